@@ -1,0 +1,51 @@
+#ifndef NORVANE_APP_APP_H
+#define NORVANE_APP_APP_H
+
+#include <QApplication>
+
+#include <cstdint>
+
+class MainWindow;
+
+namespace Norvane {
+
+class App : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // SmartBox editing state, read by the side views, the SmartBox labels and
+    // the main window's SmartBox actions when they need it.
+    enum Mode : int32_t {
+        Normal = 0,
+        SmartBoxCreate = 1,
+        SmartBoxEdit = 2,
+    };
+    Q_ENUM(Mode)
+
+    App(int& argc, char** argv);
+    ~App() override;
+
+    MainWindow* mainWindow() const { return m_mainWindow; }
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+
+signals:
+    void modeChanged(Norvane::App::Mode mode);
+
+protected:
+    // Tests of the lower layers need the application object and its mode
+    // without the whole main window.
+    enum class Startup { Full, WithoutMainWindow };
+    App(int& argc, char** argv, Startup startup);
+
+private:
+    MainWindow* m_mainWindow = nullptr;
+    Mode m_mode = Normal;
+};
+
+App* app();
+
+} // namespace Norvane
+
+#endif

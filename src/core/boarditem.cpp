@@ -1,0 +1,176 @@
+#include "boarditem.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Integer keys take only integral JSON numbers; anything else reads as 0.
+int32_t readInt(const QJsonObject& o, QLatin1String key)
+{
+    const QJsonValue v = o.value(key);
+    if (!v.isDouble())
+        return 0;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<int32_t>::min()
+        || d > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(d);
+}
+
+double readReal(const QJsonObject& o, QLatin1String key)
+{
+    const QJsonValue v = o.value(key);
+    return v.isDouble() ? v.toDouble() : 0.0;
+}
+
+QString readString(const QJsonObject& o, QLatin1String key)
+{
+    return o.value(key).toString();
+}
+
+bool readBool(const QJsonObject& o, QLatin1String key)
+{
+    return o.value(key).toBool();
+}
+
+__line readLine(const QJsonObject& o)
+{
+    __line l;
+    l.x1 = static_cast<float>(readReal(o, QLatin1String("x1")));
+    l.y1 = static_cast<float>(readReal(o, QLatin1String("y1")));
+    l.x2 = static_cast<float>(readReal(o, QLatin1String("x2")));
+    l.y2 = static_cast<float>(readReal(o, QLatin1String("y2")));
+    return l;
+}
+
+int32_t shapeForType(int32_t type)
+{
+    switch (type) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 3;
+    case 3:
+    case 4: return 4;
+    case 5: return 6;
+    case 6: return 7;
+    case 7: return 8;
+    case 8: return 9;
+    case 9: return 10;
+    case 10: return 11;
+    case 11: return 12;
+    case 12: return 13;
+    case 13: return 14;
+    case 21: return 21;
+    default: return 0;
+    }
+}
+
+void reformatTooltip(QString& tooltip)
+{
+    QStringList lines = tooltip.split(QLatin1String("<br>"));
+    lines.first() = QLatin1String(
+                        "<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">")
+                    + lines.first() + QLatin1String("</h1><hr><b><nobr>");
+    if (lines.size() > 2 && lines.at(1).count(QLatin1Char('-')) > 3)
+        lines.removeAt(1);
+    lines.append(QStringLiteral("</nobr></b>"));
+    tooltip = lines.join(QLatin1String("<br>"));
+}
+
+} // namespace
+
+BoardItem::BoardItem()
+{
+    Init();
+}
+
+BoardItem::BoardItem(QJsonObject& object, BoardSide side)
+{
+    Init();
+    LoadFromJson(object, side);
+}
+
+void BoardItem::Init()
+{
+    id = 0;
+    netNumber = 0;
+    attr = LayerType(0);
+    shape = BoardShape(0);
+    side = BoardSide(-1);
+    x = y = w = h = rx = ry = 0.0;
+    rotation = 0;
+    bothSides = false;
+    shield = false;
+    startAngle = endAngle = radius = 0.0;
+}
+
+void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
+{
+    const QJsonObject& o = object;
+    id = readInt(o, QLatin1String("Id"));
+    netNumber = readInt(o, QLatin1String("NetNumber"));
+    x = readReal(o, QLatin1String("x"));
+    y = readReal(o, QLatin1String("y"));
+    w = readReal(o, QLatin1String("w"));
+    h = readReal(o, QLatin1String("h"));
+    rx = readReal(o, QLatin1String("rx"));
+    ry = readReal(o, QLatin1String("ry"));
+    value = readString(o, QLatin1String("Value"));
+    name = readString(o, QLatin1String("Name"));
+    netName = readString(o, QLatin1String("NetName"));
+    tooltip = readString(o, QLatin1String("Tooltip"));
+    rotation = readInt(o, QLatin1String("Rotation"));
+    bothSides = readBool(o, QLatin1String("BothSides"));
+    shield = readBool(o, QLatin1String("Shield"));
+
+    this->side = side;
+    rawTooltip = tooltip;
+
+    tooltip.replace(QLatin1String("Pin No:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Pin NO:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
+    tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
+
+    attr = LayerType(readInt(o, QLatin1String("Attr")));
+    shape = BoardShape(shapeForType(readInt(o, QLatin1String("Type"))));
+
+    switch (static_cast<int32_t>(shape)) {
+    case 12:
+        lines.append(readLine(o));
+        break;
+    case 13:
+        startAngle = readReal(o, QLatin1String("StartAngle"));
+        endAngle = readReal(o, QLatin1String("EndAngle"));
+        radius = readReal(o, QLatin1String("Radius"));
+        break;
+    case 14:
+        highLayer = readString(o, QLatin1String("HighLayer"));
+        lowLayer = readString(o, QLatin1String("LowLayer"));
+        break;
+    case 21: {
+        const QJsonArray array = o.value(QLatin1String("lines")).toArray();
+        for (const QJsonValue& entry : array)
+            lines.append(readLine(entry.toObject()));
+        name = rawTooltip;
+        break;
+    }
+    default:
+        break;
+    }
+
+    const int32_t s = static_cast<int32_t>(shape);
+    if (s == 2 || s == 3 || s == 9) {
+        if (name.isEmpty()) {
+            const int br = tooltip.indexOf(QLatin1String("<br>"));
+            name = br < 0 ? tooltip : tooltip.left(br);
+        }
+        reformatTooltip(tooltip);
+    } else if (tooltip.count(QLatin1Char('-')) > 3) {
+        reformatTooltip(tooltip);
+    }
+}

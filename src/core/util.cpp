@@ -1,0 +1,193 @@
+#include "util.h"
+
+#include "qtawesome.h"
+
+#include <QSettings>
+#include <QTranslator>
+
+#include <md4c-html.h>
+
+namespace Util {
+
+void DecodeByteArray(QByteArray& data)
+{
+    if (data.isEmpty())
+        return;
+    char* bytes = data.data(); // detaches: we own what we write
+    const int size = data.size();
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ bBuxCode[i % 3]);
+}
+
+QTranslator* AppTranslator()
+{
+    static QTranslator translator;
+    return &translator;
+}
+
+QtAwesome* qtAwesome()
+{
+    static QtAwesome* awesome = nullptr;
+    if (!awesome) {
+        awesome = new QtAwesome();
+        awesome->initFontAwesome();
+        awesome->setDefaultOption(QStringLiteral("color"), QColor(Qt::white));
+    }
+    return awesome;
+}
+
+namespace {
+void appendHtml(const MD_CHAR* text, MD_SIZE size, void* userdata)
+{
+    static_cast<QByteArray*>(userdata)->append(text, static_cast<int>(size));
+}
+} // namespace
+
+QString markdownToHtml(const QString& markdown)
+{
+    if (markdown.isEmpty())
+        return QString();
+    const QByteArray input = markdown.toUtf8();
+    QByteArray output;
+    output.reserve(input.size() * 2);
+    // Tables, fenced code, autolinks and strikethrough, as the changelog uses.
+    const unsigned flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_PERMISSIVEAUTOLINKS;
+    if (md_html(input.constData(), static_cast<MD_SIZE>(input.size()), appendHtml, &output, flags, 0) != 0)
+        return QString();
+    return QString::fromUtf8(output);
+}
+
+// --- Settings ---------------------------------------------------------------
+
+namespace {
+const QLatin1String kShowPinName("show_pin_name");
+const QLatin1String kShowComponentName("show_component_name");
+const QLatin1String kVerticalSplit("vertical_split");
+const QLatin1String kNoContactColor("no_contact_color");
+const QLatin1String kGroundColor("ground_color");
+const QLatin1String kActiveColor("active_color");
+const QLatin1String kDarkMode("dark_mode");
+const QLatin1String kAntialiasing("antialiasing");
+const QLatin1String kOpenBrdButton("open_brd_button");
+
+QColor readColor(const QSettings& s, QLatin1String key, const QColor& fallback)
+{
+    // A value that Qt cannot turn into a colour gives an invalid colour.
+    return s.value(key, fallback).value<QColor>();
+}
+
+enum class Flush { Later, Now };
+
+template <typename T, typename Signal>
+void store(Settings* self, T& field, const T& value, QLatin1String key, Flush flush, Signal signal)
+{
+    field = value;
+    QSettings settings;
+    settings.setValue(key, value);
+    if (flush == Flush::Now)
+        settings.sync();
+    emit(self->*signal)(value);
+}
+} // namespace
+
+Settings::Settings()
+    : m_showNoContact(true)
+    , m_showGround(true)
+    , m_showImpedance(false)
+    , m_showSmartBoxValues(true)
+{
+    const QSettings s;
+    m_showPinName = s.value(kShowPinName, true).toBool();
+    m_showComponentName = s.value(kShowComponentName, true).toBool();
+    m_verticalSplit = s.value(kVerticalSplit, false).toBool();
+    m_noContactColor = readColor(s, kNoContactColor, DefaultNoContactColor());
+    m_groundColor = readColor(s, kGroundColor, DefaultGroundColor());
+    m_activeColor = readColor(s, kActiveColor, DefaultActiveColor());
+    m_darkMode = s.value(kDarkMode, false).toBool();
+    m_antialiasing = s.value(kAntialiasing, true).toBool();
+    m_openBoardButton = s.value(kOpenBrdButton, true).toBool();
+}
+
+QColor Settings::DefaultNoContactColor() { return QColor(0x72, 0x9f, 0xcf); }
+QColor Settings::DefaultGroundColor() { return QColor(0xa9, 0xa9, 0xa9); }
+QColor Settings::DefaultActiveColor() { return QColor(0xef, 0x29, 0x29); }
+
+void Settings::setShowPinName(bool value)
+{
+    store(this, m_showPinName, value, kShowPinName, Flush::Later, &Settings::onShowPinNameChanged);
+}
+
+void Settings::setShowComponentName(bool value)
+{
+    store(this, m_showComponentName, value, kShowComponentName, Flush::Later,
+          &Settings::onShowComponentNameChanged);
+}
+
+void Settings::setShowNoContact(bool value)
+{
+    m_showNoContact = value;
+    emit onShowNoContactChanged(value);
+}
+
+void Settings::setShowGround(bool value)
+{
+    m_showGround = value;
+    emit onShowGroundChanged(value);
+}
+
+void Settings::setVerticalSplit(bool value)
+{
+    store(this, m_verticalSplit, value, kVerticalSplit, Flush::Later, &Settings::onVerticalSplitChanged);
+}
+
+void Settings::setNoContactColor(const QColor& value)
+{
+    store(this, m_noContactColor, value, kNoContactColor, Flush::Now, &Settings::onNoContactColorChanged);
+}
+
+void Settings::setGroundColor(const QColor& value)
+{
+    store(this, m_groundColor, value, kGroundColor, Flush::Now, &Settings::onGroundColorChanged);
+}
+
+void Settings::setActiveColor(const QColor& value)
+{
+    store(this, m_activeColor, value, kActiveColor, Flush::Now, &Settings::onActiveColorChanged);
+}
+
+void Settings::setDarkMode(bool value)
+{
+    store(this, m_darkMode, value, kDarkMode, Flush::Now, &Settings::onDarkModeChanged);
+}
+
+void Settings::setShowImpedance(bool value)
+{
+    m_showImpedance = value;
+    emit onShowImpedanceChanged(value);
+}
+
+void Settings::setAntialiasing(bool value)
+{
+    store(this, m_antialiasing, value, kAntialiasing, Flush::Later, &Settings::onAntialiasingChanged);
+}
+
+void Settings::setOpenBoardButton(bool value)
+{
+    store(this, m_openBoardButton, value, kOpenBrdButton, Flush::Now, &Settings::onOpenBoardButtonChanged);
+}
+
+void Settings::setShowSmartBoxValues(bool value)
+{
+    m_showSmartBoxValues = value;
+    emit onShowSmartBoxValuesChanged(value);
+}
+
+Settings* AppSettings()
+{
+    static Settings* settings = nullptr;
+    if (!settings)
+        settings = new Settings();
+    return settings;
+}
+
+} // namespace Util

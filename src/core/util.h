@@ -1,0 +1,100 @@
+#ifndef NORVANE_CORE_UTIL_H
+#define NORVANE_CORE_UTIL_H
+
+#include "boardfilekey.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+class QtAwesome;
+
+namespace Util {
+
+// Descrambles built-in board data in place. The array is detached first, so
+// bytes shared with another array or read-only resource memory are never
+// written through.
+void DecodeByteArray(QByteArray& data);
+
+QTranslator* AppTranslator();
+QtAwesome* qtAwesome();
+QString markdownToHtml(const QString& markdown);
+
+// Display settings of the program, one process-wide object (AppSettings()).
+// Every setter emits its change signal, also when the value is unchanged.
+class Settings : public QObject
+{
+    Q_OBJECT
+
+public:
+    Settings();
+
+    static QColor DefaultNoContactColor();
+    static QColor DefaultGroundColor();
+    static QColor DefaultActiveColor();
+
+    bool showPinName() const { return m_showPinName; }
+    bool showComponentName() const { return m_showComponentName; }
+    bool showNoContact() const { return m_showNoContact; }
+    bool showGround() const { return m_showGround; }
+    bool verticalSplit() const { return m_verticalSplit; }
+    QColor noContactColor() const { return m_noContactColor; }
+    QColor groundColor() const { return m_groundColor; }
+    QColor activeColor() const { return m_activeColor; }
+    bool darkMode() const { return m_darkMode; }
+    bool showImpedance() const { return m_showImpedance; }
+    bool antialiasing() const { return m_antialiasing; }
+    bool openBoardButton() const { return m_openBoardButton; }
+
+    void setShowPinName(bool value);
+    void setShowComponentName(bool value);
+    void setShowNoContact(bool value);
+    void setShowGround(bool value);
+    void setVerticalSplit(bool value);
+    void setNoContactColor(const QColor& value);
+    void setGroundColor(const QColor& value);
+    void setActiveColor(const QColor& value);
+    void setDarkMode(bool value);
+    void setShowImpedance(bool value);
+    void setAntialiasing(bool value);
+    void setOpenBoardButton(bool value);
+    void setShowSmartBoxValues(bool value);
+
+signals:
+    void onShowPinNameChanged(bool value);
+    void onShowComponentNameChanged(bool value);
+    void onShowNoContactChanged(bool value);
+    void onShowGroundChanged(bool value);
+    void onVerticalSplitChanged(bool value);
+    void onNoContactColorChanged(QColor value);
+    void onGroundColorChanged(QColor value);
+    void onActiveColorChanged(QColor value);
+    void onDarkModeChanged(bool value);
+    void onShowImpedanceChanged(bool value);
+    void onAntialiasingChanged(bool value);
+    void onOpenBoardButtonChanged(bool value);
+    void onShowSmartBoxValuesChanged(bool value);
+
+private:
+    bool m_showPinName;
+    bool m_showComponentName;
+    bool m_showNoContact;
+    bool m_showGround;
+    bool m_verticalSplit;
+    QColor m_noContactColor;
+    QColor m_groundColor;
+    QColor m_activeColor;
+    bool m_darkMode;
+    bool m_showImpedance;
+    bool m_antialiasing;
+    bool m_openBoardButton;
+    bool m_showSmartBoxValues;
+};
+
+Settings* AppSettings();
+
+} // namespace Util
+
+#endif
