@@ -4,11 +4,6 @@
 
 namespace Norvane {
 
-App* app()
-{
-    return static_cast<App*>(QCoreApplication::instance());
-}
-
 App::App(int& argc, char** argv)
     : App(argc, argv, Startup::Full)
 {

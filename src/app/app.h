@@ -44,7 +44,13 @@ private:
     Mode m_mode = Normal;
 };
 
-App* app();
+// The running application object; valid from its construction in main until
+// main returns. Inline, so the layers below only need this header to ask
+// for the mode.
+inline App* app()
+{
+    return static_cast<App*>(QCoreApplication::instance());
+}
 
 } // namespace Norvane
 
