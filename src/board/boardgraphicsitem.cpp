@@ -1,0 +1,141 @@
+#include "boardgraphicsitem.h"
+
+#include "core/boarditem.h"
+#include "core/util.h"
+
+#include <QBrush>
+#include <QPen>
+
+namespace {
+
+// Value markers and labels: one fixed pink, highlighted or not.
+const QColor MarkerColor(0xff, 0x47, 0x88);
+
+} // namespace
+
+BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
+    : QAbstractGraphicsShapeItem(nullptr)
+    , m_boardItem(item)
+{
+    setZValue(2.0);
+    // Cosmetic and transparent: pads are drawn as fills without a border.
+    setPen(QPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin));
+    setBrush(QBrush(color(), Qt::SolidPattern));
+    if (!item->rawTooltip.isEmpty())
+        setToolTip(item->tooltip);
+}
+
+BoardGraphicsItem::~BoardGraphicsItem() = default;
+
+bool BoardGraphicsItem::isCastableType(int type)
+{
+    switch (type) {
+    case RectType:
+    case EllipseType:
+    case PathType:
+    case RingType:
+    case OutlineType:
+    case PolygonalOutlineType:
+    case TextType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BoardGraphicsItem::isClickableType(int type)
+{
+    return type == RectType || type == EllipseType || type == PathType || type == RingType;
+}
+
+bool BoardGraphicsItem::isOutlineType(int type)
+{
+    return type == OutlineType || type == PolygonalOutlineType;
+}
+
+BoardGraphicsItem* BoardGraphicsItem::cast(QGraphicsItem* item)
+{
+    return isCastableType(item->type()) ? static_cast<BoardGraphicsItem*>(item) : nullptr;
+}
+
+bool BoardGraphicsItem::isOutline() const
+{
+    return isOutlineType(type());
+}
+
+bool BoardGraphicsItem::isClickable() const
+{
+    return isClickableType(type());
+}
+
+bool BoardGraphicsItem::isAccess() const
+{
+    return m_boardItem->attr == BoardItem::Access;
+}
+
+bool BoardGraphicsItem::isGround() const
+{
+    return m_boardItem->attr == BoardItem::Ground;
+}
+
+bool BoardGraphicsItem::isNoContact() const
+{
+    return m_boardItem->attr == BoardItem::NotConnected;
+}
+
+void BoardGraphicsItem::setIsHighlighted(bool on)
+{
+    m_highlighted = on;
+    highlightChanged();
+}
+
+QColor BoardGraphicsItem::color() const
+{
+    if (m_boardItem->attr == BoardItem::ValueMarker)
+        return MarkerColor;
+    if (m_highlighted)
+        return activeColor(m_boardItem);
+    return backgroundColor(m_boardItem);
+}
+
+void BoardGraphicsItem::updateColor()
+{
+    setBrush(QBrush(color(), Qt::SolidPattern));
+}
+
+void BoardGraphicsItem::hide()
+{
+    setOpacity(HiddenOpacity);
+}
+
+void BoardGraphicsItem::show()
+{
+    setOpacity(1.0);
+}
+
+void BoardGraphicsItem::highlightChanged()
+{
+    updateColor();
+}
+
+QColor activeColor(const BoardItem* item)
+{
+    // Compared unsigned, so negative classes fall to the marker colour.
+    switch (static_cast<uint32_t>(item->attr)) {
+    case 3:
+        return Util::AppSettings()->activeColor();
+    case 1:
+        return Util::AppSettings()->groundColor();
+    case 0:
+    case 2:
+        return Util::AppSettings()->noContactColor();
+    default:
+        return MarkerColor;
+    }
+}
+
+QColor backgroundColor(const BoardItem* item)
+{
+    return item->shield ? QColor(0xa9, 0xa9, 0xa9) : QColor(0xff, 0xcb, 0x42);
+}

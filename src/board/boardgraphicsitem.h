@@ -1,0 +1,75 @@
+#ifndef NORVANE_BOARD_BOARDGRAPHICSITEM_H
+#define NORVANE_BOARD_BOARDGRAPHICSITEM_H
+
+#include <QAbstractGraphicsShapeItem>
+#include <QColor>
+
+class BoardItem;
+
+// Base of the scene items that draw one board element with the board's
+// colour rules. The record is not owned: the board view owns the records of
+// a board, a label text owns the record its maker gave it.
+class BoardGraphicsItem : public QAbstractGraphicsShapeItem
+{
+public:
+    // type() numbers; the rest of the program tells the classes apart by
+    // these alone.
+    enum ItemType : int {
+        RectType = UserType + 1001,
+        EllipseType = UserType + 1002,
+        PathType = UserType + 1003,
+        RingType = UserType + 1009,
+        OutlineType = UserType + 1013,
+        PolygonalOutlineType = UserType + 1014,
+        TextType = UserType + 1041,
+    };
+
+    // Opacity of a hidden item: Qt neither paints nor reports items below
+    // 0.001, yet the item stays visible in Qt's sense, so children that
+    // ignore their parent's opacity (outline name labels) still show.
+    static constexpr qreal HiddenOpacity = 2.220446049250313e-16;
+
+    BoardGraphicsItem(const BoardGraphicsItem&) = delete;
+    BoardGraphicsItem& operator=(const BoardGraphicsItem&) = delete;
+    ~BoardGraphicsItem() override;
+
+    BoardItem* boardItem() const { return m_boardItem; }
+
+    // The item as a member of the family, or null. item must not be null.
+    static BoardGraphicsItem* cast(QGraphicsItem* item);
+    static bool isCastableType(int type);
+    static bool isClickableType(int type); // pads and pins
+    static bool isOutlineType(int type);   // components
+
+    bool isOutline() const;
+    bool isClickable() const;
+    bool isAccess() const;
+    bool isGround() const;
+    bool isNoContact() const;
+
+    bool isHighlighted() const { return m_highlighted; }
+    // Stores the flag and calls highlightChanged(), changed or not.
+    void setIsHighlighted(bool on);
+
+    // Fill colour for the current state; reads the settings at every call.
+    QColor color() const;
+    void updateColor();
+
+    virtual void hide();
+    virtual void show();
+    virtual void highlightChanged();
+
+protected:
+    explicit BoardGraphicsItem(BoardItem* item);
+
+private:
+    BoardItem* const m_boardItem;
+    bool m_highlighted = false;
+};
+
+// Highlight colour of a record.
+QColor activeColor(const BoardItem* item);
+// Normal fill colour of a record.
+QColor backgroundColor(const BoardItem* item);
+
+#endif
