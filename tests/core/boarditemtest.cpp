@@ -1,0 +1,213 @@
+#include "core/boarditem.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+BoardItem read(const char* json, int side = 0)
+{
+    QJsonObject o = QJsonDocument::fromJson(QByteArray(json)).object();
+    return BoardItem(o, BoardSide(side));
+}
+
+const QString kH1 = QStringLiteral(
+    "<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">");
+} // namespace
+
+class BoardItemTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyObjectGivesDefaults()
+    {
+        const BoardItem item = read("{}", 1);
+        QCOMPARE(item.id, 0);
+        QCOMPARE(item.netNumber, 0);
+        QCOMPARE(int(item.attr), 0);
+        // No "Type" reads as type 0, the board outline, as the loader places it.
+        QCOMPARE(int(item.shape), 1);
+        QCOMPARE(int(item.side), 1);
+        QCOMPARE(item.x, 0.0);
+        QCOMPARE(item.rx, 0.0);
+        QVERIFY(item.tooltip.isEmpty());
+        QVERIFY(item.name.isEmpty());
+        QVERIFY(!item.bothSides);
+        QVERIFY(item.lines.isEmpty());
+
+        const BoardItem plain;
+        QCOMPARE(int(plain.side), -1);
+        QCOMPARE(int(plain.shape), 0);
+    }
+
+    void typeMapsToShape_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("shape");
+        const int table[][2] = {{0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 4},  {5, 6},
+                                {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12},
+                                {12, 13}, {13, 14}, {21, 21}, {14, 0},  {20, 0}, {22, 0},
+                                {-1, 0},  {-21, 0}};
+        for (const auto& row : table)
+            QTest::addRow("type %d", row[0]) << row[0] << row[1];
+    }
+
+    void typeMapsToShape()
+    {
+        QFETCH(int, type);
+        QFETCH(int, shape);
+        QJsonObject o{{"Type", type}};
+        QCOMPARE(int(BoardItem(o, BoardSide(0)).shape), shape);
+    }
+
+    void keysOfWrongTypeReadAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("string id") << QByteArray(R"({"Id":"12","NetNumber":true,"x":"3"})");
+        QTest::newRow("fractional id") << QByteArray(R"({"Id":12.5,"NetNumber":3.25,"Rotation":1.5})");
+        QTest::newRow("null and arrays") << QByteArray(R"({"Id":null,"NetNumber":[1],"x":{}})");
+        QTest::newRow("beyond 32 bits") << QByteArray(R"({"Id":4294967296,"NetNumber":-3000000000})");
+    }
+
+    void keysOfWrongTypeReadAsZero()
+    {
+        QFETCH(QByteArray, json);
+        const BoardItem item = read(json.constData());
+        QCOMPARE(item.id, 0);
+        QCOMPARE(item.netNumber, 0);
+        QCOMPARE(item.rotation, 0);
+        QCOMPARE(item.x, 0.0);
+    }
+
+    void readsFields()
+    {
+        const BoardItem item = read(R"({"Id":42,"NetNumber":7,"Attr":1,"Type":3,"x":1.5,"y":-2,
+            "w":3,"h":4,"rx":5,"ry":6,"Value":"v","Name":"R1","NetName":"GND","Rotation":90,
+            "BothSides":true,"Shield":true,"Layer":"TopLayer"})");
+        QCOMPARE(item.id, 42);
+        QCOMPARE(item.netNumber, 7);
+        QCOMPARE(int(item.attr), 1);
+        QCOMPARE(int(item.shape), 4);
+        QCOMPARE(item.x, 1.5);
+        QCOMPARE(item.y, -2.0);
+        QCOMPARE(item.w, 3.0);
+        QCOMPARE(item.h, 4.0);
+        QCOMPARE(item.rx, 5.0);
+        QCOMPARE(item.ry, 6.0);
+        QCOMPARE(item.value, QStringLiteral("v"));
+        QCOMPARE(item.name, QStringLiteral("R1"));
+        QCOMPARE(item.netName, QStringLiteral("GND"));
+        QCOMPARE(item.rotation, 90);
+        QVERIFY(item.bothSides);
+        QVERIFY(item.shield);
+    }
+
+    void attrIsKeptUnchanged()
+    {
+        QCOMPARE(int(read(R"({"Attr":77})").attr), 77);
+    }
+
+    void sideComesFromArgument()
+    {
+        QJsonObject o{{"Id", 5}, {"Type", 3}, {"Layer", "TopLayer"}};
+        const BoardItem a(o, BoardSide(0));
+        const BoardItem b(o, BoardSide(1));
+        QCOMPARE(int(a.side), 0);
+        QCOMPARE(int(b.side), 1);
+        QCOMPARE(a.id, b.id);
+    }
+
+    void tooltipRewriting_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("pad, 4 lines with dashes")
+            << 3 << "C2101<br>------<br>Pin No: 1<br>Net Name: PP_VBATT"
+            << kH1 + "C2101</h1><hr><b><nobr><br><b>Pin: </b> 1<br><b>Net Name: </b> PP_VBATT<br></nobr></b>";
+        QTest::newRow("exactly 3 dashes: replacements only")
+            << 3 << "a---<br>Pin No: 2" << "a---<br><b>Pin: </b> 2";
+        QTest::newRow("4 dashes reformats")
+            << 3 << "a----<br>Pin NO: 2"
+            << kH1 + "a----</h1><hr><b><nobr><br><b>Pin: </b> 2<br></nobr></b>";
+        QTest::newRow("two lines keep the dashed line")
+            << 3 << "X<br>-----" << kH1 + "X</h1><hr><b><nobr><br>-----<br></nobr></b>";
+        QTest::newRow("lower case left alone")
+            << 3 << "pin no: 1 netname: x" << "pin no: 1 netname: x";
+        QTest::newRow("NetName without space")
+            << 3 << "NetName: A" << "<b>Net Name: </b> A";
+        QTest::newRow("outline always gets a heading")
+            << 1 << "U1000<br>Pin No: 3" << kH1 + "U1000</h1><hr><b><nobr><br><b>Pin: </b> 3<br></nobr></b>";
+    }
+
+    void tooltipRewriting()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, expected);
+        QJsonObject o{{"Type", type}, {"Tooltip", tooltip}};
+        const BoardItem item(o, BoardSide(0));
+        QCOMPARE(item.tooltip, expected);
+        QCOMPARE(item.rawTooltip, tooltip);
+    }
+
+    void outlineTakesNameFromTooltip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rect, first line") << 1 << "U1000<br>CPU" << "U1000";
+        QTest::newRow("polygon, no <br>") << 2 << "J4500" << "J4500";
+        QTest::newRow("type 8 like rect") << 8 << "L2<br>-" << "L2";
+    }
+
+    void outlineTakesNameFromTooltip()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, name);
+        QJsonObject o{{"Type", type}, {"Tooltip", tooltip}};
+        QCOMPARE(BoardItem(o, BoardSide(0)).name, name);
+
+        QJsonObject named{{"Type", type}, {"Tooltip", tooltip}, {"Name", "KEEP"}};
+        QCOMPARE(BoardItem(named, BoardSide(0)).name, QStringLiteral("KEEP"));
+    }
+
+    void shapeSpecificKeys()
+    {
+        const BoardItem line = read(R"({"Type":11,"x1":1,"y1":2,"x2":3.5,"y2":4})");
+        QCOMPARE(line.lines.size(), 1);
+        QCOMPARE(line.lines.at(0).x2, 3.5f);
+
+        const BoardItem arc = read(R"({"Type":12,"StartAngle":10,"EndAngle":20,"Radius":3})");
+        QCOMPARE(arc.startAngle, 10.0);
+        QCOMPARE(arc.endAngle, 20.0);
+        QCOMPARE(arc.radius, 3.0);
+
+        const BoardItem via = read(R"({"Type":13,"HighLayer":"L1","LowLayer":"L8"})");
+        QCOMPARE(via.highLayer, QStringLiteral("L1"));
+        QCOMPARE(via.lowLayer, QStringLiteral("L8"));
+
+        // Keys of another shape are not read.
+        const BoardItem pad = read(R"({"Type":3,"StartAngle":10,"x1":1})");
+        QCOMPARE(pad.startAngle, 0.0);
+        QVERIFY(pad.lines.isEmpty());
+    }
+
+    void polylineSegmentsAndName()
+    {
+        const BoardItem poly = read(R"({"Type":21,"Tooltip":"Net Name: A","Name":"ignored",
+            "lines":[{"x1":0,"y1":0,"x2":1,"y2":1},{"x1":1,"y1":1,"x2":2,"y2":0},"bad"]})");
+        QCOMPARE(poly.lines.size(), 3);
+        QCOMPARE(poly.lines.at(1).x2, 2.0f);
+        QCOMPARE(poly.lines.at(2).x1, 0.0f); // a non-object entry reads as zeros
+        QCOMPARE(poly.name, QStringLiteral("Net Name: A"));
+        QCOMPARE(poly.tooltip, QStringLiteral("<b>Net Name: </b> A"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BoardItemTest)
+#include "boarditemtest.moc"

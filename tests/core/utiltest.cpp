@@ -1,0 +1,154 @@
+#include "core/qtawesome.h"
+#include "core/util.h"
+
+#include <QApplication>
+#include <QTranslator>
+#include <QtTest>
+
+class UtilTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeXorsWithRepeatingKey_data()
+    {
+        QTest::addColumn<int>("length");
+        for (int n : {1, 2, 3, 4, 7})
+            QTest::addRow("%d bytes", n) << n;
+    }
+
+    void decodeXorsWithRepeatingKey()
+    {
+        QFETCH(int, length);
+        QByteArray data(length, '\0');
+        Util::DecodeByteArray(data);
+        QCOMPARE(data.size(), length);
+        for (int i = 0; i < length; ++i)
+            QCOMPARE(static_cast<unsigned char>(data.at(i)), Util::bBuxCode[i % 3]);
+    }
+
+    void decodeTwiceRestores()
+    {
+        const QByteArray original("Norvane board data \x00\xff\x10", 22);
+        QByteArray data = original;
+        Util::DecodeByteArray(data);
+        QVERIFY(data != original);
+        Util::DecodeByteArray(data);
+        QCOMPARE(data, original);
+    }
+
+    void decodeLeavesEmptyAlone()
+    {
+        QByteArray empty;
+        Util::DecodeByteArray(empty);
+        QVERIFY(empty.isEmpty());
+    }
+
+    void decodeNeverWritesSharedOrRawMemory()
+    {
+        // A copy shares its bytes until written; descrambling one must not
+        // change the other.
+        const QByteArray original("abcdef");
+        QByteArray copy = original;
+        Util::DecodeByteArray(copy);
+        QCOMPARE(original, QByteArray("abcdef"));
+
+        // Raw data (how resource memory arrives) is copied before writing.
+        static const char raw[] = "resource";
+        QByteArray wrapped = QByteArray::fromRawData(raw, 8);
+        Util::DecodeByteArray(wrapped);
+        QCOMPARE(QByteArray(raw, 8), QByteArray("resource"));
+        QVERIFY(wrapped != QByteArray("resource"));
+    }
+
+    void notCompressedGivesEmptyUncompress()
+    {
+        QByteArray data("this is not a zlib stream at all");
+        Util::DecodeByteArray(data);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("qUncompress"));
+        QVERIFY(qUncompress(data).isEmpty());
+    }
+
+    void scrambledCompressedJsonRoundTrips()
+    {
+        const QByteArray json("[{\"Id\":1}]");
+        QByteArray file = qCompress(json);
+        Util::DecodeByteArray(file); // scramble, as the generator does
+        Util::DecodeByteArray(file); // descramble, as the loader does
+        QCOMPARE(qUncompress(file), json);
+    }
+
+    void markdown_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("contains");
+        QTest::newRow("heading") << "# Changes" << "<h1>Changes</h1>";
+        QTest::newRow("table") << "| a | b |\n|---|---|\n| 1 | 2 |\n" << "<table>";
+        QTest::newRow("fenced code") << "```\nx = 1\n```\n" << "<pre><code>x = 1";
+        QTest::newRow("strikethrough") << "~~old~~" << "<del>old</del>";
+        QTest::newRow("autolink") << "see https://example.org now" << "<a href=\"https://example.org\">";
+        QTest::newRow("no intra-word emphasis") << "snake_case_name" << "snake_case_name";
+        QTest::newRow("utf-8") << QString::fromUtf8("Fran\u00e7ais") << QString::fromUtf8("Fran\u00e7ais");
+    }
+
+    void markdown()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, contains);
+        const QString html = Util::markdownToHtml(markdown);
+        QVERIFY2(html.contains(contains), qPrintable(html));
+    }
+
+    void markdownEmpty()
+    {
+        QVERIFY(Util::markdownToHtml(QString()).isEmpty());
+        QVERIFY(Util::markdownToHtml(QStringLiteral("")).isEmpty());
+    }
+
+    void translatorIsOneObject()
+    {
+        QTranslator* t = Util::AppTranslator();
+        QVERIFY(t);
+        QCOMPARE(Util::AppTranslator(), t);
+    }
+
+    void iconFontIsSharedAndWhite()
+    {
+        QtAwesome* a = Util::qtAwesome();
+        QVERIFY(a);
+        QCOMPARE(Util::qtAwesome(), a);
+        QVERIFY(!a->fontName().isEmpty());
+        QCOMPARE(a->defaultOption(QStringLiteral("color")).value<QColor>(), QColor(Qt::white));
+    }
+
+    void iconPaintsInOptionColours()
+    {
+        QtAwesome* a = Util::qtAwesome();
+        const int square = 0xf0c8; // a filled square: its centre is solid
+        auto centre = [](const QIcon& icon, QIcon::Mode mode) {
+            const QImage img = icon.pixmap(QSize(48, 48), mode).toImage();
+            return img.pixelColor(24, 24);
+        };
+        QCOMPARE(centre(a->icon(square), QIcon::Normal).rgb(), QColor(Qt::white).rgb());
+        const QIcon red = a->icon(square, {{"color", QColor(Qt::red)}, {"color-disabled", QColor(Qt::blue)}});
+        QCOMPARE(centre(red, QIcon::Normal).rgb(), QColor(Qt::red).rgb());
+        QCOMPARE(centre(red, QIcon::Disabled).rgb(), QColor(Qt::blue).rgb());
+    }
+
+    void iconCacheKeyHoldsEveryOption()
+    {
+        QtAwesome* a = Util::qtAwesome();
+        const int glyph = 0xf002;
+        const QIcon plain = a->icon(glyph);
+        QCOMPARE(plain.cacheKey() == a->icon(glyph).cacheKey(), false); // distinct QIcon objects
+        const QImage base = plain.pixmap(32, 32).toImage();
+        QCOMPARE(a->icon(glyph).pixmap(32, 32).toImage(), base); // same options, same picture
+        QVERIFY(a->icon(glyph, {{"rotate", 90}}).pixmap(32, 32).toImage() != base);
+        QVERIFY(a->icon(glyph, {{"flip-horizontal", true}}).pixmap(32, 32).toImage() != base);
+        QVERIFY(a->icon(glyph, {{"scale-factor", 0.5}}).pixmap(32, 32).toImage() != base);
+        QVERIFY(a->icon(glyph, {{"color", QColor(255, 255, 255, 128)}}).pixmap(32, 32).toImage() != base);
+    }
+};
+
+QTEST_MAIN(UtilTest)
+#include "utiltest.moc"
