@@ -1,0 +1,21 @@
+#include "boardgraphicsellipse.h"
+
+#include "core/boarditem.h"
+
+#include <QPainter>
+
+BoardGraphicsEllipse::BoardGraphicsEllipse(BoardItem* item)
+    : BoardGraphicsRect(item, true)
+{
+    setZValue(6.0);
+    setRect(QRectF(item->x, item->y, item->w, item->h));
+}
+
+BoardGraphicsEllipse::~BoardGraphicsEllipse() = default;
+
+void BoardGraphicsEllipse::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawEllipse(boundingRect());
+}

@@ -1,0 +1,75 @@
+#include "boardgraphicsoutline.h"
+
+#include "boardgraphicstext.h"
+#include "core/boarditem.h"
+
+#include <QPen>
+
+#include <memory>
+
+BoardGraphicsOutline::BoardGraphicsOutline(BoardItem* item)
+    : BoardGraphicsRect(item, false)
+{
+    setPen(QPen(QBrush(QColor(0xff, 0xcb, 0x42), Qt::SolidPattern), 1.0, Qt::SolidLine,
+                Qt::SquareCap, Qt::BevelJoin));
+    setZValue(7.0);
+    setBrush(QBrush(Qt::NoBrush));
+    // The name as read, not the rewritten HTML heading.
+    setToolTip(item->rawTooltip);
+    if (!item->rawTooltip.isEmpty())
+        makeNameLabel();
+    hide();
+}
+
+BoardGraphicsOutline::~BoardGraphicsOutline() = default;
+
+void BoardGraphicsOutline::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                 QWidget* widget)
+{
+    BoardGraphicsRect::paint(painter, option, widget);
+}
+
+void BoardGraphicsOutline::highlightChanged()
+{
+}
+
+void BoardGraphicsOutline::makeNameLabel()
+{
+    const BoardItem* outline = boardItem();
+    const QString& text = outline->rawTooltip;
+    const double x = outline->x, y = outline->y, w = outline->w, h = outline->h;
+    const bool turned = outline->rotation == 0 || outline->rotation == 90;
+
+    const QSize measured = BoardGraphicsText::measureDefaultLine(text);
+    const float size = turned ? fittedPointSize(measured, h, w) : fittedPointSize(measured, w, h);
+    if (size == 0.0f)
+        return;
+    const int halfTw = measured.width() / 2;
+    const int halfTh = measured.height() / 2;
+
+    auto record = std::make_unique<BoardItem>();
+    record->id = -1;
+    record->attr = BoardItem::NotConnected; // bold and white, a component label
+    record->shape = BoardShape(10);
+    record->w = size;
+    record->value = text;
+    if (turned) {
+        record->x = x + w / 2 + halfTh;
+        record->y = y + h / 2 - halfTw;
+        record->rotation = 90;
+    } else {
+        record->x = x + w / 2 - halfTw;
+        record->y = y + h / 2 - halfTh;
+        record->rotation = 0;
+    }
+
+    auto* label = new BoardGraphicsText(std::move(record));
+    label->setFlag(ItemIgnoresParentOpacity);
+    QGraphicsItem* letters = label->graphicsText();
+    const QRectF br = letters->boundingRect();
+    if (turned)
+        letters->setPos(x + w / 2 + br.height() / 2, y + h / 2 - br.width() / 2);
+    else
+        letters->setPos(x + w / 2 - br.width() / 2, y + h / 2 - br.height() / 2);
+    label->setParentItem(this);
+}

@@ -1,0 +1,144 @@
+#include "boardgraphicsrect.h"
+
+#include "boardgraphicstext.h"
+#include "core/boarditem.h"
+
+#include <QPainter>
+#include <QSize>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse)
+    : BoardGraphicsItem(item)
+{
+    setZValue(6.0);
+    setRect(QRectF(item->x, item->y, item->w, item->h));
+
+    if (!item->netName.isEmpty() && item->netName != QLatin1String("NC")
+        && item->netName != QLatin1String("GND"))
+        makeNetNameLabel(isEllipse);
+    if (item->name.contains(QLatin1Char('-')))
+        makePinNumberLabel();
+}
+
+BoardGraphicsRect::~BoardGraphicsRect() = default;
+
+void BoardGraphicsRect::setRect(const QRectF& rect)
+{
+    m_rect = rect;
+}
+
+QRectF BoardGraphicsRect::boundingRect() const
+{
+    return m_rect;
+}
+
+void BoardGraphicsRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawRect(m_rect);
+}
+
+float BoardGraphicsRect::fittedPointSize(const QSize& measured, double widthRoom,
+                                         double heightRoom)
+{
+    const int tw = measured.width();
+    const int th = measured.height();
+    if (tw <= 0 || th <= 0)
+        return 0.0f;
+    const float a = static_cast<float>(0.5 * widthRoom / tw);
+    const float b = static_cast<float>(0.5 * heightRoom / th);
+    const float f = std::min(a, b);
+    const float size = static_cast<float>(f * BoardGraphicsText::defaultPointSize());
+    // Qt would take an infinite size and ignore one of zero or less (keeping
+    // its 12 points): neither may reach a label.
+    if (!std::isfinite(size) || !(size > 0.0f))
+        return 0.0f;
+    return size;
+}
+
+void BoardGraphicsRect::makeNetNameLabel(bool isEllipse)
+{
+    const BoardItem* pad = boardItem();
+    const QString& text = pad->netName;
+    const float size =
+        fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
+    if (size == 0.0f)
+        return;
+
+    auto record = std::make_unique<BoardItem>();
+    record->id = -1;
+    record->attr = BoardItem::NetLabel;
+    record->shape = BoardShape(10);
+    record->w = size;
+    record->value = text;
+    if (isEllipse)
+        record->rotation = 0;
+    else if (pad->rotation == 180)
+        record->rotation = 0;
+    else if (pad->rotation == 270)
+        record->rotation = 90;
+    else
+        record->rotation = pad->rotation;
+
+    auto* label = new BoardGraphicsText(std::move(record));
+    QGraphicsItem* letters = label->graphicsText();
+    const QRectF br = letters->boundingRect();
+    const bool sideB = pad->side == 1;
+    const bool turned = !isEllipse && (pad->rotation == 90 || pad->rotation == 270);
+    const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
+    if (turned) {
+        const float px = static_cast<float>(x + w / 2 + br.height() / 4);
+        const float py = static_cast<float>(sideB ? y + h / 2 + br.width() / 2
+                                                  : y + h / 2 - br.width() / 2);
+        letters->setPos(px, py);
+    } else {
+        const float px = static_cast<float>(x + w / 2 - br.width() / 2);
+        const float py = static_cast<float>(y + h - br.height());
+        letters->setPos(px, py);
+    }
+    label->setParentItem(this);
+    // Side B pads are mirrored by the board view; this flip cancels it for
+    // the letters.
+    if (sideB)
+        letters->setTransform(QTransform().scale(1, -1));
+}
+
+void BoardGraphicsRect::makePinNumberLabel()
+{
+    const BoardItem* pad = boardItem();
+    // The pin is the value's second "-" field (R12-2 gives 2, U3-A-7 gives A).
+    // A value without one gives no label.
+    const QStringList fields = pad->value.split(QLatin1Char('-'));
+    if (fields.size() < 2)
+        return;
+    const QString text = fields.at(1);
+    const float size =
+        fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
+    if (size == 0.0f)
+        return;
+
+    auto record = std::make_unique<BoardItem>();
+    record->id = -1;
+    record->attr = BoardItem::Access;
+    record->shape = BoardShape(10);
+    record->w = size;
+    record->value = text;
+
+    auto* label = new BoardGraphicsText(std::move(record));
+    QGraphicsItem* letters = label->graphicsText();
+    const QRectF br = letters->boundingRect();
+    const bool sideB = pad->side == 1;
+    const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
+    const float px = static_cast<float>(x + w / 2 - br.width() / 2);
+    const float py = static_cast<float>(sideB ? y + h / 2 + br.height() / 2
+                                              : y + h / 2 - br.height() / 2);
+    letters->setPos(px, py);
+    label->setParentItem(this);
+    if (sideB)
+        letters->setTransform(QTransform().scale(1, -1));
+}

@@ -1,0 +1,40 @@
+#ifndef NORVANE_BOARD_BOARDGRAPHICSRECT_H
+#define NORVANE_BOARD_BOARDGRAPHICSRECT_H
+
+#include "boardgraphicsitem.h"
+
+#include <QRectF>
+
+class QSize;
+
+// A rectangular pad (shape 4). Writes its net name and pin number as child
+// labels fitted into the pad.
+class BoardGraphicsRect : public BoardGraphicsItem
+{
+public:
+    BoardGraphicsRect(BoardItem* item, bool isEllipse);
+    ~BoardGraphicsRect() override;
+
+    // Used while constructing only: the scene is not told.
+    void setRect(const QRectF& rect);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+    int type() const override { return RectType; }
+
+protected:
+    // Point size at which a text measured (in the default font) fits with
+    // its width into half of widthRoom and its height into half of
+    // heightRoom. 0 when it cannot be written at all: an empty text, a font
+    // without metrics, no room, or a size that is not a finite number.
+    static float fittedPointSize(const QSize& measured, double widthRoom, double heightRoom);
+
+private:
+    void makeNetNameLabel(bool isEllipse);
+    void makePinNumberLabel();
+
+    QRectF m_rect;
+};
+
+#endif

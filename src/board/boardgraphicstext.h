@@ -1,0 +1,67 @@
+#ifndef NORVANE_BOARD_BOARDGRAPHICSTEXT_H
+#define NORVANE_BOARD_BOARDGRAPHICSTEXT_H
+
+#include "boardgraphicsitem.h"
+
+#include <QGraphicsSimpleTextItem>
+
+#include <memory>
+
+class BoardItem;
+
+// The letters of a BoardGraphicsText. Plain text only: board files never get
+// to inject markup into what the board shows.
+class MyGraphicsTextItem : public QGraphicsSimpleTextItem
+{
+public:
+    MyGraphicsTextItem(BoardItem* item, QGraphicsItem* parent);
+    ~MyGraphicsTextItem() override;
+
+protected:
+    // Writes a moved position back into the record; Qt only sends it when
+    // ItemSendsGeometryChanges is set, which the labels never set.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    BoardItem* m_boardItem;
+};
+
+// A text of the board (shape 10), a diode-value marker (attr 4) or a label
+// that a pad or an outline writes. Starts hidden; hidden and shown through
+// its visibility, not its opacity.
+class BoardGraphicsText : public BoardGraphicsItem
+{
+public:
+    explicit BoardGraphicsText(BoardItem* item);
+    // A label: the text owns the record it draws and frees it with itself.
+    explicit BoardGraphicsText(std::unique_ptr<BoardItem> label);
+    ~BoardGraphicsText() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+    int type() const override { return TextType; }
+    void hide() override;
+    void show() override;
+
+    QGraphicsItem* graphicsText() const;
+
+    // Width and height in whole pixels of text set as one line in the
+    // application's default font. Cached: tens of thousands of pads measure
+    // the same few net names.
+    static QSize measureDefaultLine(const QString& text);
+    // The point size of the application's default font (from QFontInfo when
+    // the font was set in pixels).
+    static qreal defaultPointSize();
+    // Number of distinct fonts the text items have made so far.
+    static int fontsMade();
+
+private:
+    std::unique_ptr<BoardItem> m_label;
+    MyGraphicsTextItem* m_graphicsText = nullptr;
+};
+
+// Colour of a text's letters.
+QColor textColor(BoardItem* item);
+
+#endif
