@@ -1,0 +1,438 @@
+#include "board/boardgraphicsellipse.h"
+#include "board/boardgraphicsrect.h"
+#include "board/boardgraphicstext.h"
+#include "core/boarditem.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QFont PinnedFont(QStringLiteral("DejaVu Sans"), 10);
+
+std::unique_ptr<BoardItem> pad(double x, double y, double w, double h, int rotation = 0,
+                               int side = 0)
+{
+    auto r = std::make_unique<BoardItem>();
+    r->attr = BoardItem::Access;
+    r->x = x;
+    r->y = y;
+    r->w = w;
+    r->h = h;
+    r->rotation = rotation;
+    r->side = BoardSide(side);
+    r->netName = QStringLiteral("PP3V0_S2");
+    r->name = QStringLiteral("R12-2");
+    r->value = QStringLiteral("R12-2");
+    return r;
+}
+
+BoardGraphicsRect* makePad(BoardItem* r, bool ellipse)
+{
+    return ellipse ? new BoardGraphicsEllipse(r) : new BoardGraphicsRect(r, false);
+}
+
+// The label of the given class (5 net name, 3 pin number), or null.
+BoardGraphicsText* label(const QGraphicsItem* maker, int attr)
+{
+    BoardGraphicsText* found = nullptr;
+    for (QGraphicsItem* child : maker->childItems()) {
+        if (child->type() != BoardGraphicsItem::TextType)
+            continue;
+        auto* text = static_cast<BoardGraphicsText*>(child);
+        if (text->boardItem()->attr == attr) {
+            if (found)
+                return nullptr; // two labels of one kind is a fault too
+            found = text;
+        }
+    }
+    return found;
+}
+
+QString shownText(const BoardGraphicsText* text)
+{
+    return static_cast<QGraphicsSimpleTextItem*>(text->graphicsText())->text();
+}
+
+// Rectangle of a label's letters in the pad's coordinates.
+QRectF letterBox(const BoardGraphicsRect* pad, const BoardGraphicsText* text)
+{
+    const QGraphicsItem* letters = text->graphicsText();
+    return letters->mapRectToItem(pad, letters->boundingRect());
+}
+
+double fitted(const QString& text, double w, double h)
+{
+    const QRect r = QFontMetrics(QFont()).boundingRect(QRect(), Qt::TextSingleLine, text);
+    const float a = float(0.5 * h / r.width());
+    const float b = float(0.5 * w / r.height());
+    return float(std::min(a, b) * QFont().pointSizeF());
+}
+
+} // namespace
+
+class BoardGraphicsRectTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void labelPresence_data();
+    void labelPresence();
+    void labelsStartHiddenAsChildren();
+    void netNameLabelPlacement_data();
+    void netNameLabelPlacement();
+    void pinNumberLabelIsCentredOnBothSides_data();
+    void pinNumberLabelIsCentredOnBothSides();
+    void lettersReadTheSameOnMirroredSideB_data();
+    void lettersReadTheSameOnMirroredSideB();
+    void labelSizeFitsThePad_data();
+    void labelSizeFitsThePad();
+    void labelSizeFollowsTheDefaultFont();
+    void padWithoutRoomGetsNoLabel_data();
+    void padWithoutRoomGetsNoLabel();
+    void boardTextIsNotRichText();
+    void paintsPadAndLabelLetters_data();
+    void paintsPadAndLabelLetters();
+};
+
+void BoardGraphicsRectTest::init()
+{
+    QApplication::setFont(PinnedFont);
+}
+
+void BoardGraphicsRectTest::labelPresence_data()
+{
+    QTest::addColumn<QString>("netName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("netLabel"); // null: none
+    QTest::addColumn<QString>("pinLabel");
+
+    QTest::newRow("net and pin") << "PP3V0" << "R12-2" << "R12-2" << "PP3V0" << "2";
+    QTest::newRow("ground") << "GND" << "R12-2" << "R12-2" << QString() << "2";
+    QTest::newRow("not connected") << "NC" << "R12-2" << "R12-2" << QString() << "2";
+    QTest::newRow("no net") << "" << "R12-2" << "R12-2" << QString() << "2";
+    QTest::newRow("ground lower case") << "gnd" << "R1" << "" << "gnd" << QString();
+    QTest::newRow("nc lower case") << "nc" << "R1" << "" << "nc" << QString();
+    QTest::newRow("name without dash") << "" << "R12" << "R12-2" << QString() << QString();
+    QTest::newRow("second field of three") << "" << "U3-A" << "U3-A-7" << QString() << "A";
+    QTest::newRow("value without second field") << "" << "U3-7" << "U37" << QString()
+                                                << QString();
+    QTest::newRow("brd pad, empty value") << "" << "U3-7" << "" << QString() << QString();
+}
+
+void BoardGraphicsRectTest::labelPresence()
+{
+    QFETCH(QString, netName);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, netLabel);
+    QFETCH(QString, pinLabel);
+
+    for (bool ellipse : { false, true }) {
+        auto r = pad(0, 0, 40, 20);
+        r->netName = netName;
+        r->name = name;
+        r->value = value;
+        std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
+
+        BoardGraphicsText* net = label(item.get(), BoardItem::NetLabel);
+        BoardGraphicsText* pin = label(item.get(), BoardItem::Access);
+        QCOMPARE(item->childItems().size(), int(!netLabel.isNull()) + int(!pinLabel.isNull()));
+        QCOMPARE(net != nullptr, !netLabel.isNull());
+        QCOMPARE(pin != nullptr, !pinLabel.isNull());
+        for (BoardGraphicsText* l : { net, pin }) {
+            if (!l)
+                continue;
+            const BoardItem* rec = l->boardItem();
+            QVERIFY(rec != r.get());
+            QCOMPARE(rec->id, -1);
+            QCOMPARE(int(rec->shape), 10);
+            QCOMPARE(int(rec->side), -1);
+            QCOMPARE(rec->h, 0.0);
+        }
+        if (net) {
+            QCOMPARE(net->boardItem()->value, netLabel);
+            QCOMPARE(shownText(net), netLabel);
+        }
+        if (pin) {
+            QCOMPARE(pin->boardItem()->value, pinLabel);
+            QCOMPARE(shownText(pin), pinLabel);
+            QCOMPARE(pin->boardItem()->rotation, 0);
+        }
+    }
+}
+
+void BoardGraphicsRectTest::labelsStartHiddenAsChildren()
+{
+    auto r = pad(0, 0, 40, 20);
+    QGraphicsScene scene;
+    auto* item = new BoardGraphicsRect(r.get(), false);
+    scene.addItem(item);
+    BoardGraphicsText* net = label(item, BoardItem::NetLabel);
+    QVERIFY(net);
+    QCOMPARE(net->parentItem(), item);
+    QVERIFY(!net->isVisible());
+    QCOMPARE(scene.items(QPointF(20, 10)), QList<QGraphicsItem*>{ item });
+    net->show();
+    QVERIFY(net->graphicsText()->isVisible());
+}
+
+void BoardGraphicsRectTest::netNameLabelPlacement_data()
+{
+    QTest::addColumn<bool>("ellipse");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("labelRotation");
+    QTest::addColumn<bool>("turned");
+
+    QTest::newRow("rect 0 A") << false << 0 << 0 << 0 << false;
+    QTest::newRow("rect 0 B") << false << 0 << 1 << 0 << false;
+    QTest::newRow("rect 90 A") << false << 90 << 0 << 90 << true;
+    QTest::newRow("rect 90 B") << false << 90 << 1 << 90 << true;
+    QTest::newRow("rect 180 A") << false << 180 << 0 << 0 << false;
+    QTest::newRow("rect 270 A") << false << 270 << 0 << 90 << true;
+    QTest::newRow("rect 270 B") << false << 270 << 1 << 90 << true;
+    QTest::newRow("rect 45 A") << false << 45 << 0 << 45 << false;
+    QTest::newRow("ellipse 90 A") << true << 90 << 0 << 0 << false;
+    QTest::newRow("ellipse 270 B") << true << 270 << 1 << 0 << false;
+}
+
+void BoardGraphicsRectTest::netNameLabelPlacement()
+{
+    QFETCH(bool, ellipse);
+    QFETCH(int, rotation);
+    QFETCH(int, side);
+    QFETCH(int, labelRotation);
+    QFETCH(bool, turned);
+
+    // Turned pads stand upright: tall rather than wide.
+    const double x = 10, y = 20, w = turned ? 40 : 100, h = turned ? 100 : 40;
+    auto r = pad(x, y, w, h, rotation, side);
+    std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
+    BoardGraphicsText* net = label(item.get(), BoardItem::NetLabel);
+    QVERIFY(net);
+    QCOMPARE(net->boardItem()->rotation, labelRotation);
+    const QGraphicsItem* letters = net->graphicsText();
+    QCOMPARE(letters->rotation(), qreal(labelRotation));
+    QCOMPARE(letters->transform(), side == 1 ? QTransform().scale(1, -1) : QTransform());
+
+    const QRectF br = letters->boundingRect();
+    QPointF expected;
+    if (turned)
+        expected = QPointF(float(x + w / 2 + br.height() / 4),
+                           float(side == 1 ? y + h / 2 + br.width() / 2 : y + h / 2 - br.width() / 2));
+    else
+        expected = QPointF(float(x + w / 2 - br.width() / 2), float(y + h - br.height()));
+    QCOMPARE(letters->pos(), expected);
+
+    // Where the letters land in the pad.
+    const QRectF box = letterBox(item.get(), net);
+    const QRectF padRect(x, y, w, h);
+    if (turned) {
+        QVERIFY(std::abs(box.center().y() - padRect.center().y()) < 1e-3);
+        QVERIFY(padRect.contains(box));
+    } else if (labelRotation == 0) {
+        QVERIFY(std::abs(box.center().x() - padRect.center().x()) < 1e-3);
+        QVERIFY(padRect.contains(box));
+        // Side A writes along the bottom edge; side B one line higher, which
+        // the board view's mirror brings to the bottom edge on screen.
+        const double bottom = side == 1 ? y + h - br.height() : y + h;
+        QVERIFY(std::abs(box.bottom() - bottom) < 1e-3);
+    }
+}
+
+void BoardGraphicsRectTest::pinNumberLabelIsCentredOnBothSides_data()
+{
+    QTest::addColumn<bool>("ellipse");
+    QTest::addColumn<int>("side");
+    QTest::newRow("rect A") << false << 0;
+    QTest::newRow("rect B") << false << 1;
+    QTest::newRow("ellipse A") << true << 0;
+    QTest::newRow("ellipse B") << true << 1;
+}
+
+void BoardGraphicsRectTest::pinNumberLabelIsCentredOnBothSides()
+{
+    QFETCH(bool, ellipse);
+    QFETCH(int, side);
+    auto r = pad(10, 20, 30, 30, 90, side);
+    std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
+    BoardGraphicsText* pin = label(item.get(), BoardItem::Access);
+    QVERIFY(pin);
+    QCOMPARE(pin->graphicsText()->transform(),
+             side == 1 ? QTransform().scale(1, -1) : QTransform());
+    const QRectF box = letterBox(item.get(), pin);
+    QVERIFY(std::abs(box.center().x() - 25) < 1e-3);
+    QVERIFY(std::abs(box.center().y() - 35) < 1e-3);
+}
+
+void BoardGraphicsRectTest::lettersReadTheSameOnMirroredSideB_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::newRow("0") << 0;
+    QTest::newRow("90") << 90;
+}
+
+void BoardGraphicsRectTest::lettersReadTheSameOnMirroredSideB()
+{
+    QFETCH(int, rotation);
+    auto a = pad(10, 20, 60, 60, rotation, 0);
+    auto b = pad(10, 20, 60, 60, rotation, 1);
+    QGraphicsScene scene;
+    auto* padA = new BoardGraphicsRect(a.get(), false);
+    auto* padB = new BoardGraphicsRect(b.get(), false);
+    scene.addItem(padA);
+    scene.addItem(padB);
+    // The board view's mirror for side B.
+    padB->setTransform(QTransform().scale(1, -1).translate(1, -99000));
+
+    for (int attr : { int(BoardItem::NetLabel), int(BoardItem::Access) }) {
+        const QTransform ta = label(padA, attr)->graphicsText()->sceneTransform();
+        const QTransform tb = label(padB, attr)->graphicsText()->sceneTransform();
+        QCOMPARE(tb.m11(), ta.m11());
+        QCOMPARE(tb.m12(), ta.m12());
+        QCOMPARE(tb.m21(), ta.m21());
+        QCOMPARE(tb.m22(), ta.m22());
+    }
+}
+
+void BoardGraphicsRectTest::labelSizeFitsThePad_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::newRow("wide 10x4") << 10.0 << 4.0;
+    QTest::newRow("tall 4x10") << 4.0 << 10.0;
+    QTest::newRow("flat 100x1") << 100.0 << 1.0;
+    QTest::newRow("thin 1x100") << 1.0 << 100.0;
+    QTest::newRow("big 300x200") << 300.0 << 200.0;
+}
+
+void BoardGraphicsRectTest::labelSizeFitsThePad()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    // Two pads alike: the second answers from the caches and must agree.
+    for (int round = 0; round < 2; ++round) {
+        auto r = pad(0, 0, w, h);
+        std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), false));
+        BoardGraphicsText* net = label(item.get(), BoardItem::NetLabel);
+        BoardGraphicsText* pin = label(item.get(), BoardItem::Access);
+        QVERIFY(net && pin);
+        QCOMPARE(net->boardItem()->w, fitted(QStringLiteral("PP3V0_S2"), w, h));
+        QCOMPARE(pin->boardItem()->w, fitted(QStringLiteral("2"), w, h));
+        for (BoardGraphicsText* l : { net, pin }) {
+            const QFont f = static_cast<QGraphicsSimpleTextItem*>(l->graphicsText())->font();
+            QCOMPARE(f.pointSizeF(), l->boardItem()->w);
+        }
+    }
+}
+
+void BoardGraphicsRectTest::labelSizeFollowsTheDefaultFont()
+{
+    auto r = pad(0, 0, 100, 40);
+    std::unique_ptr<BoardGraphicsRect> before(makePad(r.get(), false));
+    const double sizeBefore = label(before.get(), BoardItem::NetLabel)->boardItem()->w;
+
+    // Another shape of letters: sizes scale with the font, shapes do not.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 17));
+    std::unique_ptr<BoardGraphicsRect> after(makePad(r.get(), false));
+    const double sizeAfter = label(after.get(), BoardItem::NetLabel)->boardItem()->w;
+    QCOMPARE(sizeAfter, fitted(QStringLiteral("PP3V0_S2"), 100, 40));
+    QVERIFY(sizeAfter != sizeBefore);
+
+    // A default font given in pixels has no point size of its own.
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(15);
+    QApplication::setFont(pixels);
+    std::unique_ptr<BoardGraphicsRect> inPixels(makePad(r.get(), false));
+    const double sizePixels = label(inPixels.get(), BoardItem::NetLabel)->boardItem()->w;
+    QVERIFY(std::isfinite(sizePixels));
+    QVERIFY(sizePixels > 0);
+}
+
+void BoardGraphicsRectTest::padWithoutRoomGetsNoLabel_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::newRow("no width") << 0.0 << 20.0;
+    QTest::newRow("no height") << 20.0 << 0.0;
+    QTest::newRow("nothing") << 0.0 << 0.0;
+    QTest::newRow("negative width") << -20.0 << 20.0;
+}
+
+void BoardGraphicsRectTest::padWithoutRoomGetsNoLabel()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    for (bool ellipse : { false, true }) {
+        auto r = pad(5, 5, w, h);
+        std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
+        QVERIFY(item->childItems().isEmpty());
+    }
+}
+
+void BoardGraphicsRectTest::boardTextIsNotRichText()
+{
+    auto r = pad(0, 0, 200, 50);
+    r->netName = QStringLiteral("<b>X</b>");
+    std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), false));
+    BoardGraphicsText* net = label(item.get(), BoardItem::NetLabel);
+    QVERIFY(net);
+    QCOMPARE(shownText(net), QStringLiteral("<b>X</b>"));
+    // Set as plain text, the markup takes the width of its characters.
+    const QFontMetricsF fm(static_cast<QGraphicsSimpleTextItem*>(net->graphicsText())->font());
+    QVERIFY(net->graphicsText()->boundingRect().width()
+            >= fm.horizontalAdvance(QStringLiteral("<b>X</b>")) - 1);
+}
+
+void BoardGraphicsRectTest::paintsPadAndLabelLetters_data()
+{
+    QTest::addColumn<bool>("ellipse");
+    QTest::newRow("rect") << false;
+    QTest::newRow("ellipse") << true;
+}
+
+void BoardGraphicsRectTest::paintsPadAndLabelLetters()
+{
+    QFETCH(bool, ellipse);
+    auto r = pad(20, 20, 160, 80);
+    r->name = QStringLiteral("R1");
+    QGraphicsScene scene;
+    auto* item = makePad(r.get(), ellipse);
+    scene.addItem(item);
+    label(item, BoardItem::NetLabel)->show();
+
+    QImage image(200, 120, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 120), QRectF(0, 0, 200, 120));
+    }
+    const QColor padColour(0xff, 0xcb, 0x42);
+    QCOMPARE(image.pixelColor(100, 40), padColour);
+    QCOMPARE(image.pixelColor(21, 21).alpha(), ellipse ? 0 : 255);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > c.red() + 40 && c.alpha() == 255) {
+                QVERIFY2(QRect(20, 20, 160, 80).contains(x, y), "label letters outside the pad");
+                ++green;
+            }
+        }
+    }
+    QVERIFY(green > 20);
+}
+
+QTEST_MAIN(BoardGraphicsRectTest)
+#include "boardgraphicsrecttest.moc"
