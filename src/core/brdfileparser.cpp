@@ -1,0 +1,595 @@
+#include "brdfileparser.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QVarLengthArray>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A board of 300,000 pins is about 10 MB; far larger files are no board, and
+// reading them would only tie up memory (the elements take ~20 times the file).
+constexpr qint64 MaxFileSize = 128 * 1024 * 1024;
+
+constexpr int32_t CodeTop = 2;
+constexpr int32_t CodeBottom = 1;
+constexpr int32_t CodeBroken = -1;
+
+int32_t sideCode(BoardSide side)
+{
+    return side == BoardSide(0) ? CodeTop : CodeBottom;
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Base-10 number with an optional sign, nothing else; false when the text is
+// no number or lies outside [min, max].
+bool readNumber(const char* p, int n, int64_t min, int64_t max, int64_t* out)
+{
+    int i = 0;
+    bool negative = false;
+    if (i < n && (p[i] == '+' || p[i] == '-')) {
+        negative = p[i] == '-';
+        ++i;
+    }
+    if (i == n)
+        return false;
+    const int64_t limit = negative ? -min : max; // min is never INT64_MIN here
+    int64_t value = 0;
+    for (; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        value = value * 10 + (p[i] - '0');
+        if (value > limit)
+            return false;
+    }
+    *out = negative ? -value : value;
+    return true;
+}
+
+enum IssueKind {
+    ShortLine,
+    PinWithoutPart,
+    IssueKindCount,
+};
+
+} // namespace
+
+// The fields of one data line after its whitespace is collapsed. Only the
+// first MaxFields are kept; no section reads more.
+struct BRDFileParser::Fields {
+    static constexpr int MaxFields = 5;
+    Field field[MaxFields];
+    int count = 0;
+    QByteArray storage; // the collapsed line, for lines that are not ASCII
+
+    const Field& operator[](int i) const { return field[i]; }
+
+    QString text(int i) const { return QString::fromUtf8(field[i].data, field[i].size); }
+
+    int32_t toInt(int i) const
+    {
+        int64_t v = 0;
+        return readNumber(field[i].data, field[i].size, std::numeric_limits<int32_t>::min(),
+                          std::numeric_limits<int32_t>::max(), &v)
+                   ? int32_t(v)
+                   : 0;
+    }
+
+    uint32_t toUInt(int i) const
+    {
+        int64_t v = 0;
+        const Field& f = field[i];
+        if (f.size > 0 && f.data[0] == '-')
+            return 0;
+        return readNumber(f.data, f.size, 0, std::numeric_limits<uint32_t>::max(), &v) ? uint32_t(v)
+                                                                                       : 0;
+    }
+
+    void split(const char* p, int n)
+    {
+        count = 0;
+        int i = 0;
+        while (i < n && count < MaxFields) {
+            while (i < n && isAsciiSpace(p[i]))
+                ++i;
+            if (i == n)
+                break;
+            const int start = i;
+            while (i < n && !isAsciiSpace(p[i]))
+                ++i;
+            field[count++] = Field{p + start, i - start};
+        }
+    }
+
+    // Whitespace collapsed as QString::simplified does it. ASCII lines (all
+    // of a normal board) are split in place; others go through QString so
+    // that Unicode spaces count too and invalid UTF-8 becomes U+FFFD.
+    void read(const char* p, int n)
+    {
+        bool ascii = true;
+        for (int i = 0; i < n && ascii; ++i)
+            ascii = static_cast<unsigned char>(p[i]) < 0x80;
+        if (ascii) {
+            split(p, n);
+            return;
+        }
+        storage = QString::fromUtf8(p, n).simplified().toUtf8();
+        split(storage.constData(), storage.size());
+    }
+};
+
+struct BRDFileParser::Issues {
+    int count[IssueKindCount] = {};
+    int firstLine[IssueKindCount] = {};
+    bool anySection = false;
+
+    void note(IssueKind kind, int line)
+    {
+        if (count[kind]++ == 0)
+            firstLine[kind] = line;
+    }
+};
+
+BRDFileParser::BRDFileParser()
+    : itemCounter(1), frame_min{0, 0}, frame_max{400000, 400000}
+{
+}
+
+void BRDFileParser::decodeByteArray(QByteArray& data)
+{
+    if (data.isEmpty())
+        return;
+    char* bytes = data.data(); // detaches: we own what we write
+    const int size = data.size();
+    for (int i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b == 0 || b == '\r' || b == '\n')
+            continue;
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(~((b << 2) | (b >> 6))));
+    }
+}
+
+bool BRDFileParser::loadFromFile(const QString& path)
+{
+    const auto warn = [&path](const QString& what) {
+        qWarning().noquote() << QStringLiteral("BRD file \"%1\": %2").arg(path, what);
+    };
+
+    // A device or pipe could stream without end; only plain files are read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        warn(QStringLiteral("not a regular file, nothing read"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("cannot be opened (%1), nothing read").arg(file.errorString()));
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size > MaxFileSize) {
+        warn(QStringLiteral("%1 bytes is too large for a board (at most %2), nothing read")
+                 .arg(size)
+                 .arg(MaxFileSize));
+        return false;
+    }
+    QByteArray data = file.read(size);
+    if (data.isEmpty()) {
+        warn(file.error() == QFileDevice::NoError
+                 ? QStringLiteral("the file is empty")
+                 : QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return true;
+    }
+    const QByteArray raw = data; // shared until decoding detaches it
+    decodeByteArray(data);
+
+    Issues issues;
+    parse(data, issues);
+
+    QStringList problems;
+    if (!issues.anySection) {
+        // Section words at line starts before decoding: someone saved the
+        // decoded text itself.
+        Issues plain;
+        BRDFileParser probe;
+        probe.parse(raw, plain);
+        const bool plainText = plain.anySection;
+        warn(plainText ? QStringLiteral("plain text, not an encoded .brd file; nothing read")
+                       : QStringLiteral("no section (Format, Parts, Pins, Nails) found, not a "
+                                        ".brd file; nothing read"));
+        return true;
+    }
+    if (issues.count[ShortLine] > 0)
+        problems << QStringLiteral("skipped %1 line(s) with too few fields (first: line %2)")
+                        .arg(issues.count[ShortLine])
+                        .arg(issues.firstLine[ShortLine]);
+    if (issues.count[PinWithoutPart] > 0)
+        problems << QStringLiteral("skipped %1 pin(s) whose part number names no part read "
+                                   "before them (first: line %2)")
+                        .arg(issues.count[PinWithoutPart])
+                        .arg(issues.firstLine[PinWithoutPart]);
+    if (format.size() < 3)
+        problems << QStringLiteral("the board outline has %1 point(s), at least 3 are needed; no "
+                                   "outline is drawn")
+                        .arg(format.size());
+    if (parts.isEmpty()) {
+        problems << QStringLiteral("no parts");
+    } else {
+        int withoutPins = 0;
+        QString first;
+        for (const BoardPart& part : qAsConst(parts)) {
+            if (part.side == CodeBroken || !part.pins.isEmpty()
+                || part.name == QLatin1String("..."))
+                continue;
+            if (withoutPins++ == 0)
+                first = part.name;
+        }
+        if (withoutPins > 0)
+            problems << QStringLiteral("%1 part(s) without pins are not drawn (first: %2)")
+                            .arg(withoutPins)
+                            .arg(first);
+    }
+    if (!problems.isEmpty())
+        warn(problems.join(QStringLiteral("; ")));
+    return true;
+}
+
+void BRDFileParser::parse(const QByteArray& data, Issues& issues)
+{
+    enum Section { None, VarData, Format, Parts, Pins, Nails };
+    Section section = None;
+
+    const char* const begin = data.constData();
+    const char* const end = begin + data.size();
+    const char* p = begin;
+    // A byte-order mark is text decoding's business, not the first line's.
+    if (end - p >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
+        p += 3;
+
+    const auto startsWith = [](const char* line, int n, const char* word, int wordSize) {
+        return n >= wordSize && memcmp(line, word, size_t(wordSize)) == 0;
+    };
+
+    Fields fields;
+    int lineNumber = 0;
+    while (p < end) {
+        // Lines end at LF, CR LF or a lone CR.
+        const char* eol = p;
+        while (eol < end && *eol != '\n' && *eol != '\r')
+            ++eol;
+        const char* line = p;
+        const int n = int(eol - p);
+        p = eol;
+        if (p < end && *p++ == '\r' && p < end && *p == '\n')
+            ++p;
+        ++lineNumber;
+
+        if (n == 0)
+            continue;
+        if (startsWith(line, n, "var_data", 8)) {
+            section = VarData;
+        } else if (startsWith(line, n, "Format", 6)) {
+            section = Format;
+        } else if (startsWith(line, n, "Parts", 5)) {
+            section = Parts;
+        } else if (startsWith(line, n, "Pins", 4)) {
+            section = Pins;
+        } else if (startsWith(line, n, "Nails", 5)) {
+            section = Nails;
+        } else {
+            if (section == None || section == VarData)
+                continue;
+            fields.read(line, n);
+            if (fields.count == 0) {
+                // Blank but not empty: no fields, and no part number taken.
+                issues.note(ShortLine, lineNumber);
+                continue;
+            }
+            bool ok = false;
+            bool partFound = true;
+            switch (section) {
+            case Format: ok = parseFormat(fields); break;
+            case Parts: ok = parsePart(fields); break;
+            case Pins: ok = parsePin(fields, &partFound); break;
+            case Nails: ok = parseNail(fields); break;
+            default: break;
+            }
+            if (!ok)
+                issues.note(partFound ? ShortLine : PinWithoutPart, lineNumber);
+            continue;
+        }
+        issues.anySection = true;
+    }
+}
+
+bool BRDFileParser::parseFormat(const Fields& fields)
+{
+    if (fields.count < 2)
+        return false;
+    const BoardPoint point{fields.toInt(0), fields.toInt(1)};
+    format.append(point);
+    frame_min.x = qMin(frame_min.x, point.x);
+    frame_min.y = qMin(frame_min.y, point.y);
+    frame_max.x = qMax(frame_max.x, point.x);
+    frame_max.y = qMax(frame_max.y, point.y);
+    return true;
+}
+
+bool BRDFileParser::parsePart(const Fields& fields)
+{
+    m_netIndexValid = false;
+    BoardPart part;
+    if (fields.count < 2) {
+        // Still takes its number: pins name parts by position.
+        part.name = fields.count > 0 ? fields.text(0) : QString();
+        part.side = CodeBroken;
+        parts.append(part);
+        return false;
+    }
+    part.name = fields.text(0);
+    const uint32_t code = fields.toUInt(1);
+    if (code == 1 || (code >= 4 && code <= 7))
+        part.side = CodeTop;
+    else if (code == 2 || code > 7)
+        part.side = CodeBottom;
+    else
+        part.side = 0; // 0 and 3 name no side: shown on both
+    parts.append(part);
+    return true;
+}
+
+bool BRDFileParser::parsePin(const Fields& fields, bool* partFound)
+{
+    if (fields.count < 5)
+        return false;
+    BoardPin pin;
+    pin.part = fields.toUInt(3);
+    if (pin.part == 0 || pin.part > uint32_t(parts.size())) {
+        *partFound = false;
+        return false;
+    }
+    BoardPart& part = parts[int(pin.part - 1)];
+    if (part.side == CodeBroken)
+        return true; // its part line was already reported
+    pin.position = BoardPoint{fields.toInt(0), fields.toInt(1)};
+    pin.net = fields.text(4);
+    pin.netNumber = netNumberFor(pin.net);
+    part.pins.append(pin);
+    m_netIndexValid = false;
+    return true;
+}
+
+bool BRDFileParser::parseNail(const Fields& fields)
+{
+    if (fields.count < 5)
+        return false;
+    BoardNail nail;
+    nail.probe = fields.toUInt(0);
+    nail.position = BoardPoint{fields.toInt(1), fields.toInt(2)};
+    nail.side = fields.toUInt(3);
+    nail.net = fields.text(4);
+    nails.append(nail);
+    return true;
+}
+
+int32_t BRDFileParser::netNumberFor(const QString& name)
+{
+    if (name == QLatin1String("GND"))
+        return BoardNet::Ground;
+    if (name == QLatin1String("(NC)") || name.startsWith(QLatin1String("NC_")))
+        return BoardNet::NotConnected;
+    const auto it = m_netNumbers.constFind(name);
+    if (it != m_netNumbers.constEnd())
+        return it.value();
+    const int32_t number = int32_t(nets.size());
+    nets.append(name);
+    m_netNumbers.insert(name, number);
+    return number;
+}
+
+void BRDFileParser::buildNetIndex()
+{
+    // Index 0 answers for side A (code 2), 1 for side B (code 1): the nets of
+    // parts whose code differs, code 0 included.
+    m_netsOffSide[0].clear();
+    m_netsOffSide[1].clear();
+    for (const BoardPart& part : qAsConst(parts)) {
+        for (const BoardPin& pin : part.pins) {
+            if (part.side != CodeTop)
+                m_netsOffSide[0].insert(pin.netNumber);
+            if (part.side != CodeBottom)
+                m_netsOffSide[1].insert(pin.netNumber);
+        }
+    }
+    m_netIndexValid = true;
+}
+
+bool BRDFileParser::bothSides(BoardSide side, int32_t netNumber)
+{
+    if (!m_netIndexValid)
+        buildNetIndex();
+    return m_netsOffSide[sideCode(side) == CodeTop ? 0 : 1].contains(netNumber);
+}
+
+int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy,
+                                   int64_t diagonal, int pinCount)
+{
+    Q_UNUSED(dx)
+    Q_UNUSED(dy)
+    if (name.startsWith(QLatin1Char('Q')) || name.startsWith(QLatin1Char('U')) || pinCount > 3)
+        return 15;
+    const int64_t d = diagonal;
+    if ((d >= 11 && d <= 17) || (d >= 19 && d <= 21))
+        return 10;
+    if (d >= 29 && d <= 31)
+        return 12;
+    if (d >= 53 && d <= 56)
+        return 15;
+    if (d >= 65 && d <= 67)
+        return 25;
+    if (d >= 102 && d <= 111)
+        return 30;
+    if (d >= 166 && d <= 168)
+        return 35;
+    if ((d >= 196 && d <= 198) || (d >= 248 && d <= 252))
+        return 50;
+    return 15;
+}
+
+std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide side)
+{
+    std::vector<std::unique_ptr<BoardItem>> items;
+    const int32_t code = sideCode(side);
+    if (!m_netIndexValid)
+        buildNetIndex();
+
+    // An outline needs an area; with fewer points there is none (reported
+    // when the file was read).
+    if (format.size() >= 3) {
+        auto outline = std::make_unique<BoardItem>();
+        outline->id = 0;
+        outline->netNumber = BoardNet::Outline;
+        outline->attr = BoardItem::Access;
+        outline->shape = BoardShape(1);
+        outline->side = side;
+        QString value = QStringLiteral("[move,%1,%2]").arg(format.first().x).arg(format.first().y);
+        value.reserve(value.size() + format.size() * 24);
+        for (const BoardPoint& point : qAsConst(format)) {
+            value += QLatin1String("[line,") + QString::number(point.x) + QLatin1Char(',')
+                     + QString::number(point.y) + QLatin1Char(']');
+        }
+        outline->value = value;
+        items.push_back(std::move(outline));
+    }
+
+    for (const BoardPart& part : qAsConst(parts)) {
+        if (part.name == QLatin1String("...") || (part.side != 0 && part.side != code))
+            continue;
+        if (part.pins.isEmpty())
+            continue; // no position to draw it at (reported when read)
+
+        BoardPoint min = part.pins.first().position;
+        BoardPoint max = min;
+        bool outside = false;
+        for (const BoardPin& pin : part.pins) {
+            const BoardPoint& pos = pin.position;
+            min.x = qMin(min.x, pos.x);
+            min.y = qMin(min.y, pos.y);
+            max.x = qMax(max.x, pos.x);
+            max.y = qMax(max.y, pos.y);
+            if (pos.x < frame_min.x) {
+                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
+                           << "] pin.position.x < frame_min.x";
+                outside = true;
+            }
+            if (pos.x > frame_max.x) {
+                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
+                           << "] pin.position.x > frame_max.x";
+                outside = true;
+            }
+            if (pos.y < frame_min.y) {
+                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
+                           << "] pin.position.y < frame_min.y";
+                outside = true;
+            }
+            if (pos.y > frame_max.y) {
+                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
+                           << "] pin.position.y > frame_max.y";
+                outside = true;
+            }
+        }
+        if (outside)
+            continue;
+
+        // Pins may lie anywhere in the 32-bit range: 64-bit spans, a floating
+        // diagonal (dx² overflows 64 bits).
+        const int pinCount = part.pins.size();
+        const int64_t dx = int64_t(max.x) - min.x;
+        const int64_t dy = int64_t(max.y) - min.y;
+        const int64_t diagonal = int64_t(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
+        const int32_t size = calcPinSize(part.name, dx, dy, diagonal, pinCount);
+        int64_t padWidth = size;
+        int64_t padHeight = size;
+
+        const bool elliptic = part.name.startsWith(QLatin1Char('U'))
+                              || part.name.startsWith(QLatin1Char('Q'))
+                              || part.name.startsWith(QLatin1String("PPA"));
+
+        float angle = 0.0f;
+        if (pinCount == 2) {
+            const BoardPoint& p0 = part.pins.at(0).position;
+            const BoardPoint& p1 = part.pins.at(1).position;
+            const double radians = std::atan2(double(int64_t(p1.x) - p0.x),
+                                              double(int64_t(p1.y) - p0.y));
+            angle = -float(radians * 180.0 / M_PI);
+        }
+        if (part.name.startsWith(QLatin1Char('L'))) {
+            const int64_t longSide = diagonal / 4 + size;
+            if (angle == 90.0f || angle == -90.0f)
+                padHeight = longSide;
+            else
+                padWidth = longSide;
+        }
+        if (angle == 90.0f || angle == -90.0f || angle == 180.0f || angle == -180.0f)
+            angle = 0.0f;
+
+        int pinNumber = 0;
+        for (const BoardPin& pin : part.pins) {
+            ++pinNumber; // every pin of a part carries its number: 1, 2, 3, ...
+            auto pad = std::make_unique<BoardItem>();
+            pad->id = ++itemCounter;
+            pad->netNumber = pin.netNumber;
+            pad->netName = pin.net;
+            pad->tooltip = pin.net;
+            pad->name = part.name + QLatin1Char('-') + QString::number(pinNumber);
+            pad->bothSides = bothSides(side, pin.netNumber);
+            pad->side = side;
+            pad->x = pin.position.x;
+            pad->y = pin.position.y;
+            pad->w = double(padWidth);
+            pad->h = double(padHeight);
+            pad->rotation = int32_t(angle);
+            pad->shape = BoardShape(elliptic ? 6 : 4);
+            if (pin.netNumber == BoardNet::Ground)
+                pad->attr = BoardItem::Ground;
+            else if (pin.netNumber == BoardNet::NotConnected)
+                pad->attr = BoardItem::NotConnected;
+            else
+                pad->attr = BoardItem::Access;
+            items.push_back(std::move(pad));
+
+            auto label = std::make_unique<BoardItem>();
+            label->id = ++itemCounter;
+            label->shape = BoardShape(10);
+            label->netNumber = BoardNet::PinNumberLabel;
+            label->attr = BoardItem::Access;
+            label->side = side;
+            label->value = QString::number(pinNumber);
+            label->x = pin.position.x;
+            label->y = pin.position.y;
+            label->w = 5.0; // point size
+            items.push_back(std::move(label));
+        }
+
+        auto rect = std::make_unique<BoardItem>();
+        rect->id = ++itemCounter;
+        rect->name = part.name;
+        rect->tooltip = part.name;
+        rect->shape = BoardShape(2);
+        rect->attr = BoardItem::Access;
+        rect->side = side;
+        rect->x = double(min.x) - 4;
+        rect->y = double(min.y) - 4;
+        rect->w = double(dx) + double(padWidth) + 8;
+        rect->h = double(dy) + double(padHeight) + 8;
+        items.push_back(std::move(rect));
+    }
+    return items;
+}

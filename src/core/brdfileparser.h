@@ -1,0 +1,121 @@
+#ifndef NORVANE_CORE_BRDFILEPARSER_H
+#define NORVANE_CORE_BRDFILEPARSER_H
+
+#include "core/boarditem.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A point in the units of a .brd file.
+struct BoardPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct BoardPin {
+    BoardPoint position;
+    int32_t netNumber = 0; // see BRDFileParser: "GND", not connected, else index in nets
+    uint32_t part = 0;     // 1-based number of its part, in file order
+    QString net;           // net name as written in the file
+};
+
+struct BoardPart {
+    QString name;
+    // 2 top (side A), 1 bottom (side B), 0 both sides; -1 a "Parts" line too
+    // short to read, kept only so later part numbers still count right.
+    int32_t side = 0;
+    QVector<BoardPin> pins;
+};
+
+// Test nails are kept as read; no element is made from them.
+struct BoardNail {
+    uint32_t probe = 0;
+    BoardPoint position;
+    uint32_t side = 0;
+    QString net;
+};
+
+// Reads a .brd board file, a file the user opened and so untrusted input,
+// into BoardItem records for each side. One reader per load:
+//
+//     BRDFileParser parser;
+//     parser.loadFromFile(path);
+//     auto sideA = parser.toBoardItems(BoardSide(0));
+//     auto sideB = parser.toBoardItems(BoardSide(1));
+//
+// Ownership: the records returned by toBoardItems belong to the caller, held
+// in the returned unique_ptrs; the board view moves them into its own list and
+// frees them at the next load. The reader owns only its lists below, which go
+// with it. Nothing the reader returns points into the reader.
+//
+// A malformed file never fails loudly: the reader keeps what it could read,
+// and loadFromFile writes one warning that says what was wrong.
+class BRDFileParser
+{
+public:
+    BRDFileParser();
+    BRDFileParser(const BRDFileParser&) = delete;
+    BRDFileParser& operator=(const BRDFileParser&) = delete;
+
+    // False when the file cannot be opened for reading (or is no regular
+    // file, or is too large to be a board); the lists then stay empty.
+    bool loadFromFile(const QString& path);
+
+    // The elements of one side: the board outline, a pad and a pin-number
+    // label per pin, an outline rectangle per part. Ids continue from one call
+    // to the next; the lists are not changed.
+    std::vector<std::unique_ptr<BoardItem>> toBoardItems(BoardSide side);
+
+    // Undoes the byte encoding of .brd files in place: every byte except 0,
+    // CR and LF becomes NOT(b rotated left by 2).
+    static void decodeByteArray(QByteArray& data);
+
+    // Pad size in file units from the part name, the pins' diagonal and their
+    // count; dx and dy do not change it. 64-bit: pins may lie anywhere in the
+    // 32-bit range.
+    static int32_t calcPinSize(const QString& name, int64_t dx, int64_t dy, int64_t diagonal,
+                               int pinCount);
+
+    // Whether a part of the other side (or of both sides) has a pin on this
+    // net.
+    bool bothSides(BoardSide side, int32_t netNumber);
+
+    // What was read. Filled by loadFromFile; read them, do not change them.
+    QVector<BoardPoint> format;
+    QVector<BoardPart> parts;
+    QVector<BoardNail> nails;
+    QStringList nets; // ordinary net names; a name's index is its net number
+    int32_t itemCounter;
+    BoardPoint frame_min;
+    BoardPoint frame_max;
+
+private:
+    struct Field {
+        const char* data;
+        int size;
+    };
+    struct Fields;
+    struct Issues;
+
+    void parse(const QByteArray& data, Issues& issues);
+    bool parseFormat(const Fields& fields);
+    bool parsePart(const Fields& fields);
+    bool parsePin(const Fields& fields, bool* partFound);
+    bool parseNail(const Fields& fields);
+    int32_t netNumberFor(const QString& name);
+    void buildNetIndex();
+
+    QHash<QString, int32_t> m_netNumbers;  // nets, hashed
+    QSet<int32_t> m_netsOffSide[2];        // per side, nets of parts not only on it
+    bool m_netIndexValid = false;
+};
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef NORVANE_TESTS_CORE_BRDWRITER_H
+#define NORVANE_TESTS_CORE_BRDWRITER_H
+
+#include <QByteArray>
+#include <QString>
+
+// Writes .brd files from readable text, for the reader's tests, its benchmark
+// and its fuzz corpus.
+namespace BrdWriter {
+
+// The inverse of the reader's decoding: text byte t is stored as
+// (NOT t) rotated right by 2. 0, CR and LF are stored as they are. The text
+// bytes 0xFF, 0xD7 and 0xCB have no encoding (theirs would be 0, LF and CR,
+// which the reader keeps), so they come out as written and decode differently.
+QByteArray encode(const QByteArray& text);
+
+// Writes encode(text) to path, replacing the file; false on failure.
+bool writeFile(const QString& path, const QByteArray& text);
+
+// Writes bytes unchanged (for files that are not encoded on purpose).
+bool writeRawFile(const QString& path, const QByteArray& bytes);
+
+// Decoded text of a plausible board with about pinCount pins: a rectangular
+// outline, parts of 2 to 16 pins on both sides (resistors, coils, chips),
+// nets shared by a few pins each, ground and unconnected pins, and nails.
+// The same count always gives the same text.
+QByteArray syntheticBoard(int pinCount);
+
+} // namespace BrdWriter
+
+#endif
