@@ -1,0 +1,955 @@
+#include "smartbox/smbdatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kMainConnection = QStringLiteral("MAIN_SMARTBOX_DATABASE");
+
+// Runs statements on a connection of the test's own, beside the store's.
+bool execRaw(const QString& path, const QStringList& statements)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("raw-%1").arg(++counter);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString& statement : statements) {
+            QSqlQuery q(db);
+            if (ok && !q.exec(statement)) {
+                qWarning() << statement << q.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The rows of a query as text, one string per row, fields joined by '|'.
+QStringList rawRows(const QString& path, const QString& sql)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("rawread-%1").arg(++counter);
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                qWarning() << sql << q.lastError().text();
+            while (q.next()) {
+                QStringList fields;
+                for (int i = 0; i < q.record().count(); ++i)
+                    fields << q.value(i).toString();
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+int rawCount(const QString& path, const QString& table)
+{
+    const QStringList rows = rawRows(path, QStringLiteral("SELECT count(*) FROM ") + table);
+    return rows.isEmpty() ? -1 : rows.front().toInt();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A set as comparable text: what a technician would lose if it changed.
+QString dump(const SMBValue* set)
+{
+    if (!set)
+        return QStringLiteral("<null>");
+    QStringList parts;
+    parts << set->id << QString::number(set->boardId) << set->author << set->description;
+    for (const SMBEntry* e : set->entries) {
+        parts << QStringLiteral("%1,%2,%3,%4,%5")
+                     .arg(e->pinId)
+                     .arg(e->x, 0, 'g', 17)
+                     .arg(e->y, 0, 'g', 17)
+                     .arg(e->voltage, 0, 'g', 17)
+                     .arg(e->current);
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+QStringList dumps(const QList<const SMBValue*>& sets)
+{
+    QStringList result;
+    for (const SMBValue* set : sets)
+        result << dump(set);
+    return result;
+}
+
+const QString kLooseLayout[] = {
+    // Without column types nothing is converted on the way in, so a file
+    // made elsewhere can hold anything.
+    QStringLiteral("CREATE TABLE smb_list (id, board_id, author, description)"),
+    QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y, voltage, current)"),
+};
+
+const QString kGoodId = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+
+} // namespace
+
+class SMBDatabaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void schemaAsCreated();
+    void roundTripOfSetsAndEntries();
+    void idDerivation_data();
+    void idDerivation();
+    void collisionIsReported();
+    void updateWritesExactlyTheMarkedEntries();
+    void updateStoresModifiedEntryWithoutRow();
+    void removeDeletesSetEverywhere();
+    void cacheKeepsOneRecordPerSet();
+    void valuesOfBoard();
+    void exportThenImportIntoFreshDatabase();
+    void importFileStaysUnchanged();
+    void refusedFiles_data();
+    void refusedFiles();
+    void invalidRowsAreSkippedAndCounted_data();
+    void invalidRowsAreSkippedAndCounted();
+    void invalidRowInMainDatabase();
+    void numericLookingIdKeepsItsEntries();
+    void hostilePathsAreHarmless();
+    void unusableMainDatabase_data();
+    void unusableMainDatabase();
+    void exportIsAllOrNothing();
+    void importIsAllOrNothing();
+    void failedUpdateChangesNothing();
+    void failedRemoveChangesNothing();
+
+private:
+    // Forgets the cache and the main connection, as a new process would.
+    void restart();
+    QString mainPath() const;
+    SMBValue* makeSet(const QString& author, const QString& name, int board, int entries,
+                      int seed = 0);
+    QList<const SMBValue*> storeSets(int count, int entries);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<const SMBValue*> m_made; // records made by the test, freed at cleanup
+    std::vector<std::unique_ptr<SMBEntry>> m_kept; // store-owned entries across restarts
+    QSet<const SMBEntry*> m_keptEntries;
+};
+
+void SMBDatabaseTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+}
+
+void SMBDatabaseTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data"))));
+    restart();
+}
+
+void SMBDatabaseTest::cleanup()
+{
+    // Entries the store took over are its own; the rest are the test's.
+    for (const SMBValue* set : qAsConst(m_made)) {
+        for (SMBEntry* e : set->entries) {
+            if (!SMBDatabase::mOwnedEntries.count(e) && !m_keptEntries.contains(e))
+                delete e;
+        }
+        delete set;
+    }
+    m_made.clear();
+    restart();
+    SMBDatabase::mOwnedEntries.clear();
+    m_kept.clear();
+    m_keptEntries.clear();
+    m_dir.reset();
+}
+
+void SMBDatabaseTest::restart()
+{
+    SMBDatabase::mCachedValues.clear();
+    // Entries stay alive until cleanup: the test's own records may list them.
+    for (auto& owned : SMBDatabase::mOwnedEntries) {
+        m_keptEntries.insert(owned.first);
+        m_kept.push_back(std::move(owned.second));
+    }
+    SMBDatabase::mOwnedEntries.clear();
+    if (QSqlDatabase::contains(kMainConnection)) {
+        QSqlDatabase::database(kMainConnection, false).close();
+        QSqlDatabase::removeDatabase(kMainConnection);
+    }
+}
+
+QString SMBDatabaseTest::mainPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/smb_database.db");
+}
+
+SMBValue* SMBDatabaseTest::makeSet(const QString& author, const QString& name, int board,
+                                   int entries, int seed)
+{
+    auto* set = new SMBValue;
+    set->boardId = NorvaneFileId(board);
+    set->author = author;
+    set->description = name;
+    for (int i = 0; i < entries; ++i) {
+        auto* e = new SMBEntry;
+        e->pinId = 1000000 + 1000 * seed + i * 7 + (i % 2 ? 1000000 : 0);
+        e->x = 10.25 * i + seed;
+        e->y = -3.5 * i + 0.1;
+        e->voltage = 0.01 * (i + 1) + seed;
+        e->current = 100 + 13 * i;
+        set->entries.append(e);
+    }
+    m_made.append(set);
+    return set;
+}
+
+QList<const SMBValue*> SMBDatabaseTest::storeSets(int count, int entries)
+{
+    QList<const SMBValue*> sets;
+    for (int i = 0; i < count; ++i) {
+        SMBValue* set = makeSet(QStringLiteral("Tech %1").arg(i), QStringLiteral("Set %1").arg(i),
+                                i % 3, entries, i);
+        SMBDatabase db;
+        const SMBResult r = db.import({set}, true);
+        if (!r.ok)
+            qWarning() << r.error;
+        sets.append(set);
+    }
+    return sets;
+}
+
+void SMBDatabaseTest::schemaAsCreated()
+{
+    SMBDatabase db;
+    QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
+    QVERIFY(QFileInfo(mainPath()).isFile());
+
+    // Other versions of the program read these files: the layout, tabs
+    // included, must stay as it is.
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_list'")),
+             QStringList{QStringLiteral("CREATE TABLE smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER "
+                                        "NOT NULL,author\tTEXT,description\tTEXT NOT NULL)")});
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_value'")),
+             QStringList{QStringLiteral("CREATE TABLE smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
+                                        "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT "
+                                        "NULL,current\tNUMERIC)")});
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT name, type, \"notnull\" FROM "
+                                                "pragma_table_info('smb_list') ORDER BY name")),
+             (QStringList{"author|TEXT|0", "board_id|INTEGER|1", "description|TEXT|1", "id|TEXT|1"}));
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT name, type, \"notnull\" FROM "
+                                                "pragma_table_info('smb_value') ORDER BY name")),
+             (QStringList{"current|NUMERIC|0", "id|INTEGER|1", "pin_id|INTEGER|1", "voltage|REAL|1",
+                          "x|REAL|1", "y|REAL|1"}));
+}
+
+void SMBDatabaseTest::roundTripOfSetsAndEntries()
+{
+    SMBValue* set = makeSet(QStringLiteral("Ana"), QStringLiteral("No boot"), 12, 5, 3);
+    set->entries[1]->x = -1234.0625;
+    set->entries[2]->voltage = 1.8000000000000003;
+    set->entries[3]->current = -42;
+    SMBValue* other = makeSet(QStringLiteral("Ben"), QStringLiteral("Short"), 12, 0);
+    {
+        SMBDatabase db;
+        const SMBResult r = db.import({set}, true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.storedIds, QStringList{set->id});
+        QVERIFY(db.import({other}, true).ok);
+    }
+    const QString expected = dump(set);
+    const QString expectedOther = dump(other);
+    restart();
+
+    SMBDatabase db;
+    const SMBValue* read = db.value(set->id);
+    QCOMPARE(dump(read), expected);
+    for (const SMBEntry* e : read->entries)
+        QVERIFY(!e->removed && !e->modified);
+    QCOMPARE(dump(db.value(other->id)), expectedOther);
+
+    // Uncached reading of the same file gives new records in row order.
+    const QList<const SMBValue*> rows = db.values(false);
+    QCOMPARE(dumps(rows), (QStringList{expected, expectedOther}));
+    QVERIFY(rows.front() != read);
+    SMBDatabase::freeValues(rows);
+    QCOMPARE(dump(db.value(set->id)), expected);
+}
+
+void SMBDatabaseTest::idDerivation_data()
+{
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+
+    const QString abc = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"); // SHA-1 "abc"
+    QTest::newRow("ab + c") << "ab" << "c" << abc;
+    QTest::newRow("a + bc, no separator") << "a" << "bc" << abc;
+    QTest::newRow("latin-1 umlaut") << QStringLiteral("M\u00fcller") << "Set 1"
+                                    << "58cfa27979c3784fbb8b2345000eb2c9cfb90aaf";
+    // Characters outside Latin-1 turn into '?' before hashing.
+    QTest::newRow("cyrillic") << QStringLiteral("\u0416\u0416") << "x"
+                              << "a67067bb20a3deb9b3be38028f0968f5207ac3fa";
+    QTest::newRow("other cyrillic, same length") << QStringLiteral("\u042f\u042f") << "x"
+                                                 << "a67067bb20a3deb9b3be38028f0968f5207ac3fa";
+    QTest::newRow("empty author") << "" << "Board A" << "d3f04c24b44b65f6203f749b921f77bd47931d93";
+}
+
+void SMBDatabaseTest::idDerivation()
+{
+    QFETCH(QString, author);
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    SMBValue* set = makeSet(author, name, 4, 1);
+    SMBDatabase db;
+    const SMBResult r = db.import({set}, true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(set->id, id);
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT id FROM smb_list")), QStringList{id});
+}
+
+void SMBDatabaseTest::collisionIsReported()
+{
+    SMBValue* first = makeSet(QStringLiteral("ab"), QStringLiteral("c"), 5, 2);
+    SMBValue* second = makeSet(QStringLiteral("a"), QStringLiteral("bc"), 7, 3, 1);
+    {
+        SMBDatabase db;
+        QVERIFY(db.import({first}, true).ok);
+        const SMBResult r = db.import({second}, true);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(r.error.contains(QStringLiteral("bc")));
+        QCOMPARE(r.duplicateIds, QStringList{first->id});
+        QVERIFY(r.storedIds.isEmpty());
+        // The cache still holds the first set, not the rejected one.
+        QCOMPARE(db.value(first->id)->boardId, NorvaneFileId(5));
+        QCOMPARE(db.value(first->id)->entries.size(), 2);
+    }
+    const QString expected = dump(first);
+    restart();
+    SMBDatabase db;
+    QCOMPARE(dump(db.value(first->id)), expected);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 2);
+}
+
+void SMBDatabaseTest::updateWritesExactlyTheMarkedEntries()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Edit"), 1, 6);
+    QVERIFY(SMBDatabase().import({made}, true).ok);
+    const QString id = made->id;
+
+    auto handle = std::make_unique<SMBDatabase>();
+    SMBDatabase& db = *handle;
+    const SMBValue* set = db.value(id);
+    QVERIFY(set);
+    const QList<SMBEntry*> before = set->entries;
+    // Consecutive removals are the case a walk that erases as it goes gets wrong.
+    before[1]->removed = true;
+    before[2]->removed = true;
+    before[3]->modified = true;
+    before[3]->x = 555.5;
+    before[3]->voltage = 3.3;
+    before[3]->current = 2500;
+    before[5]->removed = true;
+    before[5]->modified = true;
+
+    const SMBResult r = db.update(set);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(set->entries, (QList<SMBEntry*>{before[0], before[3], before[4]}));
+    // Removed entries stay alive for the labels that show them.
+    QVERIFY(before[1]->removed && before[5]->pinId > 0);
+
+    const QString expected = dump(set);
+    handle.reset();
+    restart();
+    QCOMPARE(dump(SMBDatabase().value(id)), expected);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 3);
+}
+
+void SMBDatabaseTest::updateStoresModifiedEntryWithoutRow()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Grow"), 1, 2);
+    QVERIFY(SMBDatabase().import({made}, true).ok);
+    auto handle = std::make_unique<SMBDatabase>();
+    SMBDatabase& db = *handle;
+    SMBValue* set = const_cast<SMBValue*>(db.value(made->id));
+    auto* added = new SMBEntry;
+    added->pinId = 2000123;
+    added->voltage = 0.7;
+    added->current = 300;
+    added->modified = true;
+    set->entries.append(added);
+    QVERIFY(db.update(set).ok);
+
+    const QString expected = dump(set);
+    handle.reset();
+    restart();
+    QCOMPARE(dump(SMBDatabase().value(made->id)), expected);
+
+    // A set whose entries are all removed keeps its row.
+    SMBDatabase again;
+    const SMBValue* stored = again.value(made->id);
+    for (SMBEntry* e : stored->entries)
+        e->removed = true;
+    QVERIFY(again.update(stored).ok);
+    QVERIFY(stored->entries.isEmpty());
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 1);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 0);
+}
+
+void SMBDatabaseTest::removeDeletesSetEverywhere()
+{
+    const QList<const SMBValue*> sets = storeSets(3, 4);
+    const QString gone = sets[1]->id;
+    auto handle = std::make_unique<SMBDatabase>();
+    SMBDatabase& db = *handle;
+    const SMBValue* cached = db.value(gone);
+    SMBEntry* entry = cached->entries.front();
+    const SMBResult r = db.remove(cached);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(entry->pinId >= 1000000); // entries outlive the set for the labels
+
+    QCOMPARE(db.values(true).size(), 2);
+    QVERIFY(!db.value(gone));
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE id = '%1'").arg(gone)),
+             QStringList{"0"});
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 2);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 8);
+    handle.reset();
+    restart();
+    QVERIFY(!SMBDatabase().value(gone));
+    QCOMPARE(SMBDatabase().values(true).size(), 2);
+}
+
+void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Cache"), 3, 2);
+    {
+        SMBDatabase db;
+        QVERIFY(db.import({made}, true).ok);
+        const QList<const SMBValue*> all = db.values(true);
+        QCOMPARE(all.size(), 1);
+        // The cached copy shares the caller's entries.
+        QCOMPARE(all.front()->entries, made->entries);
+        QVERIFY(all.front() != made);
+    }
+    const SMBValue* first = SMBDatabase().value(made->id);
+    QCOMPARE(SMBDatabase().value(made->id), first);
+    QCOMPARE(SMBDatabase().values(true), QList<const SMBValue*>{first});
+    QVERIFY(!SMBDatabase().value(QStringLiteral("ffffffffffffffffffffffffffffffffffffffff")));
+    QVERIFY(!SMBDatabase().value(QStringLiteral("' OR 1=1 --")));
+
+    // A set stored by someone else is read once and then kept.
+    const QString id = QStringLiteral("fedcba9876543210fedcba9876543210fedcba98");
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 9, 'x', 'y')").arg(id),
+                                 QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
+    const SMBValue* late = SMBDatabase().value(id);
+    QVERIFY(late);
+    QCOMPARE(late->entries.size(), 1);
+    QCOMPARE(SMBDatabase().values(true), (QList<const SMBValue*>{first, late}));
+}
+
+void SMBDatabaseTest::valuesOfBoard()
+{
+    // Ids sort apart from boards, so sets of one board stand between others.
+    const QList<const SMBValue*> sets = storeSets(9, 1);
+    SMBDatabase db;
+    const QList<const SMBValue*> all = db.values(true);
+    QCOMPARE(all.size(), 9);
+    for (int board = 0; board < 3; ++board) {
+        QList<const SMBValue*> expected;
+        for (const SMBValue* set : all) {
+            if (set->boardId == board)
+                expected << set;
+        }
+        QCOMPARE(expected.size(), 3);
+        QCOMPARE(db.values(NorvaneFileId(board)), expected);
+    }
+    QVERIFY(db.values(NorvaneFileId(77)).isEmpty());
+    for (int i = 1; i < all.size(); ++i)
+        QVERIFY(all[i - 1]->id < all[i]->id);
+}
+
+void SMBDatabaseTest::exportThenImportIntoFreshDatabase()
+{
+    const QList<const SMBValue*> sets = storeSets(4, 3);
+    const QString file = m_dir->filePath(QStringLiteral("export.db"));
+    QStringList expected;
+    {
+        SMBDatabase main;
+        const QList<const SMBValue*> all = main.values(true);
+        expected = dumps(all);
+        SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
+        QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
+        const SMBResult r = target.import(all, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.storedIds.size(), 4);
+    }
+    {
+        // Exporting the same sets again adds nothing and says so.
+        SMBDatabase main;
+        SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
+        const SMBResult r = target.import(main.values(true), false);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.duplicateIds.size(), 4);
+        QCOMPARE(rawCount(file, QStringLiteral("smb_list")), 4);
+        QCOMPARE(rawCount(file, QStringLiteral("smb_value")), 12);
+    }
+
+    // Another machine: a fresh data directory.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("other"))));
+    restart();
+    QList<const SMBValue*> read;
+    {
+        SMBDatabase source(file);
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        read = source.values(false);
+        QCOMPARE(source.skippedRows(), 0);
+    }
+    QStringList readDumps = dumps(read);
+    readDumps.sort();
+    QCOMPARE(readDumps, expected);
+    {
+        SMBDatabase main;
+        const SMBResult r = main.import(read, true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.storedIds.size(), 4);
+    }
+    SMBDatabase::freeValues(read);
+    // The cache shares the imported entries; they survive the records.
+    QCOMPARE(dumps(SMBDatabase().values(true)), expected);
+    restart();
+    QCOMPARE(dumps(SMBDatabase().values(true)), expected);
+}
+
+void SMBDatabaseTest::importFileStaysUnchanged()
+{
+    storeSets(2, 2);
+    const QString file = m_dir->filePath(QStringLiteral("incoming.db"));
+    QVERIFY(SMBDatabase(file, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(true), false).ok);
+    const QByteArray before = fileBytes(file);
+    QVERIFY(!before.isEmpty());
+    {
+        SMBDatabase source(file);
+        QVERIFY(source.isOpen());
+        const QList<const SMBValue*> sets = source.values(false);
+        QCOMPARE(sets.size(), 2);
+        SMBValue* extra = makeSet(QStringLiteral("Z"), QStringLiteral("Z"), 1, 1);
+        const SMBResult written = source.import({extra}, false);
+        QVERIFY(!written.ok);
+        QVERIFY(!written.error.isEmpty());
+        SMBValue* changed = const_cast<SMBValue*>(sets.front());
+        changed->entries.front()->removed = true;
+        QVERIFY(!source.update(changed).ok);
+        QCOMPARE(changed->entries.size(), 2);
+        QVERIFY(!source.remove(sets.front()).ok);
+        SMBDatabase::freeValues(sets);
+    }
+    QCOMPARE(fileBytes(file), before);
+
+    // A database without our tables is refused, and no table is made in it.
+    const QString foreign = m_dir->filePath(QStringLiteral("foreign.db"));
+    QVERIFY(execRaw(foreign, {QStringLiteral("CREATE TABLE notes (text)")}));
+    const QByteArray foreignBefore = fileBytes(foreign);
+    {
+        SMBDatabase source(foreign);
+        QVERIFY(!source.isOpen());
+        QVERIFY(source.errorString().contains(QStringLiteral("smb_list")));
+        QVERIFY(source.values(false).isEmpty());
+    }
+    QCOMPARE(fileBytes(foreign), foreignBefore);
+}
+
+void SMBDatabaseTest::refusedFiles_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QByteArray>("rawBytes");
+    QTest::addColumn<bool>("forWriting");
+    QTest::addColumn<QString>("errorPart");
+
+    const QStringList good{kLooseLayout[0], kLooseLayout[1]};
+    for (const bool forWriting : {false, true}) {
+        const char* mode = forWriting ? "export target: " : "import source: ";
+        // An export target gets missing tables made; an import source never.
+        if (!forWriting) {
+            QTest::newRow(QByteArray(mode).append("no tables").constData())
+                << QStringList{QStringLiteral("CREATE TABLE other (a)")} << QByteArray() << forWriting
+                << "smb_list";
+            QTest::newRow(QByteArray(mode).append("only smb_list").constData())
+                << QStringList{good[0]} << QByteArray() << forWriting << "smb_value";
+        }
+        QTest::newRow(QByteArray(mode).append("renamed column").constData())
+            << QStringList{QStringLiteral("CREATE TABLE smb_list (id, board, author, description)"), good[1]}
+            << QByteArray() << forWriting << "board_id";
+        QTest::newRow(QByteArray(mode).append("smb_value lacks columns").constData())
+            << QStringList{good[0], QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y)")}
+            << QByteArray() << forWriting << "voltage, current";
+        QTest::newRow(QByteArray(mode).append("not a database").constData())
+            << QStringList() << QByteArray("This is a text file, not SQLite at all.\n").repeated(200)
+            << forWriting << "";
+    }
+}
+
+void SMBDatabaseTest::refusedFiles()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QByteArray, rawBytes);
+    QFETCH(bool, forWriting);
+    QFETCH(QString, errorPart);
+
+    const QString file = m_dir->filePath(QStringLiteral("refused.db"));
+    if (!rawBytes.isEmpty()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rawBytes);
+    } else {
+        QVERIFY(execRaw(file, statements));
+    }
+    const QByteArray before = fileBytes(file);
+
+    SMBDatabase db(file, forWriting ? SMBDatabase::Access::ReadWrite : SMBDatabase::Access::ReadOnly);
+    QVERIFY(!db.isOpen());
+    QVERIFY(!db.errorString().isEmpty());
+    QVERIFY2(db.errorString().contains(errorPart), qPrintable(db.errorString()));
+    QVERIFY(db.values(false).isEmpty());
+    SMBValue* set = makeSet(QStringLiteral("A"), QStringLiteral("B"), 1, 1);
+    const SMBResult r = db.import({set}, false);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(fileBytes(file), before);
+}
+
+void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("entriesOfGood");
+
+    const QString badId = QStringLiteral("1111111111111111111111111111111111111111");
+    auto set = [&](const QString& values) { return QStringLiteral("INSERT INTO smb_list VALUES (%1)").arg(values); };
+    auto entry = [&](const QString& values) {
+        return QStringLiteral("INSERT INTO smb_value VALUES ('%1', %2)").arg(kGoodId, values);
+    };
+    QTest::newRow("id upper case") << set("'0123456789ABCDEF0123456789abcdef01234567', 1, 'a', 'n'") << 1 << 2;
+    QTest::newRow("id 39 characters") << set("'0123456789abcdef0123456789abcdef0123456', 1, 'a', 'n'") << 1 << 2;
+    QTest::newRow("id not hex") << set("'0123456789abcdef0123456789abcdef0123456g', 1, 'a', 'n'") << 1 << 2;
+    QTest::newRow("id a number") << set("12345, 1, 'a', 'n'") << 1 << 2;
+    QTest::newRow("id NULL") << set("NULL, 1, 'a', 'n'") << 1 << 2;
+    QTest::newRow("board id text") << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2;
+    QTest::newRow("board id below -1") << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2;
+    QTest::newRow("board id beyond 32 bits") << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2;
+    QTest::newRow("board id fraction") << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2;
+    QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2;
+    QTest::newRow("name blob") << set(QStringLiteral("'%1', 1, 'a', X'00ff'").arg(badId)) << 1 << 2;
+    QTest::newRow("author blob") << set(QStringLiteral("'%1', 1, X'00ff', 'n'").arg(badId)) << 1 << 2;
+    QTest::newRow("second row with the same id") << set(QStringLiteral("'%1', 2, 'b', 'm'").arg(kGoodId)) << 1 << 2;
+    QTest::newRow("pin id too small") << entry("5, 1, 1, 1, 100") << 1 << 2;
+    QTest::newRow("pin id text") << entry("'pin', 1, 1, 1, 100") << 1 << 2;
+    QTest::newRow("pin id beyond 32 bits") << entry("4294967296, 1, 1, 1, 100") << 1 << 2;
+    QTest::newRow("x text") << entry("1000001, 'abc', 1, 1, 100") << 1 << 2;
+    QTest::newRow("y NULL") << entry("1000001, 1, NULL, 1, 100") << 1 << 2;
+    QTest::newRow("voltage infinite") << entry("1000001, 1, 1, 9e999, 100") << 1 << 2;
+    QTest::newRow("voltage minus infinite") << entry("1000001, 1, 1, -9e999, 100") << 1 << 2;
+    QTest::newRow("voltage blob") << entry("1000001, 1, 1, X'01', 100") << 1 << 2;
+    QTest::newRow("current fraction") << entry("1000001, 1, 1, 1, 1.5") << 1 << 2;
+    QTest::newRow("current NULL") << entry("1000001, 1, 1, 1, NULL") << 1 << 2;
+    QTest::newRow("current beyond 32 bits") << entry("1000001, 1, 1, 1, 2147483648") << 1 << 2;
+    QTest::newRow("current text") << entry("1000001, 1, 1, 1, '100 uA'") << 1 << 2;
+}
+
+void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, sets);
+    QFETCH(int, entriesOfGood);
+
+    const QString file = m_dir->filePath(QStringLiteral("bad rows.db"));
+    QVERIFY(execRaw(file, {kLooseLayout[0], kLooseLayout[1],
+                           QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kGoodId),
+                           QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000010, 1.5, 2.5, 3.3, 150)").arg(kGoodId),
+                           statement,
+                           QStringLiteral("INSERT INTO smb_value VALUES ('%1', 2000020, -1, 1e3, 0, 200)").arg(kGoodId)}));
+    SMBDatabase db(file);
+    QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
+    const QList<const SMBValue*> read = db.values(false);
+    QCOMPARE(db.skippedRows(), 1);
+    QCOMPARE(read.size(), sets);
+    QCOMPARE(read.front()->id, kGoodId);
+    QCOMPARE(read.front()->entries.size(), entriesOfGood);
+    QCOMPARE(read.front()->entries.back()->pinId, 2000020);
+    QCOMPARE(read.front()->entries.back()->y, 1000.0);
+
+    // What was read can be stored: the bad row does not come along.
+    const SMBResult r = SMBDatabase().import(read, true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    SMBDatabase::freeValues(read);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), entriesOfGood);
+}
+
+void SMBDatabaseTest::invalidRowInMainDatabase()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Main"), 1, 2);
+    QVERIFY(SMBDatabase().import({made}, false).ok);
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 'x', 1, 1, 1)")
+                                     .arg(made->id)}));
+    auto handle = std::make_unique<SMBDatabase>();
+    SMBDatabase& db = *handle;
+    const SMBValue* set = db.value(made->id);
+    QVERIFY(set);
+    QCOMPARE(db.skippedRows(), 1);
+    QCOMPARE(set->entries.size(), 2);
+    handle.reset();
+    restart();
+    SMBDatabase again;
+    QCOMPARE(again.values(true).size(), 1);
+    QCOMPARE(again.skippedRows(), 1);
+}
+
+void SMBDatabaseTest::numericLookingIdKeepsItsEntries()
+{
+    // smb_value.id is an INTEGER column: an id of digits and one 'e' is
+    // stored as a number there. Its entries must still be found.
+    const QString id = QStringLiteral("1234567890123456789012345678901234567e12");
+    QVERIFY(SMBDatabase().isOpen());
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 2, 'a', 'n')").arg(id),
+                                 QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT typeof(id) FROM smb_value")), QStringList{"real"});
+    {
+        SMBDatabase db;
+        const QList<const SMBValue*> all = db.values(true);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.front()->entries.size(), 1);
+    }
+    restart();
+    QCOMPARE(SMBDatabase().value(id)->entries.size(), 1);
+}
+
+void SMBDatabaseTest::hostilePathsAreHarmless()
+{
+    const QList<const SMBValue*> stored = storeSets(2, 2);
+    const QStringList expected = dumps(SMBDatabase().values(true));
+
+    // The main database itself, chosen as import file.
+    {
+        SMBDatabase source(mainPath());
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        const QList<const SMBValue*> read = source.values(false);
+        QCOMPARE(read.size(), 2);
+        const SMBResult r = SMBDatabase().import(read, true);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.duplicateIds.size(), 2);
+        SMBDatabase::freeValues(read);
+    }
+    // ... and as export target.
+    {
+        SMBDatabase target(mainPath(), SMBDatabase::Access::ReadWrite);
+        QVERIFY(target.isOpen());
+        QCOMPARE(target.import(SMBDatabase().values(true), false).duplicateIds.size(), 2);
+    }
+
+    // Paths that look like the main connection's name or like SQL.
+    const QString oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const QStringList paths{
+        QStringLiteral("MAIN_SMARTBOX_DATABASE"),
+        m_dir->filePath(QStringLiteral("x'); DROP TABLE smb_list; --\".db")),
+        m_dir->filePath(QStringLiteral("' OR '1'='1")),
+    };
+    for (const QString& path : paths) {
+        SMBDatabase target(path, SMBDatabase::Access::ReadWrite);
+        QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
+        // Both open at once: neither takes the other's connection.
+        SMBDatabase main;
+        const SMBResult r = target.import(main.values(true), false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(QSqlDatabase::database(kMainConnection, false).databaseName(), mainPath());
+        SMBDatabase source(path);
+        const QList<const SMBValue*> sets = source.values(false);
+        QStringList read = dumps(sets);
+        SMBDatabase::freeValues(sets);
+        read.sort();
+        QCOMPARE(read, expected);
+    }
+    QVERIFY(QDir::setCurrent(oldCurrent));
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("MAIN_SMARTBOX_DATABASE"))).isFile());
+
+    // The main connection survived every file handle.
+    QVERIFY(QSqlDatabase::database(kMainConnection, false).isOpen());
+    SMBValue* more = makeSet(QStringLiteral("Late"), QStringLiteral("Entry"), 1, 1);
+    QVERIFY(SMBDatabase().import({more}, true).ok);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 3);
+    QCOMPARE(SMBDatabase().values(true).size(), 3);
+}
+
+void SMBDatabaseTest::unusableMainDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("data directory blocked by a file") << "blocked";
+    QTest::newRow("database file is not a database") << "garbage";
+    QTest::newRow("database path is a directory") << "directory";
+}
+
+void SMBDatabaseTest::unusableMainDatabase()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("blocked")) {
+        const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(mainPath()).absolutePath()));
+        if (kind == QLatin1String("garbage")) {
+            QFile f(mainPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("garbage, not SQLite ").repeated(100));
+        } else {
+            QVERIFY(QDir().mkpath(mainPath()));
+        }
+    }
+
+    SMBDatabase db;
+    QVERIFY(!db.isOpen());
+    QVERIFY(!db.errorString().isEmpty());
+    SMBValue* set = makeSet(QStringLiteral("Ana"), QStringLiteral("Lost?"), 1, 3);
+    const SMBResult r = db.import({set}, true);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QVERIFY(db.values(true).isEmpty());
+    QVERIFY(!db.value(QStringLiteral("0123456789abcdef0123456789abcdef01234567")));
+    QVERIFY(!db.update(set).ok);
+    QVERIFY(!db.remove(set).ok);
+    // The record is the caller's still: the markers on screen keep it.
+    QCOMPARE(set->entries.size(), 3);
+    QCOMPARE(set->description, QStringLiteral("Lost?"));
+}
+
+void SMBDatabaseTest::exportIsAllOrNothing()
+{
+    storeSets(3, 4);
+    const QString file = m_dir->filePath(QStringLiteral("target.db"));
+    // The file already holds a set; the failed export must leave it as it was.
+    SMBValue* earlier = makeSet(QStringLiteral("Old"), QStringLiteral("Set"), 1, 1);
+    {
+        SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
+        QVERIFY(target.import({earlier}, false).ok);
+    }
+    QVERIFY(execRaw(file, {QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON smb_value "
+                                          "WHEN (SELECT count(*) FROM smb_value) >= 7 "
+                                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END")}));
+    const QStringList before = rawRows(file, QStringLiteral("SELECT * FROM smb_list"));
+
+    SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
+    const SMBResult r = target.import(SMBDatabase().values(true), false);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("disk full")), qPrintable(r.error));
+    QVERIFY(r.storedIds.isEmpty());
+    QCOMPARE(rawRows(file, QStringLiteral("SELECT * FROM smb_list")), before);
+    QCOMPARE(rawCount(file, QStringLiteral("smb_value")), 1);
+}
+
+void SMBDatabaseTest::importIsAllOrNothing()
+{
+    QVERIFY(SMBDatabase().isOpen());
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON smb_value "
+                                                "WHEN (SELECT count(*) FROM smb_value) >= 5 "
+                                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END")}));
+    QList<const SMBValue*> sets;
+    for (int i = 0; i < 3; ++i)
+        sets << makeSet(QStringLiteral("T%1").arg(i), QStringLiteral("S"), 1, 3, i);
+    const_cast<SMBValue*>(sets[0])->id = kGoodId;
+    const_cast<SMBValue*>(sets[1])->id = QStringLiteral("1111111111111111111111111111111111111112");
+    const_cast<SMBValue*>(sets[2])->id = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+
+    SMBDatabase db;
+    const SMBResult r = db.import(sets, true);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QVERIFY(db.values(true).isEmpty());
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 0);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 0);
+
+    // A set with bad values is refused before anything is written.
+    SMBValue* bad = makeSet(QStringLiteral("NaN"), QStringLiteral("Set"), 1, 2);
+    bad->entries[1]->voltage = qQNaN();
+    QVERIFY(!db.import({bad}, true).ok);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 0);
+}
+
+void SMBDatabaseTest::failedUpdateChangesNothing()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Upd"), 1, 3);
+    QVERIFY(SMBDatabase().import({made}, true).ok);
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("CREATE TRIGGER stop BEFORE UPDATE ON smb_value "
+                                                "BEGIN SELECT RAISE(ABORT, 'locked'); END")}));
+    SMBDatabase db;
+    const SMBValue* set = db.value(made->id);
+    const QList<SMBEntry*> before = set->entries;
+    before[0]->removed = true;
+    before[1]->modified = true;
+    before[1]->voltage = 9.5;
+    const SMBResult r = db.update(set);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("locked")), qPrintable(r.error));
+    QCOMPARE(set->entries, before);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 3);
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE voltage = 9.5")),
+             QStringList{"0"});
+}
+
+void SMBDatabaseTest::failedRemoveChangesNothing()
+{
+    SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Rm"), 1, 2);
+    QVERIFY(SMBDatabase().import({made}, true).ok);
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("CREATE TRIGGER stop BEFORE DELETE ON smb_value "
+                                                "BEGIN SELECT RAISE(ABORT, 'locked'); END")}));
+    SMBDatabase db;
+    const SMBValue* set = db.value(made->id);
+    const SMBResult r = db.remove(set);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    // Still cached, still readable, both tables untouched.
+    QCOMPARE(db.value(made->id), set);
+    QCOMPARE(set->entries.size(), 2);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 1);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 2);
+}
+
+QTEST_GUILESS_MAIN(SMBDatabaseTest)
+#include "smbdatabasetest.moc"
