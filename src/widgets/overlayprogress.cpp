@@ -1,0 +1,67 @@
+#include "overlayprogress.h"
+
+#include "miniprogressbar.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+
+OverlayProgress::OverlayProgress(QWidget* parent)
+    : OverlayWidget(parent, QColor(34, 43, 53))
+{
+    setObjectName(QStringLiteral("overlay-progress"));
+
+    auto* outer = new QHBoxLayout();
+    auto* column = new QVBoxLayout();
+
+    progressBar = new MiniProgressBar(this);
+    progressBar->setValue(0);
+
+    titleLabel = new QLabel(this);
+    titleLabel->setStyleSheet(
+        QStringLiteral("font-weight: bold; font-size: 18pt; color: rgba(255, 255, 255, 200);"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+
+    // Title and bar form a centred column, the title 10 pixels above the bar.
+    column->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addWidget(titleLabel);
+    column->addSpacerItem(new QSpacerItem(1, 10, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    column->addWidget(progressBar);
+    column->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    outer->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    outer->addLayout(column);
+    outer->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    setLayout(outer);
+
+    // Reaching the maximum is the only way the overlay hides on its own.
+    connect(progressBar, &QProgressBar::valueChanged, this, [this](int value) {
+        if (value >= progressBar->maximum())
+            hide();
+    });
+
+    hide();
+}
+
+OverlayProgress::~OverlayProgress() = default;
+
+void OverlayProgress::setTitle(const QString& title)
+{
+    titleLabel->setText(tr("Loading %1...").arg(title));
+}
+
+void OverlayProgress::setProgressValue(int value)
+{
+    progressBar->setValue(value);
+}
+
+void OverlayProgress::setProgressMaximum(int maximum)
+{
+    progressBar->setMaximum(maximum);
+}
+
+void OverlayProgress::Step()
+{
+    progressBar->setValue(progressBar->value() + 1);
+    update();
+}

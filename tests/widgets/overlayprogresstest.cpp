@@ -1,0 +1,132 @@
+#include "widgets/miniprogressbar.h"
+#include "widgets/overlayprogress.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class OverlayProgressTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hidesOnlyAtItsMaximum_data();
+    void hidesOnlyAtItsMaximum();
+    void stepsHideAtTheLastStep();
+    void stepsPastTheMaximumChangeNothing();
+    void showsTheLoadingTitle();
+    void coversItsParent();
+    void miniBarIsThinAndTextless();
+};
+
+void OverlayProgressTest::hidesOnlyAtItsMaximum_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("at maximum") << 20000 << 20000 << true;
+    QTest::newRow("one below") << 20000 << 19999 << false;
+    QTest::newRow("zero") << 20000 << 0 << false;
+    QTest::newRow("default range at 100") << 100 << 100 << true;
+    // Qt ignores values above the maximum, so they do not hide either.
+    QTest::newRow("above maximum") << 20000 << 20001 << false;
+}
+
+void OverlayProgressTest::hidesOnlyAtItsMaximum()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(bool, hidden);
+    QWidget parent;
+    auto* overlay = new OverlayProgress(&parent);
+    overlay->setProgressMaximum(maximum);
+    overlay->setProgressValue(0);
+    parent.show();
+    overlay->show();
+    overlay->setProgressValue(value);
+    QCOMPARE(overlay->isHidden(), hidden);
+}
+
+void OverlayProgressTest::stepsHideAtTheLastStep()
+{
+    QWidget parent;
+    auto* overlay = new OverlayProgress(&parent);
+    parent.show();
+    overlay->setProgressMaximum(20000);
+    for (int load = 0; load < 2; ++load) {
+        overlay->setProgressValue(0);
+        overlay->show();
+        for (int i = 0; i < 19999; ++i)
+            overlay->Step();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->progressBar->value(), 19999);
+        overlay->Step();
+        QVERIFY(overlay->isHidden());
+    }
+}
+
+void OverlayProgressTest::stepsPastTheMaximumChangeNothing()
+{
+    QWidget parent;
+    auto* overlay = new OverlayProgress(&parent);
+    parent.show();
+    overlay->setProgressMaximum(3);
+    overlay->setProgressValue(3);
+    QVERIFY(overlay->isHidden());
+    overlay->show();
+    overlay->Step();
+    QCOMPARE(overlay->progressBar->value(), 3);
+    QVERIFY(overlay->isVisible());
+}
+
+void OverlayProgressTest::showsTheLoadingTitle()
+{
+    QWidget parent;
+    auto* overlay = new OverlayProgress(&parent);
+    QCOMPARE(overlay->objectName(), QStringLiteral("overlay-progress"));
+    QVERIFY(overlay->titleLabel->text().isEmpty());
+    overlay->setTitle(QStringLiteral("iPhone X"));
+    QCOMPARE(overlay->titleLabel->text(), QStringLiteral("Loading iPhone X..."));
+    QCOMPARE(overlay->titleLabel->alignment(), Qt::AlignCenter);
+}
+
+void OverlayProgressTest::coversItsParent()
+{
+    QWidget parent;
+    parent.resize(600, 400);
+    auto* overlay = new OverlayProgress(&parent);
+    overlay->setTitle(QStringLiteral("Board"));
+    parent.show();
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    parent.resize(640, 480);
+    QCOMPARE(overlay->size(), QSize(640, 480));
+
+    // A centred column: title above the bar, 10 pixels apart, free space
+    // shared around it.
+    const QRect title = overlay->titleLabel->geometry();
+    const QRect bar = overlay->progressBar->geometry();
+    QVERIFY(title.bottom() < bar.top());
+    QVERIFY(bar.top() - title.bottom() - 1 >= 10);
+    QVERIFY(qAbs(bar.center().x() - 320) <= 1);
+    const int above = title.top();
+    const int below = 480 - bar.bottom() - 1;
+    QVERIFY(qAbs(above - below) <= 2);
+
+    const QImage image = overlay->grab().toImage();
+    QCOMPARE(image.pixelColor(5, 5), QColor(34, 43, 53));
+}
+
+void OverlayProgressTest::miniBarIsThinAndTextless()
+{
+    QWidget parent;
+    MiniProgressBar bar(&parent);
+    QProgressBar plain(&parent);
+    plain.setStyleSheet(bar.styleSheet());
+    QCOMPARE(bar.objectName(), QStringLiteral("SmallProgressBar"));
+    QVERIFY(!bar.isTextVisible());
+    QCOMPARE(bar.sizeHint(), QSize(plain.sizeHint().width(), plain.sizeHint().height() + 4));
+    QCOMPARE(bar.minimumSizeHint(), bar.sizeHint());
+}
+
+QTEST_MAIN(OverlayProgressTest)
+#include "overlayprogresstest.moc"
