@@ -123,18 +123,12 @@ void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
     value = readString(o, QLatin1String("Value"));
     name = readString(o, QLatin1String("Name"));
     netName = readString(o, QLatin1String("NetName"));
-    tooltip = readString(o, QLatin1String("Tooltip"));
+    const QString readTooltip = readString(o, QLatin1String("Tooltip"));
     rotation = readInt(o, QLatin1String("Rotation"));
     bothSides = readBool(o, QLatin1String("BothSides"));
     shield = readBool(o, QLatin1String("Shield"));
 
     this->side = side;
-    rawTooltip = tooltip;
-
-    tooltip.replace(QLatin1String("Pin No:"), QLatin1String("<b>Pin: </b>"));
-    tooltip.replace(QLatin1String("Pin NO:"), QLatin1String("<b>Pin: </b>"));
-    tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
-    tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
 
     attr = LayerType(readInt(o, QLatin1String("Attr")));
     shape = BoardShape(shapeForType(readInt(o, QLatin1String("Type"))));
@@ -156,12 +150,24 @@ void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
         const QJsonArray array = o.value(QLatin1String("lines")).toArray();
         for (const QJsonValue& entry : array)
             lines.append(readLine(entry.toObject()));
-        name = rawTooltip;
+        name = readTooltip; // as read, before the rewriting below
         break;
     }
     default:
         break;
     }
+
+    setTooltipText(readTooltip);
+}
+
+void BoardItem::setTooltipText(const QString& text)
+{
+    rawTooltip = text;
+    tooltip = text;
+    tooltip.replace(QLatin1String("Pin No:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Pin NO:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
+    tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
 
     const int32_t s = static_cast<int32_t>(shape);
     if (s == 2 || s == 3 || s == 9) {

@@ -39,6 +39,10 @@ public:
 
     void Init();
     void LoadFromJson(QJsonObject& object, BoardSide side);
+    // Stores text as the raw tool tip and makes the shown HTML tool tip from
+    // it by the board rules (needs shape and name set). Used by the JSON
+    // reader and for records that come from other files.
+    void setTooltipText(const QString& text);
 
     int32_t id;
     int32_t netNumber;
