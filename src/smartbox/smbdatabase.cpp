@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -236,6 +237,16 @@ public:
 private:
     std::vector<std::unique_ptr<SMBValue>> m_sets;
 };
+
+// The reason a statement of the list could not be prepared.
+QString prepareError(std::initializer_list<const QSqlQuery*> queries)
+{
+    for (const QSqlQuery* q : queries) {
+        if (q->lastError().isValid())
+            return q->lastError().text();
+    }
+    return QString();
+}
 
 QString generatedConnectionName()
 {
@@ -643,7 +654,7 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         || !insertEntry.prepare(QStringLiteral(
             "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
             "VALUES (:id, :pin_id, :x, :y, :voltage, :current)")))
-        return failed(mDatabase.lastError().text());
+        return failed(prepareError({&exists, &insertSet, &insertEntry}));
 
     QList<const SMBValue*> written;
     for (const SMBValue* set : sets) {
@@ -754,7 +765,7 @@ SMBResult SMBDatabase::update(const SMBValue* set)
                                            "current = :current WHERE id = :id AND pin_id = :pin_id"))
         || !insert.prepare(QStringLiteral("INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
                                           "VALUES (:id, :pin_id, :x, :y, :voltage, :current)")))
-        return failed(mDatabase.lastError().text());
+        return failed(prepareError({&remove, &rewrite, &insert}));
 
     for (const SMBEntry* entry : set->entries) {
         if (entry->removed) {

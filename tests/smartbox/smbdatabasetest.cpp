@@ -659,37 +659,43 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
     QTest::addColumn<QString>("statement");
     QTest::addColumn<int>("sets");
     QTest::addColumn<int>("entriesOfGood");
+    QTest::addColumn<int>("skipped");
 
     const QString badId = QStringLiteral("1111111111111111111111111111111111111111");
     auto set = [&](const QString& values) { return QStringLiteral("INSERT INTO smb_list VALUES (%1)").arg(values); };
     auto entry = [&](const QString& values) {
         return QStringLiteral("INSERT INTO smb_value VALUES ('%1', %2)").arg(kGoodId, values);
     };
-    QTest::newRow("id upper case") << set("'0123456789ABCDEF0123456789abcdef01234567', 1, 'a', 'n'") << 1 << 2;
-    QTest::newRow("id 39 characters") << set("'0123456789abcdef0123456789abcdef0123456', 1, 'a', 'n'") << 1 << 2;
-    QTest::newRow("id not hex") << set("'0123456789abcdef0123456789abcdef0123456g', 1, 'a', 'n'") << 1 << 2;
-    QTest::newRow("id a number") << set("12345, 1, 'a', 'n'") << 1 << 2;
-    QTest::newRow("id NULL") << set("NULL, 1, 'a', 'n'") << 1 << 2;
-    QTest::newRow("board id text") << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2;
-    QTest::newRow("board id below -1") << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2;
-    QTest::newRow("board id beyond 32 bits") << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2;
-    QTest::newRow("board id fraction") << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2;
-    QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2;
-    QTest::newRow("name blob") << set(QStringLiteral("'%1', 1, 'a', X'00ff'").arg(badId)) << 1 << 2;
-    QTest::newRow("author blob") << set(QStringLiteral("'%1', 1, X'00ff', 'n'").arg(badId)) << 1 << 2;
-    QTest::newRow("second row with the same id") << set(QStringLiteral("'%1', 2, 'b', 'm'").arg(kGoodId)) << 1 << 2;
-    QTest::newRow("pin id too small") << entry("5, 1, 1, 1, 100") << 1 << 2;
-    QTest::newRow("pin id text") << entry("'pin', 1, 1, 1, 100") << 1 << 2;
-    QTest::newRow("pin id beyond 32 bits") << entry("4294967296, 1, 1, 1, 100") << 1 << 2;
-    QTest::newRow("x text") << entry("1000001, 'abc', 1, 1, 100") << 1 << 2;
-    QTest::newRow("y NULL") << entry("1000001, 1, NULL, 1, 100") << 1 << 2;
-    QTest::newRow("voltage infinite") << entry("1000001, 1, 1, 9e999, 100") << 1 << 2;
-    QTest::newRow("voltage minus infinite") << entry("1000001, 1, 1, -9e999, 100") << 1 << 2;
-    QTest::newRow("voltage blob") << entry("1000001, 1, 1, X'01', 100") << 1 << 2;
-    QTest::newRow("current fraction") << entry("1000001, 1, 1, 1, 1.5") << 1 << 2;
-    QTest::newRow("current NULL") << entry("1000001, 1, 1, 1, NULL") << 1 << 2;
-    QTest::newRow("current beyond 32 bits") << entry("1000001, 1, 1, 1, 2147483648") << 1 << 2;
-    QTest::newRow("current text") << entry("1000001, 1, 1, 1, '100 uA'") << 1 << 2;
+    QTest::newRow("id upper case") << set("'0123456789ABCDEF0123456789abcdef01234567', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id 39 characters") << set("'0123456789abcdef0123456789abcdef0123456', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id not hex") << set("'0123456789abcdef0123456789abcdef0123456g', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id a number") << set("12345, 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id NULL") << set("NULL, 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("board id text") << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id below -1") << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id beyond 32 bits") << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id fraction") << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("name blob") << set(QStringLiteral("'%1', 1, 'a', X'00ff'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("author blob") << set(QStringLiteral("'%1', 1, X'00ff', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("second row with the same id") << set(QStringLiteral("'%1', 2, 'b', 'm'").arg(kGoodId)) << 1 << 2 << 1;
+    QTest::newRow("pin id too small") << entry("5, 1, 1, 1, 100") << 1 << 2 << 1;
+    QTest::newRow("pin id text") << entry("'pin', 1, 1, 1, 100") << 1 << 2 << 1;
+    QTest::newRow("pin id beyond 32 bits") << entry("4294967296, 1, 1, 1, 100") << 1 << 2 << 1;
+    QTest::newRow("x text") << entry("1000001, 'abc', 1, 1, 100") << 1 << 2 << 1;
+    QTest::newRow("y NULL") << entry("1000001, 1, NULL, 1, 100") << 1 << 2 << 1;
+    QTest::newRow("voltage infinite") << entry("1000001, 1, 1, 9e999, 100") << 1 << 2 << 1;
+    QTest::newRow("voltage minus infinite") << entry("1000001, 1, 1, -9e999, 100") << 1 << 2 << 1;
+    QTest::newRow("voltage blob") << entry("1000001, 1, 1, X'01', 100") << 1 << 2 << 1;
+    QTest::newRow("current fraction") << entry("1000001, 1, 1, 1, 1.5") << 1 << 2 << 1;
+    QTest::newRow("current NULL") << entry("1000001, 1, 1, 1, NULL") << 1 << 2 << 1;
+    QTest::newRow("current beyond 32 bits") << entry("1000001, 1, 1, 1, 2147483648") << 1 << 2 << 1;
+    QTest::newRow("current text") << entry("1000001, 1, 1, 1, '100 uA'") << 1 << 2 << 1;
+    // Values the layout allows are kept.
+    QTest::newRow("author NULL is allowed") << set(QStringLiteral("'%1', 1, NULL, 'n'").arg(badId)) << 2 << 2 << 0;
+    QTest::newRow("board id -1 is allowed") << set(QStringLiteral("'%1', -1, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
+    QTest::newRow("whole real current is allowed") << entry("1000001, 1, 1, 1, 150.0") << 1 << 3 << 0;
+    QTest::newRow("integer coordinates are allowed") << entry("1000001, 7, -8, 0, 0") << 1 << 3 << 0;
 }
 
 void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
@@ -697,6 +703,7 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
     QFETCH(QString, statement);
     QFETCH(int, sets);
     QFETCH(int, entriesOfGood);
+    QFETCH(int, skipped);
 
     const QString file = m_dir->filePath(QStringLiteral("bad rows.db"));
     QVERIFY(execRaw(file, {kLooseLayout[0], kLooseLayout[1],
@@ -707,7 +714,7 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
     SMBDatabase db(file);
     QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
     const QList<const SMBValue*> read = db.values(false);
-    QCOMPARE(db.skippedRows(), 1);
+    QCOMPARE(db.skippedRows(), skipped);
     QCOMPARE(read.size(), sets);
     QCOMPARE(read.front()->id, kGoodId);
     QCOMPARE(read.front()->entries.size(), entriesOfGood);
