@@ -187,20 +187,23 @@ bool BRDFileParser::loadFromFile(const QString& path)
                  : QStringLiteral("cannot be read (%1)").arg(file.errorString()));
         return true;
     }
-    const QByteArray raw = data; // shared until decoding detaches it
     decodeByteArray(data);
 
     Issues issues;
     parse(data, issues);
+    m_netKey.clear(); // it pointed into data
 
     QStringList problems;
     if (!issues.anySection) {
-        // Section words at line starts before decoding: someone saved the
-        // decoded text itself.
-        Issues plain;
-        BRDFileParser probe;
-        probe.parse(raw, plain);
-        const bool plainText = plain.anySection;
+        // Section words before decoding: someone saved the decoded text
+        // itself. Undoing the decoding is ambiguous, so read the bytes again.
+        bool plainText = false;
+        if (file.seek(0)) {
+            Issues plain;
+            BRDFileParser probe;
+            probe.parse(file.read(size), plain);
+            plainText = plain.anySection;
+        }
         warn(plainText ? QStringLiteral("plain text, not an encoded .brd file; nothing read")
                        : QStringLiteral("no section (Format, Parts, Pins, Nails) found, not a "
                                         ".brd file; nothing read"));
@@ -359,8 +362,9 @@ bool BRDFileParser::parsePin(const Fields& fields, bool* partFound)
     if (part.side == CodeBroken)
         return true; // its part line was already reported
     pin.position = BoardPoint{fields.toInt(0), fields.toInt(1)};
-    pin.net = fields.text(4);
-    pin.netNumber = netNumberFor(pin.net);
+    const Net& net = netFor(fields[4]);
+    pin.net = net.name;
+    pin.netNumber = net.number;
     part.pins.append(pin);
     m_netIndexValid = false;
     return true;
@@ -379,19 +383,24 @@ bool BRDFileParser::parseNail(const Fields& fields)
     return true;
 }
 
-int32_t BRDFileParser::netNumberFor(const QString& name)
+const BRDFileParser::Net& BRDFileParser::netFor(const Field& field)
 {
-    if (name == QLatin1String("GND"))
-        return BoardNet::Ground;
-    if (name == QLatin1String("(NC)") || name.startsWith(QLatin1String("NC_")))
-        return BoardNet::NotConnected;
-    const auto it = m_netNumbers.constFind(name);
-    if (it != m_netNumbers.constEnd())
+    // setRawData reuses the key's header: no allocation per lookup.
+    m_netKey.setRawData(field.data, uint(field.size));
+    auto it = m_nets.constFind(m_netKey);
+    if (it != m_nets.constEnd())
         return it.value();
-    const int32_t number = int32_t(nets.size());
-    nets.append(name);
-    m_netNumbers.insert(name, number);
-    return number;
+
+    Net net{QString::fromUtf8(field.data, field.size), 0};
+    if (net.name == QLatin1String("GND")) {
+        net.number = BoardNet::Ground;
+    } else if (net.name == QLatin1String("(NC)") || net.name.startsWith(QLatin1String("NC_"))) {
+        net.number = BoardNet::NotConnected;
+    } else {
+        net.number = int32_t(nets.size());
+        nets.append(net.name);
+    }
+    return m_nets.insert(QByteArray(field.data, field.size), net).value();
 }
 
 void BRDFileParser::buildNetIndex()
@@ -449,6 +458,15 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
     const int32_t code = sideCode(side);
     if (!m_netIndexValid)
         buildNetIndex();
+
+    size_t count = 1;
+    for (const BoardPart& part : qAsConst(parts)) {
+        if (part.side == 0 || part.side == code)
+            count += 2 * size_t(part.pins.size()) + 1;
+        while (m_pinNumbers.size() < part.pins.size())
+            m_pinNumbers.append(QString::number(m_pinNumbers.size() + 1));
+    }
+    items.reserve(count);
 
     // An outline needs an area; with fewer points there is none (reported
     // when the file was read).
@@ -548,7 +566,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             pad->netNumber = pin.netNumber;
             pad->netName = pin.net;
             pad->tooltip = pin.net;
-            pad->name = part.name + QLatin1Char('-') + QString::number(pinNumber);
+            const QString& number = m_pinNumbers.at(pinNumber - 1);
+            pad->name = part.name + QLatin1Char('-') + number;
             pad->bothSides = bothSides(side, pin.netNumber);
             pad->side = side;
             pad->x = pin.position.x;
@@ -571,7 +590,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             label->netNumber = BoardNet::PinNumberLabel;
             label->attr = BoardItem::Access;
             label->side = side;
-            label->value = QString::number(pinNumber);
+            label->value = number;
             label->x = pin.position.x;
             label->y = pin.position.y;
             label->w = 5.0; // point size

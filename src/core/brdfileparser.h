@@ -110,10 +110,19 @@ private:
     bool parsePart(const Fields& fields);
     bool parsePin(const Fields& fields, bool* partFound);
     bool parseNail(const Fields& fields);
-    int32_t netNumberFor(const QString& name);
+    struct Net {
+        QString name;
+        int32_t number;
+    };
+    const Net& netFor(const Field& field);
     void buildNetIndex();
 
-    QHash<QString, int32_t> m_netNumbers;  // nets, hashed
+    // Net names by their bytes in the file, so a repeated name costs neither
+    // a conversion nor a copy. (Fields are canonical UTF-8, so equal names
+    // have equal bytes.)
+    QHash<QByteArray, Net> m_nets;
+    QByteArray m_netKey; // lookup key over the bytes of the line being read
+    QVector<QString> m_pinNumbers; // "1", "2", ... shared by every label
     QSet<int32_t> m_netsOffSide[2];        // per side, nets of parts not only on it
     bool m_netIndexValid = false;
 };
