@@ -135,6 +135,7 @@ private slots:
     void updateStoresModifiedEntryWithoutRow();
     void removeDeletesSetEverywhere();
     void cacheKeepsOneRecordPerSet();
+    void setTravelsInVariant();
     void valuesOfBoard();
     void exportThenImportIntoFreshDatabase();
     void importFileStaysUnchanged();
@@ -482,6 +483,16 @@ void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
     QVERIFY(late);
     QCOMPARE(late->entries.size(), 1);
     QCOMPARE(SMBDatabase().values(true), (QList<const SMBValue*>{first, late}));
+}
+
+void SMBDatabaseTest::setTravelsInVariant()
+{
+    // The import and export dialog keeps a set in each tree row.
+    QVERIFY(QMetaType::type("const SMBValue*") != QMetaType::UnknownType);
+    const SMBValue* set = makeSet(QStringLiteral("A"), QStringLiteral("B"), 1, 0);
+    const QVariant v = QVariant::fromValue(set);
+    QCOMPARE(v.userType(), QMetaType::type("const SMBValue*"));
+    QCOMPARE(v.value<const SMBValue*>(), set);
 }
 
 void SMBDatabaseTest::valuesOfBoard()
