@@ -1,0 +1,1 @@
+norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/boardread.cpp LIBS Norvane::core norvane_boardfiles)
