@@ -1,8 +1,60 @@
 #include "app.h"
 
+#include "core/qtawesome.h"
+#include "core/util.h"
 #include "mainwindow.h"
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
 namespace Norvane {
+
+namespace {
+
+void applyStyleSheet(QApplication* app)
+{
+    QFile file(QStringLiteral(":/style.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const int end = bytes.indexOf('\0');
+    app->setStyleSheet(QString::fromLatin1(end < 0 ? bytes : bytes.left(end)));
+}
+
+void loadLanguage()
+{
+    const QSettings settings;
+    const QString code = settings.value(QStringLiteral("language"), QStringLiteral("en")).toString();
+    // A code without a file leaves the translator empty: English.
+    Util::AppTranslator()->load(QStringLiteral(":/lang/%1.qm").arg(code));
+}
+
+void setIconDefaults()
+{
+    QtAwesome* awesome = Util::qtAwesome();
+    awesome->setDefaultOption(QStringLiteral("color"), QColor(255, 255, 255));
+    awesome->setDefaultOption(QStringLiteral("color-disabled"), QColor(170, 170, 170));
+    awesome->setDefaultOption(QStringLiteral("color-active"), QColor(240, 240, 240));
+    awesome->setDefaultOption(QStringLiteral("color"), QColor(255, 255, 255));
+}
+
+void createDataDirectory()
+{
+    // The SmartBox store creates its database file here when it first opens.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!location.isEmpty())
+        QDir::root().mkpath(location);
+    const QString path = QDir::fromNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    if (!path.isEmpty() && !QDir(path).exists())
+        QDir::root().mkpath(path);
+}
+
+} // namespace
 
 App::App(int& argc, char** argv)
     : App(argc, argv, Startup::Full)
@@ -12,11 +64,16 @@ App::App(int& argc, char** argv)
 App::App(int& argc, char** argv, Startup startup)
     : QApplication(argc, argv)
 {
-    if (startup == Startup::Full) {
-        // The main window has no parent and lives until the process ends.
-        m_mainWindow = new MainWindow();
-        m_mainWindow->show();
-    }
+    if (startup != Startup::Full)
+        return;
+    installTranslator(Util::AppTranslator());
+    applyStyleSheet(this);
+    loadLanguage();
+    setIconDefaults();
+    createDataDirectory();
+    // The main window has no parent and lives until the process ends.
+    m_mainWindow = new MainWindow(nullptr);
+    m_mainWindow->show();
 }
 
 App::~App() = default;

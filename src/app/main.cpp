@@ -1,10 +1,9 @@
 #include "app.h"
+#include "startup.h"
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("norvane.app"));
-    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    Norvane::prepareProcess();
     Norvane::App app(argc, argv);
     return app.exec();
 }

@@ -1,0 +1,454 @@
+#include "maintoolbar.h"
+
+#include "core/qtawesome.h"
+#include "core/util.h"
+#include "smartbox/smbdatabase.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QColor>
+#include <QCompleter>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTreeView>
+
+// --- ComponentItemModel -----------------------------------------------------
+
+ComponentItemModel::ComponentItemModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+ComponentItemModel::~ComponentItemModel() = default;
+
+void ComponentItemModel::clear()
+{
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+}
+
+void ComponentItemModel::addEntries(const QList<Item>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    const int first = m_entries.size();
+    beginInsertRows(QModelIndex(), first, first + entries.size() - 1);
+    m_entries.append(entries);
+    endInsertRows();
+}
+
+const ComponentItemModel::Item* ComponentItemModel::getItem(const QString& text) const
+{
+    // Not locale-aware on purpose: part names are ASCII designators and the
+    // match must not change with the interface language.
+    const QString wanted = text.toLower();
+    for (const Item& entry : m_entries) {
+        if (entry.name.toLower() == wanted)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int ComponentItemModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_entries.size();
+}
+
+int ComponentItemModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant ComponentItemModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_entries.size())
+        return QVariant();
+    const Item& entry = m_entries.at(index.row());
+    if (role == Qt::DisplayRole) {
+        if (index.column() == 0)
+            return entry.name;
+        if (index.column() == 1) {
+            // The en space keeps the kind off the popup's right edge.
+            const QString kind = entry.type == 1 ? tr("Net name") : tr("Component");
+            return QString(kind + QChar(0x2002));
+        }
+    } else if (role == Qt::ForegroundRole && index.column() == 1) {
+        return QColor(Qt::darkRed);
+    }
+    return QVariant();
+}
+
+QVariant ComponentItemModel::headerData(int, Qt::Orientation, int) const
+{
+    return QVariant();
+}
+
+// --- QArrowlessButton -------------------------------------------------------
+
+void QArrowlessButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionButton::HasMenu;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+// --- QMenuEx ----------------------------------------------------------------
+
+void QMenuEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    QAction* action = activeAction();
+    if (action && action->isEnabled()) {
+        action->trigger();
+        return;
+    }
+    QMenu::mouseReleaseEvent(event);
+}
+
+// --- MainToolBar ------------------------------------------------------------
+
+namespace {
+
+QVariantMap option(const QString& name, const QVariant& value)
+{
+    QVariantMap options;
+    options.insert(name, value);
+    return options;
+}
+
+} // namespace
+
+MainToolBar::MainToolBar(QWidget* parent)
+    : QToolBar(parent)
+{
+    qRegisterMetaType<ComponentItemModel::Item>("ComponentItemModel::Item");
+    qRegisterMetaType<BoardSide>("BoardSide");
+
+    QtAwesome* awesome = Util::qtAwesome();
+    Util::Settings* settings = Util::AppSettings();
+
+    setMinimumHeight(44);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    m_searchModel = new ComponentItemModel(this);
+
+    // 1: search field with its completer.
+    m_searchField = new QLineEdit(this);
+    m_searchField->setMinimumHeight(30);
+    m_searchField->setClearButtonEnabled(true);
+    QVariantMap searchIcon;
+    searchIcon.insert(QStringLiteral("color"), QColor(50, 50, 50));
+    searchIcon.insert(QStringLiteral("flip-horizontal"), true);
+    m_searchField->addAction(awesome->icon(0xf002, searchIcon), QLineEdit::LeadingPosition);
+
+    m_completer = new QCompleter(this);
+    m_completer->setModel(m_searchModel);
+    m_completer->setMaxVisibleItems(30);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setCompletionColumn(0);
+    m_completer->setCompletionRole(Qt::DisplayRole);
+    auto* popup = new QTreeView(this);
+    popup->header()->hide();
+    popup->header()->setStretchLastSection(false);
+    m_completer->setPopup(popup); // the completer takes ownership
+    // The popup's header exists only once it has a model.
+    popup->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    popup->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_searchField->setCompleter(m_completer);
+    connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
+            &MainToolBar::searchActivated);
+    connect(m_searchField, &QLineEdit::returnPressed, this, [this]() {
+        // Return on a chosen row of the open list reaches the field first;
+        // the completer reports that choice right after, so one Return
+        // gives one entry.
+        const QAbstractItemView* list = m_completer->popup();
+        if (list->isVisible() && list->currentIndex().isValid())
+            return;
+        searchActivated(m_searchField->text());
+    });
+    addWidget(m_searchField);
+
+    // 2: schematic button.
+    m_schematicButton = new QPushButton(this);
+    m_schematicButton->setIcon(awesome->icon(0xf15c));
+    m_schematicButton->setCheckable(true);
+    m_schematicButton->setChecked(false);
+    connect(m_schematicButton, &QPushButton::toggled, this, [this](bool checked) {
+        updateSchematicToolTip();
+        emit showSchematicClicked(checked);
+    });
+    addWidget(m_schematicButton);
+
+    // 3: View button and its switches. The setters are connected only after
+    // the start state is set, so building the toolbar writes no setting.
+    m_viewButton = new QArrowlessButton(this);
+    m_viewButton->setIcon(awesome->icon(0xf06e));
+    m_viewButton->setIconSize(QSize(22, 22));
+    m_viewMenu = new QMenuEx(this);
+    m_viewMenu->setToolTipsVisible(true);
+    m_viewButton->setMenu(m_viewMenu);
+    addWidget(m_viewButton);
+
+    m_componentNameAction = addViewAction(settings->showComponentName());
+    m_pinNameAction = addViewAction(settings->showPinName());
+    m_noContactAction = addViewAction(settings->showNoContact());
+    m_groundAction = addViewAction(settings->showGround());
+    m_diodeValuesAction = addViewAction(false);
+    m_smxValuesAction = addViewAction(true);
+    // Off until the first SmartBox set is shown; setAllEnabled() leaves it.
+    m_smxValuesAction->setEnabled(false);
+
+    struct Switch {
+        QAction* action;
+        const char* hide;
+        const char* show;
+        void (Util::Settings::*setter)(bool);
+    };
+    const Switch switches[] = {
+        {m_componentNameAction, QT_TR_NOOP("Hide Components names"), QT_TR_NOOP("Show Components names"),
+         &Util::Settings::setShowComponentName},
+        {m_pinNameAction, QT_TR_NOOP("Hide Pins names"), QT_TR_NOOP("Show Pins names"),
+         &Util::Settings::setShowPinName},
+        {m_noContactAction, QT_TR_NOOP("Hide No Connection pins"), QT_TR_NOOP("Show No Connection pins"),
+         &Util::Settings::setShowNoContact},
+        {m_groundAction, QT_TR_NOOP("Hide Ground contacts"), QT_TR_NOOP("Show Ground contacts"),
+         &Util::Settings::setShowGround},
+        {m_diodeValuesAction, QT_TR_NOOP("Hide Diode Values"), QT_TR_NOOP("Show Diode Values"),
+         &Util::Settings::setShowImpedance},
+        {m_smxValuesAction, QT_TR_NOOP("Hide SMX Values"), QT_TR_NOOP("Show SMX Values"),
+         &Util::Settings::setShowSmartBoxValues},
+    };
+    for (const Switch& s : switches) {
+        s.action->setToolTip(tr(s.action->isChecked() ? s.hide : s.show));
+        connect(s.action, &QAction::toggled, this, [s](bool checked) {
+            s.action->setToolTip(tr(checked ? s.hide : s.show));
+            (Util::AppSettings()->*s.setter)(checked);
+        });
+    }
+
+    // 4: SmartBox button; its menu is filled per board by the main window.
+    m_smartBoxButton = new QArrowlessButton(this);
+    m_smartBoxButton->setIcon(awesome->icon(0xf0e7));
+    m_smartBoxButton->setIconSize(QSize(22, 22));
+    m_smartBoxButton->setEnabled(false);
+    m_smartBoxMenu = new QMenuEx(this);
+    m_smartBoxButton->setMenu(m_smartBoxMenu);
+    m_smartBoxGroup = new QActionGroup(this);
+    m_smartBoxGroup->setExclusive(true);
+    addWidget(m_smartBoxButton);
+
+    // 5 to 13: sides, zoom, rotation.
+    QVariantMap letter;
+    letter.insert(QStringLiteral("bold"), true);
+    letter.insert(QStringLiteral("scale-factor"), 1.0);
+    m_sideAButton = addSideButton(0x41, letter);
+    m_sideBButton = addSideButton(0x42, letter);
+    m_bothSidesButton = addSideButton(0xf04c, option(QStringLiteral("rotate"), 90.0));
+    m_zoomResetButton = addSideButton(0xf0b2, QVariantMap());
+    m_zoomInButton = addSideButton(0xf00e, QVariantMap());
+    m_zoomOutButton = addSideButton(0xf010, QVariantMap());
+    m_rotationResetButton = addSideButton(0xf021, QVariantMap());
+    m_rotateRightButton = addSideButton(0xf01e, QVariantMap());
+    m_rotateLeftButton = addSideButton(0xf0e2, QVariantMap());
+
+    connect(m_sideAButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(BoardSide(0)); });
+    connect(m_sideBButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(BoardSide(1)); });
+    connect(m_bothSidesButton, &QPushButton::clicked, this,
+            [this]() { emit showBoardSideClicked(BoardSide(-1)); });
+    connect(m_zoomResetButton, &QPushButton::clicked, this, &MainToolBar::zoomResetClicked);
+    connect(m_zoomInButton, &QPushButton::clicked, this, &MainToolBar::zoomInClicked);
+    connect(m_zoomOutButton, &QPushButton::clicked, this, &MainToolBar::zoomOutClicked);
+    connect(m_rotationResetButton, &QPushButton::clicked, this, &MainToolBar::rotationResetClicked);
+    connect(m_rotateRightButton, &QPushButton::clicked, this, &MainToolBar::rotationRightClicked);
+    connect(m_rotateLeftButton, &QPushButton::clicked, this, &MainToolBar::rotationLeftClicked);
+
+    retranslate();
+    // Not part of retranslate(): the SmartBox label stays as it is.
+    m_smartBoxButton->setText(tr("SXB"));
+
+    setAllEnabled(false);
+    setOpenSchematicEnabled(false);
+}
+
+MainToolBar::~MainToolBar() = default;
+
+QPushButton* MainToolBar::addSideButton(int codePoint, const QVariantMap& options)
+{
+    auto* button = new QPushButton(this);
+    button->setIcon(Util::qtAwesome()->icon(codePoint, options));
+    button->setFocusPolicy(Qt::NoFocus);
+    addWidget(button);
+    return button;
+}
+
+QAction* MainToolBar::addViewAction(bool checked)
+{
+    auto* action = new QAction(this);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    m_viewMenu->addAction(action);
+    return action;
+}
+
+void MainToolBar::updateSchematicToolTip()
+{
+    m_schematicButton->setToolTip(m_schematicButton->isChecked() ? tr("Hide Schematic") : tr("Show Schematic"));
+}
+
+void MainToolBar::searchActivated(const QString& text)
+{
+    const ComponentItemModel::Item* item = m_searchModel->getItem(text);
+    if (!item)
+        return;
+    // A copy: the receiver may refill the model.
+    const ComponentItemModel::Item copy = *item;
+    emit onSearchBarCompleterActivated(copy);
+}
+
+void MainToolBar::setAllEnabled(bool enabled)
+{
+    m_searchField->setEnabled(enabled);
+    m_viewButton->setEnabled(enabled);
+    for (QAction* action : {m_componentNameAction, m_pinNameAction, m_noContactAction, m_groundAction,
+                            m_diodeValuesAction})
+        action->setEnabled(enabled);
+    for (QPushButton* button : {m_sideAButton, m_sideBButton, m_bothSidesButton, m_zoomResetButton,
+                                m_zoomInButton, m_zoomOutButton, m_rotationResetButton, m_rotateRightButton,
+                                m_rotateLeftButton})
+        button->setEnabled(enabled);
+}
+
+void MainToolBar::setDiodeValueEnabled(bool enabled)
+{
+    m_diodeValuesAction->setEnabled(enabled);
+}
+
+void MainToolBar::setOpenSchematicEnabled(bool enabled)
+{
+    m_schematicButton->setEnabled(enabled);
+}
+
+void MainToolBar::setSmartBoxButtonEnabled(bool enabled)
+{
+    m_smartBoxButton->setEnabled(enabled);
+}
+
+void MainToolBar::setShowSmartBoxButtonEnabled(bool enabled)
+{
+    m_smxValuesAction->setEnabled(enabled);
+}
+
+void MainToolBar::addSmartBoxMenuItem(const SMBValue* value)
+{
+    if (!value)
+        return;
+    // One pass, so "%1" inside the author is not substituted again.
+    const QString text = QStringLiteral("%1 <%2>").arg(value->author, value->description);
+    auto* action = new QAction(text, this);
+    action->setCheckable(true);
+    m_smartBoxGroup->addAction(action);
+    m_smartBoxMenu->addAction(action);
+    const QString id = value->id;
+    connect(action, &QAction::toggled, this, [this, id](bool checked) {
+        if (checked)
+            emit showSmartboxValues(id);
+    });
+}
+
+void MainToolBar::clearSmartBoxMenu()
+{
+    const QList<QAction*> actions = m_smartBoxGroup->actions();
+    for (QAction* action : actions) {
+        m_smartBoxGroup->removeAction(action);
+        m_smartBoxMenu->removeAction(action);
+        action->disconnect(this);
+        // Later: the entry may be the sender of the signal that led here.
+        action->deleteLater();
+    }
+    m_smartBoxMenu->clear();
+}
+
+void MainToolBar::smartBoxMenuUncheck()
+{
+    if (QAction* checked = m_smartBoxGroup->checkedAction())
+        checked->setChecked(false);
+}
+
+void MainToolBar::searchBarClearEntries()
+{
+    m_searchModel->clear();
+}
+
+void MainToolBar::searchBarAddEntries(const QList<ComponentItemModel::Item>& entries)
+{
+    m_searchModel->addEntries(entries);
+}
+
+void MainToolBar::setSearchText(const QString& text)
+{
+    if (!m_searchModel->getItem(text))
+        return;
+    m_searchField->setText(text);
+    emit m_searchField->returnPressed();
+}
+
+void MainToolBar::toggleComponentName()
+{
+    m_componentNameAction->setChecked(!m_componentNameAction->isChecked());
+}
+
+void MainToolBar::togglePinName()
+{
+    m_pinNameAction->setChecked(!m_pinNameAction->isChecked());
+}
+
+void MainToolBar::toggleNoContact()
+{
+    m_noContactAction->setChecked(!m_noContactAction->isChecked());
+}
+
+void MainToolBar::toggleGround()
+{
+    m_groundAction->setChecked(!m_groundAction->isChecked());
+}
+
+void MainToolBar::toggleDiodeValues()
+{
+    if (m_diodeValuesAction->isEnabled())
+        m_diodeValuesAction->setChecked(!m_diodeValuesAction->isChecked());
+}
+
+void MainToolBar::retranslate()
+{
+    m_searchField->setPlaceholderText(tr("Search..."));
+    m_viewButton->setText(tr("View"));
+    m_componentNameAction->setText(tr("Component name"));
+    m_pinNameAction->setText(tr("Pin name"));
+    m_noContactAction->setText(tr("No Connection"));
+    m_groundAction->setText(tr("Ground"));
+    m_diodeValuesAction->setText(tr("Diode Values"));
+    m_smxValuesAction->setText(tr("SMX Values"));
+    m_sideAButton->setToolTip(tr("Show / Hide A"));
+    m_sideBButton->setToolTip(tr("Show / Hide B"));
+    m_bothSidesButton->setToolTip(tr("Show both sides"));
+    m_zoomResetButton->setToolTip(tr("Reset zoom"));
+    m_zoomInButton->setToolTip(tr("Zoom in"));
+    m_zoomOutButton->setToolTip(tr("Zoom out"));
+    m_rotationResetButton->setToolTip(tr("Reset rotation"));
+    m_rotateRightButton->setToolTip(tr("Rotate right"));
+    m_rotateLeftButton->setToolTip(tr("Rotate left"));
+    updateSchematicToolTip();
+}
+
+void MainToolBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QToolBar::changeEvent(event);
+}

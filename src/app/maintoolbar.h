@@ -1,0 +1,184 @@
+#ifndef NORVANE_APP_MAINTOOLBAR_H
+#define NORVANE_APP_MAINTOOLBAR_H
+
+#include "core/boarditem.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QMenu>
+#include <QMetaType>
+#include <QPushButton>
+#include <QString>
+#include <QToolBar>
+
+#include <cstdint>
+
+class BoardGraphicsItem;
+class QAction;
+class QActionGroup;
+class QCompleter;
+class QLineEdit;
+struct SMBValue;
+
+// The part and net names of the loaded board, behind the toolbar's search.
+class ComponentItemModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // One search entry. The scene item belongs to the board view's scene.
+    struct Item {
+        QString name;
+        int32_t type = 0; // 1 a net, anything else a component
+        BoardGraphicsItem* item = nullptr;
+    };
+
+    explicit ComponentItemModel(QObject* parent = nullptr);
+    ~ComponentItemModel() override;
+
+    void clear();
+    void addEntries(const QList<Item>& entries);
+
+    // The first entry whose name equals text ignoring case, or null. The
+    // pointer is valid until the next clear() or addEntries().
+    const Item* getItem(const QString& text) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<Item> m_entries;
+};
+
+Q_DECLARE_METATYPE(ComponentItemModel::Item)
+
+// A push button with a menu, drawn without the menu arrow.
+class QArrowlessButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A menu that triggers an entry on mouse release without closing, so several
+// switches can be flipped in one visit.
+class QMenuEx : public QMenu
+{
+    Q_OBJECT
+
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The row of controls above the board: search, schematic button, View and
+// SmartBox menus, side, zoom and rotation buttons. Clicks become signals.
+class MainToolBar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    explicit MainToolBar(QWidget* parent);
+    ~MainToolBar() override;
+
+    MainToolBar(const MainToolBar&) = delete;
+    MainToolBar& operator=(const MainToolBar&) = delete;
+
+    void setAllEnabled(bool enabled);
+    void setDiodeValueEnabled(bool enabled);
+    void setOpenSchematicEnabled(bool enabled);
+    void setSmartBoxButtonEnabled(bool enabled);
+    void setShowSmartBoxButtonEnabled(bool enabled);
+
+    void addSmartBoxMenuItem(const SMBValue* value);
+    void clearSmartBoxMenu();
+    void smartBoxMenuUncheck();
+
+    void searchBarClearEntries();
+    void searchBarAddEntries(const QList<ComponentItemModel::Item>& entries);
+    void setSearchText(const QString& text);
+
+    void toggleComponentName();
+    void togglePinName();
+    void toggleNoContact();
+    void toggleGround();
+    void toggleDiodeValues();
+
+    void retranslate();
+
+    // The main window unchecks and disables it on a phone click and when
+    // the schematic window closes; unchecking runs the toggle handler.
+    QPushButton* schematicButton() const { return m_schematicButton; }
+
+    // Reached by tests and by the main window's View menu.
+    QLineEdit* searchField() const { return m_searchField; }
+    QCompleter* completer() const { return m_completer; }
+    ComponentItemModel* searchModel() const { return m_searchModel; }
+    QPushButton* viewButton() const { return m_viewButton; }
+    QPushButton* smartBoxButton() const { return m_smartBoxButton; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* smartBoxMenu() const { return m_smartBoxMenu; }
+    QAction* componentNameAction() const { return m_componentNameAction; }
+    QAction* pinNameAction() const { return m_pinNameAction; }
+    QAction* noContactAction() const { return m_noContactAction; }
+    QAction* groundAction() const { return m_groundAction; }
+    QAction* diodeValuesAction() const { return m_diodeValuesAction; }
+    QAction* smxValuesAction() const { return m_smxValuesAction; }
+
+signals:
+    void onSearchBarCompleterActivated(ComponentItemModel::Item item);
+    void showBoardSideClicked(BoardSide side);
+    void zoomResetClicked();
+    void zoomInClicked();
+    void zoomOutClicked();
+    void rotationResetClicked();
+    void rotationRightClicked();
+    void rotationLeftClicked();
+    void showSchematicClicked(bool show);
+    void showSmartboxValues(QString id);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPushButton* addSideButton(int codePoint, const QVariantMap& options);
+    QAction* addViewAction(bool checked);
+    void updateSchematicToolTip();
+    void searchActivated(const QString& text);
+
+    // Created without a Qt parent: it lives exactly as long as the toolbar.
+    ComponentItemModel* m_searchModel = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QCompleter* m_completer = nullptr;
+    QPushButton* m_schematicButton = nullptr;
+    QArrowlessButton* m_viewButton = nullptr;
+    QMenuEx* m_viewMenu = nullptr;
+    QAction* m_componentNameAction = nullptr;
+    QAction* m_pinNameAction = nullptr;
+    QAction* m_noContactAction = nullptr;
+    QAction* m_groundAction = nullptr;
+    QAction* m_diodeValuesAction = nullptr;
+    QAction* m_smxValuesAction = nullptr;
+    QArrowlessButton* m_smartBoxButton = nullptr;
+    QMenuEx* m_smartBoxMenu = nullptr;
+    QActionGroup* m_smartBoxGroup = nullptr;
+    QPushButton* m_sideAButton = nullptr;
+    QPushButton* m_sideBButton = nullptr;
+    QPushButton* m_bothSidesButton = nullptr;
+    QPushButton* m_zoomResetButton = nullptr;
+    QPushButton* m_zoomInButton = nullptr;
+    QPushButton* m_zoomOutButton = nullptr;
+    QPushButton* m_rotationResetButton = nullptr;
+    QPushButton* m_rotateRightButton = nullptr;
+    QPushButton* m_rotateLeftButton = nullptr;
+};
+
+#endif
