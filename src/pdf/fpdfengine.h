@@ -1,0 +1,133 @@
+#ifndef NORVANE_PDF_FPDFENGINE_H
+#define NORVANE_PDF_FPDFENGINE_H
+
+// The PDF engine the document class talks to. It offers the calls, types and
+// constants of the PDFium C interface that the document needs, with PDFium's
+// meaning, and is built on Poppler, which stays inside the .cpp files.
+//
+// Coordinates: page space is the page as displayed (its /Rotate applied),
+// in points, origin at the bottom-left corner of the crop box, y upwards.
+// PDFium uses unrotated user space there; ours makes the document's flip to
+// top-left coordinates right for rotated pages and offset boxes as well.
+//
+// Like PDFium, nothing here is thread-safe: callers serialise every call.
+
+#include <cstddef>
+
+// Plain types
+typedef int FPDF_BOOL;
+typedef unsigned long FPDF_DWORD;
+typedef const char* FPDF_BYTESTRING;           // NUL-terminated bytes
+typedef const unsigned short* FPDF_WIDESTRING; // NUL-terminated UTF-16
+
+// Opaque handles
+struct FpdfDocumentImpl;
+struct FpdfPageImpl;
+struct FpdfBitmapImpl;
+struct FpdfAvailImpl;
+class CPDF_TextPage;
+class CPDF_TextPageFind;
+
+typedef FpdfDocumentImpl* FPDF_DOCUMENT;
+typedef FpdfPageImpl* FPDF_PAGE;
+typedef FpdfBitmapImpl* FPDF_BITMAP;
+typedef FpdfAvailImpl* FPDF_AVAIL;
+typedef CPDF_TextPage* FPDF_TEXTPAGE;
+typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
+
+// Error codes of FPDF_GetLastError
+#define FPDF_ERR_SUCCESS 0  // no error
+#define FPDF_ERR_UNKNOWN 1  // unknown error
+#define FPDF_ERR_FILE 2     // file not found or could not be read
+#define FPDF_ERR_FORMAT 3   // not a PDF or damaged beyond repair
+#define FPDF_ERR_PASSWORD 4 // password required or incorrect
+#define FPDF_ERR_SECURITY 5 // unsupported security scheme
+#define FPDF_ERR_PAGE 6     // page not found or content error
+
+// Answers of the availability calls
+#define PDF_DATA_ERROR -1
+#define PDF_DATA_NOTAVAIL 0
+#define PDF_DATA_AVAIL 1
+
+// Bitmap formats: only BGRA (4 bytes a pixel, B first in memory) is offered.
+#define FPDFBitmap_BGRA 4
+
+// Render flags of FPDF_RenderPageBitmap
+#define FPDF_ANNOT 0x01
+#define FPDF_LCD_TEXT 0x02
+#define FPDF_GRAYSCALE 0x08
+#define FPDF_RENDER_FORCEHALFTONE 0x400
+#define FPDF_RENDER_NO_SMOOTHTEXT 0x1000
+#define FPDF_RENDER_NO_SMOOTHIMAGE 0x2000
+#define FPDF_RENDER_NO_SMOOTHPATH 0x4000
+
+// Search flags of FPDFText_FindStart
+#define FPDF_MATCHCASE 0x00000001
+#define FPDF_MATCHWHOLEWORD 0x00000002
+#define FPDF_CONSECUTIVE 0x00000004
+
+// The caller's file: m_GetBlock reads size bytes at position into pBuf and
+// returns non-zero on success, 0 on error.
+struct FPDF_FILEACCESS
+{
+    unsigned long m_FileLen;
+    int (*m_GetBlock)(void* param, unsigned long position, unsigned char* pBuf, unsigned long size);
+    void* m_Param;
+};
+
+// Asks the caller whether a byte range is at hand.
+struct FX_FILEAVAIL
+{
+    int version;
+    FPDF_BOOL (*IsDataAvail)(FX_FILEAVAIL* pThis, size_t offset, size_t size);
+};
+
+// Tells the caller which byte range is wanted next.
+struct FX_DOWNLOADHINTS
+{
+    int version;
+    void (*AddSegment)(FX_DOWNLOADHINTS* pThis, size_t offset, size_t size);
+};
+
+// Library
+void FPDF_InitLibrary();
+void FPDF_DestroyLibrary();
+unsigned long FPDF_GetLastError();
+
+// Availability and documents. The file-access record must outlive the
+// document: pages are read through it while the document is open.
+FPDF_AVAIL FPDFAvail_Create(FX_FILEAVAIL* file_avail, FPDF_FILEACCESS* file);
+void FPDFAvail_Destroy(FPDF_AVAIL avail);
+int FPDFAvail_IsDocAvail(FPDF_AVAIL avail, FX_DOWNLOADHINTS* hints);
+FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password);
+int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hints);
+void FPDF_CloseDocument(FPDF_DOCUMENT document);
+int FPDF_GetPageCount(FPDF_DOCUMENT document);
+int FPDF_GetPageSizeByIndex(FPDF_DOCUMENT document, int page_index, double* width, double* height);
+
+// Pages and rendering
+FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index);
+void FPDF_ClosePage(FPDF_PAGE page);
+FPDF_BITMAP FPDFBitmap_CreateEx(int width, int height, int format, void* first_scan, int stride);
+void FPDFBitmap_Destroy(FPDF_BITMAP bitmap);
+void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
+                           int size_y, int rotate, int flags);
+
+// Text pages
+FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page);
+void FPDFText_ClosePage(FPDF_TEXTPAGE text_page);
+int FPDFText_CountChars(FPDF_TEXTPAGE text_page);
+unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE text_page, int index);
+int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE text_page, double x, double y, double xTolerance,
+                               double yTolerance);
+CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
+
+// Search
+FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat, unsigned long flags,
+                                  int start_index);
+FPDF_BOOL FPDFText_FindNext(FPDF_SCHHANDLE handle);
+int FPDFText_GetSchResultIndex(FPDF_SCHHANDLE handle);
+int FPDFText_GetSchCount(FPDF_SCHHANDLE handle);
+void FPDFText_FindClose(FPDF_SCHHANDLE handle);
+
+#endif

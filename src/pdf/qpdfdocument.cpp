@@ -1,0 +1,514 @@
+#include "qpdfdocument.h"
+
+#include "pdf/cpdftextpage.h"
+#include "pdf/fpdfengine.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QPointer>
+
+namespace {
+
+// One lock for the whole engine, recursive because a locked operation may
+// call another one that locks. Never destroyed: a document that outlives
+// static destruction can still take it.
+QRecursiveMutex* pdfMutex()
+{
+    static QRecursiveMutex* mutex = new QRecursiveMutex;
+    return mutex;
+}
+
+class QPdfMutexLocker
+{
+public:
+    QPdfMutexLocker() { pdfMutex()->lock(); }
+    ~QPdfMutexLocker() { unlock(); }
+    void unlock()
+    {
+        if (m_locked) {
+            m_locked = false;
+            pdfMutex()->unlock();
+        }
+    }
+
+private:
+    Q_DISABLE_COPY(QPdfMutexLocker)
+    bool m_locked = true;
+};
+
+int libraryRefCount = 0;
+
+// The engine answers "not yet available" only while data is missing, which
+// cannot change while we wait on a local file; ask a few times, then give up.
+constexpr int kMaxPageAvailAsks = 8;
+
+// Word characters for double-click selection: ASCII letters, digits and
+// '_'; every other ASCII character is a boundary; beyond ASCII only the zero
+// width space is.
+bool FindMultipleClickBoundary(bool word, QChar c)
+{
+    const ushort u = c.unicode();
+    if (!word)
+        return u == '\n';
+    if (u >= 128)
+        return u == 0x200B;
+    const bool wordChar = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
+    return !wordChar;
+}
+
+// A code point of the engine as one QChar for the boundary test; characters
+// beyond the BMP are letters of some script and belong to the word.
+QChar charOf(unsigned int ucs4)
+{
+    return ucs4 > 0xFFFF ? QChar(u'x') : QChar(static_cast<ushort>(ucs4));
+}
+
+// A page and its text page, open for one text operation.
+class TextPageScope
+{
+public:
+    TextPageScope(FPDF_DOCUMENT document, int page)
+    {
+        if (!document)
+            return;
+        m_page = FPDF_LoadPage(document, page);
+        if (m_page)
+            m_text = FPDFText_LoadPage(m_page);
+    }
+    ~TextPageScope()
+    {
+        if (m_text)
+            FPDFText_ClosePage(m_text);
+        if (m_page)
+            FPDF_ClosePage(m_page);
+    }
+    FPDF_TEXTPAGE text() const { return m_text; }
+
+private:
+    Q_DISABLE_COPY(TextPageScope)
+    FPDF_PAGE m_page = nullptr;
+    FPDF_TEXTPAGE m_text = nullptr;
+};
+
+} // namespace
+
+// The three records the engine's availability interface reads are base
+// classes, so each callback gets back to this object from its record.
+class QPdfDocumentPrivate : public FPDF_FILEACCESS, public FX_FILEAVAIL, public FX_DOWNLOADHINTS
+{
+public:
+    explicit QPdfDocumentPrivate(QPdfDocument* q);
+
+    void load(QIODevice* device, bool takeOwnership);
+    void initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize);
+    void checkComplete();
+    void tryLoadDocument();
+    void updateLastError();
+    void setStatus(QPdfDocument::Status status);
+    void destroyAvailability();
+    // First whole-word hit on one page, or no selection.
+    QPdfDocument::TextSelection findOnPage(int page, const QString& text) const;
+
+    static int fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size);
+    static FPDF_BOOL fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size);
+    static void fpdf_AddSegment(FX_DOWNLOADHINTS* record, size_t offset, size_t size);
+
+    QPdfDocument* q;
+    FPDF_AVAIL avail = nullptr;
+    FPDF_DOCUMENT doc = nullptr;
+    bool loadComplete = false;
+    QPointer<QIODevice> device;
+    std::unique_ptr<QIODevice> ownDevice;
+    QByteArray password;
+    QPdfDocument::Status status = QPdfDocument::Null;
+    QPdfDocument::DocumentError lastError = QPdfDocument::NoError;
+    int pageCount = 0;
+};
+
+QPdfDocumentPrivate::QPdfDocumentPrivate(QPdfDocument* q)
+    : q(q)
+{
+    m_FileLen = 0;
+    m_GetBlock = fpdf_GetBlock;
+    m_Param = this;
+    FX_FILEAVAIL::version = 1;
+    IsDataAvail = fpdf_IsDataAvail;
+    FX_DOWNLOADHINTS::version = 1;
+    AddSegment = fpdf_AddSegment;
+}
+
+int QPdfDocumentPrivate::fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer,
+                                       unsigned long size)
+{
+    auto* d = static_cast<QPdfDocumentPrivate*>(param);
+    if (!d->device || !d->device->seek(static_cast<qint64>(position)))
+        return 0;
+    const qint64 read = d->device->read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
+    return read < 0 ? 0 : static_cast<int>(read);
+}
+
+FPDF_BOOL QPdfDocumentPrivate::fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size)
+{
+    auto* d = static_cast<QPdfDocumentPrivate*>(record);
+    return d->device && offset + size <= static_cast<quint64>(d->device->size());
+}
+
+void QPdfDocumentPrivate::fpdf_AddSegment(FX_DOWNLOADHINTS*, size_t, size_t)
+{
+    // Every byte of the device is always at hand.
+}
+
+void QPdfDocumentPrivate::setStatus(QPdfDocument::Status newStatus)
+{
+    if (status == newStatus)
+        return;
+    status = newStatus;
+    emit q->statusChanged(status);
+}
+
+void QPdfDocumentPrivate::load(QIODevice* newDevice, bool takeOwnership)
+{
+    if (takeOwnership) {
+        if (ownDevice.get() != newDevice)
+            ownDevice.reset(newDevice);
+    } else {
+        ownDevice.reset();
+    }
+    device = newDevice;
+    initiateAsyncLoadWithTotalSizeKnown(static_cast<quint64>(newDevice->size()));
+    checkComplete();
+}
+
+void QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize)
+{
+    m_FileLen = static_cast<unsigned long>(totalSize);
+    QPdfMutexLocker lock;
+    avail = FPDFAvail_Create(this, this);
+}
+
+void QPdfDocumentPrivate::tryLoadDocument()
+{
+    QPdfMutexLocker lock;
+    if (!FPDFAvail_IsDocAvail(avail, this))
+        return;
+    doc = FPDFAvail_GetDocument(avail, password.constData());
+    lock.unlock();
+
+    updateLastError();
+    if (lastError == QPdfDocument::IncorrectPasswordError) {
+        QPdfMutexLocker closeLock;
+        FPDF_CloseDocument(doc);
+        doc = nullptr;
+        closeLock.unlock();
+        setStatus(QPdfDocument::Error);
+        emit q->passwordRequired();
+    }
+}
+
+void QPdfDocumentPrivate::updateLastError()
+{
+    if (doc) {
+        lastError = QPdfDocument::NoError;
+        return;
+    }
+    QPdfMutexLocker lock;
+    const unsigned long error = FPDF_GetLastError();
+    lock.unlock();
+    switch (error) {
+    case FPDF_ERR_SUCCESS:
+        lastError = QPdfDocument::NoError;
+        break;
+    case FPDF_ERR_FILE:
+        lastError = QPdfDocument::FileNotFoundError;
+        break;
+    case FPDF_ERR_FORMAT:
+        lastError = QPdfDocument::InvalidFileFormatError;
+        break;
+    case FPDF_ERR_PASSWORD:
+        lastError = QPdfDocument::IncorrectPasswordError;
+        break;
+    case FPDF_ERR_SECURITY:
+        lastError = QPdfDocument::UnsupportedSecuritySchemeError;
+        break;
+    default:
+        // Unknown, and page errors, which do not arise while opening.
+        lastError = QPdfDocument::UnknownError;
+        break;
+    }
+}
+
+void QPdfDocumentPrivate::checkComplete()
+{
+    if (!avail || loadComplete)
+        return;
+    if (!doc)
+        tryLoadDocument();
+    if (!doc)
+        return;
+
+    loadComplete = true;
+    QPdfMutexLocker lock;
+    const int count = FPDF_GetPageCount(doc);
+    for (int page = 0; page < count && loadComplete; ++page) {
+        int answer = PDF_DATA_NOTAVAIL;
+        for (int ask = 0; ask < kMaxPageAvailAsks && answer == PDF_DATA_NOTAVAIL; ++ask)
+            answer = FPDFAvail_IsPageAvail(avail, page, this);
+        if (answer != PDF_DATA_AVAIL)
+            loadComplete = false;
+    }
+    lock.unlock();
+
+    if (loadComplete) {
+        if (count != pageCount) {
+            pageCount = count;
+            emit q->pageCountChanged(pageCount);
+        }
+        setStatus(QPdfDocument::Ready);
+    }
+}
+
+void QPdfDocumentPrivate::destroyAvailability()
+{
+    QPdfMutexLocker lock;
+    if (avail) {
+        FPDFAvail_Destroy(avail);
+        avail = nullptr;
+    }
+}
+
+QPdfDocument::TextSelection QPdfDocumentPrivate::findOnPage(int page, const QString& text) const
+{
+    TextPageScope scope(doc, page);
+    FPDF_SCHHANDLE find = FPDFText_FindStart(scope.text(), text.utf16(), FPDF_MATCHWHOLEWORD, 0);
+    QPdfDocument::TextSelection hit;
+    if (FPDFText_FindNext(find)) {
+        const int start = FPDFText_GetSchResultIndex(find);
+        hit = {page, start, start + FPDFText_GetSchCount(find)};
+    }
+    FPDFText_FindClose(find);
+    return hit;
+}
+
+QPdfDocument::QPdfDocument(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<QPdfDocumentPrivate>(this))
+{
+    QPdfMutexLocker lock;
+    if (libraryRefCount == 0)
+        FPDF_InitLibrary();
+    ++libraryRefCount;
+}
+
+QPdfDocument::~QPdfDocument()
+{
+    close();
+    // A load that never produced a document still holds its availability.
+    d->destroyAvailability();
+    QPdfMutexLocker lock;
+    if (--libraryRefCount == 0)
+        FPDF_DestroyLibrary();
+}
+
+QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
+{
+    close();
+    // A failed load leaves its availability behind, which close() skips.
+    d->destroyAvailability();
+    d->loadComplete = false;
+    d->setStatus(Loading);
+
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly)) {
+        d->lastError = FileNotFoundError;
+        d->setStatus(Error);
+        return d->lastError;
+    }
+    d->load(file.release(), true);
+    return d->lastError;
+}
+
+void QPdfDocument::close()
+{
+    if (!d->doc)
+        return;
+    d->setStatus(Unloading);
+
+    QPdfMutexLocker lock;
+    FPDF_CloseDocument(d->doc);
+    d->doc = nullptr;
+    if (d->avail) {
+        FPDFAvail_Destroy(d->avail);
+        d->avail = nullptr;
+    }
+    lock.unlock();
+
+    if (d->pageCount != 0) {
+        d->pageCount = 0;
+        emit pageCountChanged(0);
+    }
+    d->loadComplete = false;
+    if (!d->password.isEmpty()) {
+        d->password.clear();
+        emit passwordChanged();
+    }
+    d->setStatus(Null);
+}
+
+QPdfDocument::Status QPdfDocument::status() const
+{
+    return d->status;
+}
+
+int QPdfDocument::pageCount() const
+{
+    return d->pageCount;
+}
+
+QSizeF QPdfDocument::pageSize(int page) const
+{
+    double width = -1;
+    double height = -1;
+    if (d->doc) {
+        QPdfMutexLocker lock;
+        if (!FPDF_GetPageSizeByIndex(d->doc, page, &width, &height))
+            width = height = -1;
+    }
+    return QSizeF(width, height);
+}
+
+QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions options)
+{
+    if (!d->doc)
+        return QImage();
+
+    QPdfMutexLocker lock;
+    FPDF_PAGE pdfPage = FPDF_LoadPage(d->doc, page);
+    if (!pdfPage)
+        return QImage();
+
+    QImage image(imageSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+
+    const int rotation = static_cast<int>(options.rotation());
+    const int quarterTurns = (rotation >= 1 && rotation <= 3) ? rotation : 0;
+
+    using Flag = QPdfDocumentRenderOptions::RenderFlag;
+    const QPdfDocumentRenderOptions::RenderFlags renderFlags = options.renderFlags();
+    int flags = 0;
+    if (renderFlags & Flag::Annotations)
+        flags |= FPDF_ANNOT;
+    if (renderFlags & Flag::OptimizedForLcd)
+        flags |= FPDF_LCD_TEXT;
+    if (renderFlags & Flag::Grayscale)
+        flags |= FPDF_GRAYSCALE;
+    if (renderFlags & Flag::ForceHalftone)
+        flags |= FPDF_RENDER_FORCEHALFTONE;
+    if (renderFlags & Flag::TextAliased)
+        flags |= FPDF_RENDER_NO_SMOOTHTEXT;
+    if (renderFlags & Flag::ImageAliased)
+        flags |= FPDF_RENDER_NO_SMOOTHIMAGE;
+    if (renderFlags & Flag::PathAliased)
+        flags |= FPDF_RENDER_NO_SMOOTHPATH;
+
+    FPDF_RenderPageBitmap(bitmap, pdfPage, 0, 0, image.width(), image.height(), quarterTurns, flags);
+    FPDFBitmap_Destroy(bitmap);
+    FPDF_ClosePage(pdfPage);
+    return image;
+}
+
+QString QPdfDocument::text(int page, int start, int count) const
+{
+    QPdfMutexLocker lock;
+    TextPageScope scope(d->doc, page);
+    if (!scope.text() || count <= 0)
+        return QString();
+    const std::u32string text = CPDFTextPageFromFPDFTextPage(scope.text())->GetPageText(start, count);
+    return QString::fromUcs4(text.data(), static_cast<int>(qMin<size_t>(text.size(), size_t(count))));
+}
+
+QString QPdfDocument::text(const TextSelection& selection) const
+{
+    return text(selection.page, selection.start, selection.end - selection.start);
+}
+
+QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
+{
+    QVector<QRectF> rects;
+    QPdfMutexLocker lock;
+    TextPageScope scope(d->doc, page);
+    if (!scope.text())
+        return rects;
+    const qreal pageHeight = pageSize(page).height();
+    for (const CFX_FloatRect& r : CPDFTextPageFromFPDFTextPage(scope.text())->GetRectArray(start, count))
+        rects.append(QRectF(r.left, pageHeight - r.top, r.right - r.left, r.top - r.bottom));
+    return rects;
+}
+
+QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& pos) const
+{
+    QPdfMutexLocker lock;
+    TextPageScope scope(d->doc, page);
+    if (!scope.text())
+        return TextSelection();
+    FPDF_TEXTPAGE text = scope.text();
+    const int index = FPDFText_GetCharIndexAtPos(text, pos.x(), pos.y(), 10.0, 10.0);
+    if (index < 0)
+        return TextSelection();
+
+    auto isBoundary = [text](int i) { return FindMultipleClickBoundary(true, charOf(FPDFText_GetUnicode(text, i))); };
+    int start = 0;
+    for (int i = index; i >= 0; --i) {
+        if (isBoundary(i)) {
+            start = i > 0 ? i + 1 : 0;
+            break;
+        }
+    }
+    // Past the last character the engine reads 0, a boundary, so the end
+    // never runs beyond the page.
+    const int total = FPDFText_CountChars(text);
+    int end = index + 1;
+    while (end < total && !isBoundary(end))
+        ++end;
+    return {page, start, end};
+}
+
+QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
+{
+    if (!d->doc)
+        return TextSelection();
+    QPdfMutexLocker lock;
+    for (int page = d->pageCount - 1; page >= 0; --page) {
+        const TextSelection hit = d->findOnPage(page, text);
+        if (hit.page >= 0)
+            return hit;
+    }
+    return TextSelection();
+}
+
+QList<QPdfDocument::TextSelection> QPdfDocument::findText(const QString& text, int page) const
+{
+    QList<TextSelection> hits;
+    QPdfMutexLocker lock;
+    for (page = qMax(page, 0); page < pageCount(); ++page) {
+        const TextSelection hit = d->findOnPage(page, text);
+        if (hit.page >= 0)
+            hits.append(hit);
+    }
+    return hits;
+}
+
+QString QPdfDocument::password() const
+{
+    return QString::fromUtf8(d->password);
+}
+
+void QPdfDocument::setPassword(const QString& password)
+{
+    const QByteArray bytes = password.toUtf8();
+    if (bytes == d->password)
+        return;
+    d->password = bytes;
+    emit passwordChanged();
+}

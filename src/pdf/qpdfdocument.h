@@ -1,0 +1,94 @@
+#ifndef NORVANE_PDF_QPDFDOCUMENT_H
+#define NORVANE_PDF_QPDFDOCUMENT_H
+
+#include "pdf/qpdfdocumentrenderoptions.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QPdfDocumentPrivate;
+
+// An open PDF file: status, pages, page images and the text under the
+// schematic view's word selection and search. Pages count from 0.
+class QPdfDocument : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY pageCountChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+public:
+    enum Status
+    {
+        Null = 0,
+        Loading = 1,
+        Ready = 2,
+        Unloading = 3,
+        Error = 4,
+    };
+    Q_ENUM(Status)
+
+    enum DocumentError
+    {
+        NoError = 0,
+        UnknownError = 1,
+        FileNotFoundError = 2,
+        InvalidFileFormatError = 3,
+        IncorrectPasswordError = 4,
+        UnsupportedSecuritySchemeError = 5,
+    };
+    Q_ENUM(DocumentError)
+
+    // Characters [start, end) of one page; {-1, -1, -1} is no selection.
+    struct TextSelection
+    {
+        qint32 page = -1;
+        qint32 start = -1;
+        qint32 end = -1;
+    };
+
+    explicit QPdfDocument(QObject* parent = nullptr);
+    ~QPdfDocument() override;
+
+    DocumentError load(const QString& fileName);
+    void close();
+
+    Status status() const;
+    int pageCount() const;
+    QSizeF pageSize(int page) const;
+    QImage render(int page, QSize imageSize, QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+
+    QString text(int page, int start, int count) const;
+    QString text(const TextSelection& selection) const;
+    QVector<QRectF> getTextRects(int page, int start, int count) const;
+    TextSelection pageGetTextAt(int page, const QPoint& pos) const;
+    TextSelection findOnce(const QString& text) const;
+    QList<QPdfDocument::TextSelection> findText(const QString& text, int page) const;
+
+    QString password() const;
+    void setPassword(const QString& password);
+
+signals:
+    void passwordChanged();
+    void passwordRequired();
+    void statusChanged(QPdfDocument::Status status);
+    void pageCountChanged(int pageCount);
+
+private:
+    friend class QPdfDocumentPrivate;
+    Q_DISABLE_COPY(QPdfDocument)
+    std::unique_ptr<QPdfDocumentPrivate> d;
+};
+
+Q_DECLARE_METATYPE(QPdfDocument::TextSelection)
+
+#endif

@@ -1,0 +1,608 @@
+#include "pdf/qpdfdocument.h"
+
+#include "support/pdftestfiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PdfTestFiles;
+
+namespace {
+
+const QString kDataDir = QStringLiteral(NORVANE_PDF_TEST_DATA);
+
+QList<QPdfDocument::Status> statusesOf(const QSignalSpy& spy)
+{
+    QList<QPdfDocument::Status> statuses;
+    for (const QList<QVariant>& args : spy)
+        statuses << args.at(0).value<QPdfDocument::Status>();
+    return statuses;
+}
+
+QList<int> intsOf(const QSignalSpy& spy)
+{
+    QList<int> values;
+    for (const QList<QVariant>& args : spy)
+        values << args.at(0).toInt();
+    return values;
+}
+
+QString pageText(const QPdfDocument& doc, int page)
+{
+    return doc.text(page, 0, 1000000);
+}
+
+// The centre of a rectangle in top-left page points, as the word lookup
+// takes it: from the bottom edge, truncated like the view does.
+QPoint lookupPoint(const QPointF& topLeftPoint, qreal pageHeight)
+{
+    return QPoint(int(topLeftPoint.x()), int(pageHeight - topLeftPoint.y()));
+}
+
+// Bounding box of the pixels with alpha of at least half.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) >= 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += test(line[x]) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class QPdfDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void loadReportsStatusAndError_data();
+    void loadReportsStatusAndError();
+    void loadingAgainClosesFirst();
+    void failedLoadsRecover();
+    void closeClearsPassword();
+    void passwordOpensLockedFile();
+
+    void pageSizes_data();
+    void pageSizes();
+
+    void textRectsMatchInk_data();
+    void textRectsMatchInk();
+
+    void wordAtPoint_data();
+    void wordAtPoint();
+    void wordAtPointTolerance_data();
+    void wordAtPointTolerance();
+    void textOfNoSelectionIsEmpty();
+
+    void findOnce_data();
+    void findOnce();
+    void findText_data();
+    void findText();
+
+    void renderIsTransparentAndAntialiased();
+    void renderAnnotationsOnlyWithFlag();
+    void renderRotationOption();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_words;
+    QString m_zwsp;
+    QString m_search;
+    QString m_geometry;
+    QString m_annotated;
+    QString m_corrupt;
+    QString m_headerOnly;
+    QString m_empty;
+};
+
+void QPdfDocumentTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+
+    Page words;
+    words.words = {{QStringLiteral("R1201_2 C12-3 C12.5 10\u00b5F"), {40, 100}, 16},
+                   {QStringLiteral("Lonely"), {250, 250}, 16}};
+    m_words = writeFile(m_dir.path(), QStringLiteral("words.pdf"), makePdf({words}));
+
+    // Byte 1 is a zero width space, also as the page's first character.
+    m_zwsp = writeFile(m_dir.path(), QStringLiteral("zwsp.pdf"),
+                       makeRawPdf("BT /F1 16 Tf 50 200 Td (\001AB\001CD EF) Tj ET",
+                                  {{1, 0x200B}, {'A', U'A'}, {'B', U'B'}, {'C', U'C'}, {'D', U'D'},
+                                   {' ', U' '}, {'E', U'E'}, {'F', U'F'}}));
+
+    const QStringList searchPages = {
+        QStringLiteral("C120 XC12 C12_3 C12x"), QStringLiteral("C12 R5"), QStringLiteral("K7 C12 K7 C12 K7 C12"),
+        QStringLiteral("U1 C12-3"), QStringLiteral("nothing here"), QStringLiteral("K7 Z9 C12"),
+    };
+    QList<Page> search;
+    for (const QString& line : searchPages) {
+        Page page;
+        page.words = {{line, {30, 60}}};
+        search << page;
+    }
+    m_search = writeFile(m_dir.path(), QStringLiteral("search.pdf"), makePdf(search));
+
+    // One word per page; the pages differ in rotation and boxes.
+    QList<Page> geometry;
+    for (int rotate : {0, 90, 180, 270}) {
+        Page page;
+        page.words = {{QStringLiteral("MARK"), {120, 150}, 20}};
+        page.rotate = rotate;
+        geometry << page;
+    }
+    Page cropped;
+    cropped.words = {{QStringLiteral("MARK"), {120, 150}, 20}};
+    cropped.cropBox = QRectF(20, 30, 300, 200);
+    geometry << cropped;
+    Page wide;
+    wide.size = QSizeF(500, 200);
+    wide.words = {{QStringLiteral("MARK"), {300, 120}, 20}};
+    wide.rotate = 270;
+    geometry << wide;
+    m_geometry = writeFile(m_dir.path(), QStringLiteral("geometry.pdf"), makePdf(geometry));
+
+    // QPdfWriter writes an empty /Annots of its own; it is renamed away.
+    Page blank;
+    m_annotated = writeFile(
+        m_dir.path(), QStringLiteral("annotated.pdf"),
+        addPageKeys(makePdf({blank}).replace("/Annots ", "/Unused "), 0,
+                    "/Annots [<< /Type /Annot /Subtype /Square /Rect [50 50 150 150] /F 4 /C [1 0 0] "
+                    "/IC [1 0 0] /BS << /W 4 >> >>]\n"));
+
+    QByteArray garbage;
+    for (int i = 0; i < 4000; ++i)
+        garbage += char((i * 7919) % 251);
+    m_corrupt = writeFile(m_dir.path(), QStringLiteral("corrupt.pdf"), garbage);
+    m_headerOnly = writeFile(m_dir.path(), QStringLiteral("header.pdf"), "%PDF-1.4\n" + garbage);
+    m_empty = writeFile(m_dir.path(), QStringLiteral("empty.pdf"), QByteArray());
+    for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty})
+        QVERIFY(!path.isEmpty());
+}
+
+void QPdfDocumentTest::loadReportsStatusAndError_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QList<QPdfDocument::Status>>("statuses");
+    QTest::addColumn<QList<int>>("pageCounts");
+    QTest::addColumn<int>("passwordRequests");
+
+    using S = QPdfDocument;
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nothere.pdf")) << int(S::FileNotFoundError)
+                             << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 0;
+    QTest::newRow("directory") << m_dir.path() << int(S::FileNotFoundError)
+                               << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 0;
+    QTest::newRow("user password") << kDataDir + QStringLiteral("/userpassword.pdf") << int(S::IncorrectPasswordError)
+                                   << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 1;
+    // A file that does not parse keeps loading; its error tells why.
+    QTest::newRow("garbage") << m_corrupt << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
+                             << QList<int>{} << 0;
+    QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
+                                 << QList<int>{} << 0;
+    QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
+                           << QList<int>{} << 0;
+    QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready} << QList<int>{6}
+                          << 0;
+    QTest::newRow("owner password only") << kDataDir + QStringLiteral("/ownerpassword.pdf") << int(S::NoError)
+                                         << QList<S::Status>{S::Loading, S::Ready} << QList<int>{2} << 0;
+}
+
+void QPdfDocumentTest::loadReportsStatusAndError()
+{
+    QFETCH(QString, path);
+    QFETCH(int, error);
+    QFETCH(QList<QPdfDocument::Status>, statuses);
+    QFETCH(QList<int>, pageCounts);
+    QFETCH(int, passwordRequests);
+
+    QPdfDocument doc;
+    QSignalSpy statusSpy(&doc, &QPdfDocument::statusChanged);
+    QSignalSpy countSpy(&doc, &QPdfDocument::pageCountChanged);
+    QSignalSpy passwordSpy(&doc, &QPdfDocument::passwordRequired);
+
+    QCOMPARE(int(doc.load(path)), error);
+    QCOMPARE(statusesOf(statusSpy), statuses);
+    QCOMPARE(intsOf(countSpy), pageCounts);
+    QCOMPARE(passwordSpy.count(), passwordRequests);
+    QCOMPARE(doc.status(), statuses.last());
+    QCOMPARE(doc.pageCount(), pageCounts.value(0, 0));
+
+    if (error != QPdfDocument::NoError) {
+        // Nothing is open: every page question has an empty answer.
+        QCOMPARE(doc.pageSize(0), QSizeF(-1, -1));
+        QVERIFY(doc.render(0, QSize(100, 100)).isNull());
+        QVERIFY(doc.text(0, 0, 10).isEmpty());
+        QVERIFY(doc.getTextRects(0, 0, 10).isEmpty());
+        QCOMPARE(doc.pageGetTextAt(0, QPoint(60, 200)).start, -1);
+        QCOMPARE(doc.findOnce(QStringLiteral("C12")).page, -1);
+        QVERIFY(doc.findText(QStringLiteral("C12"), 0).isEmpty());
+        // close() does nothing while no document is open.
+        doc.close();
+        QCOMPARE(statusSpy.count(), statuses.size());
+    } else {
+        QVERIFY(!pageText(doc, 0).isEmpty());
+    }
+}
+
+void QPdfDocumentTest::loadingAgainClosesFirst()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+    QSignalSpy statusSpy(&doc, &QPdfDocument::statusChanged);
+    QSignalSpy countSpy(&doc, &QPdfDocument::pageCountChanged);
+
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    using S = QPdfDocument;
+    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Ready}));
+    QCOMPARE(intsOf(countSpy), (QList<int>{0, 1}));
+    QVERIFY(pageText(doc, 0).startsWith(QStringLiteral("R1201_2")));
+
+    statusSpy.clear();
+    countSpy.clear();
+    doc.close();
+    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Unloading, S::Null}));
+    QCOMPARE(intsOf(countSpy), QList<int>{0});
+    QCOMPARE(doc.pageCount(), 0);
+    QVERIFY(pageText(doc, 0).isEmpty());
+}
+
+void QPdfDocumentTest::failedLoadsRecover()
+{
+    using S = QPdfDocument;
+    QPdfDocument doc;
+    QSignalSpy statusSpy(&doc, &QPdfDocument::statusChanged);
+
+    // Stuck in Loading after a bad file, the next load goes straight on.
+    QCOMPARE(doc.load(m_corrupt), S::InvalidFileFormatError);
+    QCOMPARE(doc.load(m_search), S::NoError);
+    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Loading, S::Ready}));
+    QCOMPARE(doc.pageCount(), 6);
+
+    statusSpy.clear();
+    QCOMPARE(doc.load(kDataDir + QStringLiteral("/userpassword.pdf")), S::IncorrectPasswordError);
+    QCOMPARE(doc.pageCount(), 0);
+    QCOMPARE(doc.load(m_words), S::NoError);
+    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Error, S::Loading, S::Ready}));
+    QCOMPARE(doc.pageCount(), 1);
+}
+
+void QPdfDocumentTest::closeClearsPassword()
+{
+    QPdfDocument doc;
+    QSignalSpy passwordSpy(&doc, &QPdfDocument::passwordChanged);
+    doc.setPassword(QStringLiteral("pässword"));
+    doc.setPassword(QStringLiteral("pässword"));
+    QCOMPARE(passwordSpy.count(), 1);
+    QCOMPARE(doc.password(), QStringLiteral("pässword"));
+
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    doc.close();
+    QCOMPARE(passwordSpy.count(), 2);
+    QVERIFY(doc.password().isEmpty());
+}
+
+void QPdfDocumentTest::passwordOpensLockedFile()
+{
+    QPdfDocument doc;
+    doc.setPassword(QStringLiteral("secret"));
+    QSignalSpy passwordSpy(&doc, &QPdfDocument::passwordRequired);
+    QCOMPARE(doc.load(kDataDir + QStringLiteral("/userpassword.pdf")), QPdfDocument::NoError);
+    QCOMPARE(doc.status(), QPdfDocument::Ready);
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(passwordSpy.count(), 0);
+    QVERIFY(pageText(doc, 1).contains(QStringLiteral("Locked C12")));
+}
+
+void QPdfDocumentTest::pageSizes_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("before first") << -1 << QSizeF(-1, -1);
+    QTest::newRow("upright") << 0 << QSizeF(400, 300);
+    QTest::newRow("rotate 90") << 1 << QSizeF(300, 400);
+    QTest::newRow("rotate 180") << 2 << QSizeF(400, 300);
+    QTest::newRow("rotate 270") << 3 << QSizeF(300, 400);
+    QTest::newRow("crop box") << 4 << QSizeF(300, 200);
+    QTest::newRow("wide, rotate 270") << 5 << QSizeF(200, 500);
+    QTest::newRow("past last") << 6 << QSizeF(-1, -1);
+}
+
+void QPdfDocumentTest::pageSizes()
+{
+    QFETCH(int, page);
+    QFETCH(QSizeF, size);
+    QPdfDocument doc;
+    QCOMPARE(doc.pageSize(0), QSizeF(-1, -1));
+    QCOMPARE(doc.load(m_geometry), QPdfDocument::NoError);
+    QCOMPARE(doc.pageSize(page), size);
+}
+
+void QPdfDocumentTest::textRectsMatchInk_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QRectF>("expected"); // where "MARK" must be, roughly, top-left points
+    // Drawn at baseline (120, 150) in 20 points, on a 400 by 300 page.
+    QTest::newRow("upright") << 0 << QRectF(120, 131, 60, 24);
+    QTest::newRow("rotate 90") << 1 << QRectF(145, 120, 24, 60);
+    QTest::newRow("rotate 180") << 2 << QRectF(220, 145, 60, 24);
+    QTest::newRow("rotate 270") << 3 << QRectF(131, 220, 24, 60);
+    QTest::newRow("crop box") << 4 << QRectF(100, 61, 60, 24);
+    QTest::newRow("wide, rotate 270") << 5 << QRectF(101, 140, 24, 60);
+}
+
+void QPdfDocumentTest::textRectsMatchInk()
+{
+    QFETCH(int, page);
+    QFETCH(QRectF, expected);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_geometry), QPdfDocument::NoError);
+    const QSizeF size = doc.pageSize(page);
+    const int at = pageText(doc, page).indexOf(QStringLiteral("MARK"));
+    QVERIFY(at >= 0);
+
+    const QVector<QRectF> rects = doc.getTextRects(page, at, 4);
+    QCOMPARE(rects.size(), 1);
+    const QRectF rect = rects.first();
+    QVERIFY2(expected.adjusted(-6, -6, 6, 6).contains(rect) && rect.contains(expected.center()),
+             qPrintable(QStringLiteral("rect %1,%2 %3x%4")
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height())));
+
+    // One pixel per point: the word's ink lies inside its rectangle.
+    const QImage image = doc.render(page, size.toSize());
+    const QRect ink = inkBox(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(ink)),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY(ink.width() * ink.height() > rect.width() * rect.height() / 3);
+
+    // The word lookup meets the same place.
+    const QPdfDocument::TextSelection hit = doc.pageGetTextAt(page, lookupPoint(rect.center(), size.height()));
+    QCOMPARE(doc.text(hit), QStringLiteral("MARK"));
+}
+
+void QPdfDocumentTest::wordAtPoint_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("token");    // a run of the page text
+    QTest::addColumn<int>("offset");       // the character clicked in it
+    QTest::addColumn<QString>("selected"); // the text of the selection
+    QTest::addColumn<int>("start");        // its first index, -1: not checked
+
+    QTest::newRow("underscore joins") << m_words << "R1201_2" << 2 << "R1201_2" << 0;
+    QTest::newRow("hyphen splits, left") << m_words << "C12-3" << 1 << "C12" << -1;
+    QTest::newRow("hyphen splits, right") << m_words << "C12-3" << 4 << "3" << -1;
+    QTest::newRow("dot splits, left") << m_words << "C12.5" << 0 << "C12" << -1;
+    QTest::newRow("dot splits, right") << m_words << "C12.5" << 4 << "5" << -1;
+    QTest::newRow("micro sign stays in") << m_words << "10\u00b5F" << 3 << "10\u00b5F" << -1;
+    QTest::newRow("last word of page") << m_words << "Lonely" << 5 << "Lonely" << -1;
+    QTest::newRow("zero width space splits") << m_zwsp << "CD" << 0 << "CD" << 4;
+    // The page's first character is a boundary and joins the first word.
+    QTest::newRow("leading boundary joins") << m_zwsp << "AB" << 1 << "\u200bAB" << 0;
+}
+
+void QPdfDocumentTest::wordAtPoint()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, token);
+    QFETCH(int, offset);
+    QFETCH(QString, selected);
+    QFETCH(int, start);
+
+    QPdfDocument doc;
+    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    const int at = pageText(doc, 0).indexOf(token);
+    QVERIFY(at >= 0);
+    const QVector<QRectF> charRects = doc.getTextRects(0, at + offset, 1);
+    QCOMPARE(charRects.size(), 1);
+
+    const QPdfDocument::TextSelection hit =
+        doc.pageGetTextAt(0, lookupPoint(charRects.first().center(), doc.pageSize(0).height()));
+    QCOMPARE(hit.page, 0);
+    QCOMPARE(doc.text(hit), selected);
+    if (start >= 0)
+        QCOMPARE(hit.start, start);
+}
+
+void QPdfDocumentTest::wordAtPointTolerance_data()
+{
+    QTest::addColumn<QPointF>("offset"); // from the word's box edge, top-left points
+    QTest::addColumn<bool>("hit");
+    // x is measured from the right edge, y from the top edge (negative: above).
+    QTest::newRow("right, 5") << QPointF(5.5, 6) << true;
+    QTest::newRow("right, 9") << QPointF(9.5, 6) << true;
+    QTest::newRow("right, 11") << QPointF(11.5, 6) << false;
+    QTest::newRow("above, 9") << QPointF(-10, -9) << true;
+    QTest::newRow("above, 11") << QPointF(-10, -11.5) << false;
+    QTest::newRow("far away") << QPointF(60, -100) << false;
+}
+
+void QPdfDocumentTest::wordAtPointTolerance()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(bool, hit);
+
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    const int at = pageText(doc, 0).indexOf(QStringLiteral("Lonely"));
+    const QVector<QRectF> rects = doc.getTextRects(0, at, 6);
+    QCOMPARE(rects.size(), 1);
+    const QRectF word = rects.first();
+    const qreal height = doc.pageSize(0).height();
+
+    // Point in bottom-up page points, truncated as the view does; y upwards.
+    const QPointF topLeft(word.right() + offset.x(), word.top() + offset.y());
+    const QPoint point(int(topLeft.x()), int(height - topLeft.y()));
+    const QPdfDocument::TextSelection selection = doc.pageGetTextAt(0, point);
+    if (hit) {
+        QCOMPARE(doc.text(selection), QStringLiteral("Lonely"));
+    } else {
+        QCOMPARE(selection.page, -1);
+        QCOMPARE(selection.start, -1);
+        QCOMPARE(selection.end, -1);
+    }
+}
+
+void QPdfDocumentTest::textOfNoSelectionIsEmpty()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    QVERIFY(doc.text(QPdfDocument::TextSelection()).isEmpty());
+    QVERIFY(doc.text(0, -1, 5).isEmpty());
+    QVERIFY(doc.text(1, 0, 5).isEmpty());
+    QCOMPARE(doc.text(0, 0, 7), QStringLiteral("R1201_2"));
+    // A count past the end gives what there is.
+    QCOMPARE(doc.text(0, pageText(doc, 0).size() - 3, 50), QStringLiteral("ely"));
+    QVERIFY(doc.getTextRects(0, 1000, 5).isEmpty());
+}
+
+void QPdfDocumentTest::findOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::newRow("highest page wins") << "C12" << 5;
+    QTest::newRow("case ignored") << "c12" << 5;
+    QTest::newRow("first on its page") << "K7" << 5;
+    QTest::newRow("underscore word") << "C12_3" << 0;
+    QTest::newRow("no part of a word") << "C1" << -1;
+    QTest::newRow("digits glue") << "12" << -1;
+    QTest::newRow("two words") << "C12 K7" << 2;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void QPdfDocumentTest::findOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QPdfDocument doc;
+    QCOMPARE(doc.findOnce(text).page, -1);
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+
+    const QPdfDocument::TextSelection hit = doc.findOnce(text);
+    QCOMPARE(hit.page, page);
+    if (page < 0)
+        return;
+    QCOMPARE(doc.text(hit).toLower(), text.toLower());
+    // The first occurrence on that page.
+    QCOMPARE(hit.start, pageText(doc, page).indexOf(doc.text(hit)));
+}
+
+void QPdfDocumentTest::findText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("C12") << "C12" << 0 << QList<int>{1, 2, 3, 5};
+    QTest::newRow("one per page") << "K7" << 0 << QList<int>{2, 5};
+    QTest::newRow("from a later page") << "K7" << 3 << QList<int>{5};
+    QTest::newRow("from before the first") << "K7" << -4 << QList<int>{2, 5};
+    QTest::newRow("from past the last") << "K7" << 6 << QList<int>{};
+    QTest::newRow("hyphenated") << "C12-3" << 0 << QList<int>{3};
+    QTest::newRow("no hit") << "R1201" << 0 << QList<int>{};
+}
+
+void QPdfDocumentTest::findText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(QList<int>, pages);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+
+    const QList<QPdfDocument::TextSelection> hits = doc.findText(text, from);
+    QList<int> hitPages;
+    for (const QPdfDocument::TextSelection& hit : hits) {
+        hitPages << hit.page;
+        QCOMPARE(doc.text(hit), text);
+        QCOMPARE(hit.start, pageText(doc, hit.page).indexOf(text));
+    }
+    QCOMPARE(hitPages, pages);
+}
+
+void QPdfDocumentTest::renderIsTransparentAndAntialiased()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_geometry), QPdfDocument::NoError);
+    QVERIFY(doc.render(-1, QSize(40, 30)).isNull());
+    QVERIFY(doc.render(6, QSize(40, 30)).isNull());
+
+    const QImage image = doc.render(0, QSize(800, 600));
+    QCOMPARE(image.size(), QSize(800, 600));
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(799, 599)), 0);
+    auto partial = [](QRgb p) { return qAlpha(p) > 0 && qAlpha(p) < 255; };
+    QVERIFY(countPixels(image, partial) > 50);
+
+    QPdfDocumentRenderOptions aliased;
+    aliased.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased
+                           | QPdfDocumentRenderOptions::RenderFlag::PathAliased);
+    const QImage hard = doc.render(0, QSize(800, 600), aliased);
+    QVERIFY(countPixels(hard, [](QRgb p) { return qAlpha(p) == 255; }) > 200);
+    QCOMPARE(countPixels(hard, partial), 0);
+}
+
+void QPdfDocumentTest::renderAnnotationsOnlyWithFlag()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_annotated), QPdfDocument::NoError);
+    auto reddish = [](QRgb p) { return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60; };
+    const QImage plain = doc.render(0, QSize(400, 300));
+    QCOMPARE(countPixels(plain, [](QRgb p) { return qAlpha(p) != 0; }), 0);
+
+    QPdfDocumentRenderOptions options;
+    options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
+    const QImage annotated = doc.render(0, QSize(400, 300), options);
+    QVERIFY(countPixels(annotated, reddish) > 1000);
+
+    options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations
+                           | QPdfDocumentRenderOptions::RenderFlag::Grayscale);
+    const QImage gray = doc.render(0, QSize(400, 300), options);
+    QCOMPARE(countPixels(gray, reddish), 0);
+    QVERIFY(countPixels(gray, [](QRgb p) { return qAlpha(p) > 200 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); })
+            > 1000);
+}
+
+void QPdfDocumentTest::renderRotationOption()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_geometry), QPdfDocument::NoError);
+    const QRect upright = inkBox(doc.render(0, QSize(400, 300)));
+
+    QPdfDocumentRenderOptions options;
+    options.setRotation(QPdfDocumentRenderOptions::Rotation::Clockwise90);
+    const QRect turned = inkBox(doc.render(0, QSize(300, 400), options));
+    // A quarter turn clockwise sends (x, y) to (height - y, x).
+    const QRect expected(300 - upright.bottom() - 1, upright.left(), upright.height(), upright.width());
+    QVERIFY2(qAbs(turned.left() - expected.left()) <= 2 && qAbs(turned.top() - expected.top()) <= 2
+                 && qAbs(turned.width() - expected.width()) <= 2 && qAbs(turned.height() - expected.height()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(turned.x())
+                            .arg(turned.y())
+                            .arg(turned.width())
+                            .arg(turned.height())));
+}
+
+QTEST_MAIN(QPdfDocumentTest)
+#include "qpdfdocumenttest.moc"

@@ -1,0 +1,149 @@
+#include "pdftestfiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <map>
+
+namespace PdfTestFiles {
+
+namespace {
+
+QPageLayout layoutFor(const Page& page)
+{
+    return QPageLayout(QPageSize(page.size, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Point);
+}
+
+} // namespace
+
+QByteArray makePdf(const QList<Page>& pages)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72); // painter units are points
+        writer.setPageLayout(layoutFor(pages.value(0)));
+        QPainter painter(&writer);
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(layoutFor(pages.at(i)));
+                writer.newPage();
+            }
+            for (const Word& word : pages.at(i).words) {
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(qRound(word.size));
+                painter.setFont(font);
+                painter.drawText(word.baseline, word.text);
+            }
+        }
+        painter.end();
+    }
+    for (int i = 0; i < pages.size(); ++i) {
+        QByteArray keys;
+        if (pages.at(i).rotate != 0)
+            keys += "/Rotate " + QByteArray::number(pages.at(i).rotate) + "\n";
+        const QRectF crop = pages.at(i).cropBox;
+        if (!crop.isNull())
+            keys += "/CropBox [" + QByteArray::number(crop.left()) + ' ' + QByteArray::number(crop.top()) + ' '
+                    + QByteArray::number(crop.right()) + ' ' + QByteArray::number(crop.bottom()) + "]\n";
+        if (!keys.isEmpty())
+            bytes = addPageKeys(bytes, i, keys);
+    }
+    return bytes;
+}
+
+QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf)
+{
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                      "/CMapName /Test def /CMapType 2 def\n"
+                      "1 begincodespacerange <00> <FF> endcodespacerange\n";
+    cmap += QByteArray::number(unicodeOf.size()) + " beginbfchar\n";
+    for (const auto& entry : unicodeOf) {
+        cmap += '<' + QByteArray::number(entry.first, 16).rightJustified(2, '0') + "> <"
+                + QByteArray::number(static_cast<uint>(entry.second), 16).rightJustified(4, '0') + ">\n";
+    }
+    cmap += "endbfchar\nendcmap CMapName currentdict /CMap defineresource pop end end\n";
+
+    QByteArray pdf = "%PDF-1.4\n";
+    pdf += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
+    pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] /Contents 4 0 R "
+           "/Resources << /Font << /F1 5 0 R >> >> >>\nendobj\n";
+    pdf += "4 0 obj\n<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+           + "\nendstream\nendobj\n";
+    pdf += "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 6 0 R >>\nendobj\n";
+    pdf += "6 0 obj\n<< /Length " + QByteArray::number(cmap.size()) + " >>\nstream\n" + cmap
+           + "\nendstream\nendobj\n";
+    return rebuildXref(pdf);
+}
+
+QByteArray addPageKeys(const QByteArray& pdf, int index, const QByteArray& keys)
+{
+    static const QByteArray pageType("/Type /Page\n");
+    int at = -1;
+    for (int i = 0; i <= index; ++i) {
+        at = pdf.indexOf(pageType, at + 1);
+        if (at < 0)
+            return pdf;
+    }
+    QByteArray out = pdf;
+    out.insert(at + pageType.size(), keys);
+    return rebuildXref(out);
+}
+
+QByteArray rebuildXref(QByteArray pdf)
+{
+    QByteArray trailer;
+    const int xrefAt = pdf.lastIndexOf("\nxref");
+    if (xrefAt >= 0) {
+        const int trailerAt = pdf.indexOf("trailer", xrefAt);
+        const int startAt = pdf.indexOf("startxref", trailerAt);
+        trailer = pdf.mid(trailerAt, startAt - trailerAt);
+        pdf.truncate(xrefAt + 1);
+    }
+    // "N 0 obj" at the start of a line begins object N.
+    std::map<int, int> offsets;
+    for (int at = pdf.indexOf(" 0 obj"); at >= 0; at = pdf.indexOf(" 0 obj", at + 1)) {
+        int begin = at;
+        while (begin > 0 && pdf.at(begin - 1) >= '0' && pdf.at(begin - 1) <= '9')
+            --begin;
+        if (begin == at || (begin > 0 && pdf.at(begin - 1) != '\n' && pdf.at(begin - 1) != '\r'))
+            continue;
+        offsets[pdf.mid(begin, at - begin).toInt()] = begin;
+    }
+    const int size = offsets.empty() ? 1 : offsets.rbegin()->first + 1;
+    const int newXrefAt = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(size) + "\n0000000000 65535 f \n";
+    for (int n = 1; n < size; ++n) {
+        const auto found = offsets.find(n);
+        if (found == offsets.end())
+            pdf += "0000000000 65535 f \n";
+        else
+            pdf += QByteArray::number(found->second).rightJustified(10, '0') + " 00000 n \n";
+    }
+    // Inserting keys keeps the objects, so a trailer of QPdfWriter's stays
+    // right; hand-made files get one that names object 1 as the catalog.
+    if (trailer.isEmpty())
+        trailer = "trailer\n<< /Size " + QByteArray::number(size) + " /Root 1 0 R >>\n";
+    pdf += trailer;
+    pdf += "startxref\n" + QByteArray::number(newXrefAt) + "\n%%EOF\n";
+    return pdf;
+}
+
+QString writeFile(const QString& dir, const QString& name, const QByteArray& data)
+{
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return path;
+}
+
+} // namespace PdfTestFiles

@@ -1,0 +1,53 @@
+#ifndef NORVANE_TESTS_PDF_PDFTESTFILES_H
+#define NORVANE_TESTS_PDF_PDFTESTFILES_H
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// PDF files made on the spot: QPdfWriter places known words at known
+// places; a post-pass adds page keys QPdfWriter cannot write (/Rotate,
+// /CropBox) and rebuilds the cross-reference table.
+namespace PdfTestFiles {
+
+struct Word
+{
+    QString text;
+    QPointF baseline; // points from the page's top-left corner, unrotated
+    qreal size = 10;  // font size in points
+};
+
+struct Page
+{
+    QSizeF size{400, 300}; // media box in points
+    QList<Word> words;
+    int rotate = 0;  // /Rotate in degrees
+    QRectF cropBox;  // in PDF user space (origin bottom-left); null: none
+};
+
+// A PDF of the pages, words in "DejaVu Sans".
+QByteArray makePdf(const QList<Page>& pages);
+
+// A hand-made one-page PDF (400 by 300 points) drawing `content` with
+// Helvetica as /F1, whose ToUnicode map sends each byte code of
+// `unicodeOf` to its character; for characters QPdfWriter drops, such as
+// the zero width space.
+QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf);
+
+// Inserts dictionary entries into the page object of page `index` and
+// rebuilds the cross-reference table.
+QByteArray addPageKeys(const QByteArray& pdf, int index, const QByteArray& keys);
+
+// Writes a fresh cross-reference table and trailer after the objects of pdf.
+QByteArray rebuildXref(QByteArray pdf);
+
+// Writes data to dir/name and returns the path.
+QString writeFile(const QString& dir, const QString& name, const QByteArray& data);
+
+} // namespace PdfTestFiles
+
+#endif
