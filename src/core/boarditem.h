@@ -2,6 +2,7 @@
 #define NORVANE_CORE_BOARDITEM_H
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -78,5 +79,7 @@ constexpr int32_t Ground = 9000001;
 constexpr int32_t NotConnected = 9000002;
 constexpr int32_t PinNumberLabel = 9000003;
 } // namespace BoardNet
+
+Q_DECLARE_METATYPE(BoardSide)
 
 #endif

@@ -2,6 +2,7 @@
 #define NORVANE_CORE_NORVANE_H
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 #include <QVersionNumber>
@@ -44,6 +45,8 @@ extern const QVector<Language> kLanguageList;
 const QVector<Language>* LanguageList();
 
 } // namespace Norvane
+
+Q_DECLARE_METATYPE(NorvaneFile)
 
 extern const QVersionNumber AppVersion;
 

@@ -1,0 +1,675 @@
+#include "boardview.h"
+
+#include "app/app.h"
+#include "app/mainwindow.h"
+#include "board/boarddrawing.h"
+#include "board/boardgraphicsellipse.h"
+#include "board/boardgraphicsitem.h"
+#include "board/boardgraphicsoutline.h"
+#include "board/boardgraphicspath.h"
+#include "board/boardgraphicspolygonaloutline.h"
+#include "board/boardgraphicsrect.h"
+#include "board/boardgraphicsring.h"
+#include "board/boardgraphicstext.h"
+#include "core/brdfileparser.h"
+#include "core/util.h"
+#include "widgets/overlayprogress.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kProgressMaximum = 20000;
+constexpr int32_t kSideAOffset = 1000000;
+constexpr int32_t kSideBOffset = 2000000;
+// SmartBox labels sit over pads and take their clicks.
+constexpr int kSmartBoxLabelType = QGraphicsItem::UserType + 15;
+
+// Mirrors side B about the board's horizontal axis: (x, y) -> (x + 1, 99000 - y).
+QTransform mirrorTransform()
+{
+    QTransform t;
+    t.scale(1, -1);
+    t.translate(1, -99000);
+    return t;
+}
+
+MainToolBar* toolBar()
+{
+    Norvane::App* app = Norvane::app();
+    if (!app || !app->mainWindow())
+        return nullptr;
+    return app->mainWindow()->toolBar();
+}
+
+// The item under a click when it is a pad, pin, path or ring.
+BoardGraphicsItem* boarditem_cast(QGraphicsItem* item)
+{
+    if (!item || !BoardGraphicsItem::isClickableType(item->type()))
+        return nullptr;
+    return static_cast<BoardGraphicsItem*>(item);
+}
+
+// Splits the segments of a path text: the text after each "[" up to the
+// next "]". Fewer than three segments read as none.
+template <typename Fn>
+void forEachSegment(const QString& text, Fn fn)
+{
+    if (text.count(QLatin1Char('[')) <= 2)
+        return;
+    int from = text.indexOf(QLatin1Char('['));
+    while (from >= 0) {
+        const int next = text.indexOf(QLatin1Char('['), from + 1);
+        int close = text.indexOf(QLatin1Char(']'), from + 1);
+        if (close < 0)
+            close = text.size();
+        const QStringList fields = text.mid(from + 1, close - from - 1).split(QLatin1Char(','));
+        fn(fields);
+        from = next;
+    }
+}
+
+float numberAt(const QStringList& fields, int i)
+{
+    return i < fields.size() ? fields.at(i).toFloat() : 0.0f;
+}
+
+} // namespace
+
+BoardView::BoardView(QWidget* parent, bool horizontal)
+    : QSplitter(horizontal ? Qt::Horizontal : Qt::Vertical, parent)
+{
+    // Signal arguments that may travel through queued connections and spies.
+    qRegisterMetaType<BoardSide>("BoardSide");
+    qRegisterMetaType<NorvaneFile>("NorvaneFile");
+
+    progress = new OverlayProgress(parent ? parent : this);
+    progress->setProgressMaximum(kProgressMaximum);
+
+    for (int side = 0; side < 2; ++side) {
+        drawings[side] = new BoardDrawing(nullptr);
+        addWidget(drawings[side]);
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        BoardDrawing* d = drawings[side];
+        connect(d, &BoardDrawing::onHoverItemChange, this, &BoardView::onHoverItemChange);
+        connect(d, &BoardDrawing::onMousePositionChanged, this, &BoardView::onMousePositionChanged);
+        // Clicks are answered after the side view finished its own handling.
+        connect(d, &BoardDrawing::onMouseLeftClick, this, [this, side](QPoint pos) {
+            QTimer::singleShot(0, this, [this, side, pos] { onDrawingLeftClick(BoardSide(side), pos); });
+        });
+        connect(d, &BoardDrawing::onMouseRightClick, this, [this, side](QPoint pos) {
+            QTimer::singleShot(0, this, [this, side, pos] { onDrawingRightClick(BoardSide(side), pos); });
+        });
+    }
+
+    Util::Settings* settings = Util::AppSettings();
+    connect(settings, &Util::Settings::onShowGroundChanged, this, &BoardView::toggleGroundContacts);
+    connect(settings, &Util::Settings::onShowNoContactChanged, this, &BoardView::toggleNoConnectionContacts);
+    connect(settings, &Util::Settings::onGroundColorChanged, this, &BoardView::recolour);
+    connect(settings, &Util::Settings::onActiveColorChanged, this, &BoardView::recolour);
+    connect(settings, &Util::Settings::onNoContactColorChanged, this, &BoardView::recolour);
+}
+
+BoardView::~BoardView()
+{
+    // The scenes hold items that point into the records: scenes go first.
+    for (BoardDrawing* d : drawings) {
+        QGraphicsScene* scene = d->scene();
+        d->setScene(nullptr);
+        delete scene;
+    }
+    graphicsItems.clear();
+    netLineItems.clear();
+    boardItems.clear();
+}
+
+// --- loading ----------------------------------------------------------------
+
+void BoardView::replaceScenes()
+{
+    for (BoardDrawing* d : drawings) {
+        QGraphicsScene* old = d->scene();
+        if (old)
+            old->clear();
+        d->setScene(new QGraphicsScene());
+        delete old;
+    }
+    for (BoardDrawing* d : drawings)
+        d->init();
+}
+
+void BoardView::clearBoard()
+{
+    replaceScenes();
+    if (MainToolBar* bar = toolBar()) {
+        bar->setSmartBoxButtonEnabled(false);
+        bar->clearSmartBoxMenu();
+    }
+    graphicsItems.clear();
+    boardItems.clear();
+    netLineItems.clear();
+    netLineIndex = 0;
+    showBothSides();
+}
+
+void BoardView::Load(const NorvaneFile& file)
+{
+    emit boardLoadRequested();
+    alternateOutline = file.pane == 1;
+    brdBoard = false;
+    progress->setTitle(file.title);
+    progress->setProgressValue(0);
+    progress->show();
+    progress->raise();
+
+    clearBoard();
+    boardId = file.id;
+
+    QFile resource(QLatin1String(":/") + file.resourceName);
+    if (resource.open(QIODevice::ReadOnly))
+        LoadFromBuffer(resource.readAll());
+    else
+        qWarning("Board \"%s\" is not in the program's resources", qPrintable(file.resourceName));
+
+    Util::Settings* settings = Util::AppSettings();
+    if (settings->showGround())
+        toggleGroundContacts(true);
+    if (settings->showNoContact())
+        toggleNoConnectionContacts(true);
+    finishLoad();
+    emit boardLoaded(file);
+}
+
+void BoardView::LoadFromBuffer(QByteArray data)
+{
+    if (data.isEmpty())
+        return;
+    Util::DecodeByteArray(data);
+    const QByteArray json = qUncompress(data);
+    if (json.isEmpty()) {
+        qWarning("Board data could not be decompressed; the board stays empty");
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (!document.isArray())
+        qWarning("Board data is not a list of elements (%s); the board stays empty",
+                 qPrintable(error.errorString()));
+    const QJsonArray elements = document.array();
+    boardItems.reserve(boardItems.size() + size_t(elements.size()) + 64);
+
+    for (const QJsonValue& value : elements) {
+        QJsonObject object = value.toObject();
+        const int type = object.value(QLatin1String("Type")).toInt(0);
+        const bool hasLayer = object.contains(QLatin1String("Layer"));
+        if (type == 0 || type == 13 || ((type == 11 || type == 12) && !hasLayer)) {
+            placeRecord(std::make_unique<BoardItem>(object, BoardSide(0)), BoardSide(0));
+            placeRecord(std::make_unique<BoardItem>(object, BoardSide(1)), BoardSide(1));
+        } else {
+            const QString layer = object.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer"));
+            const BoardSide side = BoardSide(layer == QLatin1String("TopLayer") ? 0 : 1);
+            placeRecord(std::make_unique<BoardItem>(object, side), side);
+        }
+        progress->Step();
+    }
+    for (BoardDrawing* d : drawings)
+        d->zoomReset(true);
+}
+
+void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
+{
+    record->id += side == 1 ? kSideBOffset : kSideAOffset;
+    BoardItem* item = record.get();
+    boardItems.push_back(std::move(record));
+    if (QGraphicsItem* frame = setItem(item, drawings[side == 1 ? 1 : 0]->scene()))
+        drawings[side == 1 ? 1 : 0]->setFrameItem(frame);
+}
+
+void BoardView::LoadFileBRD(const QString& path)
+{
+    BRDFileParser parser;
+    Util::AppSettings()->setShowGround(false);
+    Util::AppSettings()->setShowNoContact(false);
+    boardId = -1;
+    brdBoard = true;
+    progress->setTitle(QFileInfo(path).fileName());
+    progress->setProgressValue(0);
+    progress->show();
+    progress->raise();
+
+    clearBoard();
+    parser.loadFromFile(path);
+
+    for (int side = 0; side < 2; ++side) {
+        std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(BoardSide(side));
+        boardItems.reserve(boardItems.size() + records.size());
+        for (std::unique_ptr<BoardItem>& record : records) {
+            // A .brd file names parts and nets only: give pads and parts the
+            // same tool tips a built-in board has.
+            const int shape = record->shape;
+            if (shape == 4 || shape == 6) {
+                const int dash = record->name.lastIndexOf(QLatin1Char('-'));
+                const QString part = dash > 0 ? record->name.left(dash) : record->name;
+                const QString pin = dash > 0 ? record->name.mid(dash + 1) : QString();
+                record->setTooltipText(part + QLatin1String("<br>------<br>Pin No: ") + pin
+                                       + QLatin1String("<br>Net Name: ") + record->netName);
+            } else if (shape == 2) {
+                record->setTooltipText(record->name);
+            }
+            placeRecord(std::move(record), BoardSide(side));
+            progress->Step();
+        }
+    }
+    for (BoardDrawing* d : drawings)
+        d->zoomReset(true);
+    finishLoad();
+    emit boardLoaded(NorvaneFile());
+}
+
+void BoardView::finishLoad()
+{
+    progress->setProgressValue(kProgressMaximum);
+    // More elements than the bar counts may leave it short of the end on a
+    // small board; a finished load always takes the overlay away.
+    progress->hide();
+}
+
+bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const
+{
+    if (item->side != 1)
+        return false;
+    if (!followsBoard || brdBoard)
+        return true;
+    return boardId >= 19 && boardId <= 24;
+}
+
+QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
+{
+    if (!item || !scene)
+        return nullptr;
+
+    BoardGraphicsItem* made = nullptr;
+    bool mirror = false;
+    switch (static_cast<int>(item->shape)) {
+    case 1: {
+        if (item->value.count(QLatin1Char('[')) <= 2)
+            return nullptr;
+        QPainterPath path = pathFromText(item->value, true, true);
+        path.closeSubpath();
+        const QColor c = alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
+        QGraphicsPathItem* outline = scene->addPath(
+            path, QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+            QBrush(c, Qt::SolidPattern));
+        outline->setZValue(0.0);
+        if (isMirrored(item, false))
+            outline->setTransform(mirrorTransform());
+        return outline;
+    }
+    case 2:
+    case 9:
+        made = new BoardGraphicsOutline(item);
+        mirror = isMirrored(item, true);
+        break;
+    case 3:
+        made = new BoardGraphicsPolygonalOutline(item, polygonFromText(item->value));
+        mirror = isMirrored(item, true);
+        break;
+    case 4:
+        made = new BoardGraphicsRect(item, false);
+        mirror = isMirrored(item, false);
+        break;
+    case 6:
+        made = new BoardGraphicsEllipse(item);
+        mirror = isMirrored(item, false);
+        break;
+    case 7:
+        made = new BoardGraphicsRing(item);
+        mirror = isMirrored(item, true);
+        break;
+    case 8:
+        if (item->value.count(QLatin1Char('[')) <= 2)
+            return nullptr;
+        made = new BoardGraphicsPath(item, pathFromText(item->value, true, false));
+        break;
+    case 10: {
+        auto* text = new BoardGraphicsText(item);
+        made = text;
+        mirror = isMirrored(item, true);
+        if (mirror && text->graphicsText())
+            text->graphicsText()->setTransform(QTransform::fromScale(1, -1));
+        break;
+    }
+    case 11: {
+        const QColor colour = item->attr == BoardItem::Access ? Util::AppSettings()->activeColor()
+                                                               : QColor(Qt::red);
+        QGraphicsPathItem* path = scene->addPath(
+            pathFromText(item->value, false, false),
+            QPen(QBrush(colour, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+            QBrush());
+        path->setZValue(8.0);
+        path->setToolTip(item->tooltip);
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+
+    scene->addItem(made);
+    graphicsItems.append(made);
+    if (mirror)
+        made->setTransform(mirrorTransform());
+    return nullptr;
+}
+
+QPainterPath BoardView::pathFromText(const QString& text, bool withCubic, bool withArc)
+{
+    QPainterPath path;
+    forEachSegment(text, [&](const QStringList& f) {
+        const QString& command = f.at(0);
+        if (command == QLatin1String("move")) {
+            path.moveTo(numberAt(f, 1), numberAt(f, 2));
+        } else if (command == QLatin1String("line")) {
+            path.lineTo(numberAt(f, 1), numberAt(f, 2));
+        } else if (withCubic && command == QLatin1String("cubic")) {
+            path.cubicTo(QPointF(numberAt(f, 1), numberAt(f, 2)), QPointF(numberAt(f, 3), numberAt(f, 4)),
+                         QPointF(numberAt(f, 5), numberAt(f, 6)));
+        } else if (withArc && command == QLatin1String("arc")) {
+            path.arcTo(QRectF(numberAt(f, 1), numberAt(f, 2), numberAt(f, 3), numberAt(f, 4)),
+                       numberAt(f, 5), numberAt(f, 6));
+        }
+    });
+    return path;
+}
+
+QPolygonF BoardView::polygonFromText(const QString& text)
+{
+    QPolygonF polygon;
+    forEachSegment(text, [&](const QStringList& f) {
+        polygon.append(QPointF(numberAt(f, 0), numberAt(f, 1)));
+    });
+    return polygon;
+}
+
+// --- sides --------------------------------------------------------------------
+
+void BoardView::showBoardSide(BoardSide side)
+{
+    const int s = side == 1 ? 1 : 0;
+    BoardDrawing* other = drawings[1 - s];
+    // Hidden means hidden on purpose; a view of a window not yet shown is
+    // not visible either, yet still counts as shown.
+    if (other->isHidden())
+        return;
+    other->hide();
+    drawings[s]->show();
+    drawings[s]->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardView::showBothSides()
+{
+    drawings[0]->show();
+    drawings[1]->show();
+    update();
+}
+
+void BoardView::toggleSide()
+{
+    if (!drawings[0]->isHidden())
+        showBoardSide(BoardSide(1));
+    else
+        showBoardSide(BoardSide(0));
+}
+
+int BoardView::visibleSide() const
+{
+    const bool a = !drawings[0]->isHidden();
+    const bool b = !drawings[1]->isHidden();
+    if (a && b)
+        return -1;
+    return a ? 0 : 1;
+}
+
+BoardDrawing* BoardView::focusedDrawing() const
+{
+    if (drawings[0]->hasFocus())
+        return drawings[0];
+    if (drawings[1]->hasFocus())
+        return drawings[1];
+    return nullptr;
+}
+
+void BoardView::zoomReset()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->zoomReset(true);
+}
+
+void BoardView::zoomIn()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->zoomIn();
+}
+
+void BoardView::zoomOut()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->zoomOut();
+}
+
+void BoardView::rotateRight()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->rotateRight();
+}
+
+void BoardView::rotateLeft()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->rotateLeft();
+}
+
+void BoardView::rotationReset()
+{
+    if (BoardDrawing* d = focusedDrawing())
+        d->rotationReset();
+}
+
+void BoardView::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    for (BoardDrawing* d : drawings)
+        d->zoomReset(false);
+}
+
+// --- highlighting -------------------------------------------------------------
+
+void BoardView::toggleGroundContacts(bool on)
+{
+    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
+        if (item->boardItem()->attr == BoardItem::Ground)
+            item->setIsHighlighted(on);
+    }
+}
+
+void BoardView::toggleNoConnectionContacts(bool on)
+{
+    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
+        if (item->boardItem()->attr == BoardItem::NotConnected)
+            item->setIsHighlighted(on);
+    }
+}
+
+void BoardView::recolour()
+{
+    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
+        if (!item->isOutline())
+            item->updateColor();
+    }
+}
+
+void BoardView::highlightNetNumber(int net)
+{
+    const Util::Settings* settings = Util::AppSettings();
+    const bool noContact = settings->showNoContact();
+    const bool ground = settings->showGround();
+    const bool values = settings->showImpedance();
+    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
+        const BoardItem* record = item->boardItem();
+        const int attr = record->attr;
+        if (record->netNumber == net) {
+            item->setIsHighlighted(true);
+            if (item->isAccess())
+                netLineItems.append(item);
+        } else if ((noContact && attr == BoardItem::NotConnected) || (ground && attr == BoardItem::Ground)
+                   || (values && attr == BoardItem::ValueMarker)) {
+            item->setIsHighlighted(true);
+        } else {
+            item->setIsHighlighted(false);
+        }
+    }
+    netLineIndex = 0;
+}
+
+void BoardView::highlightNetName(BoardGraphicsItem* item)
+{
+    if (!item)
+        return;
+    netLineItems.clear();
+    highlightNetNumber(item->boardItem()->netNumber);
+}
+
+void BoardView::highlightItem(BoardGraphicsItem* item)
+{
+    if (!item)
+        return;
+    const bool values = Util::AppSettings()->showImpedance();
+    BoardDrawing* view = drawing(item->boardItem()->side);
+
+    for (BoardGraphicsItem* other : qAsConst(graphicsItems)) {
+        if (other->isAccess())
+            other->setIsHighlighted(false);
+    }
+    // The part's area in scene coordinates, so mirrored parts find their pads.
+    const QRectF area = item->sceneBoundingRect();
+    if (QGraphicsScene* scene = view->scene()) {
+        const QList<QGraphicsItem*> inside =
+            scene->items(area, Qt::ContainsItemBoundingRect, Qt::DescendingOrder, QTransform());
+        for (QGraphicsItem* candidate : inside) {
+            BoardGraphicsItem* b = BoardGraphicsItem::cast(candidate);
+            if (!b)
+                continue;
+            if (values && b->boardItem()->attr == BoardItem::ValueMarker)
+                b->show();
+            if (b->isClickable() && b->isAccess())
+                b->setIsHighlighted(true);
+        }
+    }
+    item->setIsHighlighted(true);
+    item->show();
+    view->zoomLevel(20);
+    view->ensureVisible(item, 1, 1);
+    view->centerOn(item);
+}
+
+void BoardView::onDrawingLeftClick(BoardSide side, QPoint position)
+{
+    BoardDrawing* view = drawing(side);
+    const QList<QGraphicsItem*> under = view->items(position);
+    if (under.isEmpty() || under.first()->type() == kSmartBoxLabelType)
+        return;
+    BoardGraphicsItem* clicked = nullptr;
+    for (QGraphicsItem* candidate : under) {
+        if ((clicked = boarditem_cast(candidate)))
+            break;
+    }
+    if (!clicked)
+        return;
+    const Util::Settings* settings = Util::AppSettings();
+    if (clicked->isGround() && settings->showGround())
+        return;
+    if (clicked->isNoContact() && settings->showNoContact())
+        return;
+
+    netLineItems = {clicked};
+    const BoardItem* record = clicked->boardItem();
+    highlightNetNumber(record->netNumber);
+    bool bothSides = false;
+    for (const BoardGraphicsItem* item : qAsConst(netLineItems)) {
+        if (item->boardItem()->side != record->side) {
+            bothSides = true;
+            break;
+        }
+    }
+    emit onActivePinChanged(side, record->name, record->netName, bothSides);
+}
+
+void BoardView::onDrawingRightClick(BoardSide, QPoint)
+{
+}
+
+void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
+{
+    if (!item)
+        return;
+    BoardDrawing* view = drawing(item->boardItem()->side);
+    view->zoomLevel(10);
+    view->ensureVisible(item, 1, 1);
+    view->centerOn(item);
+    // The tip goes to the item's corner on screen, mirrored items included.
+    const QPointF corner = item->sceneBoundingRect().topLeft();
+    const QPoint scenePoint(qRound(corner.x()), qRound(corner.y()));
+    const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
+    QToolTip::showText(global, item->toolTip());
+}
+
+void BoardView::netLineShowNext()
+{
+    if (netLineItems.isEmpty())
+        return;
+    const int i = netLineIndex + 1;
+    netLineIndex = i < netLineItems.size() ? i : 0;
+    netLineBrowserShow(netLineItems.at(netLineIndex));
+}
+
+void BoardView::netLineShowPrevious()
+{
+    if (netLineItems.isEmpty())
+        return;
+    int i = netLineIndex - 1;
+    if (i < 0)
+        i = netLineItems.size() - 1;
+    netLineIndex = i;
+    netLineBrowserShow(netLineItems.at(netLineIndex));
+}
+
+// --- search list ----------------------------------------------------------------
+
+QList<ComponentItemModel::Item> BoardView::getComponentItemModelList(BoardSide side) const
+{
+    QMap<QString, ComponentItemModel::Item> entries;
+    const int s = side;
+    for (BoardGraphicsItem* item : graphicsItems) {
+        const BoardItem* record = item->boardItem();
+        if (item->isOutline()) {
+            if ((s == -1 || s == record->side) && !record->name.isEmpty())
+                entries.insert(record->name, {record->name, 0, item});
+        } else if (s == -1 || record->bothSides || s == record->side) {
+            if (!record->netName.isEmpty())
+                entries.insert(record->netName, {record->netName, 1, item});
+        }
+    }
+    return entries.values();
+}

@@ -1,0 +1,124 @@
+#ifndef NORVANE_BOARD_BOARDVIEW_H
+#define NORVANE_BOARD_BOARDVIEW_H
+
+#include "app/maintoolbar.h"
+#include "core/boarditem.h"
+#include "core/norvane.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QSplitter>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class BoardDrawing;
+class BoardGraphicsItem;
+class OverlayProgress;
+class QGraphicsItem;
+class QGraphicsScene;
+class QPainterPath;
+class QPolygonF;
+
+// The board area of the main window: side A and side B of the loaded board,
+// each in its own zoomable view. Loads a built-in board or a .brd file into
+// both, highlights parts and nets, steps through a net, answers clicks and
+// supplies the search list.
+class BoardView : public QSplitter
+{
+    Q_OBJECT
+
+public:
+    BoardView(QWidget* parent, bool horizontal);
+    ~BoardView() override;
+
+    BoardView(const BoardView&) = delete;
+    BoardView& operator=(const BoardView&) = delete;
+
+    // Loading. Each replaces the whole board and ends with boardLoaded.
+    void Load(const NorvaneFile& file);
+    void LoadFromBuffer(QByteArray data);
+    void LoadFileBRD(const QString& path);
+    // Makes the scene items of one record; returns the board outline item
+    // for a shape-1 record, else null.
+    QGraphicsItem* setItem(BoardItem* item, QGraphicsScene* scene);
+
+    // Sides.
+    void showBoardSide(BoardSide side);
+    void showBothSides();
+    void toggleSide();
+    int visibleSide() const;
+    BoardDrawing* focusedDrawing() const;
+    BoardDrawing* drawing(BoardSide side) const { return drawings[side == 1 ? 1 : 0]; }
+
+    // Zoom and rotation of the side view that has the keyboard focus.
+    void zoomReset();
+    void zoomIn();
+    void zoomOut();
+    void rotateRight();
+    void rotateLeft();
+    void rotationReset();
+
+    // Highlighting and the net browser.
+    void toggleGroundContacts(bool on);
+    void toggleNoConnectionContacts(bool on);
+    void highlightNetNumber(int net);
+    void highlightNetName(BoardGraphicsItem* item);
+    void highlightItem(BoardGraphicsItem* item);
+    void onDrawingLeftClick(BoardSide side, QPoint position);
+    void onDrawingRightClick(BoardSide side, QPoint position);
+    void netLineBrowserShow(BoardGraphicsItem* item);
+    void netLineShowNext();
+    void netLineShowPrevious();
+
+    QList<ComponentItemModel::Item> getComponentItemModelList(BoardSide side) const;
+
+    int32_t currentBoardId() const { return boardId; }
+    const std::vector<std::unique_ptr<BoardItem>>& records() const { return boardItems; }
+    int netLineCurrentIndex() const { return netLineIndex; }
+    const QList<BoardGraphicsItem*>& netLine() const { return netLineItems; }
+    OverlayProgress* progressOverlay() const { return progress; }
+
+    // Board-file path text: bracketed, comma-separated drawing commands.
+    static QPainterPath pathFromText(const QString& text, bool withCubic, bool withArc);
+    static QPolygonF polygonFromText(const QString& text);
+
+    // Every scene item made from a BoardGraphicsItem class, both sides, in
+    // making order; the items belong to their scenes.
+    QList<BoardGraphicsItem*> graphicsItems;
+
+signals:
+    void boardLoadRequested();
+    void boardLoaded(const NorvaneFile& file);
+    void onHoverItemChange(QString name);
+    void onActivePinChanged(BoardSide side, QString name, QString netName, bool bothSides);
+    void onMousePositionChanged(QPointF pt);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void replaceScenes();
+    void clearBoard();
+    void placeRecord(std::unique_ptr<BoardItem> record, BoardSide side);
+    void recolour();
+    void finishLoad();
+    bool isMirrored(const BoardItem* item, bool followsBoard) const;
+
+    // The records of the loaded board, in reading order; the scene items
+    // point into them, so they are freed only after the scenes are cleared.
+    std::vector<std::unique_ptr<BoardItem>> boardItems;
+    QList<BoardGraphicsItem*> netLineItems;
+    int netLineIndex = 0;
+    bool alternateOutline = false;
+    int32_t boardId = -1;
+    // A .brd board has no mirrored drawing data of its own: everything on
+    // side B is turned like its pads.
+    bool brdBoard = false;
+    OverlayProgress* progress = nullptr;
+    std::array<BoardDrawing*, 2> drawings{};
+};
+
+#endif

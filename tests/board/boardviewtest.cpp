@@ -1,0 +1,527 @@
+#include "boardfixture.h"
+#include "core/support/brdwriter.h"
+#include "testapp.h"
+
+#include "board/boarddrawing.h"
+#include "board/boardgraphicsitem.h"
+#include "board/boardgraphicstext.h"
+#include "board/boardview.h"
+#include "core/util.h"
+#include "widgets/overlayprogress.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <malloc.h>
+
+using namespace BoardFixture;
+
+namespace {
+
+NorvaneFile fakeEntry(int id, int pane = 0)
+{
+    // A resource that does not exist: Load() then leaves an empty board with
+    // the entry's id, and the test builds the board from its own bytes.
+    return NorvaneFile(NorvaneFileId(id), 0, pane, QStringLiteral("no_such_board"), QStringLiteral("T"),
+                       QString());
+}
+
+QList<int> idsOf(const BoardView& view)
+{
+    QList<int> ids;
+    for (const auto& r : view.records())
+        ids.append(r->id);
+    return ids;
+}
+
+BoardGraphicsItem* itemWithId(const BoardView& view, int id)
+{
+    for (BoardGraphicsItem* item : view.graphicsItems) {
+        if (item->boardItem()->id == id)
+            return item;
+    }
+    return nullptr;
+}
+
+QGraphicsPathItem* boardOutline(const BoardView& view, int side)
+{
+    QGraphicsItem* frame = view.drawing(BoardSide(side))->frameItem();
+    return frame && frame->type() == QGraphicsPathItem::Type ? static_cast<QGraphicsPathItem*>(frame) : nullptr;
+}
+
+// Loads elements into view as the board with the given catalog id.
+void loadAs(BoardView& view, int boardId, const QJsonArray& elements, int pane = 0)
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+    view.Load(fakeEntry(boardId, pane));
+    view.LoadFromBuffer(boardFile(elements));
+}
+
+size_t heapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+class BoardViewTest : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_window = nullptr;
+    BoardView* m_view = nullptr;
+
+private slots:
+    void init()
+    {
+        Util::AppSettings()->setShowGround(true);
+        Util::AppSettings()->setShowNoContact(true);
+        Util::AppSettings()->setShowImpedance(false);
+        m_window = new QWidget();
+        m_window->resize(1000, 600);
+        m_view = new BoardView(m_window, true);
+        m_view->setGeometry(0, 0, 1000, 600);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_view = nullptr;
+    }
+
+    void placementBySideAndType()
+    {
+        QJsonArray e;
+        e.append(QJsonObject{{"Id", 1}, {"Type", 11}, {"Layer", "BottomLayer"}});
+        e.append(QJsonObject{{"Id", 2}, {"Type", 11}});
+        e.append(QJsonObject{{"Id", 3}, {"Type", 3}, {"Layer", "toplayer"}});
+        e.append(QJsonObject{{"Id", 4}, {"Type", 13}, {"Layer", "TopLayer"}});
+        e.append(QJsonObject{{"Id", 5}, {"Type", 3}, {"Layer", "TopLayer"}});
+        e.append(QJsonObject{{"Id", 6}, {"Type", 3}}); // no Layer: side A
+        e.append(QJsonObject{{"Id", 7}, {"Type", 12}});
+        loadAs(*m_view, 8, e);
+
+        QCOMPARE(idsOf(*m_view), (QList<int>{2000001, 1000002, 2000002, 2000003, 1000004, 2000004, 1000005,
+                                              1000006, 1000007, 2000007}));
+        // Type 13 (via) draws nothing; the pads are the only items.
+        QCOMPARE(m_view->graphicsItems.size(), 3);
+        QCOMPARE(int(itemWithId(*m_view, 2000003)->boardItem()->side), 1);
+        QCOMPARE(int(itemWithId(*m_view, 1000006)->boardItem()->side), 0);
+        QVERIFY(itemWithId(*m_view, 2000003)->scene() == m_view->drawing(BoardSide(1))->scene());
+    }
+
+    void mirroring_data()
+    {
+        QTest::addColumn<int>("boardId");
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<bool>("mirrored");
+        const QJsonObject ringB{{"Id", 9}, {"Type", 6}, {"Layer", "B"}, {"x", 5}, {"y", 5}, {"rx", 3}, {"ry", 3}};
+        const QJsonObject padB{{"Id", 9}, {"Type", 3}, {"Layer", "B"}, {"w", 4}, {"h", 4}};
+        const QJsonObject roundB{{"Id", 9}, {"Type", 5}, {"Layer", "B"}, {"w", 4}, {"h", 4}};
+        const QJsonObject padA{{"Id", 9}, {"Type", 3}, {"Layer", "TopLayer"}, {"w", 4}, {"h", 4}};
+        const QJsonObject pathB{{"Id", 9}, {"Type", 7}, {"Layer", "B"}, {"Value", "[move,0,0][line,5,5][line,9,0]"}};
+        const QJsonObject rectB{{"Id", 9}, {"Type", 1}, {"Layer", "B"}, {"w", 20}, {"h", 10}, {"Name", "U1"}};
+        const QJsonObject textB{{"Id", 9}, {"Type", 9}, {"Layer", "B"}, {"Value", "TXT"}, {"w", 8}};
+        QTest::newRow("ring B on board 21") << 21 << ringB << true;
+        QTest::newRow("ring B on board 18") << 18 << ringB << false;
+        QTest::newRow("ring B on board 19") << 19 << ringB << true;
+        QTest::newRow("ring B on board 24") << 24 << ringB << true;
+        QTest::newRow("ring B on board 25") << 25 << ringB << false;
+        QTest::newRow("pad B on board 18") << 18 << padB << true;
+        QTest::newRow("round pad B on board 3") << 3 << roundB << true;
+        QTest::newRow("pad A on board 21") << 21 << padA << false;
+        QTest::newRow("path B on board 21") << 21 << pathB << false;
+        QTest::newRow("outline B on board 20") << 20 << rectB << true;
+        QTest::newRow("outline B on board 2") << 2 << rectB << false;
+        QTest::newRow("text B on board 22") << 22 << textB << true;
+        QTest::newRow("text B on board 6") << 6 << textB << false;
+    }
+
+    void mirroring()
+    {
+        QFETCH(int, boardId);
+        QFETCH(QJsonObject, element);
+        QFETCH(bool, mirrored);
+        loadAs(*m_view, boardId, QJsonArray{element});
+        QCOMPARE(m_view->graphicsItems.size(), 1);
+        BoardGraphicsItem* item = m_view->graphicsItems.first();
+        QCOMPARE(item->transform().isIdentity(), !mirrored);
+        if (mirrored) {
+            QCOMPARE(item->mapToScene(QPointF(0, 0)), QPointF(1, 99000));
+            QCOMPARE(item->mapToScene(QPointF(10, 20)), QPointF(11, 98980));
+        }
+        if (element.value("Type").toInt() == 9) {
+            auto* text = static_cast<BoardGraphicsText*>(item);
+            QCOMPARE(text->graphicsText()->transform().m22() < 0, mirrored);
+        }
+    }
+
+    void boardOutlineRules()
+    {
+        loadAs(*m_view, 2, QJsonArray{outline(0, 0, 100, 50)});
+        QGraphicsPathItem* a = boardOutline(*m_view, 0);
+        QGraphicsPathItem* b = boardOutline(*m_view, 1);
+        QVERIFY(a && b);
+        QCOMPARE(a->path().boundingRect(), QRectF(0, 0, 100, 50));
+        QCOMPARE(a->brush().color(), QColor("#2c3644"));
+        QCOMPARE(a->zValue(), 0.0);
+        QVERIFY(a->transform().isIdentity());
+        // Side B's outline is always turned, like its pads.
+        QCOMPARE(b->mapToScene(QPointF(0, 0)), QPointF(1, 99000));
+        QVERIFY(m_view->graphicsItems.isEmpty());
+
+        loadAs(*m_view, 2, QJsonArray{outline(0, 0, 100, 50)}, 1);
+        QCOMPARE(boardOutline(*m_view, 0)->brush().color(), QColor("#12465a"));
+
+        // Two segments are too few to draw.
+        loadAs(*m_view, 2, QJsonArray{QJsonObject{{"Type", 0}, {"Value", "[move,0,0][line,10,0]"}}});
+        QVERIFY(!boardOutline(*m_view, 0));
+        QVERIFY(m_view->setItem(nullptr, nullptr) == nullptr);
+    }
+
+    void pathTexts()
+    {
+        QPainterPath p = BoardView::pathFromText(QStringLiteral("[move,0,0][line,100,0][line,100,50][line,0,50]"),
+                                                 true, true);
+        QCOMPARE(p.boundingRect(), QRectF(0, 0, 100, 50));
+        QCOMPARE(p.elementCount(), 4);
+        // "arc" and "cubic" only where allowed; unknown commands add nothing.
+        p = BoardView::pathFromText(QStringLiteral("[move,0,0][arc,0,0,10,10,0,90][bogus,5,5][line,1,1]"),
+                                    true, false);
+        QCOMPARE(p.elementCount(), 2);
+        p = BoardView::pathFromText(QStringLiteral("[move,0,0][cubic,1,1,2,2,3,3][line,x,1]"), false, false);
+        QCOMPARE(p.elementCount(), 2);
+        QCOMPARE(p.currentPosition(), QPointF(0, 1)); // "x" reads as 0
+        // A missing "]" takes the rest of the text.
+        p = BoardView::pathFromText(QStringLiteral("[move,1,2][line,3,4][line,5,6"), true, true);
+        QCOMPARE(p.currentPosition(), QPointF(5, 6));
+
+        QCOMPARE(BoardView::polygonFromText(QStringLiteral("[1,2][3,4][5,6]")).size(), 3);
+        QVERIFY(BoardView::polygonFromText(QStringLiteral("[1,2]")).isEmpty());
+
+        // A polygonal outline is made even without corners.
+        loadAs(*m_view, 2, QJsonArray{QJsonObject{{"Id", 1}, {"Type", 2}, {"Layer", "TopLayer"}, {"Value", "[1,2]"}}});
+        QCOMPARE(m_view->graphicsItems.size(), 1);
+    }
+
+    void commandPaths()
+    {
+        Util::AppSettings()->setActiveColor(QColor(1, 2, 3));
+        QJsonArray e;
+        e.append(QJsonObject{{"Id", 1}, {"Type", 10}, {"Layer", "TopLayer"}, {"Attr", 3}, {"Tooltip", "tip"},
+                             {"Value", "[move,0,0][line,5,5]"}});
+        e.append(QJsonObject{{"Id", 2}, {"Type", 10}, {"Layer", "TopLayer"}, {"Attr", 1},
+                             {"Value", "[move,0,0][line,5,5]"}});
+        loadAs(*m_view, 2, e);
+        QList<QGraphicsPathItem*> paths;
+        for (QGraphicsItem* i : m_view->drawing(BoardSide(0))->scene()->items(Qt::AscendingOrder)) {
+            if (i->type() == QGraphicsPathItem::Type)
+                paths.append(static_cast<QGraphicsPathItem*>(i));
+        }
+        QCOMPARE(paths.size(), 2);
+        QSet<QRgb> colours;
+        for (QGraphicsPathItem* p : paths) {
+            QCOMPARE(p->zValue(), 8.0);
+            QCOMPARE(p->brush().style(), Qt::NoBrush);
+            colours.insert(p->pen().color().rgb());
+        }
+        QCOMPARE(colours, (QSet<QRgb>{QColor(1, 2, 3).rgb(), QColor(Qt::red).rgb()}));
+        QVERIFY(m_view->graphicsItems.isEmpty());
+        Util::AppSettings()->setActiveColor(Util::Settings::DefaultActiveColor());
+    }
+
+    void clickHighlightsNetAndReportsPin()
+    {
+        Util::AppSettings()->setShowImpedance(true);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT", 3, "C1-1"));
+        e.append(pad(11, "TopLayer", 60, 20, 42, "PP_VBATT", 3, "C1-2"));
+        e.append(pad(12, "TopLayer", 100, 20, 7, "I2C0_SCL"));
+        e.append(pad(13, "TopLayer", 140, 20, 1, "GND", 1));
+        e.append(pad(14, "TopLayer", 180, 20, 2, "NC", 2));
+        e.append(QJsonObject{{"Id", 15}, {"Type", 9}, {"Layer", "TopLayer"}, {"Attr", 4}, {"Value", "412"}, {"x", 5}, {"y", 5}, {"w", 5}});
+        loadAs(*m_view, 2, e);
+        QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
+
+        BoardGraphicsItem* clicked = itemWithId(*m_view, 1000011);
+        BoardDrawing* side = m_view->drawing(BoardSide(0));
+        const QPoint pos = side->mapFromScene(clicked->sceneBoundingRect().center());
+        m_view->onDrawingLeftClick(BoardSide(0), pos);
+
+        QCOMPARE(pin.size(), 1);
+        QCOMPARE(pin.at(0).at(0).value<BoardSide>(), BoardSide(0));
+        QCOMPARE(pin.at(0).at(1).toString(), QStringLiteral("C1-2"));
+        QCOMPARE(pin.at(0).at(2).toString(), QStringLiteral("PP_VBATT"));
+        QCOMPARE(pin.at(0).at(3).toBool(), false);
+        QVERIFY(itemWithId(*m_view, 1000010)->isHighlighted());
+        QVERIFY(clicked->isHighlighted());
+        QVERIFY(!itemWithId(*m_view, 1000012)->isHighlighted());
+        QVERIFY(itemWithId(*m_view, 1000013)->isHighlighted()); // ground marking on
+        QVERIFY(itemWithId(*m_view, 1000014)->isHighlighted()); // no-contact marking on
+        QVERIFY(itemWithId(*m_view, 1000015)->isHighlighted()); // values shown
+        // The clicked pad first, then every access item of the net, itself again.
+        QCOMPARE(m_view->netLine(), (QList<BoardGraphicsItem*>{clicked, itemWithId(*m_view, 1000010), clicked}));
+        QCOMPARE(m_view->netLineCurrentIndex(), 0);
+
+        // A marked ground pad takes no click; unmarked, it highlights its net.
+        BoardGraphicsItem* ground = itemWithId(*m_view, 1000013);
+        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(ground->sceneBoundingRect().center()));
+        QCOMPARE(pin.size(), 1);
+        Util::AppSettings()->setShowGround(false);
+        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(ground->sceneBoundingRect().center()));
+        QCOMPARE(pin.size(), 2);
+        QCOMPARE(pin.at(1).at(2).toString(), QStringLiteral("GND"));
+        QVERIFY(!clicked->isHighlighted());
+
+        // Empty board area: nothing changes.
+        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(QPointF(300, 250)));
+        QCOMPARE(pin.size(), 2);
+    }
+
+    void bothSidesReport()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT"));
+        e.append(pad(11, "BottomLayer", 60, 20, 42, "PP_VBATT"));
+        loadAs(*m_view, 2, e);
+        QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
+        BoardGraphicsItem* a = itemWithId(*m_view, 1000010);
+        m_view->onDrawingLeftClick(BoardSide(0), m_view->drawing(BoardSide(0))->mapFromScene(a->sceneBoundingRect().center()));
+        QCOMPARE(pin.size(), 1);
+        QCOMPARE(pin.at(0).at(3).toBool(), true);
+        // The mirrored pad on side B is found where it is drawn.
+        BoardGraphicsItem* b = itemWithId(*m_view, 2000011);
+        m_view->onDrawingLeftClick(BoardSide(1), m_view->drawing(BoardSide(1))->mapFromScene(b->sceneBoundingRect().center()));
+        QCOMPARE(pin.size(), 2);
+        QCOMPARE(pin.at(1).at(0).value<BoardSide>(), BoardSide(1));
+    }
+
+    void netBrowserWraps()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        for (int i = 0; i < 3; ++i)
+            e.append(pad(10 + i, "TopLayer", 20 + 40 * i, 20, 42, "PP_VBATT"));
+        e.append(pad(20, "TopLayer", 20, 200, 43, "OTHER"));
+        loadAs(*m_view, 2, e);
+        BoardGraphicsItem* first = itemWithId(*m_view, 1000010);
+
+        m_view->netLineShowNext(); // empty list: nothing
+        QCOMPARE(m_view->netLineCurrentIndex(), 0);
+
+        m_view->highlightNetName(itemWithId(*m_view, 1000011));
+        QCOMPARE(m_view->netLine().size(), 3);
+        QVERIFY(!m_view->netLine().contains(itemWithId(*m_view, 1000020)));
+        m_view->netLineShowPrevious();
+        QCOMPARE(m_view->netLineCurrentIndex(), 2);
+        m_view->netLineShowNext();
+        QCOMPARE(m_view->netLineCurrentIndex(), 0);
+        m_view->netLineShowNext();
+        QCOMPARE(m_view->netLineCurrentIndex(), 1);
+        QCOMPARE(m_view->netLine().at(0), first);
+        QCOMPARE(m_view->drawing(BoardSide(0))->currentZoomLevel(), 10 * BoardDrawing::ZoomInFactor);
+    }
+
+    void highlightItemFindsPadsOfMirroredPart()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(component(5, "BottomLayer", 10, 10, 100, 40, "U1"));
+        e.append(pad(10, "BottomLayer", 20, 20, 42, "PP_VBATT"));
+        e.append(pad(11, "BottomLayer", 300, 200, 43, "OTHER"));
+        loadAs(*m_view, 21, e); // a board whose outlines on side B are turned too
+        BoardGraphicsItem* part = itemWithId(*m_view, 2000005);
+        m_view->highlightItem(part);
+        QVERIFY(part->isHighlighted());
+        QVERIFY(itemWithId(*m_view, 2000010)->isHighlighted());
+        QVERIFY(!itemWithId(*m_view, 2000011)->isHighlighted());
+        QCOMPARE(m_view->drawing(BoardSide(1))->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
+    }
+
+    void searchList()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
+        e.append(component(6, "BottomLayer", 10, 10, 100, 40, "C9"));
+        e.append(component(7, "TopLayer", 10, 10, 100, 40, ""));
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT"));
+        e.append(pad(11, "BottomLayer", 20, 20, 42, "PP_VBATT"));
+        e.append(pad(12, "BottomLayer", 60, 20, 43, "B_ONLY"));
+        e.append(pad(13, "BottomLayer", 90, 20, 44, "SHARED", 3, "R1-1", true));
+        e.append(pad(14, "TopLayer", 90, 60, 45, ""));
+        e.append(pad(15, "TopLayer", 90, 90, 46, "U1")); // a net named like a part: the later wins
+        loadAs(*m_view, 2, e);
+
+        auto names = [](const QList<ComponentItemModel::Item>& items) {
+            QStringList n;
+            for (const auto& i : items)
+                n << QStringLiteral("%1:%2").arg(i.name).arg(i.type);
+            return n;
+        };
+        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(-1))),
+                 (QStringList{"B_ONLY:1", "C9:0", "PP_VBATT:1", "SHARED:1", "U1:1"}));
+        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(0))),
+                 (QStringList{"PP_VBATT:1", "SHARED:1", "U1:1"}));
+        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(1))),
+                 (QStringList{"B_ONLY:1", "C9:0", "PP_VBATT:1", "SHARED:1"}));
+        // A net is represented by its last item.
+        const auto all = m_view->getComponentItemModelList(BoardSide(-1));
+        QCOMPARE(all.at(2).item, itemWithId(*m_view, 2000011));
+    }
+
+    void sides()
+    {
+        QCOMPARE(m_view->visibleSide(), -1);
+        m_view->toggleSide();
+        QCOMPARE(m_view->visibleSide(), 1);
+        m_view->toggleSide();
+        QCOMPARE(m_view->visibleSide(), 0);
+        m_view->showBoardSide(BoardSide(0)); // the other side is hidden already
+        QCOMPARE(m_view->visibleSide(), 0);
+        m_view->showBothSides();
+        QCOMPARE(m_view->visibleSide(), -1);
+        // Zoom requests without a focused side view are ignored.
+        m_view->drawing(BoardSide(0))->clearFocus();
+        m_view->drawing(BoardSide(1))->clearFocus();
+        QVERIFY(!m_view->focusedDrawing());
+        m_view->zoomIn();
+    }
+
+    void recolourSkipsOutlines()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT"));
+        loadAs(*m_view, 2, e);
+        BoardGraphicsItem* padItem = itemWithId(*m_view, 1000010);
+        BoardGraphicsItem* part = itemWithId(*m_view, 1000005);
+        padItem->setIsHighlighted(true);
+        part->setIsHighlighted(true);
+        const QColor partBefore = part->brush().color();
+        Util::AppSettings()->setActiveColor(QColor(0, 200, 0));
+        QCOMPARE(padItem->brush().color(), QColor(0, 200, 0));
+        QCOMPARE(part->brush().color(), partBefore);
+        Util::AppSettings()->setActiveColor(Util::Settings::DefaultActiveColor());
+    }
+
+    void failingLoads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("not compressed") << QByteArray("garbage bytes that are no board") << "decompress";
+        QTest::newRow("not json") << boardFile(QJsonArray()).left(0) + [] {
+            QByteArray d = qCompress("{{{ not json");
+            Util::DecodeByteArray(d);
+            return d;
+        }() << "not a list";
+        QTest::newRow("object, not array") << [] {
+            QByteArray d = qCompress("{\"Id\":1}");
+            Util::DecodeByteArray(d);
+            return d;
+        }() << "not a list";
+    }
+
+    void failingLoads()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        loadAs(*m_view, 2, QJsonArray{outline(0, 0, 10, 10), pad(10, "TopLayer", 1, 1, 1, "A")});
+        QCOMPARE(m_view->graphicsItems.size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        m_view->Load(fakeEntry(2));
+        QVERIFY(m_view->graphicsItems.isEmpty());
+        QVERIFY(m_view->records().empty());
+        QVERIFY(m_view->progressOverlay()->isHidden());
+        if (warning == QLatin1String("decompress"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("qUncompress"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        m_view->LoadFromBuffer(bytes);
+        QVERIFY(m_view->graphicsItems.isEmpty());
+    }
+
+    void missingResourceStillFinishes()
+    {
+        QSignalSpy loaded(m_view, &BoardView::boardLoaded);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no_such_board"));
+        m_view->Load(fakeEntry(12));
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(m_view->currentBoardId(), 12);
+        QVERIFY(m_view->progressOverlay()->isHidden());
+    }
+
+    void brdLoad()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(400)));
+        QSignalSpy loaded(m_view, &BoardView::boardLoaded);
+        m_view->LoadFileBRD(path);
+        QCOMPARE(loaded.size(), 1);
+        const NorvaneFile reported = loaded.at(0).at(0).value<NorvaneFile>();
+        QCOMPARE(int(reported.id), 0);
+        QVERIFY(reported.title.isEmpty());
+        QCOMPARE(m_view->currentBoardId(), -1);
+        QVERIFY(!Util::AppSettings()->showGround());
+        QVERIFY(!Util::AppSettings()->showNoContact());
+        QVERIFY(m_view->progressOverlay()->isHidden());
+
+        // Side B lines up: each part rectangle holds its pads where they are drawn,
+        // and pads and parts carry tool tips like a built-in board's.
+        int partsOnB = 0;
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            const BoardItem* r = item->boardItem();
+            if (!item->isOutline() || r->side != 1)
+                continue;
+            ++partsOnB;
+            QVERIFY2(r->tooltip.contains(QLatin1String("<h1")), qPrintable(r->tooltip));
+            for (BoardGraphicsItem* padItem : m_view->graphicsItems) {
+                const BoardItem* p = padItem->boardItem();
+                if (p->side == 1 && padItem->isClickable() && p->name.startsWith(r->name + QLatin1Char('-'))) {
+                    QVERIFY2(item->sceneBoundingRect().contains(padItem->sceneBoundingRect()),
+                             qPrintable(p->name));
+                    QVERIFY(p->tooltip.contains(QLatin1String("<b>Pin: </b>")));
+                }
+            }
+        }
+        QVERIFY(partsOnB > 0);
+
+        // A file that cannot be read ends in an empty board, not a crash.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        m_view->LoadFileBRD(dir.filePath(QStringLiteral("missing.brd")));
+        QCOMPARE(loaded.size(), 2);
+        QVERIFY(m_view->progressOverlay()->isHidden());
+    }
+
+    void reloadsKeepMemoryFlat()
+    {
+        QJsonArray e{outline(0, 0, 4000, 3000)};
+        for (int i = 0; i < 3000; ++i)
+            e.append(pad(10 + i, i % 2 ? "TopLayer" : "BottomLayer", 10 + (i % 60) * 50, 10 + (i / 60) * 50,
+                         i % 97, "NET", 3, "R1-1"));
+        const QByteArray bytes = boardFile(e);
+        auto load = [&] {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+            m_view->Load(fakeEntry(2));
+            m_view->LoadFromBuffer(bytes);
+            QCoreApplication::processEvents();
+        };
+        load();
+        load();
+        const size_t afterTwo = heapInUse();
+        for (int i = 0; i < 8; ++i)
+            load();
+        const size_t afterTen = heapInUse();
+        QCOMPARE(m_view->graphicsItems.size(), 3000);
+        // A leak of the records or items of one load would be about a megabyte.
+        QVERIFY2(afterTen < afterTwo + afterTwo / 50,
+                 qPrintable(QStringLiteral("%1 -> %2 bytes").arg(afterTwo).arg(afterTen)));
+    }
+};
+
+NORVANE_TEST_MAIN(BoardViewTest)
+#include "boardviewtest.moc"
