@@ -169,7 +169,7 @@ bool BRDFileParser::loadFromFile(const QString& path)
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         warn(QStringLiteral("cannot be opened (%1), nothing read").arg(file.errorString()));
         return false;
     }

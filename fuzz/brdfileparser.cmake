@@ -1,0 +1,8 @@
+# Loads a .brd file and builds both sides' elements.
+norvane_add_fuzz(${CMAKE_CURRENT_SOURCE_DIR}/brdfileparser.cpp LIBS Norvane::core)
+
+# Writes the seed corpus with the tests' .brd helper.
+add_executable(fuzz_brdfileparser_seeds ${CMAKE_CURRENT_SOURCE_DIR}/brdfileparser_seeds.cpp
+                                        ${CMAKE_SOURCE_DIR}/tests/core/support/brdwriter.cpp)
+target_include_directories(fuzz_brdfileparser_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
+target_link_libraries(fuzz_brdfileparser_seeds PRIVATE Qt5::Core norvane_common)
