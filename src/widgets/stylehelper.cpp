@@ -34,6 +34,8 @@ void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPain
     QPixmap cache;
     if (!QPixmapCache::find(key, &cache)) {
         QPixmap px = icon.pixmap(rect.size(), QIcon::Normal, QIcon::Off);
+        if (px.isNull())
+            return; // a null icon or an empty rectangle: nothing to draw
         cache = QPixmap(px.size() + QSize(radius * 2, radius * 2));
         cache.fill(Qt::transparent);
 
