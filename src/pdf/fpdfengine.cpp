@@ -13,7 +13,9 @@
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 
+#include <atomic>
 #include <list>
 #include <memory>
 
@@ -39,6 +41,20 @@ public:
     }
 
     bool isSequential() const override { return false; }
+
+    // The whole file through the block reader, leaving the device's position
+    // alone; empty when a read fails.
+    QByteArray readAllBlocks() const
+    {
+        QByteArray bytes(static_cast<int>(m_file->m_FileLen), Qt::Uninitialized);
+        constexpr unsigned long chunk = 1u << 20;
+        for (unsigned long at = 0; at < m_file->m_FileLen; at += chunk) {
+            const unsigned long count = qMin(chunk, m_file->m_FileLen - at);
+            if (!m_file->m_GetBlock(m_file->m_Param, at, reinterpret_cast<unsigned char*>(bytes.data()) + at, count))
+                return QByteArray();
+        }
+        return bytes;
+    }
     qint64 size() const override { return static_cast<qint64>(m_file->m_FileLen); }
     bool readFailed() const { return m_readFailed; }
 
@@ -93,7 +109,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCeilingBytes = 32u << 20;
+    // About 25 bytes a character: a hundred dense sheets of 3,000 words.
+    static constexpr std::size_t kCeilingBytes = 64u << 20;
     struct Entry
     {
         int page;
@@ -198,9 +215,100 @@ struct FpdfDocumentImpl
     // Declared before the document: Poppler reads through it until the end.
     std::unique_ptr<FileAccessDevice> device;
     std::unique_ptr<Poppler::Document> poppler;
+    QByteArray password;
     FpdfAvailImpl* avail = nullptr; // observed, not owned
     TextPageCache textPages;
+
+    // Read-ahead for page-by-page scans (searches): Poppler takes about as
+    // long to extract a page's text as to render it, so the pages ahead are
+    // extracted at once on several threads. A Poppler document must not be
+    // used by two threads at a time, so each helper thread has its own,
+    // opened from a copy of the file in memory.
+    int lastTextMiss = -2;
+    QByteArray fileCopy;
+    std::vector<std::unique_ptr<Poppler::Document>> helpers;
+    bool helpersFailed = false;
 };
+
+namespace {
+
+int helperCount()
+{
+    return qBound(0, QThread::idealThreadCount() - 1, 7);
+}
+
+bool prepareHelpers(FpdfDocumentImpl& document)
+{
+    const std::size_t wanted = static_cast<std::size_t>(helperCount());
+    if (document.helpersFailed)
+        return false;
+    if (document.helpers.size() >= wanted)
+        return true;
+    if (document.fileCopy.isEmpty())
+        document.fileCopy = document.device->readAllBlocks();
+    while (document.helpers.size() < wanted) {
+        std::unique_ptr<Poppler::Document> helper(
+            Poppler::Document::loadFromData(document.fileCopy, document.password, document.password));
+        if (!helper || helper->isLocked() || helper->numPages() != document.poppler->numPages()) {
+            document.helpersFailed = true;
+            document.helpers.clear();
+            document.fileCopy.clear();
+            return false;
+        }
+        document.helpers.push_back(std::move(helper));
+    }
+    return true;
+}
+
+// Extracts the text of `pages` on this thread with the main document and
+// on the helper threads with theirs; a page that fails stays empty.
+std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const std::vector<int>& pages)
+{
+    std::vector<CPDF_TextPage> results(pages.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&pages, &results, &next](Poppler::Document* source) {
+        for (std::size_t i = next++; i < pages.size(); i = next++) {
+            std::unique_ptr<Poppler::Page> page(source->page(pages[i]));
+            if (page)
+                results[i] = buildTextPage(*page);
+        }
+    };
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (const auto& helper : document.helpers) {
+        Poppler::Document* source = helper.get();
+        threads.emplace_back(QThread::create([&work, source] { work(source); }));
+        threads.back()->start();
+    }
+    work(document.poppler.get());
+    for (const auto& thread : threads)
+        thread->wait();
+    return results;
+}
+
+// On a miss next to the previous miss, extracts a batch of pages ahead in
+// the direction of the scan into the cache.
+void readAhead(FpdfDocumentImpl& document, int index)
+{
+    const int step = index == document.lastTextMiss + 1 ? 1 : index == document.lastTextMiss - 1 ? -1 : 0;
+    document.lastTextMiss = index;
+    if (step == 0 || !prepareHelpers(document))
+        return;
+    const int batch = 2 * (helperCount() + 1);
+    const int count = document.poppler->numPages();
+    std::vector<int> pages;
+    for (int page = index; page >= 0 && page < count && int(pages.size()) < batch; page += step) {
+        if (!document.textPages.find(page))
+            pages.push_back(page);
+    }
+    if (pages.size() < 2)
+        return;
+    const std::vector<CPDF_TextPage> texts = extractInParallel(document, pages);
+    // Inserted backwards, so the page asked for ends up most recent.
+    for (std::size_t i = pages.size(); i-- > 0;)
+        document.textPages.insert(pages[i], texts[i]);
+}
+
+} // namespace
 
 struct FpdfPageImpl
 {
@@ -272,6 +380,7 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
     document->device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // PDFium tries the one password as user and as owner password.
     const QByteArray pass = password ? QByteArray(password) : QByteArray();
+    document->password = pass;
     document->poppler.reset(Poppler::Document::load(document->device.get(), pass, pass));
     if (!document->poppler) {
         g_lastError = document->device->readFailed() ? FPDF_ERR_FILE : FPDF_ERR_FORMAT;
@@ -367,6 +476,41 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap)
     delete bitmap;
 }
 
+namespace {
+
+// Draws a premultiplied image over the bitmap's pixels at `at` (source
+// over). The bitmap's pixels are B, G, R, A in memory, not premultiplied:
+// QImage::Format_ARGB32 on the little-endian machines this program runs on.
+// Most pixels of a page are either untouched or opaque, so they skip the
+// arithmetic that QPainter would spend on every one.
+void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const QImage& source)
+{
+    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
+                             ? source
+                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(bitmap.buffer + std::ptrdiff_t(at.y() + y) * bitmap.stride) + at.x();
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb s = from[x];
+            const int alpha = qAlpha(s);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255 || qAlpha(to[x]) == 0) {
+                to[x] = qUnpremultiply(s);
+                continue;
+            }
+            const QRgb d = qPremultiply(to[x]);
+            const int keep = 255 - alpha;
+            auto mix = [keep](int src, int dst) { return src + (dst * keep + 127) / 255; };
+            to[x] = qUnpremultiply(qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)),
+                                         mix(alpha, qAlpha(d))));
+        }
+    }
+}
+
+} // namespace
+
 void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
                            int size_y, int rotate, int flags)
 {
@@ -411,11 +555,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
             }
         }
     }
-    // Format_ARGB32 is B, G, R, A in memory on the little-endian machines
-    // this program runs on: the layout of PDFium's BGRA bitmaps.
-    QImage canvas(bitmap->buffer, bitmap->width, bitmap->height, bitmap->stride, QImage::Format_ARGB32);
-    QPainter painter(&canvas);
-    painter.drawImage(visible.topLeft(), image);
+    compositeOnto(*bitmap, visible.topLeft(), image);
 }
 
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
@@ -423,6 +563,9 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     if (!page)
         return nullptr;
     TextPageCache& cache = page->document->textPages;
+    if (const CPDF_TextPage* cached = cache.find(page->index))
+        return new CPDF_TextPage(*cached);
+    readAhead(*page->document, page->index);
     if (const CPDF_TextPage* cached = cache.find(page->index))
         return new CPDF_TextPage(*cached);
     CPDF_TextPage text = buildTextPage(*page->poppler);
