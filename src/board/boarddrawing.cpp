@@ -1,0 +1,429 @@
+#include "boarddrawing.h"
+
+#include "app/app.h"
+#include "board/boardgraphicsitem.h"
+#include "core/boarditem.h"
+#include "core/util.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QSurfaceFormat>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The SmartBox label item; a press on it belongs to the label, not to a
+// rubber line.
+constexpr int SmartBoxLabelType = QGraphicsItem::UserType + 15;
+
+// Whether this platform can make an OpenGL context at all. The offscreen
+// platform cannot without an X server, and a QOpenGLWidget there leaves the
+// view unusable; asked once per process.
+bool platformHasOpenGL()
+{
+    static const bool available = [] {
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
+int manhattan(const QPoint& a, const QPoint& b)
+{
+    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
+}
+
+} // namespace
+
+const QColor BoardDrawing::kDarkModeBackground(34, 43, 53);
+
+BoardDrawing::BoardDrawing(QWidget* parent)
+    : QGraphicsView(parent)
+{
+    // The board view replaces this scene at its first load and owns the
+    // scenes from then on.
+    setScene(new QGraphicsScene());
+
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
+    if (platformHasOpenGL()) {
+        auto* gl = new QOpenGLWidget();
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setDepthBufferSize(24);
+        format.setSamples(8);
+        format.setStencilBufferSize(8);
+        format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+        gl->setFormat(format);
+        setViewport(gl);
+        m_openGL = true;
+    }
+
+    setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
+
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    viewport()->setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_MouseTracking);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    init();
+
+    Util::Settings* settings = Util::AppSettings();
+    connect(settings, &Util::Settings::onDarkModeChanged, this, &BoardDrawing::onDarkModeChanged);
+    connect(settings, &Util::Settings::onAntialiasingChanged, this,
+            &BoardDrawing::onAntialiasingChanged);
+    connect(settings, &Util::Settings::onShowPinNameChanged, this,
+            &BoardDrawing::onShowPinNameChanged);
+    connect(settings, &Util::Settings::onShowComponentNameChanged, this,
+            &BoardDrawing::onShowComponentNameChanged);
+}
+
+BoardDrawing::~BoardDrawing() = default;
+
+void BoardDrawing::init()
+{
+    m_frameItem = nullptr;
+    m_hoveredOutline = nullptr;
+    m_zoomLevel = 1.0;
+    m_texts.clear();
+    m_textsValid = false;
+    // A pending line lived in the scene the caller cleared, which deleted it.
+    m_rubberLine = nullptr;
+    if (scene() && Util::AppSettings()->darkMode())
+        scene()->setBackgroundBrush(QBrush(kDarkModeBackground, Qt::SolidPattern));
+    rotationReset();
+}
+
+void BoardDrawing::setFrameItem(QGraphicsItem* item)
+{
+    m_frameItem = item;
+}
+
+// --- zoom -------------------------------------------------------------------
+
+void BoardDrawing::zoomStep(double factor)
+{
+    double level = m_zoomLevel * factor;
+    if (level >= MaxZoomLevel) {
+        factor = MaxZoomLevel / m_zoomLevel;
+        level = MaxZoomLevel;
+    }
+    if (level <= MinZoomLevel) {
+        factor = MinZoomLevel / m_zoomLevel;
+        level = MinZoomLevel;
+    }
+    m_zoomLevel = level;
+    // Also at a limit (factor 1): re-centres and re-applies the text rules.
+    zoom(factor);
+}
+
+void BoardDrawing::zoomIn()
+{
+    zoomStep(ZoomInFactor);
+}
+
+void BoardDrawing::zoomOut()
+{
+    zoomStep(ZoomOutFactor);
+}
+
+void BoardDrawing::zoomLevel(int level)
+{
+    zoomReset(true);
+    zoomStep(std::min(level, 100) * ZoomInFactor);
+}
+
+void BoardDrawing::zoomReset(bool hard)
+{
+    if (!m_frameItem)
+        return;
+    fitInView(m_frameItem, Qt::KeepAspectRatio);
+    if (hard) {
+        m_zoomLevel = 1.0;
+        zoom(1.0);
+    } else {
+        // The fit undid the zoom; apply the kept level again.
+        zoom(m_zoomLevel);
+    }
+}
+
+void BoardDrawing::zoom(double factor)
+{
+    scale(factor, factor);
+    centerOn(m_anchorScenePoint);
+
+    // Put the anchor scene point back under the anchor position.
+    const QPointF offset(m_anchorPosition.x() - viewport()->width() * 0.5,
+                         m_anchorPosition.y() - viewport()->height() * 0.5);
+    const QPoint p = mapFromScene(m_anchorScenePoint);
+    const QPoint q(qRound(p.x() - offset.x()), qRound(p.y() - offset.y()));
+    centerOn(mapToScene(q));
+
+    applyTextVisibility();
+}
+
+// --- texts ------------------------------------------------------------------
+
+bool BoardDrawing::pinTextShown(double zoomLevel, bool showPinNames)
+{
+    return showPinNames && zoomLevel > 5.0;
+}
+
+bool BoardDrawing::componentNameShown(double pointSize, double zoomLevel, bool showComponentNames,
+                                      NameRule rule)
+{
+    const bool big = showComponentNames && zoomLevel > 1.5 && zoomLevel < 5.0;
+    const bool small = showComponentNames && zoomLevel > 3.0;
+    const bool isBig = rule == NameRule::Zoom ? pointSize > 20.0 : pointSize >= 20.0;
+    return isBig ? big : small;
+}
+
+template<typename Fn> void BoardDrawing::forEachText(Fn fn)
+{
+    if (!scene())
+        return;
+    // Texts are made with their board, between init() and the fit that ends
+    // a load, and die only when the scene is cleared for the next board.
+    if (!m_textsValid || m_textsScene != scene()) {
+        m_texts.clear();
+        const QList<QGraphicsItem*> all = items();
+        for (QGraphicsItem* item : all) {
+            // Recognise texts by number first: most of a board's items are pads.
+            if (item->type() == BoardGraphicsItem::TextType)
+                if (BoardGraphicsItem* text = BoardGraphicsItem::cast(item))
+                    m_texts.append(text);
+        }
+        m_textsScene = scene();
+        m_textsValid = true;
+    }
+    for (BoardGraphicsItem* text : qAsConst(m_texts))
+        fn(text, text->boardItem());
+}
+
+void BoardDrawing::applyTextVisibility()
+{
+    const Util::Settings* settings = Util::AppSettings();
+    const bool pins = pinTextShown(m_zoomLevel, settings->showPinName());
+    const bool names = settings->showComponentName();
+    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
+        switch (record->attr) {
+        case BoardItem::NotConnected: // component name label
+            if (text->opacity() != 0.7)
+                text->setOpacity(0.7);
+            if (componentNameShown(record->w, m_zoomLevel, names, NameRule::Zoom))
+                text->show();
+            else
+                text->hide();
+            break;
+        case BoardItem::ValueMarker: // shown and hidden by the main window
+            break;
+        default:
+            if (pins)
+                text->show();
+            else
+                text->hide();
+            break;
+        }
+    });
+}
+
+void BoardDrawing::onShowPinNameChanged(bool show)
+{
+    const bool pins = pinTextShown(m_zoomLevel, show);
+    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
+        if (record->attr == BoardItem::NotConnected || record->attr == BoardItem::ValueMarker)
+            return;
+        if (pins)
+            text->show();
+        else
+            text->hide();
+    });
+}
+
+void BoardDrawing::onShowComponentNameChanged(bool show)
+{
+    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
+        if (record->attr != BoardItem::NotConnected)
+            return;
+        if (componentNameShown(record->w, m_zoomLevel, show, NameRule::SettingChange))
+            text->show();
+        else
+            text->hide();
+    });
+}
+
+// --- settings ---------------------------------------------------------------
+
+void BoardDrawing::onDarkModeChanged(bool dark)
+{
+    // The view's own black brush is painted behind the scene, so this shows
+    // only where a view has no brush of its own.
+    if (scene())
+        scene()->setBackgroundBrush(
+            QBrush(dark ? kDarkModeBackground : QColor(Qt::white), Qt::SolidPattern));
+}
+
+void BoardDrawing::onAntialiasingChanged(bool on)
+{
+    // QPainter::HighQualityAntialiasing is ignored by Qt 5.15 and hidden by
+    // our deprecation level; Antialiasing itself stays on.
+    setRenderHint(QPainter::TextAntialiasing, on);
+    setRenderHint(QPainter::SmoothPixmapTransform, on);
+}
+
+// --- rotation ---------------------------------------------------------------
+
+void BoardDrawing::rotateLeft()
+{
+    m_rotation += 90.0;
+    rotate(-90.0);
+}
+
+void BoardDrawing::rotateRight()
+{
+    m_rotation -= 90.0;
+    rotate(90.0);
+}
+
+void BoardDrawing::rotationReset()
+{
+    rotate(m_rotation);
+    m_rotation = 0.0;
+}
+
+// --- items under the mouse --------------------------------------------------
+
+BoardGraphicsItem* BoardDrawing::findOutlineItem(const QList<QGraphicsItem*>& items)
+{
+    for (QGraphicsItem* item : items) {
+        BoardGraphicsItem* board = BoardGraphicsItem::cast(item);
+        if (board && board->isOutline())
+            return board;
+    }
+    return nullptr;
+}
+
+BoardGraphicsItem* BoardDrawing::smartBoxStartItem(const QPointF& scenePoint,
+                                                   bool skipRubberLine) const
+{
+    QList<QGraphicsItem*> found =
+        scene()->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    if (skipRubberLine && !found.isEmpty() && found.first() == m_rubberLine)
+        found.removeFirst();
+    for (QGraphicsItem* item : qAsConst(found)) {
+        BoardGraphicsItem* board = BoardGraphicsItem::cast(item);
+        if (board && board->isClickable() && board->boardItem()->attr != BoardItem::ValueMarker)
+            return board;
+    }
+    return nullptr;
+}
+
+// --- mouse ------------------------------------------------------------------
+
+void BoardDrawing::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPosition = event->localPos().toPoint();
+    QGraphicsView::mousePressEvent(event);
+    // Replaces the closed hand of the hand drag.
+    viewport()->setCursor(Qt::ArrowCursor);
+
+    if (event->button() != Qt::RightButton || !scene() || m_rubberLine)
+        return;
+    const Norvane::App::Mode mode = Norvane::app()->mode();
+    if (mode != Norvane::App::SmartBoxCreate && mode != Norvane::App::SmartBoxEdit)
+        return;
+
+    const QPointF sp = mapToScene(m_pressPosition);
+    const QList<QGraphicsItem*> found =
+        scene()->items(sp, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    if (found.isEmpty() || found.first()->type() == SmartBoxLabelType)
+        return;
+    if (!smartBoxStartItem(sp, false))
+        return;
+    m_rubberLine = new QGraphicsLineItem(QLineF(sp, sp));
+    m_rubberLine->setPen(
+        QPen(QBrush(Qt::red, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    m_rubberLine->setZValue(99.0);
+    scene()->addItem(m_rubberLine);
+}
+
+void BoardDrawing::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+
+    const QPoint p = event->localPos().toPoint();
+    const QPointF sp = mapToScene(p);
+
+    if (m_rubberLine)
+        m_rubberLine->setLine(QLineF(m_rubberLine->line().p1(), sp));
+
+    emit onMousePositionChanged(sp);
+
+    if (manhattan(m_anchorPosition, p) > AnchorTolerance) {
+        m_anchorPosition = p;
+        m_anchorScenePoint = sp;
+    }
+
+    // The scene's index answers this; it does not walk the whole board.
+    BoardGraphicsItem* outline = findOutlineItem(items(p));
+    if (m_hoveredOutline) {
+        if (outline == m_hoveredOutline)
+            return;
+        m_hoveredOutline = nullptr;
+        // Onto another outline: reported at the next move.
+        if (!outline)
+            emit onHoverItemChange(QString());
+    } else if (outline) {
+        m_hoveredOutline = outline;
+        emit onHoverItemChange(outline->boardItem()->name);
+    }
+}
+
+void BoardDrawing::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->localPos().toPoint();
+    const bool moved = manhattan(p, m_pressPosition) > ClickTolerance;
+
+    if (event->button() == Qt::LeftButton) {
+        if (!moved)
+            emit onMouseLeftClick(p);
+    } else if (event->button() == Qt::RightButton) {
+        if (!moved) {
+            emit onMouseRightClick(p);
+        } else if (m_rubberLine) {
+            const QLineF line = m_rubberLine->line();
+            if (BoardGraphicsItem* start = smartBoxStartItem(line.p1(), true))
+                emit onSmartBoxItemCreate(line.p2(), start);
+            // The receiver may have replaced the scene; the line then went
+            // with the old one.
+            if (m_rubberLine) {
+                if (m_rubberLine->scene())
+                    m_rubberLine->scene()->removeItem(m_rubberLine);
+                delete m_rubberLine;
+                m_rubberLine = nullptr;
+            }
+        }
+    }
+
+    QGraphicsView::mouseReleaseEvent(event);
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void BoardDrawing::wheelEvent(QWheelEvent* event)
+{
+    // Only vertical turns zoom; the wheel never scrolls.
+    const QPoint delta = event->angleDelta();
+    if (std::abs(delta.x()) > std::abs(delta.y()))
+        return;
+    zoomStep(std::pow(1.001, delta.y()));
+}

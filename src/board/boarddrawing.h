@@ -1,0 +1,113 @@
+#ifndef NORVANE_BOARD_BOARDDRAWING_H
+#define NORVANE_BOARD_BOARDDRAWING_H
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+
+class BoardGraphicsItem;
+class QGraphicsItem;
+class QGraphicsLineItem;
+
+// One side of a board: zooms about the mouse between its fitted view
+// (level 1) and level 30, turns in quarter turns, shows texts by zoom level,
+// reports hovering and clicks, and draws the SmartBox rubber line.
+class BoardDrawing : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    // Scene background in dark mode.
+    static const QColor kDarkModeBackground;
+
+    static constexpr double MinZoomLevel = 1.0;
+    static constexpr double MaxZoomLevel = 30.0;
+    // 1.001^120: one wheel notch.
+    static constexpr double ZoomInFactor = 1.127429248861093;
+    static constexpr double ZoomOutFactor = 0.8869736180875035;
+    // Manhattan distance in pixels a press may travel and still be a click.
+    static constexpr int ClickTolerance = 5;
+    // Manhattan distance in pixels the mouse moves before the zoom anchor
+    // follows it.
+    static constexpr int AnchorTolerance = 10;
+
+    explicit BoardDrawing(QWidget* parent);
+    ~BoardDrawing() override;
+
+    BoardDrawing(const BoardDrawing&) = delete;
+    BoardDrawing& operator=(const BoardDrawing&) = delete;
+
+    // Prepares the view for a new board, after the caller set a new scene.
+    void init();
+    void setFrameItem(QGraphicsItem* item);
+    QGraphicsItem* frameItem() const { return m_frameItem; }
+
+    void zoom(double factor);
+    void zoomIn();
+    void zoomOut();
+    void zoomLevel(int level);
+    void zoomReset(bool hard);
+    double currentZoomLevel() const { return m_zoomLevel; }
+
+    void rotateLeft();
+    void rotateRight();
+    void rotationReset();
+    // Degrees rotationReset() will turn to undo the quarter turns.
+    double pendingRotation() const { return m_rotation; }
+
+    static BoardGraphicsItem* findOutlineItem(const QList<QGraphicsItem*>& items);
+
+    // Text rules. attr and pointSize are the text's record's; the component
+    // name rule differs at exactly 20 points between zooming and a change
+    // of the component-name setting.
+    enum class NameRule { Zoom, SettingChange };
+    static bool pinTextShown(double zoomLevel, bool showPinNames);
+    static bool componentNameShown(double pointSize, double zoomLevel, bool showComponentNames,
+                                   NameRule rule);
+
+    // True when the viewport is an OpenGL widget; false on platforms that
+    // cannot make an OpenGL context (the offscreen platform of the tests).
+    bool usesOpenGL() const { return m_openGL; }
+
+signals:
+    void onMouseLeftClick(QPoint position);
+    void onMouseRightClick(QPoint position);
+    void onHoverItemChange(QString name);
+    void onMousePositionChanged(QPointF pt);
+    void onSmartBoxItemCreate(QPointF pt, BoardGraphicsItem* startItem);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void zoomStep(double factor);
+    void applyTextVisibility();
+    void onDarkModeChanged(bool dark);
+    void onAntialiasingChanged(bool on);
+    void onShowPinNameChanged(bool show);
+    void onShowComponentNameChanged(bool show);
+    template<typename Fn> void forEachText(Fn fn);
+    BoardGraphicsItem* smartBoxStartItem(const QPointF& scenePoint, bool skipRubberLine) const;
+
+    QGraphicsItem* m_frameItem = nullptr;
+    BoardGraphicsItem* m_hoveredOutline = nullptr;
+    double m_zoomLevel = 1.0;
+    double m_rotation = 0.0;
+    QPoint m_pressPosition;
+    QPoint m_anchorPosition;
+    QPointF m_anchorScenePoint;
+    QGraphicsLineItem* m_rubberLine = nullptr;
+    bool m_openGL = false;
+    // The text items of the scene, gathered at the first zoom or settings
+    // change after init(): listing a whole board sorts every item by
+    // stacking order, far too slow for each wheel notch.
+    QList<BoardGraphicsItem*> m_texts;
+    const QGraphicsScene* m_textsScene = nullptr;
+    bool m_textsValid = false;
+};
+
+#endif

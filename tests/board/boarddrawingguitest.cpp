@@ -1,0 +1,168 @@
+#include "board/boarddrawing.h"
+
+#include "boarddrawingtestitems.h"
+#include "testapp.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QGraphicsPathItem>
+#include <QOpenGLWidget>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// Mesa's software renderer grants no multisampling and blends edges its own
+// way: compare colours with a margin, and only away from edges.
+bool near(const QColor& actual, const QColor& expected, int tolerance = 12)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+QString describe(const QColor& c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+const QColor PadColour(0xff, 0xcb, 0x42);  // a pad's normal fill
+const QColor FrameColour(0x2c, 0x36, 0x44); // the board outline's colour
+
+} // namespace
+
+class BoardDrawingGuiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheBoardThroughOpenGL();
+
+private:
+    struct Probe {
+        QPointF scenePoint;
+        QColor colour;
+        bool expected;
+    };
+    QImage frame(BoardDrawing& view);
+    bool shows(BoardDrawing& view, const QList<Probe>& probes, const QString& artifact);
+
+    QImage m_lastFrame;
+    QString m_failure;
+};
+
+QImage BoardDrawingGuiTest::frame(BoardDrawing& view)
+{
+    // What the X server shows: the viewport's framebuffer as composed into
+    // the window. grabFramebuffer() would re-run paintGL(), which a graphics
+    // view does not use, and give an empty frame.
+    QWidget* viewport = view.viewport();
+    const QPoint origin = viewport->mapTo(viewport->window(), QPoint(0, 0));
+    return viewport->screen()
+        ->grabWindow(viewport->window()->winId(), origin.x(), origin.y(), viewport->width(),
+                     viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool BoardDrawingGuiTest::shows(BoardDrawing& view, const QList<Probe>& probes,
+                                const QString& artifact)
+{
+    const QImage image = frame(view);
+    m_lastFrame = image;
+    m_failure.clear();
+    for (const Probe& probe : probes) {
+        const QPoint p = view.mapFromScene(probe.scenePoint);
+        if (!QRect(QPoint(0, 0), image.size()).contains(p)) {
+            m_failure = QStringLiteral("(%1, %2) lies outside the frame").arg(p.x()).arg(p.y());
+            return false;
+        }
+        const QColor actual = image.pixelColor(p);
+        if (near(actual, probe.colour) != probe.expected) {
+            m_failure = QStringLiteral("at (%1, %2): %3, %4 %5")
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(describe(actual),
+                                 probe.expected ? QStringLiteral("expected")
+                                                : QStringLiteral("expected anything but"),
+                                 describe(probe.colour));
+            return false;
+        }
+    }
+    image.save(QDir(TestSupport::artifactDir()).filePath(artifact));
+    return true;
+}
+
+void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
+{
+    TestBoard board;
+    QWidget window;
+    window.resize(500, 400);
+    auto* view = new BoardDrawing(&window);
+    view->setGeometry(0, 0, 500, 400);
+
+    // A 1000 x 500 board: its filled outline and one pad left of centre.
+    QPainterPath outline;
+    outline.addRect(0, 0, 1000, 500);
+    QGraphicsScene* scene = view->scene();
+    QGraphicsPathItem* frameItem = scene->addPath(
+        outline, QPen(QBrush(FrameColour), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+        QBrush(FrameColour));
+    frameItem->setZValue(0.0);
+    TestBoardItem* pad =
+        board.add(scene, BoardGraphicsItem::RectType, QRectF(200, 200, 100, 100), 3);
+    QCOMPARE(pad->brush().color(), PadColour);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view->setFrameItem(frameItem);
+    view->zoomReset(true);
+
+    QVERIFY2(view->usesOpenGL(), "xvfb with Mesa must give the view an OpenGL viewport");
+    auto* gl = qobject_cast<QOpenGLWidget*>(view->viewport());
+    QVERIFY(gl);
+    QTRY_VERIFY(gl->isValid());
+
+    const QPointF padCentre(250, 250);
+    // The fitted board: pad, plain board, and the view's own black brush
+    // in the margin the fit leaves above the wider-than-high board.
+    QTRY_VERIFY2(shows(*view,
+                       {{padCentre, PadColour, true},
+                        {QPointF(700, 100), FrameColour, true},
+                        {QPointF(500, -60), Qt::black, true}},
+                       QStringLiteral("boarddrawing-fitted.png")),
+                 qPrintable(m_failure));
+
+    // A quarter turn left puts the pad, left of centre, below the centre;
+    // where it stood lies plain board now.
+    const QPoint before = view->mapFromScene(padCentre);
+    view->rotateLeft();
+    const QPoint turned = view->mapFromScene(padCentre);
+    QVERIFY(turned.y() > view->viewport()->height() / 2 + 20);
+    QTRY_VERIFY2(shows(*view, {{padCentre, PadColour, true}},
+                       QStringLiteral("boarddrawing-left.png")),
+                 qPrintable(m_failure));
+    QVERIFY(!near(m_lastFrame.pixelColor(before), PadColour));
+
+    // Zoomed in about the pad, it grows: beyond its edge at the fitted
+    // scale is board, just inside still pad.
+    view->rotationReset();
+    const QPoint padPixel = view->mapFromScene(padCentre);
+    QMouseEvent move(QEvent::MouseMove, padPixel, view->viewport()->mapToGlobal(padPixel),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    view->zoomLevel(2);
+    // Zooming about the mouse keeps the pad under it, to the pixel.
+    QVERIFY((view->mapFromScene(padCentre) - padPixel).manhattanLength() <= 2);
+    QTRY_VERIFY2(shows(*view,
+                       {{QPointF(295, 250), PadColour, true},
+                        {QPointF(310, 250), FrameColour, true},
+                        {QPointF(250, 295), PadColour, true}},
+                       QStringLiteral("boarddrawing-zoomed.png")),
+                 qPrintable(m_failure));
+
+    delete view->scene();
+}
+
+NORVANE_TEST_MAIN(BoardDrawingGuiTest)
+#include "boarddrawingguitest.moc"
