@@ -310,6 +310,17 @@ int Builder::seriesNet(int signal)
     return net(name + "_R");
 }
 
+// How many instances of a family a board has: a handful of buses of a kind,
+// more single control lines, GPIOs by the hundred.
+int instanceLimit(const SignalGroup& g)
+{
+    if (&g == &kGenericSignals)
+        return 100000;
+    if (QByteArray(g.front()).contains("GPIO"))
+        return 160;
+    return g.size() > 1 ? 6 : 16;
+}
+
 int Builder::nextSignal(const std::vector<SignalGroup>& groups, std::vector<int>& current, size_t& pos,
                         double reuse)
 {
@@ -318,19 +329,33 @@ int Builder::nextSignal(const std::vector<SignalGroup>& groups, std::vector<int>
     if (pos >= current.size() || groups.empty()) {
         current.clear();
         pos = 0;
-        const SignalGroup& g = groups.empty() ? kGenericSignals : m_rng.pick(groups);
-        const QByteArray key(g.front());
+        // A family of this part that still has instances left, else the
+        // board's other signals, else generic GPIOs.
+        const SignalGroup* group = nullptr;
+        const int n = static_cast<int>(groups.size());
+        const int start = n > 0 ? m_rng.range(0, n - 1) : 0;
+        for (int k = 0; k < n && !group; ++k) {
+            const SignalGroup& g = groups[static_cast<size_t>((start + k) % n)];
+            if (m_groupCounters.value(QByteArray(g.front()), 0) < instanceLimit(g))
+                group = &g;
+        }
+        if (!group) {
+            if (m_signals.size() > 24)
+                return m_rng.pick(m_signals);
+            group = &kGenericSignals;
+        }
+        const QByteArray key(group->front());
         const int index = m_groupCounters.value(key, 0);
         m_groupCounters.insert(key, index + 1);
-        for (const char* tmpl : g) {
+        for (const char* tmpl : *group) {
             QByteArray name(tmpl);
             name.replace("%u", index == 0 ? QByteArray() : QByteArray::number(index));
             name.replace("%1", QByteArray::number(index));
             const int before = static_cast<int>(m_netNames.size());
-            const int n = net(name);
-            if (n >= before)
-                m_signals.push_back(n);
-            current.push_back(n);
+            const int net = this->net(name);
+            if (net >= before)
+                m_signals.push_back(net);
+            current.push_back(net);
         }
     }
     return current[pos++];
@@ -914,8 +939,7 @@ void Builder::placeTexts()
 // Decoupling capacitors in rows along the edges of every major chip.
 void Builder::placeDecoupling()
 {
-    const std::vector<Anchor> anchors = m_anchors;
-    for (const Anchor& a : anchors) {
+    for (const Anchor& a : m_anchors) {
         if (a.rails.empty())
             continue;
         const PassiveSize& size = pickSize(true);
@@ -1151,9 +1175,9 @@ GeneratedBoard Builder::run()
     outline.name = "BOARD";
     outline.value = m_outline;
 
-    placeMountingHoles();
     placeIcs();
     placeConnectors();
+    placeMountingHoles();
     placeSmallParts();
     placeTexts();
     placeDecoupling();
