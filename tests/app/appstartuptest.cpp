@@ -1,0 +1,215 @@
+// Start-up as main does it: each case starts this executable again as a
+// child ("--probe"), with fresh settings and data directories, because the
+// process-wide set-up happens once per process.
+
+#include "app/app.h"
+#include "app/maintoolbar.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "widgets/fancytab.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// The child: what main does, then a report on stdout, one "key=value" a line.
+int probe(int argc, char** argv, const QString& language)
+{
+    Norvane::prepareProcess();
+    if (language != QLatin1String("-")) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("language"), language);
+        settings.sync();
+    }
+    Norvane::App app(argc, argv);
+    MainWindow* window = app.mainWindow();
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
+
+    QStringList out;
+    auto put = [&out](const char* key, const QString& value) {
+        out << QString::fromLatin1(key) + QLatin1Char('=') + value;
+    };
+    put("placeholder", window->toolBar()->searchField()->placeholderText());
+    put("viewButton", window->toolBar()->viewButton()->text());
+    put("copy", QCoreApplication::translate("QStatusBar", "Copy"));
+    put("styleSheetHasToolBar", app.styleSheet().contains(QLatin1String("QToolBar QPushButton:checked"))
+                                     ? QStringLiteral("yes")
+                                     : QStringLiteral("no"));
+    // The style sheet really paints: toolbar and status bar backgrounds.
+    const QImage toolBar = window->toolBar()->grab().toImage();
+    put("toolBarColour", QColor(toolBar.pixel(toolBar.width() - 2, 1)).name());
+    const QImage status = window->statusBar()->grab().toImage();
+    put("statusColour", QColor(status.pixel(status.width() / 2, status.height() / 2)).name());
+    put("visible", window->isVisible() ? QStringLiteral("yes") : QStringLiteral("no"));
+    put("sameWindow", app.mainWindow() == window ? QStringLiteral("yes") : QStringLiteral("no"));
+    put("mode", QString::number(int(app.mode())));
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    put("dataDir", dataDir);
+    put("dataDirExists", QDir(dataDir).exists() ? QStringLiteral("yes") : QStringLiteral("no"));
+    put("applicationName", QCoreApplication::applicationName());
+    put("organizationName", QCoreApplication::organizationName());
+    put("organizationDomain", QCoreApplication::organizationDomain());
+    put("styleOverride", QString::fromLocal8Bit(qgetenv("QT_STYLE_OVERRIDE")));
+    put("scaleFactor", QString::fromLocal8Bit(qgetenv("QT_AUTO_SCREEN_SCALE_FACTOR")));
+    // Under a style sheet the application's style is a wrapper; without it,
+    // the style it wraps.
+    app.setStyleSheet(QString());
+    put("style", app.style()->objectName());
+    put("highDpi", QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling) ? QStringLiteral("yes")
+                                                                                  : QStringLiteral("no"));
+    std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+    qWarning("probe warning");
+    return 0;
+}
+
+struct Probe {
+    QMap<QString, QString> values;
+    QString log;
+    QString dataHome;
+};
+
+} // namespace
+
+class AppStartupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dirs;
+
+    Probe runProbe(const QString& language, const QString& styleOverride = QString(), bool setStyleOverride = false)
+    {
+        static int run = 0;
+        const QString base = m_dirs.filePath(QString::number(++run));
+        Probe result;
+        result.dataHome = base + QStringLiteral("/data");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), base + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), result.dataHome);
+        env.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
+        if (setStyleOverride)
+            env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), styleOverride);
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--probe"), language.isNull() ? QStringLiteral("-") : language});
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        result.log = QString::fromLocal8Bit(process.readAllStandardError());
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                result.values.insert(line.left(eq), line.mid(eq + 1));
+        }
+        return result;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dirs.isValid()); }
+
+    void storedLanguageIsApplied_data()
+    {
+        QTest::addColumn<QString>("language"); // null: no setting at all
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("no setting") << QString() << "Search..." << "View" << "Copy";
+        QTest::newRow("en") << "en" << "Search..." << "View" << "Copy";
+        QTest::newRow("de") << "de" << "Suchen..." << "Ansicht" << "Kopieren";
+        QTest::newRow("code without file") << "xx" << "Search..." << "View" << "Copy";
+        QTest::newRow("empty code") << "" << "Search..." << "View" << "Copy";
+    }
+
+    void storedLanguageIsApplied()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, view);
+        QFETCH(QString, copy);
+        const Probe p = runProbe(language);
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("placeholder")), placeholder);
+        QCOMPARE(p.values.value(QStringLiteral("viewButton")), view);
+        QCOMPARE(p.values.value(QStringLiteral("copy")), copy);
+        QCOMPARE(p.values.value(QStringLiteral("visible")), QStringLiteral("yes"));
+        QCOMPARE(p.values.value(QStringLiteral("sameWindow")), QStringLiteral("yes"));
+        QCOMPARE(p.values.value(QStringLiteral("mode")), QStringLiteral("0"));
+    }
+
+    void styleSheetAndProcessSetUp()
+    {
+        const Probe p = runProbe(QString());
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("style")), QStringLiteral("fusion"));
+        QCOMPARE(p.values.value(QStringLiteral("styleSheetHasToolBar")), QStringLiteral("yes"));
+        QCOMPARE(p.values.value(QStringLiteral("toolBarColour")), QColor(34, 43, 54).name());
+        QCOMPARE(p.values.value(QStringLiteral("statusColour")), QColor(34, 43, 54).name());
+        QCOMPARE(p.values.value(QStringLiteral("applicationName")), QStringLiteral("Norvane"));
+        QVERIFY(!p.values.value(QStringLiteral("organizationName")).isEmpty());
+        QCOMPARE(p.values.value(QStringLiteral("organizationDomain")),
+                 p.values.value(QStringLiteral("organizationName")));
+        QCOMPARE(p.values.value(QStringLiteral("scaleFactor")), QStringLiteral("1"));
+        QCOMPARE(p.values.value(QStringLiteral("highDpi")), QStringLiteral("yes"));
+    }
+
+    void dataDirectoryIsCreated()
+    {
+        const Probe p = runProbe(QString());
+        const QString dataDir = p.values.value(QStringLiteral("dataDir"));
+        QVERIFY2(dataDir.startsWith(p.dataHome + QLatin1Char('/')), qPrintable(dataDir));
+        QCOMPARE(p.values.value(QStringLiteral("dataDirExists")), QStringLiteral("yes"));
+        QVERIFY(QDir(dataDir).exists());
+        // The SmartBox store makes its file later; start-up leaves it alone.
+        QVERIFY(!QFile::exists(dataDir + QStringLiteral("/smb_database.db")));
+    }
+
+    void styleOverrideInTheEnvironmentIsIgnored()
+    {
+        const Probe p = runProbe(QString(), QStringLiteral("windows"), true);
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("style")), QStringLiteral("fusion"));
+        QCOMPARE(p.values.value(QStringLiteral("styleOverride")), QString());
+    }
+
+    void warningsUseTheLogPattern()
+    {
+        const Probe p = runProbe(QString());
+        // Function and line are filled in where the build keeps the log
+        // context; the brackets are always there.
+        const QRegularExpression line(QStringLiteral("^\\[warning\\] \\[[^\\]]*:\\d+\\] probe warning$"),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(p.log).hasMatch(), qPrintable(p.log));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--probe") == 0) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        int childArgc = 1;
+        return probe(childArgc, argv, language);
+    }
+    QCoreApplication app(argc, argv);
+    AppStartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "appstartuptest.moc"

@@ -1,0 +1,94 @@
+#include "app/maintoolbar.h"
+#include "app/mainwindow.h"
+#include "testapp.h"
+#include "widgets/fancytab.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+
+private slots:
+    void init() { m_window = std::make_unique<MainWindow>(nullptr); }
+    void cleanup() { m_window.reset(); }
+
+    void frameIsTheCentralWidget()
+    {
+        QCOMPARE(m_window->minimumSize(), QSize(1000, 640));
+        auto* frame = qobject_cast<FancyTabWidget*>(m_window->centralWidget());
+        QVERIFY(frame);
+        QCOMPARE(m_window->tabWidget(), frame);
+        QCOMPARE(m_window->toolBar(), frame->toolBar());
+        QVERIFY(m_window->toolBar());
+        QCOMPARE(m_window->statusBar(), static_cast<QStatusBar*>(frame->statusBar()));
+        // QMainWindow's own status bar is never made: the frame's is the only one.
+        const auto bars = m_window->findChildren<QStatusBar*>();
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars.first(), m_window->statusBar());
+        QVERIFY(m_window->windowTitle().isEmpty());
+    }
+
+    void showEmitsWindowWasShown()
+    {
+        QSignalSpy shown(m_window.get(), &MainWindow::windowWasShown);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(shown.count(), 1);
+        m_window->hide();
+        m_window->show();
+        QCOMPARE(shown.count(), 2);
+    }
+
+    void moveAndResizeEmitWindowMoved()
+    {
+        m_window->resize(1100, 700);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QSignalSpy moved(m_window.get(), &MainWindow::windowMoved);
+
+        m_window->move(120, 90);
+        QTRY_COMPARE(moved.count(), 1);
+        QCOMPARE(moved.last().at(0).toRect(), QRect(QPoint(120, 90), QSize(1100, 700)));
+        QCOMPARE(moved.last().at(0).toRect(), QRect(m_window->pos(), m_window->size()));
+
+        m_window->resize(1200, 720);
+        QTRY_COMPARE(moved.count(), 2);
+        QCOMPARE(moved.last().at(0).toRect(), QRect(m_window->pos(), QSize(1200, 720)));
+
+        // Never smaller than the minimum size.
+        m_window->resize(500, 300);
+        QTRY_COMPARE(moved.count(), 3);
+        QCOMPARE(moved.last().at(0).toRect().size(), QSize(1000, 640));
+    }
+
+    void schematicSelectionIsLookedUp()
+    {
+        MainToolBar* toolBar = m_window->toolBar();
+        ComponentItemModel::Item gnd;
+        gnd.name = QStringLiteral("GND");
+        gnd.type = 1;
+        toolBar->searchBarAddEntries({gnd});
+        QSignalSpy found(toolBar, &MainToolBar::onSearchBarCompleterActivated);
+
+        m_window->pdfTextSelectionChanged(QStringLiteral("R1 and more"));
+        QCOMPARE(found.count(), 0);
+        QVERIFY(toolBar->searchField()->text().isEmpty());
+
+        m_window->pdfTextSelectionChanged(QStringLiteral("gnd"));
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(found.at(0).at(0).value<ComponentItemModel::Item>().name, QStringLiteral("GND"));
+        QCOMPARE(toolBar->searchField()->text(), QStringLiteral("gnd"));
+    }
+};
+
+NORVANE_TEST_MAIN(MainWindowTest)
+#include "mainwindowtest.moc"
