@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <list>
 #include <memory>
 
@@ -65,6 +66,9 @@ protected:
         const qint64 count = qMin(maxSize, size() - at);
         if (count <= 0)
             return 0;
+        // A reader that answers success after a short read leaves the rest
+        // of the block as zeros, never as stale memory.
+        std::memset(data, 0, static_cast<std::size_t>(count));
         if (!m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(at),
                                 reinterpret_cast<unsigned char*>(data), static_cast<unsigned long>(count))) {
             m_readFailed = true;
@@ -303,6 +307,8 @@ void readAhead(FpdfDocumentImpl& document, int index)
     if (pages.size() < 2)
         return;
     const std::vector<CPDF_TextPage> texts = extractInParallel(document, pages);
+    // The scan's next miss is just past the batch: it reads ahead again.
+    document.lastTextMiss = pages.back();
     // Inserted backwards, so the page asked for ends up most recent.
     for (std::size_t i = pages.size(); i-- > 0;)
         document.textPages.insert(pages[i], texts[i]);
