@@ -3,9 +3,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -140,6 +142,8 @@ struct BRDFileParser::Issues {
 BRDFileParser::BRDFileParser()
     : itemCounter(1), frame_min{0, 0}, frame_max{400000, 400000}
 {
+    m_hashKey[0] = QRandomGenerator::global()->generate64();
+    m_hashKey[1] = QRandomGenerator::global()->generate64();
 }
 
 void BRDFileParser::decodeByteArray(QByteArray& data)
@@ -191,7 +195,6 @@ bool BRDFileParser::loadFromFile(const QString& path)
 
     Issues issues;
     parse(data, issues);
-    m_netKey.clear(); // it pointed into data
 
     QStringList problems;
     if (!issues.anySection) {
@@ -383,15 +386,60 @@ bool BRDFileParser::parseNail(const Fields& fields)
     return true;
 }
 
+// SipHash-1-3 of the bytes under the reader's random key.
+uint64_t BRDFileParser::hashKey(const char* data, int size) const
+{
+    const auto rotl = [](uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
+    uint64_t v0 = 0x736f6d6570736575ULL ^ m_hashKey[0];
+    uint64_t v1 = 0x646f72616e646f6dULL ^ m_hashKey[1];
+    uint64_t v2 = 0x6c7967656e657261ULL ^ m_hashKey[0];
+    uint64_t v3 = 0x7465646279746573ULL ^ m_hashKey[1];
+    const auto round = [&]() {
+        v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
+        v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;
+        v0 += v3; v3 = rotl(v3, 21); v3 ^= v0;
+        v2 += v1; v1 = rotl(v1, 17); v1 ^= v2; v2 = rotl(v2, 32);
+    };
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+    const int whole = size - size % 8;
+    for (int i = 0; i < whole; i += 8) {
+        uint64_t m = 0;
+        for (int k = 7; k >= 0; --k)
+            m = (m << 8) | p[i + k];
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+    uint64_t last = uint64_t(uint32_t(size) & 0xff) << 56;
+    for (int k = size - 1; k >= whole; --k)
+        last |= uint64_t(p[k]) << (8 * (k - whole));
+    v3 ^= last;
+    round();
+    v0 ^= last;
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
 const BRDFileParser::Net& BRDFileParser::netFor(const Field& field)
 {
-    // setRawData reuses the key's header: no allocation per lookup.
-    m_netKey.setRawData(field.data, uint(field.size));
-    auto it = m_nets.constFind(m_netKey);
-    if (it != m_nets.constEnd())
-        return it.value();
+    const uint64_t hash = hashKey(field.data, field.size);
+    size_t mask = m_netSlots.size() - 1;
+    size_t slot = size_t(hash) & mask;
+    if (!m_netSlots.empty()) {
+        for (; m_netSlots[slot] != 0; slot = (slot + 1) & mask) {
+            const Net& net = m_nets[m_netSlots[slot] - 1];
+            if (net.hash == hash && net.keySize == uint32_t(field.size)
+                && memcmp(m_netKeys.constData() + net.keyOffset, field.data, size_t(field.size))
+                       == 0)
+                return net;
+        }
+    }
 
-    Net net{QString::fromUtf8(field.data, field.size), 0};
+    Net net{QString::fromUtf8(field.data, field.size), 0, uint32_t(m_netKeys.size()),
+            uint32_t(field.size), hash};
     if (net.name == QLatin1String("GND")) {
         net.number = BoardNet::Ground;
     } else if (net.name == QLatin1String("(NC)") || net.name.startsWith(QLatin1String("NC_"))) {
@@ -400,21 +448,45 @@ const BRDFileParser::Net& BRDFileParser::netFor(const Field& field)
         net.number = int32_t(nets.size());
         nets.append(net.name);
     }
-    return m_nets.insert(QByteArray(field.data, field.size), net).value();
+    m_netKeys.append(field.data, field.size);
+    m_nets.push_back(net);
+
+    // At most half full, so probes stay short.
+    if (m_nets.size() * 2 > m_netSlots.size()) {
+        m_netSlots.assign(qMax<size_t>(64, m_netSlots.size() * 2), 0);
+        mask = m_netSlots.size() - 1;
+        for (size_t i = 0; i < m_nets.size(); ++i) {
+            size_t s = size_t(m_nets[i].hash) & mask;
+            while (m_netSlots[s] != 0)
+                s = (s + 1) & mask;
+            m_netSlots[s] = uint32_t(i + 1);
+        }
+    } else {
+        m_netSlots[slot] = uint32_t(m_nets.size());
+    }
+    return m_nets.back();
 }
 
 void BRDFileParser::buildNetIndex()
 {
     // Index 0 answers for side A (code 2), 1 for side B (code 1): the nets of
     // parts whose code differs, code 0 included.
-    m_netsOffSide[0].clear();
-    m_netsOffSide[1].clear();
+    for (NetFlags& flags : m_netsOffSide)
+        flags = NetFlags{std::vector<bool>(size_t(nets.size()), false), false, false};
+    const auto mark = [](NetFlags& flags, int32_t net) {
+        if (net == BoardNet::Ground)
+            flags.ground = true;
+        else if (net == BoardNet::NotConnected)
+            flags.notConnected = true;
+        else if (net >= 0 && size_t(net) < flags.ordinary.size())
+            flags.ordinary[size_t(net)] = true;
+    };
     for (const BoardPart& part : qAsConst(parts)) {
         for (const BoardPin& pin : part.pins) {
             if (part.side != CodeTop)
-                m_netsOffSide[0].insert(pin.netNumber);
+                mark(m_netsOffSide[0], pin.netNumber);
             if (part.side != CodeBottom)
-                m_netsOffSide[1].insert(pin.netNumber);
+                mark(m_netsOffSide[1], pin.netNumber);
         }
     }
     m_netIndexValid = true;
@@ -424,7 +496,13 @@ bool BRDFileParser::bothSides(BoardSide side, int32_t netNumber)
 {
     if (!m_netIndexValid)
         buildNetIndex();
-    return m_netsOffSide[sideCode(side) == CodeTop ? 0 : 1].contains(netNumber);
+    const NetFlags& flags = m_netsOffSide[sideCode(side) == CodeTop ? 0 : 1];
+    if (netNumber == BoardNet::Ground)
+        return flags.ground;
+    if (netNumber == BoardNet::NotConnected)
+        return flags.notConnected;
+    return netNumber >= 0 && size_t(netNumber) < flags.ordinary.size()
+           && flags.ordinary[size_t(netNumber)];
 }
 
 int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy,

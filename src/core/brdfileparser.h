@@ -4,8 +4,6 @@
 #include "core/boarditem.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,6 +40,13 @@ struct BoardNail {
     uint32_t side = 0;
     QString net;
 };
+
+// The records hold only Qt's implicitly shared values: vectors of them may
+// grow by moving bytes.
+Q_DECLARE_TYPEINFO(BoardPoint, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(BoardPin, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(BoardPart, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(BoardNail, Q_MOVABLE_TYPE);
 
 // Reads a .brd board file, a file the user opened and so untrusted input,
 // into BoardItem records for each side. One reader per load:
@@ -110,20 +115,38 @@ private:
     bool parsePart(const Fields& fields);
     bool parsePin(const Fields& fields, bool* partFound);
     bool parseNail(const Fields& fields);
+    void buildNetIndex();
+
     struct Net {
         QString name;
         int32_t number;
+        uint32_t keyOffset; // the name's bytes in m_netKeys
+        uint32_t keySize;
+        uint64_t hash;
     };
     const Net& netFor(const Field& field);
-    void buildNetIndex();
+    uint64_t hashKey(const char* data, int size) const;
 
-    // Net names by their bytes in the file, so a repeated name costs neither
-    // a conversion nor a copy. (Fields are canonical UTF-8, so equal names
-    // have equal bytes.)
-    QHash<QByteArray, Net> m_nets;
-    QByteArray m_netKey; // lookup key over the bytes of the line being read
+    // Net names by their bytes in the file, in an open-addressing table: a
+    // repeated name costs no allocation, and the table's few flat arrays
+    // stay in cache far better than a node per name. (Fields are canonical
+    // UTF-8, so equal names have equal bytes.) The hash is keyed at random
+    // per reader, so a file cannot be made to collide on purpose.
+    std::vector<Net> m_nets;
+    std::vector<uint32_t> m_netSlots; // index into m_nets + 1; 0 is free
+    QByteArray m_netKeys;
+    uint64_t m_hashKey[2];
     QVector<QString> m_pinNumbers; // "1", "2", ... shared by every label
-    QSet<int32_t> m_netsOffSide[2];        // per side, nets of parts not only on it
+
+    // Per side (0 A, 1 B): the nets that parts not only on that side have.
+    // Net numbers are indexes into nets or one of two special numbers, so a
+    // flag per net answers in constant time.
+    struct NetFlags {
+        std::vector<bool> ordinary;
+        bool ground = false;
+        bool notConnected = false;
+    };
+    NetFlags m_netsOffSide[2];
     bool m_netIndexValid = false;
 };
 

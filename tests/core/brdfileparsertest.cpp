@@ -344,6 +344,27 @@ private slots:
         }
     }
 
+    // Enough names to make the lookup table grow several times; repeats
+    // come back in reverse order, after the growth.
+    void netNumbersSurviveGrowth()
+    {
+        const int count = 2000;
+        QByteArray text = Frame + "Parts:\nR1 5 0\nPins:\n";
+        for (int i = 0; i < count; ++i)
+            text += "1 1 1 1 N" + QByteArray::number(i) + '\n';
+        for (int i = count - 1; i >= 0; --i)
+            text += "1 1 1 1 N" + QByteArray::number(i) + '\n';
+        const Loaded board = load(text);
+        QCOMPARE(board.parser->nets.size(), count);
+        const QVector<BoardPin>& pins = board.parser->parts[0].pins;
+        QCOMPARE(pins.size(), 2 * count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(board.parser->nets[i], QStringLiteral("N%1").arg(i));
+            QCOMPARE(pins[i].netNumber, i);
+            QCOMPARE(pins[2 * count - 1 - i].netNumber, i);
+        }
+    }
+
     // --- sides --------------------------------------------------------------
 
     void sideOfPart_data()
