@@ -56,13 +56,17 @@ Q_DECLARE_TYPEINFO(BoardNail, Q_MOVABLE_TYPE);
 //     auto sideA = parser.toBoardItems(BoardSide(0));
 //     auto sideB = parser.toBoardItems(BoardSide(1));
 //
-// Ownership: the records returned by toBoardItems belong to the caller, held
-// in the returned unique_ptrs; the board view moves them into its own list and
-// frees them at the next load. The reader owns only its lists below, which go
-// with it. Nothing the reader returns points into the reader.
+// Ownership: every record toBoardItems returns belongs to the caller from
+// then on, handed over in a unique_ptr. A caller that keeps records in a list
+// of plain pointers (the board view) takes each with release() and frees it
+// itself when the board is replaced. The reader owns only its lists below,
+// which go with it; no returned record points into the reader, so the reader
+// may be destroyed first.
 //
 // A malformed file never fails loudly: the reader keeps what it could read,
-// and loadFromFile writes one warning that says what was wrong.
+// and loadFromFile writes one warning that says what was wrong. toBoardItems
+// warns, per pin, about pins outside the board's frame and leaves their part
+// out.
 class BRDFileParser
 {
 public:
