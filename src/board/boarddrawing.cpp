@@ -199,15 +199,33 @@ template<typename Fn> void BoardDrawing::forEachText(Fn fn)
         const QList<QGraphicsItem*> all = items();
         for (QGraphicsItem* item : all) {
             // Recognise texts by number first: most of a board's items are pads.
-            if (item->type() == BoardGraphicsItem::TextType)
-                if (BoardGraphicsItem* text = BoardGraphicsItem::cast(item))
-                    m_texts.append(text);
+            if (item->type() != BoardGraphicsItem::TextType)
+                continue;
+            if (BoardGraphicsItem* text = BoardGraphicsItem::cast(item)) {
+                const BoardItem* record = text->boardItem();
+                m_texts.append({text, int(record->attr), record->w});
+            }
         }
         m_textsScene = scene();
         m_textsValid = true;
     }
-    for (BoardGraphicsItem* text : qAsConst(m_texts))
-        fn(text, text->boardItem());
+    for (const TextEntry& entry : qAsConst(m_texts))
+        fn(entry);
+}
+
+void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
+{
+    // Most zoom steps change no text at all; skip the calls that would not
+    // change anything. Texts show and hide through their visibility, and
+    // isVisibleTo(parent) is exactly "not hidden itself", whatever the
+    // parent's state: hide() changes nothing on a hidden text, show()
+    // nothing on one that is not.
+    if (text->isVisibleTo(text->parentItem()) == shown)
+        return;
+    if (shown)
+        text->show();
+    else
+        text->hide();
 }
 
 void BoardDrawing::applyTextVisibility()
@@ -215,23 +233,18 @@ void BoardDrawing::applyTextVisibility()
     const Util::Settings* settings = Util::AppSettings();
     const bool pins = pinTextShown(m_zoomLevel, settings->showPinName());
     const bool names = settings->showComponentName();
-    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
-        switch (record->attr) {
+    forEachText([&](const TextEntry& text) {
+        switch (text.attr) {
         case BoardItem::NotConnected: // component name label
-            if (text->opacity() != 0.7)
-                text->setOpacity(0.7);
-            if (componentNameShown(record->w, m_zoomLevel, names, NameRule::Zoom))
-                text->show();
-            else
-                text->hide();
+            if (text.item->opacity() != 0.7)
+                text.item->setOpacity(0.7);
+            setTextShown(text.item,
+                         componentNameShown(text.pointSize, m_zoomLevel, names, NameRule::Zoom));
             break;
         case BoardItem::ValueMarker: // shown and hidden by the main window
             break;
         default:
-            if (pins)
-                text->show();
-            else
-                text->hide();
+            setTextShown(text.item, pins);
             break;
         }
     });
@@ -240,25 +253,18 @@ void BoardDrawing::applyTextVisibility()
 void BoardDrawing::onShowPinNameChanged(bool show)
 {
     const bool pins = pinTextShown(m_zoomLevel, show);
-    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
-        if (record->attr == BoardItem::NotConnected || record->attr == BoardItem::ValueMarker)
-            return;
-        if (pins)
-            text->show();
-        else
-            text->hide();
+    forEachText([&](const TextEntry& text) {
+        if (text.attr != BoardItem::NotConnected && text.attr != BoardItem::ValueMarker)
+            setTextShown(text.item, pins);
     });
 }
 
 void BoardDrawing::onShowComponentNameChanged(bool show)
 {
-    forEachText([&](BoardGraphicsItem* text, const BoardItem* record) {
-        if (record->attr != BoardItem::NotConnected)
-            return;
-        if (componentNameShown(record->w, m_zoomLevel, show, NameRule::SettingChange))
-            text->show();
-        else
-            text->hide();
+    forEachText([&](const TextEntry& text) {
+        if (text.attr == BoardItem::NotConnected)
+            setTextShown(text.item, componentNameShown(text.pointSize, m_zoomLevel, show,
+                                                       NameRule::SettingChange));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QVector>
 
 class BoardGraphicsItem;
 class QGraphicsItem;
@@ -91,6 +92,7 @@ private:
     void onShowPinNameChanged(bool show);
     void onShowComponentNameChanged(bool show);
     template<typename Fn> void forEachText(Fn fn);
+    static void setTextShown(BoardGraphicsItem* text, bool shown);
     BoardGraphicsItem* smartBoxStartItem(const QPointF& scenePoint, bool skipRubberLine) const;
 
     QGraphicsItem* m_frameItem = nullptr;
@@ -105,7 +107,14 @@ private:
     // The text items of the scene, gathered at the first zoom or settings
     // change after init(): listing a whole board sorts every item by
     // stacking order, far too slow for each wheel notch.
-    QList<BoardGraphicsItem*> m_texts;
+    // Their records' class and point size ride along: the walk then
+    // touches one object per text instead of three.
+    struct TextEntry {
+        BoardGraphicsItem* item;
+        int attr;
+        double pointSize;
+    };
+    QVector<TextEntry> m_texts;
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
 };
