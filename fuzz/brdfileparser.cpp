@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstddef>
@@ -25,10 +26,15 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
     (void)message;
 }
 
+// The input goes through a file, as in the program. Memory-backed /dev/shm
+// spares the disk a write per run where it exists.
 QString inputPath()
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("fuzz-brdfileparser-%1.brd").arg(getpid()));
+    static const QString path = [] {
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        const QDir dir = shm.isDir() && shm.isWritable() ? QDir(shm.filePath()) : QDir::temp();
+        return dir.filePath(QStringLiteral("fuzz-brdfileparser-%1.brd").arg(getpid()));
+    }();
     return path;
 }
 

@@ -26,7 +26,9 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNORVANE_SANITIZER_TREE=ON >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$(nproc)" \
-  --target tst_core_brdfileparsertest fuzz_brdfileparser fuzz_brdfileparser_seeds
+  --target tst_core_brdfileparsertest fuzz_brdfileparser fuzz_brdfileparser_seeds \
+  >"$build/build.log" 2>&1 \
+  || { tail -n 60 "$build/build.log" >&2; echo "sanitize.sh: build failed, log $build/build.log" >&2; exit 1; }
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QVarLengthArray>
 
 #include <cmath>
 #include <cstring>
