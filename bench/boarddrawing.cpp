@@ -318,6 +318,18 @@ int main(int argc, char* argv[])
         BENCH_DUMP(dump);
         report(what, stats(us));
     };
+    {
+        // The scene builds its index at the first query after the load; a
+        // one-off, timed apart from the moves.
+        const QPoint p(vs.width() / 2, vs.height() / 2);
+        QMouseEvent event(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QElapsedTimer t;
+        t.start();
+        QApplication::sendEvent(viewport, &event);
+        std::printf("first mouse move after the load (builds the scene index): %.1f ms\n",
+                    t.nsecsElapsed() / 1e6);
+    }
     hoverRun("hover per mouse move, fitted", "hover-fitted");
     view->zoomLevel(10);
     hoverRun("hover per mouse move, level 11.3", "hover-zoomed");

@@ -319,19 +319,19 @@ BoardGraphicsItem* BoardDrawing::findOutlineItem(const QList<QGraphicsItem*>& it
     return nullptr;
 }
 
-BoardGraphicsItem* BoardDrawing::smartBoxStartItem(const QPointF& scenePoint,
-                                                   bool skipRubberLine) const
+BoardGraphicsItem* BoardDrawing::smartBoxStartItem(const QList<QGraphicsItem*>& items)
 {
-    QList<QGraphicsItem*> found =
-        scene()->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    if (skipRubberLine && !found.isEmpty() && found.first() == m_rubberLine)
-        found.removeFirst();
-    for (QGraphicsItem* item : qAsConst(found)) {
+    for (QGraphicsItem* item : items) {
         BoardGraphicsItem* board = BoardGraphicsItem::cast(item);
         if (board && board->isClickable() && board->boardItem()->attr != BoardItem::ValueMarker)
             return board;
     }
     return nullptr;
+}
+
+QList<QGraphicsItem*> BoardDrawing::sceneItemsAt(const QPointF& scenePoint) const
+{
+    return scene()->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
 }
 
 // --- mouse ------------------------------------------------------------------
@@ -350,11 +350,10 @@ void BoardDrawing::mousePressEvent(QMouseEvent* event)
         return;
 
     const QPointF sp = mapToScene(m_pressPosition);
-    const QList<QGraphicsItem*> found =
-        scene()->items(sp, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    const QList<QGraphicsItem*> found = sceneItemsAt(sp);
     if (found.isEmpty() || found.first()->type() == SmartBoxLabelType)
         return;
-    if (!smartBoxStartItem(sp, false))
+    if (!smartBoxStartItem(found))
         return;
     m_rubberLine = new QGraphicsLineItem(QLineF(sp, sp));
     m_rubberLine->setPen(
@@ -408,7 +407,10 @@ void BoardDrawing::mouseReleaseEvent(QMouseEvent* event)
             emit onMouseRightClick(p);
         } else if (m_rubberLine) {
             const QLineF line = m_rubberLine->line();
-            if (BoardGraphicsItem* start = smartBoxStartItem(line.p1(), true))
+            QList<QGraphicsItem*> found = sceneItemsAt(line.p1());
+            if (!found.isEmpty() && found.first() == m_rubberLine)
+                found.removeFirst();
+            if (BoardGraphicsItem* start = smartBoxStartItem(found))
                 emit onSmartBoxItemCreate(line.p2(), start);
             // The receiver may have replaced the scene; the line then went
             // with the old one.

@@ -93,7 +93,10 @@ private:
     void onShowComponentNameChanged(bool show);
     template<typename Fn> void forEachText(Fn fn);
     static void setTextShown(BoardGraphicsItem* text, bool shown);
-    BoardGraphicsItem* smartBoxStartItem(const QPointF& scenePoint, bool skipRubberLine) const;
+    // The pad a rubber line starts from: the first clickable item that is
+    // not a value marker.
+    static BoardGraphicsItem* smartBoxStartItem(const QList<QGraphicsItem*>& items);
+    QList<QGraphicsItem*> sceneItemsAt(const QPointF& scenePoint) const;
 
     QGraphicsItem* m_frameItem = nullptr;
     BoardGraphicsItem* m_hoveredOutline = nullptr;
