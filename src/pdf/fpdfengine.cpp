@@ -12,13 +12,14 @@
 
 #include <QIODevice>
 #include <QImage>
-#include <QPainter>
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -228,7 +229,11 @@ struct FpdfDocumentImpl
     // extracted at once on several threads. A Poppler document must not be
     // used by two threads at a time, so each helper thread has its own,
     // opened from a copy of the file in memory.
+    // A scan misses page after page with nothing in between; the pointer
+    // crossing into the next page misses long after the last miss, and gets
+    // only its page.
     int lastTextMiss = -2;
+    std::chrono::steady_clock::time_point lastTextMissDone;
     QByteArray fileCopy;
     std::vector<std::unique_ptr<Poppler::Document>> helpers;
     bool helpersFailed = false;
@@ -293,11 +298,17 @@ std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const s
 // the direction of the scan into the cache.
 void readAhead(FpdfDocumentImpl& document, int index)
 {
-    const int step = index == document.lastTextMiss + 1 ? 1 : index == document.lastTextMiss - 1 ? -1 : 0;
+    constexpr auto scanGap = std::chrono::milliseconds(20);
+    const bool soon = std::chrono::steady_clock::now() - document.lastTextMissDone < scanGap;
+    int step = 0;
+    if (soon && index == document.lastTextMiss + 1)
+        step = 1;
+    else if (soon && index == document.lastTextMiss - 1)
+        step = -1;
     document.lastTextMiss = index;
     if (step == 0 || !prepareHelpers(document))
         return;
-    const int batch = 2 * (helperCount() + 1);
+    const int batch = 4 * (helperCount() + 1);
     const int count = document.poppler->numPages();
     std::vector<int> pages;
     for (int page = index; page >= 0 && page < count && int(pages.size()) < batch; page += step) {
@@ -572,11 +583,13 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     if (const CPDF_TextPage* cached = cache.find(page->index))
         return new CPDF_TextPage(*cached);
     readAhead(*page->document, page->index);
-    if (const CPDF_TextPage* cached = cache.find(page->index))
-        return new CPDF_TextPage(*cached);
-    CPDF_TextPage text = buildTextPage(*page->poppler);
-    cache.insert(page->index, text);
-    return new CPDF_TextPage(text);
+    const CPDF_TextPage* cached = cache.find(page->index);
+    if (!cached) {
+        cache.insert(page->index, buildTextPage(*page->poppler));
+        cached = cache.find(page->index);
+    }
+    page->document->lastTextMissDone = std::chrono::steady_clock::now();
+    return new CPDF_TextPage(*cached);
 }
 
 void FPDFText_ClosePage(FPDF_TEXTPAGE text_page)
