@@ -77,6 +77,11 @@ double fitted(const QString& text, double w, double h)
     return float(std::min(a, b) * QFont().pointSizeF());
 }
 
+// Reaches the fitting rule on its own, for inputs no board element gives.
+struct FitProbe : BoardGraphicsRect {
+    using BoardGraphicsRect::fittedPointSize;
+};
+
 } // namespace
 
 class BoardGraphicsRectTest : public QObject
@@ -99,6 +104,8 @@ private slots:
     void labelSizeFollowsTheDefaultFont();
     void padWithoutRoomGetsNoLabel_data();
     void padWithoutRoomGetsNoLabel();
+    void fittingNeverGivesAnInvalidSize_data();
+    void fittingNeverGivesAnInvalidSize();
     void boardTextIsNotRichText();
     void paintsPadAndLabelLetters_data();
     void paintsPadAndLabelLetters();
@@ -378,6 +385,39 @@ void BoardGraphicsRectTest::padWithoutRoomGetsNoLabel()
         auto r = pad(5, 5, w, h);
         std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
         QVERIFY(item->childItems().isEmpty());
+    }
+}
+
+void BoardGraphicsRectTest::fittingNeverGivesAnInvalidSize_data()
+{
+    QTest::addColumn<QSize>("measured");
+    QTest::addColumn<double>("widthRoom");
+    QTest::addColumn<double>("heightRoom");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("ordinary") << QSize(40, 10) << 4.0 << 10.0 << true;
+    QTest::newRow("font without width") << QSize(0, 10) << 4.0 << 10.0 << false;
+    QTest::newRow("font without height") << QSize(40, 0) << 4.0 << 10.0 << false;
+    QTest::newRow("font without metrics") << QSize(0, 0) << 4.0 << 10.0 << false;
+    QTest::newRow("no room") << QSize(40, 10) << 0.0 << 10.0 << false;
+    QTest::newRow("negative room") << QSize(40, 10) << 4.0 << -10.0 << false;
+    QTest::newRow("beyond single precision") << QSize(1, 1) << 1e300 << 1e300 << false;
+    QTest::newRow("below single precision") << QSize(40, 10) << 1e-300 << 10.0 << false;
+}
+
+void BoardGraphicsRectTest::fittingNeverGivesAnInvalidSize()
+{
+    QFETCH(QSize, measured);
+    QFETCH(double, widthRoom);
+    QFETCH(double, heightRoom);
+    QFETCH(bool, fits);
+    const float size = FitProbe::fittedPointSize(measured, widthRoom, heightRoom);
+    QVERIFY(std::isfinite(size));
+    if (fits) {
+        // The example of a pad 10 wide and 4 high: a = 0.05, b = 0.5.
+        QCOMPARE(size, float(0.05f * QFont().pointSizeF()));
+    } else {
+        QCOMPARE(size, 0.0f);
     }
 }
 
