@@ -129,6 +129,7 @@ private slots:
     void textsFollowZoomAndSettings_data();
     void textsFollowZoomAndSettings();
     void componentLabelOfTwentyPointsDependsOnTheTrigger();
+    void textsOfTheNextBoardFollowTheRules();
 
     void quarterTurnsAndTheirReset();
 
@@ -453,6 +454,37 @@ void BoardDrawingTest::componentLabelOfTwentyPointsDependsOnTheTrigger()
     QVERIFY(label->isVisible());
     f.view.zoom(1.0);
     QVERIFY(!label->isVisible());
+}
+
+void BoardDrawingTest::textsOfTheNextBoardFollowTheRules()
+{
+    setTextSettings(true, true);
+    Fixture f;
+    f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 3);
+    f.addFrame(QRectF(0, 0, 1000, 800));
+    f.view.zoomLevel(10);
+
+    // The board view's load: clear, new scene, init, items, frame, fit.
+    QGraphicsScene* old = f.view.scene();
+    old->clear();
+    f.view.setScene(new QGraphicsScene());
+    delete old;
+    f.view.init();
+    TestBoardItem* pin = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 3);
+    TestBoardItem* name = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 2, QString(), 10.0);
+    pin->setVisible(false);
+    name->setVisible(false);
+    f.addFrame(QRectF(0, 0, 1000, 800));
+    QVERIFY(!pin->isVisible());
+
+    f.view.zoomLevel(10);
+    QVERIFY(pin->isVisible());
+    QVERIFY(name->isVisible());
+    QCOMPARE(name->opacity(), 0.7);
+    Util::AppSettings()->setShowPinName(false);
+    QVERIFY(!pin->isVisible());
+    Util::AppSettings()->setShowComponentName(false);
+    QVERIFY(!name->isVisible());
 }
 
 void BoardDrawingTest::quarterTurnsAndTheirReset()
