@@ -18,7 +18,9 @@
 //   - the word at a point: the first lookup on a page (builds its text) and
 //     the median of 500 lookups at points spread over the page;
 //   - a whole-document search with no hit: once on a freshly opened document
-//     (every page's text is built) and again (what the cache keeps).
+//     (every page's text is built, on all cores; the processor time of all
+//     threads is printed beside the wall time) and again (what the cache
+//     keeps).
 //
 //   bench_pdfdocument [--rounds N]
 //
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -253,13 +256,18 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     // Whole-document search with no hit
     QPdfDocument fresh;
     fresh.load(path);
+    // Wall time depends on free cores (the text is built on all of them);
+    // the processor time of all threads tells the work done.
+    const std::clock_t cpuStart = std::clock();
     timer.start();
     const int coldHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
     const double cold = msSince(timer);
+    const double coldCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     timer.start();
     const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
     const double warm = msSince(timer);
-    std::printf("search, no hit, fresh:       %9.1f ms (%d pages, %d hits)\n", cold, kPages, coldHits);
+    std::printf("search, no hit, fresh:       %9.1f ms (%d pages, %d hits; %.0f ms processor time)\n", cold, kPages,
+                coldHits, coldCpu);
     std::printf("search, no hit, again:       %9.1f ms (%d hits)\n", warm, warmHits);
     return true;
 }

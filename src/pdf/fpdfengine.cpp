@@ -142,10 +142,10 @@ CPDF_TextPage buildTextPage(const Poppler::Page& page)
 {
     const double height = page.pageSizeF().height();
     std::vector<std::unique_ptr<Poppler::TextBox>> words;
-    for (Poppler::TextBox* word : page.textList())
-        words.emplace_back(word);
+    for (Poppler::TextBox* word : page.textList()) words.emplace_back(word); // owned from here
 
     std::vector<CPDF_TextPage::Char> chars;
+    chars.reserve(words.size() * 8);
     int line = 0;
     auto generate = [&chars, &line](char32_t c) {
         CPDF_TextPage::Char g;
