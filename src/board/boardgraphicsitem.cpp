@@ -19,8 +19,10 @@ BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
 {
     setZValue(2.0);
     // Cosmetic and transparent: pads are drawn as fills without a border.
-    setPen(QPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0, Qt::SolidLine, Qt::SquareCap,
-                Qt::BevelJoin));
+    // One shared pen: a board makes this item a few hundred thousand times.
+    static const QPen transparentPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0,
+                                     Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    setPen(transparentPen);
     setBrush(QBrush(color(), Qt::SolidPattern));
     if (!item->rawTooltip.isEmpty())
         setToolTip(item->tooltip);
@@ -56,7 +58,7 @@ bool BoardGraphicsItem::isOutlineType(int type)
 
 BoardGraphicsItem* BoardGraphicsItem::cast(QGraphicsItem* item)
 {
-    return isCastableType(item->type()) ? static_cast<BoardGraphicsItem*>(item) : nullptr;
+    return item && isCastableType(item->type()) ? static_cast<BoardGraphicsItem*>(item) : nullptr;
 }
 
 bool BoardGraphicsItem::isOutline() const

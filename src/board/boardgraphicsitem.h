@@ -35,7 +35,7 @@ public:
 
     BoardItem* boardItem() const { return m_boardItem; }
 
-    // The item as a member of the family, or null. item must not be null.
+    // The item as a member of the family, or null.
     static BoardGraphicsItem* cast(QGraphicsItem* item);
     static bool isCastableType(int type);
     static bool isClickableType(int type); // pads and pins
