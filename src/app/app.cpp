@@ -64,9 +64,11 @@ App::App(int& argc, char** argv)
 App::App(int& argc, char** argv, Startup startup)
     : QApplication(argc, argv)
 {
+    // Also without the main window, so that a language loaded into the
+    // shared translator reaches the widgets under test.
+    installTranslator(Util::AppTranslator());
     if (startup != Startup::Full)
         return;
-    installTranslator(Util::AppTranslator());
     applyStyleSheet(this);
     loadLanguage();
     setIconDefaults();
