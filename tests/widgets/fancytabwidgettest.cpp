@@ -118,21 +118,21 @@ private slots:
         const int toolBarHeight = m_frame->toolBarArea()->height();
         const int statusHeight = m_frame->statusBar()->height();
         QCOMPARE(statusHeight, 24);
+        QCOMPARE(toolBarHeight, 44); // the toolbar's minimum height
 
         click(2);
         QTRY_VERIFY(m_frame->panel()->isVisible());
         QCOMPARE(m_frame->panel()->pos(), QPoint(m_frame->tabBar()->tabRect(0).width(), toolBarHeight - 1));
         QCOMPARE(m_frame->panel()->minimumSize(), QSize(360, 720 - toolBarHeight - 2 * statusHeight + 5));
         QCOMPARE(m_frame->panel()->width(), 360);
-        if (toolBarHeight == 44)
-            QCOMPARE(m_frame->panel()->minimumHeight(), 633);
+        QCOMPARE(m_frame->panel()->minimumHeight(), 633);
 
-        m_window->resize(1000, 720);
+        // After the next resize: 720 - 44 - 24 + 1 = 653 at 720 pixels.
         m_window->resize(1000, 800);
         QTRY_COMPARE(m_frame->height(), 800);
         QCOMPARE(m_frame->panel()->minimumHeight(), 800 - toolBarHeight - statusHeight + 1);
         m_window->resize(1000, 720);
-        QTRY_COMPARE(m_frame->panel()->minimumHeight(), 720 - toolBarHeight - statusHeight + 1);
+        QTRY_COMPARE(m_frame->panel()->minimumHeight(), 653);
 
         // A closed panel keeps its size on resize.
         click(2);
