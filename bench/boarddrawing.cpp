@@ -317,6 +317,8 @@ int main(int argc, char* argv[])
         }
         BENCH_DUMP(dump);
         report(what, stats(us));
+        const auto worst = std::max_element(us.begin(), us.end());
+        std::printf("%-34s slowest: move %d, %.1f us\n", "", int(worst - us.begin()), *worst);
     };
     {
         // The scene builds its index at the first query after the load; a
