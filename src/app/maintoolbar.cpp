@@ -157,7 +157,7 @@ MainToolBar::MainToolBar(QWidget* parent)
     popup->header()->hide();
     popup->header()->setStretchLastSection(false);
     m_completer->setPopup(popup); // the completer takes ownership
-    // The popup's header exists only once it has a model.
+    // The popup has its two sections only once setPopup() gave it the model.
     popup->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     popup->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_searchField->setCompleter(m_completer);
