@@ -47,6 +47,7 @@ private slots:
     void textItemItselfDrawsNothing();
     void movedLettersWriteBackOnlyWhenAsked();
     void sameSizeSharesOneFont();
+    void fontsStayRightPastTheCacheCeiling();
     void markupIsShownAsWritten();
 };
 
@@ -189,6 +190,21 @@ void BoardGraphicsTextTest::sameSizeSharesOneFont()
     BoardGraphicsText third(c.get());
     QCOMPARE(BoardGraphicsText::fontsMade(), made + 1);
     QCOMPARE(letters(third)->font().weight(), int(QFont::Bold));
+}
+
+void BoardGraphicsTextTest::fontsStayRightPastTheCacheCeiling()
+{
+    // More sizes than the font cache keeps: it starts over, never mixes up.
+    BoardItem r;
+    r.attr = BoardItem::Access;
+    for (int i = 0; i < 5000; ++i) {
+        r.w = 1.0 + i / 1024.0;
+        r.attr = BoardItem::LayerType(i % 3 == 0 ? 2 : 3);
+        BoardGraphicsText text(&r);
+        const QFont f = letters(text)->font();
+        QCOMPARE(f.pointSizeF(), r.w);
+        QCOMPARE(f.weight(), int(r.attr == 2 ? QFont::Bold : QFont::Normal));
+    }
 }
 
 void BoardGraphicsTextTest::markupIsShownAsWritten()
