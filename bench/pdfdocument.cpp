@@ -14,7 +14,8 @@
 //     utils in the same run: a whole run for that page (process start,
 //     opening, rendering, writing a PPM) and the cost of one more page
 //     (a run of pages 51 to 61 less the run of page 51, over 10), with our
-//     time's ratio to each;
+//     time's ratio to each; processor times beside, since wall times swing
+//     with the load of the machine;
 //   - the word at a point: the first lookup on a page (builds its text) and
 //     the median of 500 lookups at points spread over the page;
 //   - a whole-document search with no hit: once on a freshly opened document
@@ -43,6 +44,8 @@
 #include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,7 +104,7 @@ bool writeQPdfWriterDocument(const QString& path)
 bool writeTextRunDocument(const QString& path)
 {
     QByteArray pdf = "%PDF-1.4\n";
-    QVector<qint64> offsets(3 + 2 * kPages, 0);
+    QVector<qint64> offsets(4 + 2 * kPages, 0); // objects 0 to 2 * kPages + 3
     auto object = [&pdf, &offsets](int number, const QByteArray& body) {
         offsets[number] = pdf.size();
         pdf += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
@@ -155,23 +158,37 @@ double msSince(const QElapsedTimer& timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Runs pdftoppm on pages first..last and returns the median wall time of
-// `rounds` runs, or a negative value when it fails.
-double timePdftoppm(const QString& pdftoppm, const QString& path, const QString& out, int first, int last,
-                    int rounds)
+// Processor time of the finished children of this process, in ms.
+double childCpuMs()
 {
-    std::vector<double> times;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// Runs pdftoppm on pages first..last `rounds` times; the medians of the
+// wall time and of its processor time, or false when it fails.
+bool timePdftoppm(const QString& pdftoppm, const QString& path, const QString& out, int first, int last, int rounds,
+                  double* wall, double* cpu)
+{
+    std::vector<double> walls;
+    std::vector<double> cpus;
     for (int r = 0; r < rounds; ++r) {
         QProcess process;
         QElapsedTimer timer;
+        const double cpuBefore = childCpuMs();
         timer.start();
         process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
                                  QString::number(first), QStringLiteral("-l"), QString::number(last), path, out});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return -1;
-        times.push_back(msSince(timer));
+            return false;
+        walls.push_back(msSince(timer));
+        cpus.push_back(childCpuMs() - cpuBefore);
     }
-    return median(times);
+    *wall = median(walls);
+    *cpu = median(cpus);
+    return true;
 }
 
 bool measure(const QString& name, const QString& path, const QString& scratch, int rounds)
@@ -201,35 +218,47 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
 
     // Render at 96 dpi, ours and pdftoppm's
     std::vector<double> renders;
+    std::vector<double> renderCpus;
     for (int r = 0; r < rounds; ++r) {
+        const std::clock_t cpuStart = std::clock();
         timer.start();
         const QImage image = doc.render(kRenderPage, pixels);
         renders.push_back(msSince(timer));
+        renderCpus.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         if (image.isNull()) {
             std::fprintf(stderr, "render failed\n");
             return false;
         }
     }
     const double ours = median(renders);
-    std::printf("render page %d at 96 dpi:    %9.2f ms (median of %d, %dx%d)\n", kRenderPage + 1, ours, rounds,
-                pixels.width(), pixels.height());
+    const double oursCpu = median(renderCpus);
+    std::printf("render page %d at 96 dpi:    %9.2f ms (median of %d, %dx%d; %.2f ms processor time)\n",
+                kRenderPage + 1, ours, rounds, pixels.width(), pixels.height(), oursCpu);
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
         std::printf("pdftoppm:                    not installed (poppler-utils)\n");
     } else {
         const QString out = scratch + QStringLiteral("/pdftoppm");
-        const double one = timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 1, rounds);
-        const double eleven = timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 11, rounds);
-        if (one < 0 || eleven < 0) {
+        double one = 0;
+        double oneCpu = 0;
+        double eleven = 0;
+        double elevenCpu = 0;
+        if (!timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 1, rounds, &one, &oneCpu)
+            || !timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 11, rounds, &eleven, &elevenCpu)) {
             std::fprintf(stderr, "pdftoppm failed\n");
             return false;
         }
         const double perPage = (eleven - one) / 10;
-        std::printf("pdftoppm -r 96, whole run:   %9.2f ms (median of %d)\n", one, rounds);
-        std::printf("pdftoppm -r 96, one page more:%8.2f ms ((pages 51-61 less page 51) / 10)\n", perPage);
+        const double perPageCpu = (elevenCpu - oneCpu) / 10;
+        std::printf("pdftoppm -r 96, whole run:   %9.2f ms (median of %d; %.2f ms processor time)\n", one, rounds,
+                    oneCpu);
+        std::printf("pdftoppm -r 96, one page more:%8.2f ms ((pages 51-61 less page 51) / 10; %.2f ms processor "
+                    "time)\n",
+                    perPage, perPageCpu);
         std::printf("render ratio, whole run:     %9.2f (target 1.2 or less)\n", ours / one);
-        std::printf("render ratio, page more:     %9.2f (target 1.2 or less)\n", ours / perPage);
+        std::printf("render ratio, page more:     %9.2f wall, %.2f processor time (target 1.2 or less)\n",
+                    ours / perPage, oursCpu / perPageCpu);
     }
 
     // Word at a point: points spread over the text area of one page, bottom-up
