@@ -321,15 +321,15 @@ int main(int argc, char* argv[])
         std::printf("%-34s slowest: move %d, %.1f us\n", "", int(worst - us.begin()), *worst);
     };
     {
-        // The scene builds its index at the first query after the load; a
-        // one-off, timed apart from the moves.
+        // The first query after the load may have to bring the scene's
+        // index up to date; a one-off, timed apart from the moves.
         const QPoint p(vs.width() / 2, vs.height() / 2);
         QMouseEvent event(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QElapsedTimer t;
         t.start();
         QApplication::sendEvent(viewport, &event);
-        std::printf("first mouse move after the load (builds the scene index): %.1f ms\n",
+        std::printf("first mouse move after the load: %.1f ms\n",
                     t.nsecsElapsed() / 1e6);
     }
     hoverRun("hover per mouse move, fitted", "hover-fitted");
