@@ -270,16 +270,20 @@ bool prepareHelpers(FpdfDocumentImpl& document)
 }
 
 // Extracts the text of `pages` on this thread with the main document and
-// on the helper threads with theirs; a page that fails stays empty.
-std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const std::vector<int>& pages)
+// on the helper threads with theirs; built[i] tells whether page i loaded.
+std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const std::vector<int>& pages,
+                                             std::vector<char>& built)
 {
     std::vector<CPDF_TextPage> results(pages.size());
+    built.assign(pages.size(), 0);
     std::atomic<std::size_t> next{0};
-    auto work = [&pages, &results, &next](Poppler::Document* source) {
+    auto work = [&pages, &results, &built, &next](Poppler::Document* source) {
         for (std::size_t i = next++; i < pages.size(); i = next++) {
             std::unique_ptr<Poppler::Page> page(source->page(pages[i]));
-            if (page)
+            if (page) {
                 results[i] = buildTextPage(*page);
+                built[i] = 1;
+            }
         }
     };
     std::vector<std::unique_ptr<QThread>> threads;
@@ -317,12 +321,15 @@ void readAhead(FpdfDocumentImpl& document, int index)
     }
     if (pages.size() < 2)
         return;
-    const std::vector<CPDF_TextPage> texts = extractInParallel(document, pages);
+    std::vector<char> built;
+    const std::vector<CPDF_TextPage> texts = extractInParallel(document, pages, built);
     // The scan's next miss is just past the batch: it reads ahead again.
     document.lastTextMiss = pages.back();
     // Inserted backwards, so the page asked for ends up most recent.
-    for (std::size_t i = pages.size(); i-- > 0;)
-        document.textPages.insert(pages[i], texts[i]);
+    for (std::size_t i = pages.size(); i-- > 0;) {
+        if (built[i])
+            document.textPages.insert(pages[i], texts[i]);
+    }
 }
 
 } // namespace
