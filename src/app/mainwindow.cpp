@@ -1,18 +1,143 @@
 #include "mainwindow.h"
 
+#include "board/boardgraphicsitem.h"
+#include "board/boardview.h"
+#include "core/qtawesome.h"
+#include "core/util.h"
 #include "maintoolbar.h"
+#include "smartbox/smbdatabase.h"
+#include "widgets/contentpane.h"
 #include "widgets/fancytab.h"
+#include "widgets/fancytabbar.h"
+#include "widgets/qaccordion.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMoveEvent>
+#include <QPushButton>
+#include <QRegExp>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kBoardButtonStyle =
+    "QPushButton {color: rgb(202, 202, 202);border-radius: 3px;text-align:left;font-size: 96%;"
+    "padding: 8px;}QPushButton:hover{background-color: rgb(44, 50, 61);}QPushButton:checked{color: "
+    "rgb(232, 232, 232);background-color: rgb(40, 43, 50);}";
+
+const char* const kScrollAreaStyle =
+    "QScrollBar:vertical {margin: 0;background: rgb(25, 180, 133);width: 6px;}QScrollBar::handle:vertical "
+    "{background: none;border: none;}QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical, "
+    "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical, QAbstractScrollArea::corner "
+    "{background: none;border: none;}QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical "
+    "{background: rgb(49, 49, 49);border: none;}";
+
+constexpr int kSettingsTab = 0;
+constexpr int kOpenBoardTab = 1;
+
+QLabel* makeStatusLabel()
+{
+    auto* label = new QLabel();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(8);
+    // Pin and net names come from board files: never rich text.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QIcon tabIcon(int codePoint, bool small)
+{
+    QVariantMap options;
+    if (small)
+        options.insert(QStringLiteral("scale-factor"), 0.75);
+    return Util::qtAwesome()->icon(codePoint, options);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setMinimumSize(1000, 640);
+
+    Util::Settings* settings = Util::AppSettings();
+    const bool verticalSplit = settings->verticalSplit();
+
     m_tabWidget = new FancyTabWidget(this);
+    m_boardView = new BoardView(this, verticalSplit);
+
+    // Side tabs: settings, "Open BRD", phones, tablets.
+    m_tabWidget->insertTab(kSettingsTab, new QWidget(), tabIcon(0xf013, true), QString());
+    m_tabWidget->insertTab(kOpenBoardTab, new QWidget(), tabIcon(0xf115, true), tr("Open BRD"));
+    m_tabWidget->insertTab(2, createPhoneTabPane(), tabIcon(0xf10b, false), tr("Phones"));
+    m_tabWidget->insertTab(3, createTabletTabPane(), tabIcon(0xf10a, false), tr("Tablets"));
+    for (int i = 0; i < 4; ++i)
+        m_tabWidget->setTabEnabled(i, true);
+    if (!settings->openBoardButton())
+        m_tabWidget->removeTab(kOpenBoardTab);
+
+    connect(settings, &Util::Settings::onOpenBoardButtonChanged, this, &MainWindow::openBoardButtonChanged);
+    connect(m_tabWidget, &FancyTabWidget::currentChanged, this, &MainWindow::tabChanged);
+
+    m_tabWidget->setMainWidget(m_boardView);
+    connect(m_boardView, &BoardView::boardLoaded, this, &MainWindow::boardLoaded);
+
+    MainToolBar* bar = m_tabWidget->toolBar();
+    connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
+    connect(bar, &MainToolBar::showBoardSideClicked, this, [this](BoardSide side) {
+        if (side == -1)
+            m_boardView->showBothSides();
+        else
+            m_boardView->showBoardSide(side);
+    });
+    connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));
+    connect(bar, &MainToolBar::zoomInClicked, m_boardView, &BoardView::zoomIn);
+    connect(bar, &MainToolBar::zoomOutClicked, m_boardView, &BoardView::zoomOut);
+    connect(bar, &MainToolBar::rotationLeftClicked, m_boardView, &BoardView::rotateLeft);
+    connect(bar, &MainToolBar::rotationRightClicked, m_boardView, &BoardView::rotateRight);
+    connect(bar, &MainToolBar::rotationResetClicked, m_boardView, &BoardView::rotationReset);
+
+    // Status labels, left to right, with their stretch factors.
+    m_cursorLabel = makeStatusLabel();
+    m_pinNameLabel = makeStatusLabel();
+    m_netNameLabel = makeStatusLabel();
+    m_noteLabel = makeStatusLabel();
+    m_versionLabel = makeStatusLabel();
+    QStatusBar* status = m_tabWidget->statusBar();
+    status->addPermanentWidget(m_cursorLabel, 1);
+    status->addPermanentWidget(m_pinNameLabel, 1);
+    status->addPermanentWidget(m_netNameLabel, 1);
+    status->addPermanentWidget(m_noteLabel, 2);
+    status->addPermanentWidget(m_versionLabel, 1);
+    resetStatusTexts();
+    m_versionLabel->setText(QStringLiteral("Version: %1").arg(AppVersion.toString()));
+    connect(m_tabWidget, &FancyTabWidget::statusBarCopyTriggered, this, &MainWindow::copyStatus);
+    connect(m_boardView, &BoardView::onHoverItemChange, this, &MainWindow::hoverItemChanged);
+    connect(m_boardView, &BoardView::onActivePinChanged, this, &MainWindow::activePinChangedHandler);
+
     setCentralWidget(m_tabWidget);
+
+    connect(settings, &Util::Settings::onVerticalSplitChanged, this, [this](bool value) {
+        m_boardView->setOrientation(value ? Qt::Horizontal : Qt::Vertical);
+        m_boardView->refresh();
+    });
+    connect(settings, &Util::Settings::onShowImpedanceChanged, this, [this](bool value) {
+        for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
+            if (item->boardItem()->attr == BoardItem::ValueMarker) {
+                if (value)
+                    item->show();
+                else
+                    item->hide();
+            }
+        }
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -25,6 +150,227 @@ MainToolBar* MainWindow::toolBar() const
 QStatusBar* MainWindow::statusBar() const
 {
     return m_tabWidget->statusBar();
+}
+
+// --- catalog panes -------------------------------------------------------------
+
+QWidget* MainWindow::createPhoneTabPane()
+{
+    return createCatalogPane(0, QStringLiteral("IPHONE"));
+}
+
+QWidget* MainWindow::createTabletTabPane()
+{
+    return createCatalogPane(2, QStringLiteral("IPAD"));
+}
+
+QWidget* MainWindow::createCatalogPane(int kind, const QString& header)
+{
+    auto* accordion = new QAccordion();
+    accordion->setObjectName(QStringLiteral("accordionMenu"));
+    // The group lives with the accordion; exclusive, so one board per list.
+    auto* group = new QButtonGroup(accordion);
+    accordion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    accordion->setCollapsible(false);
+    accordion->insertContentPane(0, header);
+    ContentPane* pane = accordion->getContentPane(0);
+    auto* layout = new QVBoxLayout(pane->getContentFrame());
+    pane->setMaximumHeight(4000);
+
+    for (const NorvaneFile& file : *BoardFileList()) {
+        if (file.kind != kind)
+            continue;
+        auto* button = new QPushButton(file.title);
+        button->setAutoFillBackground(false);
+        button->setCheckable(true);
+        group->addButton(button);
+        const NorvaneFile copy = file;
+        connect(button, &QPushButton::toggled, this,
+                [this, copy](bool checked) { boardButtonToggled(copy, checked); });
+        button->setStyleSheet(QLatin1String(kBoardButtonStyle));
+        if (ContentPane* target = accordion->getContentPane(uint32_t(file.pane)))
+            static_cast<QVBoxLayout*>(target->getContentFrame()->layout())->addWidget(button);
+        else
+            layout->addWidget(button);
+    }
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("accordionMenu"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFrameStyle(0);
+    scroll->setStyleSheet(QLatin1String(kScrollAreaStyle));
+    scroll->setWidget(accordion);
+    return scroll;
+}
+
+void MainWindow::boardButtonToggled(const NorvaneFile& file, bool checked)
+{
+    if (!checked)
+        return;
+    // Load on a later turn of the event loop, not inside the click.
+    QTimer::singleShot(0, this, [this, file] { loadCatalogBoard(file); });
+}
+
+void MainWindow::loadCatalogBoard(const NorvaneFile& file)
+{
+    setWindowTitle(QStringLiteral("Norvane | ") + file.title);
+    if (file.kind == 0) {
+        MainToolBar* bar = toolBar();
+        bar->setOpenSchematicEnabled(false);
+        bar->schematicButton()->setChecked(false);
+        m_tabWidget->fastCloseCurrentTab();
+    }
+    m_boardView->Load(file);
+}
+
+// --- side tabs -----------------------------------------------------------------
+
+void MainWindow::tabChanged(int index)
+{
+    if (index == kOpenBoardTab && Util::AppSettings()->openBoardButton())
+        openBoardFile();
+}
+
+void MainWindow::openBoardFile()
+{
+    m_tabWidget->fastCloseCurrentTab();
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Board file"), QString(),
+                                                      tr("BRD Files (*.brd)"));
+    if (path.isEmpty())
+        return;
+    setWindowTitle(QStringLiteral("Norvane | ") + path.section(QLatin1Char('/'), -1, -1));
+    m_boardView->LoadFileBRD(path);
+}
+
+void MainWindow::addOpenBoardTab()
+{
+    m_tabWidget->insertTab(kOpenBoardTab, new QWidget(), tabIcon(0xf115, true), tr("Open BRD"));
+    m_tabWidget->setTabEnabled(kOpenBoardTab, true);
+}
+
+void MainWindow::openBoardButtonChanged(bool value)
+{
+    // The setting may be set again to what it already is: only a change of
+    // state adds or removes the tab.
+    const bool present = m_tabWidget->tabBar()->count() == 4;
+    if (value && !present)
+        addOpenBoardTab();
+    else if (!value && present)
+        m_tabWidget->removeTab(kOpenBoardTab);
+}
+
+// --- after a load --------------------------------------------------------------
+
+void MainWindow::boardLoaded(const NorvaneFile& file)
+{
+    m_currentBoardId = file.id;
+    MainToolBar* bar = toolBar();
+    bar->searchBarClearEntries();
+    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(BoardSide(-1)));
+    m_tabWidget->sideLabel()->setText(QString());
+    updateSmartboxMenuItems();
+
+    bool hasValueMarkers = false;
+    for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
+        if (item->boardItem()->attr == BoardItem::ValueMarker) {
+            hasValueMarkers = true;
+            break;
+        }
+    }
+    bar->setAllEnabled(true);
+    bar->setDiodeValueEnabled(hasValueMarkers);
+    // The schematic window is not part of this program yet: its button
+    // stays disabled.
+    bar->setOpenSchematicEnabled(false);
+    if (hasValueMarkers) {
+        for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
+            if (item->boardItem()->attr == BoardItem::ValueMarker)
+                item->hide();
+        }
+    }
+}
+
+void MainWindow::updateSmartboxMenuItems()
+{
+    MainToolBar* bar = toolBar();
+    bar->clearSmartBoxMenu();
+    SMBDatabase db;
+    const QList<const SMBValue*> sets = db.values(m_currentBoardId);
+    if (sets.isEmpty())
+        return;
+    bar->setSmartBoxButtonEnabled(true);
+    for (const SMBValue* set : sets)
+        bar->addSmartBoxMenuItem(set);
+}
+
+void MainWindow::searchActivated(const ComponentItemModel::Item& item)
+{
+    if (item.type == 1)
+        m_boardView->highlightNetName(item.item);
+    else
+        m_boardView->highlightItem(item.item);
+}
+
+// --- status bar ----------------------------------------------------------------
+
+void MainWindow::resetStatusTexts()
+{
+    m_cursorLabel->setText(tr("Cursor: %1").arg(QString()));
+    m_pinNameLabel->setText(tr("Pin name: %1").arg(QString()));
+    m_netNameLabel->setText(tr("Net name: %1").arg(QString()));
+    m_noteLabel->setText(QString());
+}
+
+void MainWindow::hoverItemChanged(const QString& name)
+{
+    QString text = name;
+    text.remove(QRegExp(QStringLiteral("<[^>]*>")));
+    m_cursorLabel->setText(tr("Cursor: %1").arg(text));
+}
+
+void MainWindow::activePinChangedHandler(BoardSide side, const QString& name, const QString& netName,
+                                         bool bothSides)
+{
+    m_pinNameLabel->setText(tr("Pin name: %1").arg(name));
+    m_netNameLabel->setText(tr("Net name: %1").arg(netName));
+    const QString letter = side == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    QString note;
+    if (bothSides) {
+        note = name.isEmpty() ? tr("The pin have contact on both sides.")
+                              : tr("The pin [%1] have contact on both sides.").arg(name);
+    } else {
+        note = name.isEmpty() ? tr("The pin have contact on side %1 only.").arg(letter)
+                              : tr("The pin [%1] have contact on side %2 only.").arg(name, letter);
+    }
+    m_noteLabel->setText(note);
+    emit activePinChanged(name);
+}
+
+void MainWindow::copyStatus()
+{
+    QApplication::clipboard()->setText(m_pinNameLabel->text() + QStringLiteral(" | ") + m_netNameLabel->text(),
+                                       QClipboard::Clipboard);
+}
+
+// --- window events -------------------------------------------------------------
+
+void MainWindow::retranslate()
+{
+    const bool hasOpenBoardTab = m_tabWidget->tabBar()->count() == 4;
+    if (hasOpenBoardTab)
+        m_tabWidget->setTabText(kOpenBoardTab, tr("Open BRD"));
+    m_tabWidget->setTabText(hasOpenBoardTab ? 2 : 1, tr("Phones"));
+    m_tabWidget->setTabText(hasOpenBoardTab ? 3 : 2, tr("Tablets"));
+    resetStatusTexts();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_tabWidget)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::pdfTextSelectionChanged(const QString& text)

@@ -1,11 +1,17 @@
 #ifndef NORVANE_APP_MAINWINDOW_H
 #define NORVANE_APP_MAINWINDOW_H
 
+#include "app/maintoolbar.h"
+#include "core/boarditem.h"
+#include "core/norvane.h"
+
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
 
+class BoardView;
 class FancyTabWidget;
+class QLabel;
 class MainToolBar;
 class OverlaySettings;
 class QStatusBar;
@@ -30,6 +36,20 @@ public:
     // Null until the settings overlay is built into the window.
     OverlaySettings* overlaySettings() const { return m_overlaySettings; }
     FancyTabWidget* tabWidget() const { return m_tabWidget; }
+    BoardView* boardView() const { return m_boardView; }
+    NorvaneFileId currentBoardId() const { return m_currentBoardId; }
+
+    // Status labels: cursor, pin name, net name, note, version.
+    QLabel* cursorLabel() const { return m_cursorLabel; }
+    QLabel* pinNameLabel() const { return m_pinNameLabel; }
+    QLabel* netNameLabel() const { return m_netNameLabel; }
+    QLabel* noteLabel() const { return m_noteLabel; }
+    QLabel* versionLabel() const { return m_versionLabel; }
+
+    QWidget* createPhoneTabPane();
+    QWidget* createTabletTabPane();
+    void updateSmartboxMenuItems();
+    void retranslate();
 
 signals:
     void windowWasShown();
@@ -41,13 +61,35 @@ public slots:
     void pdfTextSelectionChanged(const QString& text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* createCatalogPane(int kind, const QString& header);
+    void addOpenBoardTab();
+    void boardButtonToggled(const NorvaneFile& file, bool checked);
+    void loadCatalogBoard(const NorvaneFile& file);
+    void openBoardFile();
+    void tabChanged(int index);
+    void openBoardButtonChanged(bool value);
+    void boardLoaded(const NorvaneFile& file);
+    void searchActivated(const ComponentItemModel::Item& item);
+    void hoverItemChanged(const QString& name);
+    void activePinChangedHandler(BoardSide side, const QString& name, const QString& netName, bool bothSides);
+    void copyStatus();
+    void resetStatusTexts();
+
+    BoardView* m_boardView = nullptr;
     FancyTabWidget* m_tabWidget = nullptr;
     OverlaySettings* m_overlaySettings = nullptr;
+    QLabel* m_cursorLabel = nullptr;
+    QLabel* m_pinNameLabel = nullptr;
+    QLabel* m_netNameLabel = nullptr;
+    QLabel* m_noteLabel = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
 };
 
 #endif

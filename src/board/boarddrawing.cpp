@@ -196,7 +196,10 @@ template<typename Fn> void BoardDrawing::forEachText(Fn fn)
     // a load, and die only when the scene is cleared for the next board.
     if (!m_textsValid || m_textsScene != scene()) {
         m_texts.clear();
-        const QList<QGraphicsItem*> all = items();
+        // Qt::SortOrder(-1) asks the scene index for its items unsorted:
+        // sorting a whole board by stacking order costs far more than the
+        // walk, and the walk does not care about order.
+        const QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
         for (QGraphicsItem* item : all) {
             // Recognise texts by number first: most of a board's items are pads.
             if (item->type() != BoardGraphicsItem::TextType)

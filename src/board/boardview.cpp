@@ -45,8 +45,12 @@ QTransform mirrorTransform()
     return t;
 }
 
-MainToolBar* toolBar()
+// The main window's toolbar. The view lives in the main window; during the
+// window's construction the application does not know the window yet.
+MainToolBar* toolBarOf(const QWidget* view)
 {
+    if (auto* window = qobject_cast<MainWindow*>(view->window()))
+        return window->toolBar();
     Norvane::App* app = Norvane::app();
     if (!app || !app->mainWindow())
         return nullptr;
@@ -78,6 +82,16 @@ void forEachSegment(const QString& text, Fn fn)
         fn(fields);
         from = next;
     }
+}
+
+// Qt polishes newly added items from a queued call; until it ran, removing
+// an item searches the whole list of unpolished items, so clearing a board
+// of 300,000 items costs seconds. Running just that queued call for our own
+// scenes keeps a later clear linear, and runs nothing else.
+void settleScene(QGraphicsScene* scene)
+{
+    if (scene)
+        QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
 }
 
 float numberAt(const QStringList& fields, int i)
@@ -128,6 +142,7 @@ BoardView::~BoardView()
     // The scenes hold items that point into the records: scenes go first.
     for (BoardDrawing* d : drawings) {
         QGraphicsScene* scene = d->scene();
+        settleScene(scene);
         d->setScene(nullptr);
         delete scene;
     }
@@ -142,6 +157,7 @@ void BoardView::replaceScenes()
 {
     for (BoardDrawing* d : drawings) {
         QGraphicsScene* old = d->scene();
+        settleScene(old);
         if (old)
             old->clear();
         d->setScene(new QGraphicsScene());
@@ -154,7 +170,7 @@ void BoardView::replaceScenes()
 void BoardView::clearBoard()
 {
     replaceScenes();
-    if (MainToolBar* bar = toolBar()) {
+    if (MainToolBar* bar = toolBarOf(this)) {
         bar->setSmartBoxButtonEnabled(false);
         bar->clearSmartBoxMenu();
     }
@@ -183,7 +199,6 @@ void BoardView::Load(const NorvaneFile& file)
         LoadFromBuffer(resource.readAll());
     else
         qWarning("Board \"%s\" is not in the program's resources", qPrintable(file.resourceName));
-
     Util::Settings* settings = Util::AppSettings();
     if (settings->showGround())
         toggleGroundContacts(true);
@@ -225,8 +240,7 @@ void BoardView::LoadFromBuffer(QByteArray data)
         }
         progress->Step();
     }
-    for (BoardDrawing* d : drawings)
-        d->zoomReset(true);
+    fitToBoard();
 }
 
 void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
@@ -273,14 +287,30 @@ void BoardView::LoadFileBRD(const QString& path)
             progress->Step();
         }
     }
-    for (BoardDrawing* d : drawings)
-        d->zoomReset(true);
+    fitToBoard();
     finishLoad();
     emit boardLoaded(NorvaneFile());
 }
 
+void BoardView::fitToBoard()
+{
+    for (BoardDrawing* d : drawings) {
+        // The board outline bounds what there is to see. Without a scene
+        // rectangle of its own the scene works it out from every item, a
+        // full pass over a board of 300,000 items at each fit.
+        if (QGraphicsItem* frame = d->frameItem()) {
+            const QRectF board = frame->sceneBoundingRect();
+            const qreal margin = 0.1 * std::max(board.width(), board.height());
+            d->scene()->setSceneRect(board.adjusted(-margin, -margin, margin, margin));
+        }
+        d->zoomReset(true);
+    }
+}
+
 void BoardView::finishLoad()
 {
+    for (BoardDrawing* d : drawings)
+        settleScene(d->scene());
     progress->setProgressValue(kProgressMaximum);
     // More elements than the bar counts may leave it short of the end on a
     // small board; a finished load always takes the overlay away.

@@ -104,6 +104,7 @@ private:
     void clearBoard();
     void placeRecord(std::unique_ptr<BoardItem> record, BoardSide side);
     void recolour();
+    void fitToBoard();
     void finishLoad();
     bool isMirrored(const BoardItem* item, bool followsBoard) const;
 
