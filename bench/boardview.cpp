@@ -131,9 +131,16 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     side->zoomLevel(27);
     side->centerOn(target);
     const QPoint pos = side->mapFromScene(target->sceneBoundingRect().center());
-    const double clickMs = medianMs(21, [&] { view.onDrawingLeftClick(target->boardItem()->side, pos); });
-    std::printf("%s: click-to-highlight of a net of %d access pads %.2f ms (median of 21); browser list %d\n", label,
-                bigSize, clickMs, int(view.netLine().size()));
+    double clickMs = medianMs(21, [&] { view.onDrawingLeftClick(target->boardItem()->side, pos); });
+    const char* how = "click";
+    if (view.netLine().isEmpty()) {
+        // Pads smaller than a pixel even at the deepest zoom take no click:
+        // time the same highlighting through the net search instead.
+        how = "net search";
+        clickMs = medianMs(21, [&] { view.highlightNetName(target); });
+    }
+    std::printf("%s: %s-to-highlight of a net of %d access pads %.2f ms (median of 21); browser list %d\n", label,
+                how, bigSize, clickMs, int(view.netLine().size()));
     const double stepMs = medianMs(21, [&] { view.netLineShowNext(); });
     std::printf("%s: one net-browser step %.2f ms (median of 21)\n", label, stepMs);
     int entries = 0;
@@ -155,6 +162,18 @@ int main(int argc, char* argv[])
     view->setGeometry(window.rect());
     window.show();
 
+    // An argument names one catalog board to measure instead.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        for (const NorvaneFile& f : *BoardFileList()) {
+            if (f.resourceName == args.at(1)) {
+                figures(*view, qPrintable(f.title), [&] { view->Load(f); });
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "no board %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
     const auto boards = boardsToMeasure();
     for (const NorvaneFile* board : {boards.first, boards.second})
         figures(*view, qPrintable(board->title), [&] { view->Load(*board); });

@@ -111,7 +111,7 @@ void BoardDrawing::setFrameItem(QGraphicsItem* item)
 
 // --- zoom -------------------------------------------------------------------
 
-void BoardDrawing::zoomStep(double factor)
+void BoardDrawing::zoomStep(double factor, TextRules texts)
 {
     double level = m_zoomLevel * factor;
     if (level >= MaxZoomLevel) {
@@ -124,40 +124,53 @@ void BoardDrawing::zoomStep(double factor)
     }
     m_zoomLevel = level;
     // Also at a limit (factor 1): re-centres and re-applies the text rules.
-    zoom(factor);
+    zoom(factor, texts);
 }
 
 void BoardDrawing::zoomIn()
 {
-    zoomStep(ZoomInFactor);
+    zoomStep(ZoomInFactor, TextRules::Apply);
 }
 
 void BoardDrawing::zoomOut()
 {
-    zoomStep(ZoomOutFactor);
+    zoomStep(ZoomOutFactor, TextRules::Apply);
 }
 
 void BoardDrawing::zoomLevel(int level)
 {
-    zoomReset(true);
-    zoomStep(std::min(level, 100) * ZoomInFactor);
+    // The texts are set once, for the level reached: showing and hiding
+    // every label of a board for the passing fit would cost more than the
+    // whole rest of the step.
+    fitToFrame(true, TextRules::Skip);
+    zoomStep(std::min(level, 100) * ZoomInFactor, TextRules::Apply);
 }
 
 void BoardDrawing::zoomReset(bool hard)
+{
+    fitToFrame(hard, TextRules::Apply);
+}
+
+void BoardDrawing::fitToFrame(bool hard, TextRules texts)
 {
     if (!m_frameItem)
         return;
     fitInView(m_frameItem, Qt::KeepAspectRatio);
     if (hard) {
         m_zoomLevel = 1.0;
-        zoom(1.0);
+        zoom(1.0, texts);
     } else {
         // The fit undid the zoom; apply the kept level again.
-        zoom(m_zoomLevel);
+        zoom(m_zoomLevel, texts);
     }
 }
 
 void BoardDrawing::zoom(double factor)
+{
+    zoom(factor, TextRules::Apply);
+}
+
+void BoardDrawing::zoom(double factor, TextRules texts)
 {
     scale(factor, factor);
     centerOn(m_anchorScenePoint);
@@ -169,7 +182,8 @@ void BoardDrawing::zoom(double factor)
     const QPoint q(qRound(p.x() - offset.x()), qRound(p.y() - offset.y()));
     centerOn(mapToScene(q));
 
-    applyTextVisibility();
+    if (texts == TextRules::Apply)
+        applyTextVisibility();
 }
 
 // --- texts ------------------------------------------------------------------
@@ -436,5 +450,5 @@ void BoardDrawing::wheelEvent(QWheelEvent* event)
     const QPoint delta = event->angleDelta();
     if (std::abs(delta.x()) > std::abs(delta.y()))
         return;
-    zoomStep(std::pow(1.001, delta.y()));
+    zoomStep(std::pow(1.001, delta.y()), TextRules::Apply);
 }

@@ -85,7 +85,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void zoomStep(double factor);
+    enum class TextRules { Apply, Skip };
+    void zoomStep(double factor, TextRules texts);
+    void zoom(double factor, TextRules texts);
+    void fitToFrame(bool hard, TextRules texts);
     void applyTextVisibility();
     void onDarkModeChanged(bool dark);
     void onAntialiasingChanged(bool on);

@@ -187,7 +187,11 @@ BoardGraphicsText::~BoardGraphicsText()
 
 QRectF BoardGraphicsText::boundingRect() const
 {
-    return QRectF(0, 0, 0, 0);
+    // Empty, as the item draws nothing itself, but placed where its letters
+    // start: the scene index files every item by this rectangle, and a
+    // board's tens of thousands of labels all filed at the origin would make
+    // every lookup near it walk all of them.
+    return QRectF(m_graphicsText ? m_graphicsText->pos() : QPointF(), QSizeF(0, 0));
 }
 
 void BoardGraphicsText::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)

@@ -145,7 +145,9 @@ void BoardGraphicsTextTest::textItemItselfDrawsNothing()
 {
     auto r = textRecord(3, QStringLiteral("AB"));
     BoardGraphicsText text(r.get());
-    QCOMPARE(text.boundingRect(), QRectF(0, 0, 0, 0));
+    QVERIFY(text.boundingRect().isEmpty());
+    // Filed where the letters are, not at the origin.
+    QCOMPARE(text.boundingRect().topLeft(), text.graphicsText()->pos());
     QVERIFY(text.flags() & QGraphicsItem::ItemHasNoContents);
     QCOMPARE(text.graphicsText()->parentItem(), &text);
     QVERIFY(!text.graphicsText()->boundingRect().isEmpty());
