@@ -21,6 +21,8 @@ OverlayProgress::OverlayProgress(QWidget* parent)
     titleLabel->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: 18pt; color: rgba(255, 255, 255, 200);"));
     titleLabel->setAlignment(Qt::AlignCenter);
+    // Titles name board files: shown as written, never as markup.
+    titleLabel->setTextFormat(Qt::PlainText);
 
     // Title and bar form a centred column, the title 10 pixels above the bar.
     column->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding));

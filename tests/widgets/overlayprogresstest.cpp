@@ -87,6 +87,11 @@ void OverlayProgressTest::showsTheLoadingTitle()
     overlay->setTitle(QStringLiteral("iPhone X"));
     QCOMPARE(overlay->titleLabel->text(), QStringLiteral("Loading iPhone X..."));
     QCOMPARE(overlay->titleLabel->alignment(), Qt::AlignCenter);
+
+    // A file name that looks like markup is shown as it is written.
+    overlay->setTitle(QStringLiteral("<b>board</b>.brd"));
+    QCOMPARE(overlay->titleLabel->textFormat(), Qt::PlainText);
+    QCOMPARE(overlay->titleLabel->text(), QStringLiteral("Loading <b>board</b>.brd..."));
 }
 
 void OverlayProgressTest::coversItsParent()
