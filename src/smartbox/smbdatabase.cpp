@@ -608,24 +608,38 @@ QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
     return result;
 }
 
-SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
+SMBResult SMBDatabase::fail(SMBResult& result, const QString& error)
 {
-    SMBResult result;
+    result.ok = false;
+    result.error = error;
+    result.storedIds.clear();
+    mError = error;
+    return result;
+}
+
+// Every write starts here: a handle that did not open, or one opened for
+// reading only, writes nothing and says why.
+bool SMBDatabase::canWrite(SMBResult& result)
+{
     if (!mOpen) {
         result.ok = false;
         result.error = mError;
-        return result;
+        return false;
     }
     mError.clear();
-    auto failed = [&](const QString& error) {
-        result.ok = false;
-        result.error = error;
-        result.storedIds.clear();
-        mError = error;
+    if (mAccess == Access::ReadOnly) {
+        fail(result, tr("The file \"%1\" was opened for reading only.").arg(mDatabase.databaseName()));
+        return false;
+    }
+    return true;
+}
+
+SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
+{
+    SMBResult result;
+    if (!canWrite(result))
         return result;
-    };
-    if (mAccess == Access::ReadOnly)
-        return failed(tr("The file \"%1\" was opened for reading only.").arg(mDatabase.databaseName()));
+    auto failed = [&](const QString& error) { return fail(result, error); };
     if (sets.isEmpty())
         return result;
 
@@ -721,20 +735,9 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
 SMBResult SMBDatabase::update(const SMBValue* set)
 {
     SMBResult result;
-    if (!mOpen) {
-        result.ok = false;
-        result.error = mError;
+    if (!canWrite(result))
         return result;
-    }
-    mError.clear();
-    auto failed = [&](const QString& error) {
-        result.ok = false;
-        result.error = error;
-        mError = error;
-        return result;
-    };
-    if (mAccess == Access::ReadOnly)
-        return failed(tr("The file \"%1\" was opened for reading only.").arg(mDatabase.databaseName()));
+    auto failed = [&](const QString& error) { return fail(result, error); };
     if (!set || !isValidSetId(set->id))
         return failed(tr("The set was never saved, so it cannot be updated."));
     for (const SMBEntry* entry : set->entries) {
@@ -818,20 +821,9 @@ SMBResult SMBDatabase::update(const SMBValue* set)
 SMBResult SMBDatabase::remove(const SMBValue* set)
 {
     SMBResult result;
-    if (!mOpen) {
-        result.ok = false;
-        result.error = mError;
+    if (!canWrite(result))
         return result;
-    }
-    mError.clear();
-    auto failed = [&](const QString& error) {
-        result.ok = false;
-        result.error = error;
-        mError = error;
-        return result;
-    };
-    if (mAccess == Access::ReadOnly)
-        return failed(tr("The file \"%1\" was opened for reading only.").arg(mDatabase.databaseName()));
+    auto failed = [&](const QString& error) { return fail(result, error); };
     if (!set)
         return failed(tr("No set was given."));
 

@@ -113,6 +113,8 @@ public:
     static void freeValues(const QList<const SMBValue*>& sets);
 
 private:
+    bool canWrite(SMBResult& result);
+    SMBResult fail(SMBResult& result, const QString& error);
     friend class SMBDatabaseTest;
 
     bool open();
