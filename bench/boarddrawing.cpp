@@ -12,6 +12,7 @@
 // each phase is dumped separately ("hover", "zoom"); divide Ir by the count.
 
 #include "board/boarddrawing.h"
+#include "board/boardview.h"
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardgraphicsoutline.h"
@@ -58,40 +59,13 @@ struct Board {
     QString source;
 };
 
-// Bracketed segments of a path text: "[cmd,x,y,...]" each.
-QList<QStringList> segments(const QString& text)
-{
-    QList<QStringList> result;
-    if (text.count(QLatin1Char('[')) <= 2)
-        return result;
-    const QStringList parts = text.split(QLatin1Char('['), Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        result << part.section(QLatin1Char(']'), 0, 0).split(QLatin1Char(','));
-    return result;
-}
-
-QPainterPath pathOf(const QString& text)
-{
-    QPainterPath path;
-    for (const QStringList& f : segments(text)) {
-        const auto n = [&](int i) { return i < f.size() ? f.at(i).toFloat() : 0.0f; };
-        if (f.value(0) == QLatin1String("move"))
-            path.moveTo(n(1), n(2));
-        else if (f.value(0) == QLatin1String("line"))
-            path.lineTo(n(1), n(2));
-        else if (f.value(0) == QLatin1String("cubic"))
-            path.cubicTo(n(1), n(2), n(3), n(4), n(5), n(6));
-    }
-    return path;
-}
-
 // The scene items one record makes, as the board view builds them.
 void place(Board& board, BoardItem* record, QGraphicsScene* scene)
 {
     QGraphicsItem* made = nullptr;
     switch (int(record->shape)) {
     case 1: {
-        QPainterPath path = pathOf(record->value);
+        QPainterPath path = BoardView::pathFromText(record->value, true, true);
         if (path.isEmpty())
             break;
         path.closeSubpath();
@@ -104,17 +78,14 @@ void place(Board& board, BoardItem* record, QGraphicsScene* scene)
     case 2:
     case 9: made = new BoardGraphicsOutline(record); break;
     case 3: {
-        QPolygonF polygon;
-        for (const QStringList& f : segments(record->value))
-            polygon << QPointF(f.value(0).toFloat(), f.value(1).toFloat());
-        made = new BoardGraphicsPolygonalOutline(record, polygon);
+        made = new BoardGraphicsPolygonalOutline(record, BoardView::polygonFromText(record->value));
         break;
     }
     case 4: made = new BoardGraphicsRect(record, false); break;
     case 6: made = new BoardGraphicsEllipse(record); break;
     case 7: made = new BoardGraphicsRing(record); break;
     case 8: {
-        const QPainterPath path = pathOf(record->value);
+        const QPainterPath path = BoardView::pathFromText(record->value, true, true);
         if (!path.isEmpty())
             made = new BoardGraphicsPath(record, path);
         break;

@@ -17,6 +17,7 @@
 
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
+#include "board/boardview.h"
 #include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicspath.h"
 #include "board/boardgraphicspolygonaloutline.h"
@@ -160,36 +161,6 @@ struct Built {
     std::unique_ptr<QGraphicsScene> scenes[2];
 };
 
-QPainterPath pathOf(const QString& text)
-{
-    QPainterPath path;
-    if (text.count(QLatin1Char('[')) <= 2)
-        return path;
-    for (const QString& part : text.split(QLatin1Char('['), Qt::SkipEmptyParts)) {
-        const QStringList f = part.section(QLatin1Char(']'), 0, 0).split(QLatin1Char(','));
-        const auto at = [&](int i) { return f.value(i).toFloat(); };
-        if (f.value(0) == QLatin1String("move"))
-            path.moveTo(at(1), at(2));
-        else if (f.value(0) == QLatin1String("line"))
-            path.lineTo(at(1), at(2));
-        else if (f.value(0) == QLatin1String("cubic"))
-            path.cubicTo(at(1), at(2), at(3), at(4), at(5), at(6));
-    }
-    return path;
-}
-
-QPolygonF polygonOf(const QString& text)
-{
-    QPolygonF polygon;
-    if (text.count(QLatin1Char('[')) <= 2)
-        return polygon;
-    for (const QString& part : text.split(QLatin1Char('['), Qt::SkipEmptyParts)) {
-        const QStringList f = part.section(QLatin1Char(']'), 0, 0).split(QLatin1Char(','));
-        polygon << QPointF(f.value(0).toFloat(), f.value(1).toFloat());
-    }
-    return polygon;
-}
-
 void place(BoardItem* r, QGraphicsScene* scene, int boardId)
 {
     const bool sideB = r->side == 1;
@@ -199,12 +170,12 @@ void place(BoardItem* r, QGraphicsScene* scene, int boardId)
     switch (int(r->shape)) {
     case 2:
     case 9: item = new BoardGraphicsOutline(r); mirrored = mirrorBoard; break;
-    case 3: item = new BoardGraphicsPolygonalOutline(r, polygonOf(r->value)); mirrored = mirrorBoard; break;
+    case 3: item = new BoardGraphicsPolygonalOutline(r, BoardView::polygonFromText(r->value)); mirrored = mirrorBoard; break;
     case 4: item = new BoardGraphicsRect(r, false); mirrored = sideB; break;
     case 6: item = new BoardGraphicsEllipse(r); mirrored = sideB; break;
     case 7: item = new BoardGraphicsRing(r); mirrored = mirrorBoard; break;
     case 8: {
-        const QPainterPath path = pathOf(r->value);
+        const QPainterPath path = BoardView::pathFromText(r->value, true, false);
         if (!path.isEmpty())
             item = new BoardGraphicsPath(r, path);
         break;

@@ -11,6 +11,22 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// The record of a label a pad writes: a text of the given class and size.
+std::unique_ptr<BoardItem> labelRecord(BoardItem::LayerType attr, float size, const QString& text)
+{
+    auto record = std::make_unique<BoardItem>();
+    record->id = -1;
+    record->attr = attr;
+    record->shape = BoardShape(10);
+    record->w = size;
+    record->value = text;
+    return record;
+}
+
+} // namespace
+
 BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse)
     : BoardGraphicsItem(item)
 {
@@ -70,12 +86,7 @@ void BoardGraphicsRect::makeNetNameLabel(bool isEllipse)
     if (size == 0.0f)
         return;
 
-    auto record = std::make_unique<BoardItem>();
-    record->id = -1;
-    record->attr = BoardItem::NetLabel;
-    record->shape = BoardShape(10);
-    record->w = size;
-    record->value = text;
+    auto record = labelRecord(BoardItem::NetLabel, size, text);
     if (isEllipse)
         record->rotation = 0;
     else if (pad->rotation == 180)
@@ -122,12 +133,7 @@ void BoardGraphicsRect::makePinNumberLabel()
     if (size == 0.0f)
         return;
 
-    auto record = std::make_unique<BoardItem>();
-    record->id = -1;
-    record->attr = BoardItem::Access;
-    record->shape = BoardShape(10);
-    record->w = size;
-    record->value = text;
+    auto record = labelRecord(BoardItem::Access, size, text);
 
     auto* label = new BoardGraphicsText(std::move(record));
     QGraphicsItem* letters = label->graphicsText();

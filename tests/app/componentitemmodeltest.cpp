@@ -1,25 +1,11 @@
 #include "app/maintoolbar.h"
+#include "searchentries.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QSignalSpy>
 #include <QtTest>
 
-// Scene items are only carried through, never used: fake addresses keep
-// the test free of a board scene.
-static BoardGraphicsItem* fakeItem(quintptr n)
-{
-    return reinterpret_cast<BoardGraphicsItem*>(n * 16);
-}
-
-static ComponentItemModel::Item entry(const QString& name, int32_t type, quintptr item)
-{
-    ComponentItemModel::Item e;
-    e.name = name;
-    e.type = type;
-    e.item = fakeItem(item);
-    return e;
-}
 
 class ComponentItemModelTest : public QObject
 {

@@ -1,4 +1,5 @@
 #include "app/maintoolbar.h"
+#include "searchentries.h"
 #include "core/util.h"
 #include "smartbox/smbdatabase.h"
 #include "testapp.h"
@@ -18,19 +19,6 @@
 
 #include <memory>
 
-static BoardGraphicsItem* fakeItem(quintptr n)
-{
-    return reinterpret_cast<BoardGraphicsItem*>(n * 16);
-}
-
-static ComponentItemModel::Item entry(const QString& name, int32_t type, quintptr item)
-{
-    ComponentItemModel::Item e;
-    e.name = name;
-    e.type = type;
-    e.item = fakeItem(item);
-    return e;
-}
 
 class MainToolBarTest : public QObject
 {
