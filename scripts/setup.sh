@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
   libpoppler-qt5-dev poppler-utils
-  libmd4c-dev libmd4c-html0-dev
+  libmd4c-dev libmd4c-html0-dev openssl
   fonts-font-awesome fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev

@@ -4,8 +4,10 @@
 #include "board/boardview.h"
 #include "core/qtawesome.h"
 #include "core/util.h"
+#include "core/webaddresses.h"
 #include "maintoolbar.h"
 #include "smartbox/smbdatabase.h"
+#include "updatecheck.h"
 #include "widgets/contentpane.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -23,6 +25,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setMinimumSize(1000, 640);
+    post();
 
     Util::Settings* settings = Util::AppSettings();
     const bool verticalSplit = settings->verticalSplit();
@@ -124,6 +128,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     setCentralWidget(m_tabWidget);
 
+    Norvane::startUpdateCheck(this, QUrl(kVersionUrl, QUrl::TolerantMode));
+
     connect(settings, &Util::Settings::onVerticalSplitChanged, this, [this](bool value) {
         m_boardView->setOrientation(value ? Qt::Horizontal : Qt::Vertical);
         m_boardView->refresh();
@@ -141,6 +147,11 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::post()
+{
+    Norvane::sendUsageReport(&m_networkManager, QUrl(Norvane::Web::kUsageReportUrl));
+}
 
 MainToolBar* MainWindow::toolBar() const
 {

@@ -6,6 +6,7 @@
 #include "core/norvane.h"
 
 #include <QMainWindow>
+#include <QNetworkAccessManager>
 #include <QRect>
 #include <QString>
 
@@ -50,6 +51,8 @@ public:
     QWidget* createTabletTabPane();
     void updateSmartboxMenuItems();
     void retranslate();
+    // Sends the usage report of this start.
+    void post();
 
 signals:
     void windowWasShown();
@@ -90,6 +93,8 @@ private:
     QLabel* m_noteLabel = nullptr;
     QLabel* m_versionLabel = nullptr;
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
+    // Sends the usage report; no Qt parent, destroyed with the window.
+    QNetworkAccessManager m_networkManager;
 };
 
 #endif

@@ -1,0 +1,356 @@
+// The update check against a version document served over HTTPS from
+// 127.0.0.1, and the main window's two start-up requests caught by a proxy
+// on 127.0.0.1. Nothing here leaves the machine.
+
+#include "app/mainwindow.h"
+#include "app/updatecheck.h"
+#include "core/norvane.h"
+#include "core/webaddresses.h"
+#include "testapp.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(QStringLiteral(NORVANE_TEST_CERT_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An HTTP server on 127.0.0.1, over TLS or plain. Each complete request is
+// recorded and answered by `responder`; an empty answer means the server
+// keeps the connection open and never says a word.
+class LocalServer : public QTcpServer
+{
+public:
+    std::function<QByteArray(const QByteArray& request)> responder;
+    QList<QByteArray> requests;
+
+    explicit LocalServer(const QString& certificate = QString())
+    {
+        if (!certificate.isEmpty()) {
+            m_certificate = QSslCertificate(readFile(certificate + QStringLiteral(".pem")));
+            m_key = QSslKey(readFile(certificate + QStringLiteral(".key")), QSsl::Ec);
+        }
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString origin(const QString& scheme) const
+    {
+        return scheme + QStringLiteral("://127.0.0.1:") + QString::number(serverPort());
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        QTcpSocket* socket = nullptr;
+        if (m_certificate.isNull()) {
+            socket = new QTcpSocket(this);
+            socket->setSocketDescriptor(descriptor);
+        } else {
+            auto* tls = new QSslSocket(this);
+            tls->setSocketDescriptor(descriptor);
+            tls->setLocalCertificate(m_certificate);
+            tls->setPrivateKey(m_key);
+            tls->startServerEncryption();
+            socket = tls;
+        }
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer]() {
+            *buffer += socket->readAll();
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            int length = 0;
+            for (const QByteArray& line : buffer->left(end).split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toInt();
+            }
+            if (buffer->size() < end + 4 + length)
+                return;
+            const QByteArray request = *buffer;
+            buffer->clear();
+            requests.append(request);
+            const QByteArray answer = responder ? responder(request) : QByteArray();
+            if (!answer.isEmpty()) {
+                socket->write(answer);
+                socket->disconnectFromHost();
+            }
+        });
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
+QByteArray okAnswer(const QByteArray& body, bool withLength = true)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+    if (withLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    return head + "\r\n" + body;
+}
+
+QByteArray document(const QByteArray& elements)
+{
+    return "{\"version\":[" + elements + "]}";
+}
+
+QByteArray forLinux(const QByteArray& version)
+{
+    return "{\"platform\":\"linux\",\"version\":\"" + version + "\"}";
+}
+
+// A document naming a newer version for this platform, padded to `size`
+// bytes.
+QByteArray paddedNewerDocument(int size)
+{
+    const QByteArray head = "{\"version\":[" + forLinux("2.0.0") + "],\"pad\":\"";
+    const QByteArray tail = "\"}";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// Answers every message box that appears, noting what it showed.
+class BoxWatcher : public QObject
+{
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        Qt::TextFormat format;
+        QMessageBox::Icon icon;
+        QWidget* parent;
+    };
+    QList<Shown> shown;
+
+    BoxWatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown.append({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->parentWidget()});
+                box->accept();
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Short enough for a silent server to be given up inside the test.
+constexpr int kTestTimeoutMs = 1500;
+
+} // namespace
+
+class UpdateCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QSslSocket::supportsSsl(), "Qt has no TLS here");
+        const QSslCertificate trusted(readFile(QStringLiteral("trusted.pem")));
+        QVERIFY(!trusted.isNull());
+        // The test server's certificate is the only one trusted in this process.
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setCaCertificates({trusted});
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+    void cleanup() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); }
+
+    void outsideAddressesEndAtALocalDeadEnd()
+    {
+        // The test runner sends every outside request to a closed port on
+        // 127.0.0.1; the main window's requests in every test depend on it.
+        for (const QString& address : {kVersionUrl, Norvane::Web::kUsageReportUrl}) {
+            const QList<QNetworkProxy> proxies =
+                QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(address)));
+            QVERIFY(!proxies.isEmpty());
+            QCOMPARE(proxies.first().type(), QNetworkProxy::HttpProxy);
+            QCOMPARE(proxies.first().hostName(), QStringLiteral("127.0.0.1"));
+        }
+    }
+
+    void versionDocument_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: the server never answers
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<int>("boxes");
+
+        const QString trusted = QStringLiteral("trusted");
+        QTest::newRow("one step newer") << okAnswer(document(forLinux("1.9.1"))) << trusted << 1;
+        QTest::newRow("same version") << okAnswer(document(forLinux("1.9.0"))) << trusted << 0;
+        QTest::newRow("older version") << okAnswer(document(forLinux("1.8.12"))) << trusted << 0;
+        QTest::newRow("second segment of 10") << okAnswer(document(forLinux("1.10.0"))) << trusted << 1;
+        QTest::newRow("two newer for this platform")
+            << okAnswer(document(forLinux("2.0.0") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"}," + forLinux("1.9.5")))
+            << trusted << 2;
+        QTest::newRow("other platforms only")
+            << okAnswer(document("{\"platform\":\"windows\",\"version\":\"9.0\"},{\"platform\":\"mac\",\"version\":\"9.0\"}"))
+            << trusted << 0;
+        QTest::newRow("version that is no number") << okAnswer(document(forLinux("next"))) << trusted << 0;
+        QTest::newRow("platform that is no string")
+            << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0;
+        QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0;
+        QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0;
+        QTest::newRow("JSON array, not an object") << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0;
+        QTest::newRow("\"version\" not an array") << okAnswer("{\"version\":\"9.0\"}") << trusted << 0;
+        QTest::newRow("body at the size bound")
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1;
+        QTest::newRow("body over the size bound")
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted << 0;
+        QTest::newRow("body over the bound without a length")
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false) << trusted << 0;
+        QTest::newRow("error status with a document")
+            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 56\r\n\r\n") + document(forLinux("9.0")).leftJustified(56, ' ')
+            << trusted << 0;
+        QTest::newRow("server that never answers") << QByteArray() << trusted << 0;
+        QTest::newRow("certificate not trusted") << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0;
+    }
+
+    void versionDocument()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, certificate);
+        QFETCH(int, boxes);
+
+        LocalServer server(certificate);
+        QVERIFY(server.isListening());
+        server.responder = [answer](const QByteArray&) { return answer; };
+        QWidget window;
+        BoxWatcher watcher;
+        int ticks = 0;
+        QTimer heartbeat;
+        connect(&heartbeat, &QTimer::timeout, this, [&ticks]() { ++ticks; });
+        heartbeat.start(20);
+
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<QNetworkReply> reply = Norvane::startUpdateCheck(
+            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/Norvane/Norvane/master/version.json")),
+            kTestTimeoutMs);
+        QVERIFY(reply);
+        // Handled and released, whatever the server did.
+        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+
+        QCOMPARE(watcher.shown.size(), boxes);
+        for (const BoxWatcher::Shown& box : qAsConst(watcher.shown)) {
+            QCOMPARE(box.title, QStringLiteral("Update available!"));
+            QCOMPARE(box.format, Qt::RichText);
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.parent, &window);
+            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"") + Norvane::Web::kWebsite + QStringLiteral("\">website</a>")),
+                     qPrintable(box.text));
+        }
+        if (answer.isEmpty()) {
+            // Given up after the timeout (a coarse timer may fire 5% early),
+            // and the loop ran all the time the server kept silent.
+            QVERIFY2(clock.elapsed() >= kTestTimeoutMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(ticks * 20 > kTestTimeoutMs / 2, qPrintable(QString::number(ticks)));
+        }
+        if (certificate == QLatin1String("trusted"))
+            QCOMPARE(server.requests.size(), 1);
+        else
+            QCOMPARE(server.requests.size(), 0); // the handshake failed before any request
+    }
+
+    void redirectToPlainHttpIsNotFollowed()
+    {
+        LocalServer plain;
+        plain.responder = [](const QByteArray&) -> QByteArray { return okAnswer(document(forLinux("9.0"))); };
+        LocalServer server(QStringLiteral("trusted"));
+        const QByteArray location = (plain.origin(QStringLiteral("http")) + QStringLiteral("/version.json")).toLatin1();
+        server.responder = [location](const QByteArray&) -> QByteArray {
+            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+        };
+        QWidget window;
+        BoxWatcher watcher;
+        QPointer<QNetworkReply> reply = Norvane::startUpdateCheck(
+            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")), kTestTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(plain.requests.size(), 0);
+        QCOMPARE(watcher.shown.size(), 0);
+    }
+
+    void mainWindowReportsAndChecksAtStart()
+    {
+        // A proxy on 127.0.0.1 stands in for the outside world: it takes the
+        // usage report and refuses the tunnel to the version document.
+        LocalServer proxy;
+        proxy.responder = [](const QByteArray& request) -> QByteArray {
+            if (request.startsWith("CONNECT "))
+                return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n";
+            return "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n";
+        };
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
+        BoxWatcher watcher;
+
+        QStringList clientIds;
+        for (int start = 0; start < 2; ++start) {
+            proxy.requests.clear();
+            auto window = std::make_unique<MainWindow>(nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.requests.size(), 2, 10000);
+
+            QByteArray report;
+            QByteArray tunnel;
+            for (const QByteArray& request : qAsConst(proxy.requests))
+                (request.startsWith("CONNECT ") ? tunnel : report) = request;
+            const QUrl versionUrl(kVersionUrl);
+            QCOMPARE(versionUrl.scheme(), QStringLiteral("https"));
+            QVERIFY2(tunnel.startsWith("CONNECT " + versionUrl.host().toLatin1() + ":443 "), tunnel.constData());
+
+            const int headEnd = report.indexOf("\r\n\r\n");
+            const QByteArray head = report.left(headEnd);
+            QVERIFY2(head.startsWith("POST " + Norvane::Web::kUsageReportUrl.toLatin1() + " HTTP/1.1"), head.constData());
+            QVERIFY2(head.toLower().contains("\r\ncontent-type: application/x-www-form-urlencoded"), head.constData());
+
+            const QUrlQuery form(QString::fromUtf8(report.mid(headEnd + 4)));
+            QStringList keys;
+            for (const auto& item : form.queryItems())
+                keys << item.first;
+            QCOMPARE(keys, (QStringList{"v", "tid", "cid", "t", "dh", "dp", "dt"}));
+            QCOMPARE(form.queryItemValue(QStringLiteral("v")), QStringLiteral("1"));
+            QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{2}-\\d{9}-\\d$"))
+                        .match(form.queryItemValue(QStringLiteral("tid"))).hasMatch());
+            QCOMPARE(form.queryItemValue(QStringLiteral("t")), QStringLiteral("pageview"));
+            QCOMPARE(form.queryItemValue(QStringLiteral("dh")), Norvane::Web::kDocumentHost);
+            QCOMPARE(form.queryItemValue(QStringLiteral("dp")), QStringLiteral("/home"));
+            QCOMPARE(form.queryItemValue(QStringLiteral("dt")), QStringLiteral("1.9.0/linux"));
+            const QString cid = form.queryItemValue(QStringLiteral("cid"));
+            QCOMPARE(cid.size(), 38);
+            QVERIFY(!QUuid::fromString(cid).isNull());
+            clientIds << cid;
+            QTest::qWait(50);
+        }
+        QVERIFY(clientIds.at(0) != clientIds.at(1));
+        QCOMPARE(watcher.shown.size(), 0);
+    }
+};
+
+NORVANE_TEST_MAIN(UpdateCheckTest)
+
+#include "updatechecktest.moc"
