@@ -1,419 +1,105 @@
 #include "smbdatabase.h"
 
+#include "smbcache.h"
+#include "smbrows.h"
+
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStandardPaths>
 #include <QVariant>
-
-#include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <vector>
-
-std::map<QString, std::unique_ptr<SMBValue>> SMBDatabase::mCachedValues;
-std::unordered_map<const SMBEntry*, std::unique_ptr<SMBEntry>> SMBDatabase::mOwnedEntries;
 
 namespace {
 
-const QString kMainDatabaseId = QStringLiteral("MAIN_SMARTBOX_DATABASE");
-const QString kDatabaseFileName = QStringLiteral("smb_database.db");
+using SMBRows::Decoded;
 
-// The dialog stores sets in tree rows as QVariant.
-[[maybe_unused]] const int kSmbValueMetaType = qRegisterMetaType<const SMBValue*>("const SMBValue*");
+const char* const kSetExists = "SELECT 1 FROM smb_list WHERE id = :id";
+const char* const kInsertEntry = "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
+                                 "VALUES (:id, :pin_id, :x, :y, :voltage, :current)";
 
-// Scene item ids start at the side A offset.
-constexpr qint64 kMinPinId = 1000000;
-// -1 is the id that boards without one of their own share.
-constexpr qint64 kMinBoardId = -1;
-constexpr qint64 kMaxInt32 = std::numeric_limits<int32_t>::max();
-constexpr qint64 kMinInt32 = std::numeric_limits<int32_t>::min();
-
-// Rolls back unless committed, so a failed multi-row write leaves the file
-// as it was.
-class TransactionGuard
+// The reading statements: texts cut inside SQLite (see SMBRows).
+QString setQuery(const QString& where)
 {
-public:
-    explicit TransactionGuard(QSqlDatabase& db) : m_db(db), m_active(db.transaction()) {}
-    ~TransactionGuard()
-    {
-        if (m_active && !m_committed)
-            m_db.rollback();
-    }
-    TransactionGuard(const TransactionGuard&) = delete;
-    TransactionGuard& operator=(const TransactionGuard&) = delete;
-
-    bool isActive() const { return m_active; }
-    bool commit()
-    {
-        if (m_active && !m_committed)
-            m_committed = m_db.commit();
-        return m_committed;
-    }
-
-private:
-    QSqlDatabase& m_db;
-    bool m_active = false;
-    bool m_committed = false;
-};
-
-bool isValidSetId(const QString& id)
-{
-    if (id.size() != 40)
-        return false;
-    for (const QChar c : id) {
-        const ushort u = c.unicode();
-        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f')))
-            return false;
-    }
-    return true;
+    return QStringLiteral("SELECT %1, %2, %3, %4 FROM smb_list %5 ORDER BY rowid")
+        .arg(SMBRows::boundedColumn("id"), SMBRows::boundedColumn("board_id"),
+             SMBRows::boundedColumn("author"), SMBRows::boundedColumn("description"), where);
 }
 
-// smb_value.id is declared INTEGER, so SQLite turns an id that reads as a
-// number (only digits, or digits around one 'e') into a number when it is
-// stored. Such rows are found by comparing through the column's affinity.
-bool looksNumeric(const QString& id)
+QString entryQuery(bool withId, const QString& where)
 {
-    int e = -1;
-    for (int i = 0; i < id.size(); ++i) {
-        const QChar c = id.at(i);
-        if (c == QLatin1Char('e')) {
-            if (e >= 0)
-                return false;
-            e = i;
-        } else if (!c.isDigit()) {
-            return false;
-        }
-    }
-    return e != 0 && e != id.size() - 1;
+    return QStringLiteral("SELECT %1%2, %3, %4, %5, %6 FROM smb_value %7 ORDER BY rowid")
+        .arg(withId ? SMBRows::boundedColumn("id") + QStringLiteral(", ") : QString(),
+             SMBRows::boundedColumn("pin_id"), SMBRows::boundedColumn("x"), SMBRows::boundedColumn("y"),
+             SMBRows::boundedColumn("voltage"), SMBRows::boundedColumn("current"), where);
 }
 
-bool readInteger(const QVariant& v, qint64 min, qint64 max, qint64* out)
+Decoded decodeSetAt(const QSqlQuery& q, SMBValue* out)
 {
-    qint64 n = 0;
-    switch (v.userType()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        n = v.toLongLong();
-        break;
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || d != std::floor(d) || d < double(min) || d > double(max))
-            return false;
-        n = qint64(d);
-        break;
-    }
-    default:
-        return false; // text, blob or NULL
-    }
-    if (n < min || n > max)
-        return false;
-    *out = n;
-    return true;
+    return SMBRows::decodeSet(q.value(0), q.value(1), q.value(2), q.value(3), out);
 }
 
-bool readFinite(const QVariant& v, double* out)
+Decoded decodeEntryAt(const QSqlQuery& q, int first, SMBEntry* out)
 {
-    switch (v.userType()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d))
-            return false;
-        *out = d;
-        return true;
-    }
-    default:
-        return false;
-    }
+    return SMBRows::decodeEntry(q.value(first), q.value(first + 1), q.value(first + 2),
+                                q.value(first + 3), q.value(first + 4), out);
 }
 
-bool isValidEntry(const SMBEntry* e)
+void bindEntry(QSqlQuery& q, const QString& id, const SMBEntry* entry)
 {
-    return e && e->pinId >= kMinPinId && std::isfinite(e->x) && std::isfinite(e->y)
-           && std::isfinite(e->voltage);
-}
-
-bool isValidSet(const SMBValue* set)
-{
-    if (!set || !isValidSetId(set->id) || set->boardId < kMinBoardId)
-        return false;
-    for (const SMBEntry* e : set->entries) {
-        if (!isValidEntry(e))
-            return false;
-    }
-    return true;
-}
-
-// Column positions of a query, looked up by name once.
-struct SetColumns {
-    explicit SetColumns(const QSqlRecord& r)
-        : id(r.indexOf(QStringLiteral("id"))), boardId(r.indexOf(QStringLiteral("board_id"))),
-          author(r.indexOf(QStringLiteral("author"))),
-          description(r.indexOf(QStringLiteral("description")))
-    {
-    }
-    int id, boardId, author, description;
-};
-
-struct EntryColumns {
-    explicit EntryColumns(const QSqlRecord& r)
-        : id(r.indexOf(QStringLiteral("id"))), pinId(r.indexOf(QStringLiteral("pin_id"))),
-          x(r.indexOf(QStringLiteral("x"))), y(r.indexOf(QStringLiteral("y"))),
-          voltage(r.indexOf(QStringLiteral("voltage"))), current(r.indexOf(QStringLiteral("current")))
-    {
-    }
-    int id, pinId, x, y, voltage, current;
-};
-
-// A set row as read; false when any field is out of range.
-bool readSet(const QSqlQuery& q, const SetColumns& c, SMBValue* out)
-{
-    const QVariant id = q.value(c.id);
-    const QVariant author = q.value(c.author);
-    const QVariant description = q.value(c.description);
-    qint64 board = 0;
-    if (id.userType() != QMetaType::QString || !isValidSetId(id.toString()))
-        return false;
-    if (!readInteger(q.value(c.boardId), kMinBoardId, kMaxInt32, &board))
-        return false;
-    // NULL comes back as a null string; author may be NULL, the name not.
-    if (author.userType() != QMetaType::QString)
-        return false;
-    if (description.userType() != QMetaType::QString || description.isNull())
-        return false;
-    out->id = id.toString();
-    out->boardId = NorvaneFileId(board);
-    out->author = author.toString();
-    out->description = description.toString();
-    return true;
-}
-
-bool readEntry(const QSqlQuery& q, const EntryColumns& c, SMBEntry* out)
-{
-    qint64 pin = 0;
-    qint64 current = 0;
-    if (!readInteger(q.value(c.pinId), kMinPinId, kMaxInt32, &pin)
-        || !readFinite(q.value(c.x), &out->x) || !readFinite(q.value(c.y), &out->y)
-        || !readFinite(q.value(c.voltage), &out->voltage)
-        || !readInteger(q.value(c.current), kMinInt32, kMaxInt32, &current))
-        return false;
-    out->pinId = int32_t(pin);
-    out->current = int32_t(current);
-    out->removed = false;
-    out->modified = false;
-    return true;
-}
-
-// Sets read but not yet handed on; freed with their entries unless released.
-class NewSets
-{
-public:
-    NewSets() = default;
-    ~NewSets()
-    {
-        for (auto& set : m_sets)
-            qDeleteAll(set->entries);
-    }
-    NewSets(const NewSets&) = delete;
-    NewSets& operator=(const NewSets&) = delete;
-
-    SMBValue* add(std::unique_ptr<SMBValue> set)
-    {
-        m_sets.push_back(std::move(set));
-        return m_sets.back().get();
-    }
-    std::vector<std::unique_ptr<SMBValue>> release() { return std::move(m_sets); }
-    bool empty() const { return m_sets.empty(); }
-    const std::vector<std::unique_ptr<SMBValue>>& sets() const { return m_sets; }
-
-private:
-    std::vector<std::unique_ptr<SMBValue>> m_sets;
-};
-
-// The reason a statement of the list could not be prepared.
-QString prepareError(std::initializer_list<const QSqlQuery*> queries)
-{
-    for (const QSqlQuery* q : queries) {
-        if (q->lastError().isValid())
-            return q->lastError().text();
-    }
-    return QString();
-}
-
-QString generatedConnectionName()
-{
-    static quint64 counter = 0;
-    QString name;
-    do {
-        name = QStringLiteral("SMBDatabase-file-%1").arg(++counter);
-    } while (QSqlDatabase::contains(name));
-    return name;
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":pin_id"), entry->pinId);
+    q.bindValue(QStringLiteral(":x"), entry->x);
+    q.bindValue(QStringLiteral(":y"), entry->y);
+    q.bindValue(QStringLiteral(":voltage"), entry->voltage);
+    q.bindValue(QStringLiteral(":current"), entry->current);
 }
 
 } // namespace
 
-SMBDatabase::SMBDatabase()
+SMBCache& SMBDatabase::cache()
 {
-    mMain = true;
-    mAccess = Access::ReadWrite;
-    open();
+    // Process-wide; freed at exit or by closeMainDatabase().
+    static SMBCache mCachedValues;
+    return mCachedValues;
 }
+
+SMBDatabase::SMBDatabase() : mConnection(SMBConnection::Kind::Main, QString()) {}
 
 SMBDatabase::SMBDatabase(const QString& filePath, Access access)
+    : mConnection(access == Access::ReadOnly ? SMBConnection::Kind::Source : SMBConnection::Kind::Target,
+                  filePath)
 {
-    mAccess = access;
-    open(filePath);
 }
 
-SMBDatabase::~SMBDatabase()
+SMBDatabase::~SMBDatabase() = default;
+
+bool SMBDatabase::isOpen() const
 {
-    // The main connection stays open for the life of the process.
-    if (mMain || mConnectionName.isEmpty())
-        return;
-    mDatabase.close();
-    mDatabase = QSqlDatabase();
-    QSqlDatabase::removeDatabase(mConnectionName);
+    return mConnection.isOpen();
+}
+
+QString SMBDatabase::errorString() const
+{
+    return mConnection.errorString();
+}
+
+QString SMBDatabase::checkMainDatabase()
+{
+    SMBDatabase db;
+    return db.isOpen() ? QString() : db.errorString();
+}
+
+void SMBDatabase::closeMainDatabase()
+{
+    cache().clear();
+    SMBConnection::closeMain();
 }
 
 bool SMBDatabase::fail(const QString& error)
 {
-    mError = error;
-    return false;
-}
-
-QString SMBDatabase::mainDatabaseFilePath()
-{
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (location.isEmpty())
-        return QString();
-    QString path = location;
-    path.replace(QLatin1Char('/'), QDir::separator());
-    return path + QDir::separator() + kDatabaseFileName;
-}
-
-bool SMBDatabase::open()
-{
-    const QString path = mainDatabaseFilePath();
-    if (path.isEmpty())
-        return fail(tr("There is no application data directory to keep the SmartBox database in."));
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dir))
-        return fail(tr("The folder \"%1\" for the SmartBox database cannot be created.").arg(dir));
-
-    if (QSqlDatabase::contains(kMainDatabaseId)) {
-        mDatabase = QSqlDatabase::database(kMainDatabaseId, false);
-        // The data directory moved (tests do this): follow it.
-        if (mDatabase.databaseName() != path) {
-            mDatabase.close();
-            mDatabase.setDatabaseName(path);
-        }
-    } else {
-        mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kMainDatabaseId);
-        mDatabase.setDatabaseName(path);
-    }
-    if (!mDatabase.isOpen() && !mDatabase.open())
-        return fail(tr("The SmartBox database \"%1\" cannot be opened: %2")
-                        .arg(path, mDatabase.lastError().text()));
-    if (!checkTables(true) || !createTables() || !checkTables(false))
-        return false;
-    mOpen = true;
-    return true;
-}
-
-bool SMBDatabase::open(const QString& filePath)
-{
-    if (filePath.isEmpty()) {
-        qWarning() << "SMBDatabase::open filename is empty";
-        return fail(tr("No file name was given."));
-    }
-    if (mAccess == Access::ReadOnly && !QFileInfo(filePath).isFile())
-        return fail(tr("The file \"%1\" does not exist.").arg(filePath));
-
-    // Never the path as connection name: a file must not be able to take
-    // over the main connection or another open file's.
-    mConnectionName = generatedConnectionName();
-    mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
-    mDatabase.setDatabaseName(filePath);
-    if (mAccess == Access::ReadOnly)
-        mDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!mDatabase.open())
-        return fail(tr("The file \"%1\" cannot be opened: %2")
-                        .arg(filePath, mDatabase.lastError().text()));
-    // Tables of the wrong shape are refused before anything is created.
-    if (mAccess == Access::ReadWrite && (!checkTables(true) || !createTables()))
-        return false;
-    if (!checkTables(false))
-        return false;
-    mOpen = true;
-    return true;
-}
-
-bool SMBDatabase::createTables()
-{
-    // Word for word the layout that existing files carry.
-    static const char* const statements[] = {
-        "CREATE TABLE IF NOT EXISTS smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT "
-        "NULL,author\tTEXT,description\tTEXT NOT NULL)",
-        "CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT NULL,x\tREAL "
-        "NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)",
-    };
-    for (const char* statement : statements) {
-        QSqlQuery q(mDatabase);
-        if (!q.exec(QString::fromLatin1(statement)))
-            return fail(tr("\"%1\" is not a usable SmartBox database: %2")
-                            .arg(mDatabase.databaseName(), q.lastError().text()));
-    }
-    return true;
-}
-
-bool SMBDatabase::checkTables(bool allowMissing)
-{
-    struct Table {
-        const char* name;
-        const char* query;
-        QStringList columns;
-    };
-    const Table tables[] = {
-        {"smb_list", "PRAGMA table_info(smb_list)",
-         {QStringLiteral("id"), QStringLiteral("board_id"), QStringLiteral("author"),
-          QStringLiteral("description")}},
-        {"smb_value", "PRAGMA table_info(smb_value)",
-         {QStringLiteral("id"), QStringLiteral("pin_id"), QStringLiteral("x"), QStringLiteral("y"),
-          QStringLiteral("voltage"), QStringLiteral("current")}},
-    };
-    for (const Table& table : tables) {
-        QSqlQuery q(mDatabase);
-        if (!q.exec(QString::fromLatin1(table.query)))
-            return fail(tr("\"%1\" is not a SmartBox database: %2")
-                            .arg(mDatabase.databaseName(), q.lastError().text()));
-        const int nameColumn = q.record().indexOf(QStringLiteral("name"));
-        QSet<QString> present;
-        while (q.next())
-            present.insert(q.value(nameColumn).toString());
-        if (present.isEmpty() && allowMissing)
-            continue;
-        if (present.isEmpty())
-            return fail(tr("\"%1\" is not a SmartBox database: the table %2 is missing.")
-                            .arg(mDatabase.databaseName(), QLatin1String(table.name)));
-        QStringList missing;
-        for (const QString& column : table.columns) {
-            if (!present.contains(column))
-                missing << column;
-        }
-        if (!missing.isEmpty())
-            return fail(tr("\"%1\" is not a SmartBox database: the table %2 lacks the columns %3.")
-                            .arg(mDatabase.databaseName(), QLatin1String(table.name),
-                                 missing.join(QStringLiteral(", "))));
-    }
-    return true;
+    return mConnection.fail(SMBConnection::Failure::Other, error);
 }
 
 QString SMBDatabase::createId(const SMBValue* set)
@@ -424,183 +110,178 @@ QString SMBDatabase::createId(const SMBValue* set)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
 }
 
-void SMBDatabase::adoptEntries(const QList<SMBEntry*>& entries)
+// --- reading ----------------------------------------------------------------
+
+bool SMBDatabase::tooLong(const QString& what)
 {
-    for (SMBEntry* e : entries) {
-        if (e && mOwnedEntries.find(e) == mOwnedEntries.end())
-            mOwnedEntries.emplace(e, std::unique_ptr<SMBEntry>(e));
-    }
+    return fail(tr("\"%1\" holds %2 longer than %3 characters; nothing was read from it.")
+                    .arg(QDir::toNativeSeparators(mConnection.filePath()), what)
+                    .arg(SMBRows::kMaxTextLength));
 }
 
-const SMBValue* SMBDatabase::value(const QString& id)
+SMBValue* SMBDatabase::value(const QString& id)
 {
     mSkippedRows = 0;
-    if (mMain) {
-        const auto it = mCachedValues.find(id);
-        if (it != mCachedValues.end())
-            return it->second.get();
+    if (isMain()) {
+        if (SMBValue* cached = cache().find(id))
+            return cached;
     }
-    if (!mOpen)
+    if (!isOpen())
         return nullptr;
-    mError.clear();
-    if (!mMain) {
+    mConnection.clearError();
+    if (!isMain()) {
         fail(tr("Single sets are looked up in the main SmartBox database only."));
         return nullptr;
     }
-    if (!isValidSetId(id))
+    if (!SMBRows::isValidSetId(id))
         return nullptr;
     return readAndCacheValue(id);
 }
 
-const SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
+SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
 {
-    QSqlQuery q(mDatabase);
-    q.prepare(QStringLiteral("SELECT id, board_id, author, description FROM smb_list WHERE id = :id"));
+    QSqlQuery q(mConnection.database());
+    q.setForwardOnly(true);
+    q.prepare(setQuery(QStringLiteral("WHERE id = :id")));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
-        fail(q.lastError().text());
+        mConnection.fail(q.lastError());
         return nullptr;
     }
-    if (!q.next())
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            mConnection.fail(q.lastError());
         return nullptr;
-    NewSets fresh;
-    SMBValue* set = fresh.add(std::make_unique<SMBValue>());
-    if (!readSet(q, SetColumns(q.record()), set)) {
+    }
+    auto set = std::make_unique<SMBValue>();
+    if (decodeSetAt(q, set.get()) != Decoded::Ok) {
         mSkippedRows = 1;
         return nullptr;
     }
     q.finish();
-    if (!readEntries(set))
+    if (!readEntries(set.get()))
         return nullptr;
-    auto sets = fresh.release();
-    adoptEntries(set->entries);
-    mCachedValues[set->id] = std::move(sets.front());
-    return set;
+    return cache().insert(std::move(set));
 }
 
 bool SMBDatabase::readEntries(SMBValue* set)
 {
-    QSqlQuery q(mDatabase);
+    QSqlQuery q(mConnection.database());
     q.setForwardOnly(true);
-    // The bound text goes through the column's affinity like the stored id.
-    q.prepare(QStringLiteral(
-        "SELECT pin_id, x, y, voltage, current FROM smb_value WHERE id = :id ORDER BY rowid"));
+    // The bound text goes through the column's affinity like the stored id,
+    // so an id that SQLite keeps as a number is found too.
+    q.prepare(entryQuery(false, QStringLiteral("WHERE id = :id")));
     q.bindValue(QStringLiteral(":id"), set->id);
     if (!q.exec())
-        return fail(q.lastError().text());
-    const EntryColumns columns(q.record());
+        return mConnection.fail(q.lastError());
     while (q.next()) {
         auto entry = std::make_unique<SMBEntry>();
-        if (!readEntry(q, columns, entry.get())) {
+        const Decoded decoded = decodeEntryAt(q, 0, entry.get());
+        if (decoded == Decoded::Ok)
+            set->addEntry(std::move(entry));
+        else
             ++mSkippedRows;
+    }
+    // next() also ends at a read error (a damaged page): never take that for
+    // the end of the data.
+    if (q.lastError().isValid())
+        return mConnection.fail(q.lastError());
+    return true;
+}
+
+bool SMBDatabase::readAllEntries(const SMBValueList& sets)
+{
+    QHash<QString, SMBValue*> byId;
+    for (const auto& set : sets)
+        byId.insert(set->id, set.get());
+
+    // One pass over all entries instead of one scan per set: the table has
+    // no index on id.
+    QSqlQuery q(mConnection.database());
+    q.setForwardOnly(true);
+    if (!q.exec(entryQuery(true, QString())))
+        return mConnection.fail(q.lastError());
+    while (q.next()) {
+        const QVariant id = q.value(0);
+        if (id.userType() != QMetaType::QString)
             continue;
-        }
-        set->entries.append(entry.release());
+        const QString text = id.toString();
+        if (SMBRows::looksNumeric(text))
+            continue;
+        SMBValue* set = byId.value(text);
+        if (!set)
+            continue;
+        auto entry = std::make_unique<SMBEntry>();
+        if (decodeEntryAt(q, 1, entry.get()) == Decoded::Ok)
+            set->addEntry(std::move(entry));
+        else
+            ++mSkippedRows;
+    }
+    if (q.lastError().isValid())
+        return mConnection.fail(q.lastError());
+    q.finish();
+    for (const auto& set : sets) {
+        if (SMBRows::looksNumeric(set->id) && !readEntries(set.get()))
+            return false;
     }
     return true;
 }
 
-QList<const SMBValue*> SMBDatabase::values(bool cache)
+bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
 {
-    mSkippedRows = 0;
-    if (!mOpen)
-        return {};
-    mError.clear();
-    return readAndCacheValues(cache);
-}
-
-QList<const SMBValue*> SMBDatabase::readAndCacheValues(bool cache)
-{
-    if (cache && !mMain) {
-        fail(tr("Only sets of the main SmartBox database are cached."));
-        return {};
-    }
-
-    QSqlQuery q(mDatabase);
+    mConnection.startOperation();
+    QSqlQuery q(mConnection.database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, board_id, author, description FROM smb_list ORDER BY rowid"))) {
-        fail(q.lastError().text());
-        return {};
-    }
-    NewSets fresh;
-    QHash<QString, SMBValue*> byId;
-    const SetColumns setColumns(q.record());
+    if (!q.exec(setQuery(QString())))
+        return mConnection.fail(q.lastError());
+    QSet<QString> seen;
     while (q.next()) {
         auto set = std::make_unique<SMBValue>();
-        if (!readSet(q, setColumns, set.get())) {
+        const Decoded decoded = decodeSetAt(q, set.get());
+        if (decoded == Decoded::TooLong && !isMain())
+            return tooLong(tr("a set whose name or author is"));
+        if (decoded != Decoded::Ok) {
             ++mSkippedRows;
             continue;
         }
         // A file made elsewhere may lack the UNIQUE constraint.
-        if (byId.contains(set->id)) {
+        if (seen.contains(set->id)) {
             ++mSkippedRows;
             continue;
         }
-        if (cache && mCachedValues.count(set->id)) {
-            byId.insert(set->id, nullptr);
+        seen.insert(set->id);
+        if (skipCached && cache().contains(set->id))
             continue;
-        }
-        SMBValue* added = fresh.add(std::move(set));
-        byId.insert(added->id, added);
+        sets.push_back(std::move(set));
     }
+    if (q.lastError().isValid())
+        return mConnection.fail(q.lastError());
     q.finish();
+    return sets.empty() || readAllEntries(sets);
+}
 
-    if (!fresh.empty()) {
-        // One pass over all entries instead of one scan per set: the table
-        // has no index on id.
-        QSqlQuery e(mDatabase);
-        e.setForwardOnly(true);
-        if (!e.exec(QStringLiteral(
-                "SELECT id, pin_id, x, y, voltage, current FROM smb_value ORDER BY rowid"))) {
-            fail(e.lastError().text());
-            return {};
-        }
-        const EntryColumns columns(e.record());
-        while (e.next()) {
-            const QVariant id = e.value(columns.id);
-            if (id.userType() != QMetaType::QString)
-                continue;
-            const QString text = id.toString();
-            if (looksNumeric(text))
-                continue;
-            SMBValue* set = byId.value(text);
-            if (!set)
-                continue;
-            auto entry = std::make_unique<SMBEntry>();
-            if (!readEntry(e, columns, entry.get())) {
-                ++mSkippedRows;
-                continue;
-            }
-            set->entries.append(entry.release());
-        }
-        e.finish();
-        for (const auto& set : fresh.sets()) {
-            if (looksNumeric(set->id) && !readEntries(set.get()))
-                return {};
-        }
+QList<const SMBValue*> SMBDatabase::values()
+{
+    mSkippedRows = 0;
+    if (!isOpen())
+        return {};
+    mConnection.clearError();
+    if (!isMain()) {
+        fail(tr("Only sets of the main SmartBox database are cached."));
+        return {};
     }
-
-    QList<const SMBValue*> result;
-    auto sets = fresh.release();
-    if (cache) {
-        for (auto& set : sets) {
-            adoptEntries(set->entries);
-            const QString id = set->id;
-            mCachedValues[id] = std::move(set);
-        }
-        for (const auto& cached : mCachedValues)
-            result.append(cached.second.get());
-    } else {
-        for (auto& set : sets)
-            result.append(set.release());
-    }
-    return result;
+    SMBValueList fresh;
+    if (!readSets(fresh, true))
+        return {};
+    for (auto& set : fresh)
+        cache().insert(std::move(set));
+    return cache().all();
 }
 
 QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
 {
     QList<const SMBValue*> result;
-    const QList<const SMBValue*> all = values(true);
+    const QList<const SMBValue*> all = values();
     for (const SMBValue* set : all) {
         if (set->boardId == board)
             result.append(set);
@@ -608,12 +289,47 @@ QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
     return result;
 }
 
+SMBValueList SMBDatabase::readValues()
+{
+    mSkippedRows = 0;
+    if (!isOpen())
+        return {};
+    mConnection.clearError();
+    SMBValueList sets;
+    if (!readSets(sets, false))
+        return {};
+    return sets;
+}
+
+// --- writing ----------------------------------------------------------------
+
+bool SMBDatabase::prepare(std::initializer_list<std::pair<QSqlQuery*, const char*>> statements)
+{
+    for (const auto& statement : statements) {
+        if (!statement.first->prepare(QString::fromLatin1(statement.second)))
+            return mConnection.fail(statement.first->lastError());
+    }
+    return true;
+}
+
 SMBResult SMBDatabase::fail(SMBResult& result, const QString& error)
 {
+    fail(error);
+    return failed(result);
+}
+
+SMBResult SMBDatabase::failed(SMBResult& result, const QSqlError& error)
+{
+    mConnection.fail(error);
+    return failed(result);
+}
+
+// The connection already holds the reason.
+SMBResult SMBDatabase::failed(SMBResult& result)
+{
     result.ok = false;
-    result.error = error;
+    result.error = mConnection.errorString();
     result.storedIds.clear();
-    mError = error;
     return result;
 }
 
@@ -621,16 +337,17 @@ SMBResult SMBDatabase::fail(SMBResult& result, const QString& error)
 // reading only, writes nothing and says why.
 bool SMBDatabase::canWrite(SMBResult& result)
 {
-    if (!mOpen) {
-        result.ok = false;
-        result.error = mError;
+    if (!isOpen()) {
+        failed(result);
         return false;
     }
-    mError.clear();
-    if (mAccess == Access::ReadOnly) {
-        fail(result, tr("The file \"%1\" was opened for reading only.").arg(mDatabase.databaseName()));
+    mConnection.clearError();
+    if (mConnection.kind() == SMBConnection::Kind::Source) {
+        fail(result, tr("The file \"%1\" was opened for reading only.")
+                         .arg(QDir::toNativeSeparators(mConnection.filePath())));
         return false;
     }
+    mConnection.startOperation();
     return true;
 }
 
@@ -639,79 +356,72 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
     SMBResult result;
     if (!canWrite(result))
         return result;
-    auto failed = [&](const QString& error) { return fail(result, error); };
     if (sets.isEmpty())
         return result;
 
-    // A new set gets its id here; the caller's record is changed on purpose,
-    // it is the set being saved.
-    if (sets.size() == 1 && sets.front() && sets.front()->id.isNull())
-        const_cast<SMBValue*>(sets.front())->id = createId(sets.front());
-
-    for (const SMBValue* set : sets) {
-        if (!isValidSet(set))
-            return failed(set ? tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
-                                    .arg(set->description, set->author)
-                              : tr("An empty set was given; nothing was saved."));
+    // A new set (the only one in the list, without id yet) is stored under
+    // the id its author and name make.
+    QStringList ids;
+    for (const SMBValue* set : sets)
+        ids << (set && set->id.isNull() && sets.size() == 1 ? createId(set) : set ? set->id : QString());
+    for (int i = 0; i < sets.size(); ++i) {
+        const SMBValue* set = sets[i];
+        if (!SMBRows::isValidSet(set, ids[i]))
+            return fail(result, set ? tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
+                                          .arg(set->description, set->author)
+                                    : tr("An empty set was given; nothing was saved."));
     }
 
-    TransactionGuard transaction(mDatabase);
+    SMBConnection::Transaction transaction(mConnection);
     if (!transaction.isActive())
-        return failed(mDatabase.lastError().text());
+        return failed(result);
 
-    QSqlQuery exists(mDatabase);
-    QSqlQuery insertSet(mDatabase);
-    QSqlQuery insertEntry(mDatabase);
-    if (!exists.prepare(QStringLiteral("SELECT 1 FROM smb_list WHERE id = :id"))
-        || !insertSet.prepare(QStringLiteral("INSERT INTO smb_list (id, board_id, author, description) "
-                                             "VALUES (:id, :board_id, :author, :description)"))
-        || !insertEntry.prepare(QStringLiteral(
-            "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
-            "VALUES (:id, :pin_id, :x, :y, :voltage, :current)")))
-        return failed(prepareError({&exists, &insertSet, &insertEntry}));
+    QSqlQuery exists(mConnection.database());
+    QSqlQuery insertSet(mConnection.database());
+    QSqlQuery insertEntry(mConnection.database());
+    if (!prepare({{&exists, kSetExists},
+                  {&insertSet, "INSERT INTO smb_list (id, board_id, author, description) "
+                               "VALUES (:id, :board_id, :author, :description)"},
+                  {&insertEntry, kInsertEntry}}))
+        return failed(result);
 
-    QList<const SMBValue*> written;
-    for (const SMBValue* set : sets) {
-        exists.bindValue(QStringLiteral(":id"), set->id);
+    QList<int> written;
+    for (int i = 0; i < sets.size(); ++i) {
+        const SMBValue* set = sets[i];
+        const QString& id = ids[i];
+        exists.bindValue(QStringLiteral(":id"), id);
         if (!exists.exec())
-            return failed(exists.lastError().text());
+            return failed(result, exists.lastError());
         const bool present = exists.next();
+        if (exists.lastError().isValid())
+            return failed(result, exists.lastError());
         exists.finish();
         if (present) {
-            result.duplicateIds.append(set->id);
+            result.duplicateIds.append(id);
             continue;
         }
-        insertSet.bindValue(QStringLiteral(":id"), set->id);
+        insertSet.bindValue(QStringLiteral(":id"), id);
         insertSet.bindValue(QStringLiteral(":board_id"), int(set->boardId));
         insertSet.bindValue(QStringLiteral(":author"), set->author);
         insertSet.bindValue(QStringLiteral(":description"), set->description);
         if (!insertSet.exec())
-            return failed(tr("The set \"%1\" by \"%2\" could not be saved: %3")
-                              .arg(set->description, set->author, insertSet.lastError().text()));
+            return failed(result, insertSet.lastError());
         for (const SMBEntry* entry : set->entries) {
-            insertEntry.bindValue(QStringLiteral(":id"), set->id);
-            insertEntry.bindValue(QStringLiteral(":pin_id"), entry->pinId);
-            insertEntry.bindValue(QStringLiteral(":x"), entry->x);
-            insertEntry.bindValue(QStringLiteral(":y"), entry->y);
-            insertEntry.bindValue(QStringLiteral(":voltage"), entry->voltage);
-            insertEntry.bindValue(QStringLiteral(":current"), entry->current);
+            bindEntry(insertEntry, id, entry);
             if (!insertEntry.exec())
-                return failed(tr("The set \"%1\" by \"%2\" could not be saved: %3")
-                                  .arg(set->description, set->author, insertEntry.lastError().text()));
+                return failed(result, insertEntry.lastError());
         }
-        written.append(set);
-        result.storedIds.append(set->id);
+        written.append(i);
+        result.storedIds.append(id);
     }
     if (!transaction.commit())
-        return failed(tr("The sets could not be saved: %1").arg(mDatabase.lastError().text()));
+        return failed(result);
 
-    if (cache && mMain) {
-        for (const SMBValue* set : written) {
-            if (mCachedValues.count(set->id))
-                continue;
-            // The copy lists the same entries as the caller's record.
-            adoptEntries(set->entries);
-            mCachedValues[set->id] = std::make_unique<SMBValue>(*set);
+    if (cache && isMain()) {
+        for (const int i : qAsConst(written)) {
+            std::unique_ptr<SMBValue> copy = sets[i]->clone();
+            copy->id = ids[i];
+            SMBDatabase::cache().insert(std::move(copy));
         }
     }
 
@@ -727,94 +437,79 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
                                .arg(result.duplicateIds.size())
                                .arg(sets.size());
         }
-        mError = result.error;
+        fail(result.error);
     }
     return result;
 }
 
-SMBResult SMBDatabase::update(const SMBValue* set)
+SMBResult SMBDatabase::update(SMBValue* set)
 {
     SMBResult result;
     if (!canWrite(result))
         return result;
-    auto failed = [&](const QString& error) { return fail(result, error); };
-    if (!set || !isValidSetId(set->id))
-        return failed(tr("The set was never saved, so it cannot be updated."));
-    for (const SMBEntry* entry : set->entries) {
-        if (!entry || (entry->modified && !entry->removed && !isValidEntry(entry)))
-            return failed(tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
-                              .arg(set->description, set->author));
+    if (!set || !SMBRows::isValidSetId(set->id))
+        return fail(result, tr("The set was never saved, so it cannot be updated."));
+    for (const SMBEntry* entry : qAsConst(set->entries)) {
+        if (!entry || (entry->modified && !entry->removed && !SMBRows::isValidEntry(entry)))
+            return fail(result, tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
+                                    .arg(set->description, set->author));
     }
 
-    TransactionGuard transaction(mDatabase);
+    SMBConnection::Transaction transaction(mConnection);
     if (!transaction.isActive())
-        return failed(mDatabase.lastError().text());
+        return failed(result);
 
-    QSqlQuery exists(mDatabase);
-    exists.prepare(QStringLiteral("SELECT 1 FROM smb_list WHERE id = :id"));
+    QSqlQuery exists(mConnection.database());
+    if (!prepare({{&exists, kSetExists}}))
+        return failed(result);
     exists.bindValue(QStringLiteral(":id"), set->id);
     if (!exists.exec())
-        return failed(exists.lastError().text());
-    if (!exists.next())
-        return failed(tr("The set \"%1\" by \"%2\" is no longer stored; nothing was saved.")
-                          .arg(set->description, set->author));
+        return failed(result, exists.lastError());
+    if (!exists.next()) {
+        if (exists.lastError().isValid())
+            return failed(result, exists.lastError());
+        return fail(result, tr("The set \"%1\" by \"%2\" is no longer stored; nothing was saved.")
+                                .arg(set->description, set->author));
+    }
     exists.finish();
 
-    QSqlQuery remove(mDatabase);
-    QSqlQuery rewrite(mDatabase);
-    QSqlQuery insert(mDatabase);
-    if (!remove.prepare(QStringLiteral("DELETE FROM smb_value WHERE id = :id AND pin_id = :pin_id"))
-        || !rewrite.prepare(QStringLiteral("UPDATE smb_value SET x = :x, y = :y, voltage = :voltage, "
-                                           "current = :current WHERE id = :id AND pin_id = :pin_id"))
-        || !insert.prepare(QStringLiteral("INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
-                                          "VALUES (:id, :pin_id, :x, :y, :voltage, :current)")))
-        return failed(prepareError({&remove, &rewrite, &insert}));
+    QSqlQuery remove(mConnection.database());
+    QSqlQuery rewrite(mConnection.database());
+    QSqlQuery insert(mConnection.database());
+    if (!prepare({{&remove, "DELETE FROM smb_value WHERE id = :id AND pin_id = :pin_id"},
+                  {&rewrite, "UPDATE smb_value SET x = :x, y = :y, voltage = :voltage, "
+                             "current = :current WHERE id = :id AND pin_id = :pin_id"},
+                  {&insert, kInsertEntry}}))
+        return failed(result);
 
-    for (const SMBEntry* entry : set->entries) {
+    for (const SMBEntry* entry : qAsConst(set->entries)) {
         if (entry->removed) {
             remove.bindValue(QStringLiteral(":id"), set->id);
             remove.bindValue(QStringLiteral(":pin_id"), entry->pinId);
             if (!remove.exec())
-                return failed(remove.lastError().text());
+                return failed(result, remove.lastError());
         } else if (entry->modified) {
-            rewrite.bindValue(QStringLiteral(":x"), entry->x);
-            rewrite.bindValue(QStringLiteral(":y"), entry->y);
-            rewrite.bindValue(QStringLiteral(":voltage"), entry->voltage);
-            rewrite.bindValue(QStringLiteral(":current"), entry->current);
-            rewrite.bindValue(QStringLiteral(":id"), set->id);
-            rewrite.bindValue(QStringLiteral(":pin_id"), entry->pinId);
+            bindEntry(rewrite, set->id, entry);
             if (!rewrite.exec())
-                return failed(rewrite.lastError().text());
+                return failed(result, rewrite.lastError());
             if (rewrite.numRowsAffected() > 0)
                 continue;
             // A measurement without a row yet would otherwise be dropped.
-            insert.bindValue(QStringLiteral(":id"), set->id);
-            insert.bindValue(QStringLiteral(":pin_id"), entry->pinId);
-            insert.bindValue(QStringLiteral(":x"), entry->x);
-            insert.bindValue(QStringLiteral(":y"), entry->y);
-            insert.bindValue(QStringLiteral(":voltage"), entry->voltage);
-            insert.bindValue(QStringLiteral(":current"), entry->current);
+            bindEntry(insert, set->id, entry);
             if (!insert.exec())
-                return failed(insert.lastError().text());
+                return failed(result, insert.lastError());
         }
     }
     if (!transaction.commit())
-        return failed(tr("The set could not be saved: %1").arg(mDatabase.lastError().text()));
+        return failed(result);
 
-    // Only now, so a failed write leaves the set as the user sees it. A new
-    // list rather than removal during the walk: every marked entry goes,
-    // every other one stays.
-    QList<SMBEntry*> kept;
-    QList<SMBEntry*> removed;
-    for (SMBEntry* entry : set->entries)
-        (entry->removed ? removed : kept).append(entry);
-    // Labels may still show the removed entries. Entries a caller added to
-    // a cached set become the cache's like the others.
-    adoptEntries(removed);
-    const auto cached = mCachedValues.find(set->id);
-    if (mMain && cached != mCachedValues.end() && cached->second.get() == set)
-        adoptEntries(kept);
-    const_cast<SMBValue*>(set)->entries = kept;
+    // Only now, so a failed write leaves the set as the user sees it. Every
+    // marked entry goes, every other one stays.
+    const QList<SMBEntry*> all = set->entries;
+    for (SMBEntry* entry : all) {
+        if (entry->removed)
+            set->dropEntry(entry);
+    }
     return result;
 }
 
@@ -823,50 +518,30 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
     SMBResult result;
     if (!canWrite(result))
         return result;
-    auto failed = [&](const QString& error) { return fail(result, error); };
     if (!set)
-        return failed(tr("No set was given."));
+        return fail(result, tr("No set was given."));
+    const QString id = set->id;
 
     {
-        TransactionGuard transaction(mDatabase);
+        SMBConnection::Transaction transaction(mConnection);
         if (!transaction.isActive())
-            return failed(mDatabase.lastError().text());
-        QSqlQuery q(mDatabase);
+            return failed(result);
+        QSqlQuery q(mConnection.database());
         q.prepare(QStringLiteral("DELETE FROM smb_list WHERE id = :id"));
-        q.bindValue(QStringLiteral(":id"), set->id);
+        q.bindValue(QStringLiteral(":id"), id);
         if (!q.exec())
-            return failed(q.lastError().text());
+            return failed(result, q.lastError());
         q.prepare(QStringLiteral("DELETE FROM smb_value WHERE id = :id"));
-        q.bindValue(QStringLiteral(":id"), set->id);
+        q.bindValue(QStringLiteral(":id"), id);
         if (!q.exec())
-            return failed(q.lastError().text());
+            return failed(result, q.lastError());
         if (!transaction.commit())
-            return failed(tr("The set could not be deleted: %1").arg(mDatabase.lastError().text()));
+            return failed(result);
     }
 
-    // Labels may still point at the entries.
-    adoptEntries(set->entries);
-    const auto it = mCachedValues.find(set->id);
-    const bool cached = it != mCachedValues.end() && it->second.get() == set;
-    if (mMain && it != mCachedValues.end())
-        mCachedValues.erase(it);
-    if (!cached)
-        delete set;
+    // The set is gone from the file: the cache's copy goes with it (freeing
+    // `set` when it is that copy).
+    if (isMain())
+        cache().erase(id);
     return result;
-}
-
-void SMBDatabase::freeValues(const QList<const SMBValue*>& sets)
-{
-    for (const SMBValue* set : sets) {
-        if (!set)
-            continue;
-        const auto it = mCachedValues.find(set->id);
-        if (it != mCachedValues.end() && it->second.get() == set)
-            continue; // the cache's own record
-        for (SMBEntry* entry : set->entries) {
-            if (mOwnedEntries.find(entry) == mOwnedEntries.end())
-                delete entry;
-        }
-        delete set;
-    }
 }

@@ -1,73 +1,75 @@
 #ifndef NORVANE_SMARTBOX_SMBDATABASE_H
 #define NORVANE_SMARTBOX_SMBDATABASE_H
 
-#include "core/norvane.h"
+#include "smbconnection.h"
+#include "smbvalue.h"
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMetaType>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <unordered_map>
+#include <initializer_list>
+#include <utility>
 
-// One measured pad of a SmartBox set.
-struct SMBEntry {
-    int32_t pinId = 0;  // scene item id of the pad: element id + 1000000 (side A) or + 2000000 (side B)
-    double x = 0;       // label position in scene coordinates
-    double y = 0;
-    double voltage = 0; // volts
-    int32_t current = 0; // microamps
-    // Editor marks; never stored.
-    bool removed = false;
-    bool modified = false;
-};
-
-// One SmartBox measurement set of a board. The entries are not owned by the
-// record: a cached copy of a set lists the same entries as the record it was
-// made from, and label items on the board point at them too.
-struct SMBValue {
-    QString id; // 40 lowercase hex characters; null until first saved
-    NorvaneFileId boardId = NorvaneFileId(0);
-    QString author;
-    QString description; // the set's name
-    QList<SMBEntry*> entries;
-};
-
-Q_DECLARE_METATYPE(const SMBValue*)
+class QSqlError;
+class QSqlQuery;
+class SMBCache;
 
 // Outcome of a write. Nothing the user measured may vanish without the
 // caller being told, so every write says what happened.
 struct SMBResult {
     bool ok = true;            // everything asked for was done
     QString error;             // why not, for the user
-    QStringList storedIds;     // import: the sets this call wrote
+    QStringList storedIds;     // import: the sets this call wrote, in list order
     QStringList duplicateIds;  // import: sets not written, their id is already stored there
 
     explicit operator bool() const { return ok; }
 };
 
 // A short-lived handle on the main SmartBox database or on a separate export
-// or import file. Every statement is prepared with bound values; every write
-// runs in one transaction and reports its outcome.
+// or import file: make one as a local object per operation.
+//
+// Who owns what:
+// - Sets of the main database live in the process-wide cache, which owns
+//   them and their entries. value(), values() and values(board) hand out
+//   pointers into it; never free them. A cached set and all its entries stay
+//   alive until remove() of that set or closeMainDatabase().
+// - A label item may keep a pointer to an entry of a cached set (from
+//   value(id)) until that set is removed: before remove(), take the labels
+//   of the set off the board. Entries that update() takes out of the set's
+//   list stay alive with the set, so a label still showing one is safe.
+// - Sets the caller makes (a new set being measured) and sets read from a
+//   file (readValues) are the caller's. Saving one with import() stores a
+//   copy in the cache; the caller's record and its entries stay the caller's.
+//
+// Typical use:
+//   new set:      SMBDatabase().import({pending}, true)   -> id in storedIds
+//   show a set:   SMBValue* set = SMBDatabase().value(id)  (null: not stored)
+//   edit a set:   mark entries modified/removed, then SMBDatabase().update(set)
+//   delete a set: SMBDatabase().remove(set)
+//   menu:         SMBDatabase().values(boardId)
+//   export:       SMBDatabase(path, Access::ReadWrite).import(SMBDatabase().values(), false)
+//   import:       SMBValueList sets = SMBDatabase(path).readValues();
+//                 SMBDatabase().import(<pointers of sets>, true)
+// Every failure is told in errorString() or the SMBResult, in words meant
+// for the user: locked by another program, read-only, not a SmartBox file,
+// damaged, too slow to read.
 class SMBDatabase final
 {
     Q_DECLARE_TR_FUNCTIONS(SMBDatabase)
 
 public:
     enum class Access {
-        ReadOnly,  // import source: never created, never changed
-        ReadWrite, // export target: created with its tables when missing
+        ReadOnly,  // import source: opened immutable, never changed
+        ReadWrite, // export target: a new file, or an existing SmartBox file
     };
 
-    // The main database, "smb_database.db" in the application-data directory.
+    // The main database, "smb_database.db" in the application-data folder,
+    // made with its tables when missing.
     SMBDatabase();
-    // A separate file. Read-only unless asked otherwise, so a file chosen for
-    // import is never written.
+    // A separate file; read-only unless asked otherwise, so a file chosen
+    // for import is never written.
     explicit SMBDatabase(const QString& filePath, Access access = Access::ReadOnly);
     ~SMBDatabase();
 
@@ -76,72 +78,73 @@ public:
 
     // False when the file could not be opened or is not a SmartBox database;
     // errorString() says why.
-    bool isOpen() const { return mOpen; }
+    bool isOpen() const;
     // The reason of the last failure (opening or the last operation); empty
     // when it succeeded.
-    QString errorString() const { return mError; }
-    // Rows skipped as invalid by the last read (value or values).
+    QString errorString() const;
+    // Rows skipped as invalid by the last read.
     int skippedRows() const { return mSkippedRows; }
 
     // Main database only: the cached set, else read and cached; null when
-    // no set has this id (or it could not be read, see errorString()).
-    const SMBValue* value(const QString& id);
-    // cache true (main database): every set, cached, in ascending id order;
-    // the cache keeps them. cache false: every set of this handle's file as
-    // new records in row order, owned by the caller (free with freeValues).
-    QList<const SMBValue*> values(bool cache);
-    // The cached sets of one board, in ascending id order.
+    // no set has this id, or it could not be read (errorString() says why).
+    // The set is the cache's (see above); label items may change its
+    // entries' positions, values and marks.
+    SMBValue* value(const QString& id);
+    // Main database only: every set, read into the cache as needed, in
+    // ascending id order. Empty on failure (errorString() says why).
+    QList<const SMBValue*> values();
+    // The sets of one board, from values(), in the same order.
     QList<const SMBValue*> values(NorvaneFileId board);
+    // Every set of this handle's file as new records in row order, owned by
+    // the caller; nothing is cached. A read error gives an empty list and
+    // errorString() (nothing half read is handed out). From an import file a
+    // text longer than the dialogs allow fails the whole read.
+    SMBValueList readValues();
 
-    // Writes the sets with their entries, all in one transaction. A list of
-    // one set with a null id gets its id derived (the record is changed).
-    // Sets whose id is already stored are left out and listed in
-    // duplicateIds; the result is then not ok. With cache true on the main
-    // database each written set is also cached: the cache then shares, and
-    // keeps alive, the set's entries.
+    // Writes the sets with their entries, all in one transaction. The
+    // records are not changed: a list of one set with a null id is stored
+    // under the id made from its author and name (see storedIds). Sets
+    // whose id is already stored are left out and listed in duplicateIds;
+    // the result is then not ok. With cache true on the main database each
+    // written set is also copied into the cache.
     SMBResult import(const QList<const SMBValue*>& sets, bool cache);
     // Writes back the marked entries of a stored set: deletes removed ones,
-    // rewrites modified ones. Removed entries leave the set's list only when
-    // the write succeeded; they are kept alive, not freed.
-    SMBResult update(const SMBValue* set);
-    // Deletes the set from both tables and the cache and frees the record
-    // (not its entries). On failure nothing changes and the record stays.
+    // rewrites modified ones (and stores modified ones that have no row
+    // yet). Only when the write succeeded do the removed entries leave the
+    // set's list (they stay alive with the set).
+    SMBResult update(SMBValue* set);
+    // Deletes the set from both tables and from the cache. The cache's
+    // record is freed with its entries: take its labels off the board first.
+    // A record of the caller's stays the caller's. On failure nothing changes.
     SMBResult remove(const SMBValue* set);
 
-    // Frees records returned by values(false), with their entries except
-    // those the cache shares.
-    static void freeValues(const QList<const SMBValue*>& sets);
+    // Opens the main database and says, in words for the user, why it cannot
+    // be used; empty when it can. The file is left as it is.
+    static QString checkMainDatabase();
+    // Frees every cached set and closes the main connection, as at exit.
+    // Only when no label shows an entry of a cached set.
+    static void closeMainDatabase();
+    // The id a new set gets: SHA-1 of author followed by name, Latin-1.
+    static QString createId(const SMBValue* set);
 
 private:
-    bool canWrite(SMBResult& result);
-    SMBResult fail(SMBResult& result, const QString& error);
-    friend class SMBDatabaseTest;
-
-    bool open();
-    bool open(const QString& filePath);
-    bool createTables();
-    bool checkTables(bool allowMissing);
+    bool isMain() const { return mConnection.kind() == SMBConnection::Kind::Main; }
     bool fail(const QString& error);
-    static QString mainDatabaseFilePath();
-    static QString createId(const SMBValue* set);
-    const SMBValue* readAndCacheValue(const QString& id);
-    QList<const SMBValue*> readAndCacheValues(bool cache);
+    bool canWrite(SMBResult& result);
+    bool prepare(std::initializer_list<std::pair<QSqlQuery*, const char*>> statements);
+    SMBResult fail(SMBResult& result, const QString& error);
+    SMBResult failed(SMBResult& result);
+    SMBResult failed(SMBResult& result, const QSqlError& error);
+    SMBValue* readAndCacheValue(const QString& id);
+    bool readSets(SMBValueList& sets, bool skipCached);
     bool readEntries(SMBValue* set);
-    static void adoptEntries(const QList<SMBEntry*>& entries);
+    bool readAllEntries(const SMBValueList& sets);
+    bool tooLong(const QString& what);
 
-    QSqlDatabase mDatabase;
-    QString mConnectionName; // separate files only, generated
-    bool mMain = false;
-    bool mOpen = false;
-    Access mAccess = Access::ReadWrite;
-    QString mError;
+    static SMBCache& cache();
+
+    SMBConnection mConnection;
     int mSkippedRows = 0;
-
-    // Sets read from or saved into the main database, by id (ascending).
-    static std::map<QString, std::unique_ptr<SMBValue>> mCachedValues;
-    // Entries of cached sets and entries taken out of them: label items may
-    // still point at them, so they live until the process ends.
-    static std::unordered_map<const SMBEntry*, std::unique_ptr<SMBEntry>> mOwnedEntries;
 };
 
 #endif

@@ -98,6 +98,14 @@ QString dump(const SMBValue* set)
     return parts.join(QLatin1Char(';'));
 }
 
+QList<const SMBValue*> pointers(const SMBValueList& sets)
+{
+    QList<const SMBValue*> result;
+    for (const auto& set : sets)
+        result << set.get();
+    return result;
+}
+
 QStringList dumps(const QList<const SMBValue*>& sets)
 {
     QStringList result;
@@ -162,9 +170,7 @@ private:
     QList<const SMBValue*> storeSets(int count, int entries);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QList<const SMBValue*> m_made; // records made by the test, freed at cleanup
-    std::vector<std::unique_ptr<SMBEntry>> m_kept; // store-owned entries across restarts
-    QSet<const SMBEntry*> m_keptEntries;
+    std::vector<std::unique_ptr<SMBValue>> m_made; // records made by the test
 };
 
 void SMBDatabaseTest::initTestCase()
@@ -183,35 +189,15 @@ void SMBDatabaseTest::init()
 
 void SMBDatabaseTest::cleanup()
 {
-    // Entries the store took over are its own; the rest are the test's.
-    for (const SMBValue* set : qAsConst(m_made)) {
-        for (SMBEntry* e : set->entries) {
-            if (!SMBDatabase::mOwnedEntries.count(e) && !m_keptEntries.contains(e))
-                delete e;
-        }
-        delete set;
-    }
     m_made.clear();
     restart();
-    SMBDatabase::mOwnedEntries.clear();
-    m_kept.clear();
-    m_keptEntries.clear();
     m_dir.reset();
 }
 
 void SMBDatabaseTest::restart()
 {
-    SMBDatabase::mCachedValues.clear();
-    // Entries stay alive until cleanup: the test's own records may list them.
-    for (auto& owned : SMBDatabase::mOwnedEntries) {
-        m_keptEntries.insert(owned.first);
-        m_kept.push_back(std::move(owned.second));
-    }
-    SMBDatabase::mOwnedEntries.clear();
-    if (QSqlDatabase::contains(kMainConnection)) {
-        QSqlDatabase::database(kMainConnection, false).close();
-        QSqlDatabase::removeDatabase(kMainConnection);
-    }
+    SMBDatabase::closeMainDatabase();
+    QVERIFY(!QSqlDatabase::contains(kMainConnection));
 }
 
 QString SMBDatabaseTest::mainPath() const
@@ -224,6 +210,7 @@ SMBValue* SMBDatabaseTest::makeSet(const QString& author, const QString& name, i
                                    int entries, int seed)
 {
     auto* set = new SMBValue;
+    m_made.emplace_back(set);
     set->boardId = NorvaneFileId(board);
     set->author = author;
     set->description = name;
@@ -236,7 +223,8 @@ SMBValue* SMBDatabaseTest::makeSet(const QString& author, const QString& name, i
         e->current = 100 + 13 * i;
         set->entries.append(e);
     }
-    m_made.append(set);
+    // Saved sets carry this id; a test of a new set clears it.
+    set->id = SMBDatabase::createId(set);
     return set;
 }
 
@@ -305,10 +293,9 @@ void SMBDatabaseTest::roundTripOfSetsAndEntries()
     QCOMPARE(dump(db.value(other->id)), expectedOther);
 
     // Uncached reading of the same file gives new records in row order.
-    const QList<const SMBValue*> rows = db.values(false);
-    QCOMPARE(dumps(rows), (QStringList{expected, expectedOther}));
-    QVERIFY(rows.front() != read);
-    SMBDatabase::freeValues(rows);
+    const SMBValueList rows = db.readValues();
+    QCOMPARE(dumps(pointers(rows)), (QStringList{expected, expectedOther}));
+    QVERIFY(rows.front().get() != read);
     QCOMPARE(dump(db.value(set->id)), expected);
 }
 
@@ -337,10 +324,13 @@ void SMBDatabaseTest::idDerivation()
     QFETCH(QString, name);
     QFETCH(QString, id);
     SMBValue* set = makeSet(author, name, 4, 1);
+    set->id = QString(); // a new set
     SMBDatabase db;
     const SMBResult r = db.import({set}, true);
     QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(set->id, id);
+    QCOMPARE(r.storedIds, QStringList{id});
+    QVERIFY(set->id.isNull()); // the caller's record is left as it was
+    QCOMPARE(db.value(id)->description, name);
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT id FROM smb_list")), QStringList{id});
 }
 
@@ -376,7 +366,7 @@ void SMBDatabaseTest::updateWritesExactlyTheMarkedEntries()
 
     auto handle = std::make_unique<SMBDatabase>();
     SMBDatabase& db = *handle;
-    const SMBValue* set = db.value(id);
+    SMBValue* set = db.value(id);
     QVERIFY(set);
     const QList<SMBEntry*> before = set->entries;
     // Consecutive removals are the case a walk that erases as it goes gets wrong.
@@ -408,7 +398,7 @@ void SMBDatabaseTest::updateStoresModifiedEntryWithoutRow()
     QVERIFY(SMBDatabase().import({made}, true).ok);
     auto handle = std::make_unique<SMBDatabase>();
     SMBDatabase& db = *handle;
-    SMBValue* set = const_cast<SMBValue*>(db.value(made->id));
+    SMBValue* set = db.value(made->id);
     auto* added = new SMBEntry;
     added->pinId = 2000123;
     added->voltage = 0.7;
@@ -424,7 +414,7 @@ void SMBDatabaseTest::updateStoresModifiedEntryWithoutRow()
 
     // A set whose entries are all removed keeps its row.
     SMBDatabase again;
-    const SMBValue* stored = again.value(made->id);
+    SMBValue* stored = again.value(made->id);
     for (SMBEntry* e : stored->entries)
         e->removed = true;
     QVERIFY(again.update(stored).ok);
@@ -445,7 +435,7 @@ void SMBDatabaseTest::removeDeletesSetEverywhere()
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(entry->pinId >= 1000000); // entries outlive the set for the labels
 
-    QCOMPARE(db.values(true).size(), 2);
+    QCOMPARE(db.values().size(), 2);
     QVERIFY(!db.value(gone));
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE id = '%1'").arg(gone)),
              QStringList{"0"});
@@ -454,7 +444,7 @@ void SMBDatabaseTest::removeDeletesSetEverywhere()
     handle.reset();
     restart();
     QVERIFY(!SMBDatabase().value(gone));
-    QCOMPARE(SMBDatabase().values(true).size(), 2);
+    QCOMPARE(SMBDatabase().values().size(), 2);
 }
 
 void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
@@ -463,15 +453,17 @@ void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
     {
         SMBDatabase db;
         QVERIFY(db.import({made}, true).ok);
-        const QList<const SMBValue*> all = db.values(true);
+        const QList<const SMBValue*> all = db.values();
         QCOMPARE(all.size(), 1);
-        // The cached copy shares the caller's entries.
-        QCOMPARE(all.front()->entries, made->entries);
+        // The cache holds a copy of its own: the caller's record and entries
+        // stay the caller's.
+        QCOMPARE(dump(all.front()), dump(made));
         QVERIFY(all.front() != made);
+        QVERIFY(all.front()->entries.front() != made->entries.front());
     }
     const SMBValue* first = SMBDatabase().value(made->id);
     QCOMPARE(SMBDatabase().value(made->id), first);
-    QCOMPARE(SMBDatabase().values(true), QList<const SMBValue*>{first});
+    QCOMPARE(SMBDatabase().values(), QList<const SMBValue*>{first});
     QVERIFY(!SMBDatabase().value(QStringLiteral("ffffffffffffffffffffffffffffffffffffffff")));
     QVERIFY(!SMBDatabase().value(QStringLiteral("' OR 1=1 --")));
 
@@ -482,7 +474,7 @@ void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
     const SMBValue* late = SMBDatabase().value(id);
     QVERIFY(late);
     QCOMPARE(late->entries.size(), 1);
-    QCOMPARE(SMBDatabase().values(true), (QList<const SMBValue*>{first, late}));
+    QCOMPARE(SMBDatabase().values(), (QList<const SMBValue*>{first, late}));
 }
 
 void SMBDatabaseTest::setTravelsInVariant()
@@ -500,7 +492,7 @@ void SMBDatabaseTest::valuesOfBoard()
     // Ids sort apart from boards, so sets of one board stand between others.
     const QList<const SMBValue*> sets = storeSets(9, 1);
     SMBDatabase db;
-    const QList<const SMBValue*> all = db.values(true);
+    const QList<const SMBValue*> all = db.values();
     QCOMPARE(all.size(), 9);
     for (int board = 0; board < 3; ++board) {
         QList<const SMBValue*> expected;
@@ -523,7 +515,7 @@ void SMBDatabaseTest::exportThenImportIntoFreshDatabase()
     QStringList expected;
     {
         SMBDatabase main;
-        const QList<const SMBValue*> all = main.values(true);
+        const QList<const SMBValue*> all = main.values();
         expected = dumps(all);
         SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
         QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
@@ -535,7 +527,7 @@ void SMBDatabaseTest::exportThenImportIntoFreshDatabase()
         // Exporting the same sets again adds nothing and says so.
         SMBDatabase main;
         SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
-        const SMBResult r = target.import(main.values(true), false);
+        const SMBResult r = target.import(main.values(), false);
         QVERIFY(!r.ok);
         QCOMPARE(r.duplicateIds.size(), 4);
         QCOMPARE(rawCount(file, QStringLiteral("smb_list")), 4);
@@ -545,51 +537,50 @@ void SMBDatabaseTest::exportThenImportIntoFreshDatabase()
     // Another machine: a fresh data directory.
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("other"))));
     restart();
-    QList<const SMBValue*> read;
+    SMBValueList read;
     {
         SMBDatabase source(file);
         QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
-        read = source.values(false);
+        read = source.readValues();
         QCOMPARE(source.skippedRows(), 0);
     }
-    QStringList readDumps = dumps(read);
+    QStringList readDumps = dumps(pointers(read));
     readDumps.sort();
     QCOMPARE(readDumps, expected);
     {
         SMBDatabase main;
-        const SMBResult r = main.import(read, true);
+        const SMBResult r = main.import(pointers(read), true);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.storedIds.size(), 4);
     }
-    SMBDatabase::freeValues(read);
-    // The cache shares the imported entries; they survive the records.
-    QCOMPARE(dumps(SMBDatabase().values(true)), expected);
+    read.clear();
+    // The cache keeps copies of its own; they outlive the records read.
+    QCOMPARE(dumps(SMBDatabase().values()), expected);
     restart();
-    QCOMPARE(dumps(SMBDatabase().values(true)), expected);
+    QCOMPARE(dumps(SMBDatabase().values()), expected);
 }
 
 void SMBDatabaseTest::importFileStaysUnchanged()
 {
     storeSets(2, 2);
     const QString file = m_dir->filePath(QStringLiteral("incoming.db"));
-    QVERIFY(SMBDatabase(file, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(true), false).ok);
+    QVERIFY(SMBDatabase(file, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(), false).ok);
     const QByteArray before = fileBytes(file);
     QVERIFY(!before.isEmpty());
     {
         SMBDatabase source(file);
         QVERIFY(source.isOpen());
-        const QList<const SMBValue*> sets = source.values(false);
-        QCOMPARE(sets.size(), 2);
+        const SMBValueList sets = source.readValues();
+        QCOMPARE(sets.size(), size_t(2));
         SMBValue* extra = makeSet(QStringLiteral("Z"), QStringLiteral("Z"), 1, 1);
         const SMBResult written = source.import({extra}, false);
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
-        SMBValue* changed = const_cast<SMBValue*>(sets.front());
+        SMBValue* changed = sets.front().get();
         changed->entries.front()->removed = true;
         QVERIFY(!source.update(changed).ok);
         QCOMPARE(changed->entries.size(), 2);
-        QVERIFY(!source.remove(sets.front()).ok);
-        SMBDatabase::freeValues(sets);
+        QVERIFY(!source.remove(sets.front().get()).ok);
     }
     QCOMPARE(fileBytes(file), before);
 
@@ -601,7 +592,7 @@ void SMBDatabaseTest::importFileStaysUnchanged()
         SMBDatabase source(foreign);
         QVERIFY(!source.isOpen());
         QVERIFY(source.errorString().contains(QStringLiteral("smb_list")));
-        QVERIFY(source.values(false).isEmpty());
+        QVERIFY(source.readValues().empty());
     }
     QCOMPARE(fileBytes(foreign), foreignBefore);
 }
@@ -657,7 +648,7 @@ void SMBDatabaseTest::refusedFiles()
     QVERIFY(!db.isOpen());
     QVERIFY(!db.errorString().isEmpty());
     QVERIFY2(db.errorString().contains(errorPart), qPrintable(db.errorString()));
-    QVERIFY(db.values(false).isEmpty());
+    QVERIFY(db.readValues().empty());
     SMBValue* set = makeSet(QStringLiteral("A"), QStringLiteral("B"), 1, 1);
     const SMBResult r = db.import({set}, false);
     QVERIFY(!r.ok);
@@ -699,13 +690,14 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
     QTest::newRow("voltage minus infinite") << entry("1000001, 1, 1, -9e999, 100") << 1 << 2 << 1;
     QTest::newRow("voltage blob") << entry("1000001, 1, 1, X'01', 100") << 1 << 2 << 1;
     QTest::newRow("current fraction") << entry("1000001, 1, 1, 1, 1.5") << 1 << 2 << 1;
-    QTest::newRow("current NULL") << entry("1000001, 1, 1, 1, NULL") << 1 << 2 << 1;
     QTest::newRow("current beyond 32 bits") << entry("1000001, 1, 1, 1, 2147483648") << 1 << 2 << 1;
     QTest::newRow("current text") << entry("1000001, 1, 1, 1, '100 uA'") << 1 << 2 << 1;
     // Values the layout allows are kept.
     QTest::newRow("author NULL is allowed") << set(QStringLiteral("'%1', 1, NULL, 'n'").arg(badId)) << 2 << 2 << 0;
     QTest::newRow("board id -1 is allowed") << set(QStringLiteral("'%1', -1, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
     QTest::newRow("whole real current is allowed") << entry("1000001, 1, 1, 1, 150.0") << 1 << 3 << 0;
+    // The layout allows a NULL current; the program has always read it as 0.
+    QTest::newRow("current NULL is allowed") << entry("1000001, 1, 1, 1, NULL") << 1 << 3 << 0;
     QTest::newRow("integer coordinates are allowed") << entry("1000001, 7, -8, 0, 0") << 1 << 3 << 0;
 }
 
@@ -724,18 +716,17 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
                            QStringLiteral("INSERT INTO smb_value VALUES ('%1', 2000020, -1, 1e3, 0, 200)").arg(kGoodId)}));
     SMBDatabase db(file);
     QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
-    const QList<const SMBValue*> read = db.values(false);
+    const SMBValueList read = db.readValues();
     QCOMPARE(db.skippedRows(), skipped);
-    QCOMPARE(read.size(), sets);
+    QCOMPARE(int(read.size()), sets);
     QCOMPARE(read.front()->id, kGoodId);
     QCOMPARE(read.front()->entries.size(), entriesOfGood);
     QCOMPARE(read.front()->entries.back()->pinId, 2000020);
     QCOMPARE(read.front()->entries.back()->y, 1000.0);
 
     // What was read can be stored: the bad row does not come along.
-    const SMBResult r = SMBDatabase().import(read, true);
+    const SMBResult r = SMBDatabase().import(pointers(read), true);
     QVERIFY2(r.ok, qPrintable(r.error));
-    SMBDatabase::freeValues(read);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), entriesOfGood);
 }
 
@@ -754,7 +745,7 @@ void SMBDatabaseTest::invalidRowInMainDatabase()
     handle.reset();
     restart();
     SMBDatabase again;
-    QCOMPARE(again.values(true).size(), 1);
+    QCOMPARE(again.values().size(), 1);
     QCOMPARE(again.skippedRows(), 1);
 }
 
@@ -769,7 +760,7 @@ void SMBDatabaseTest::numericLookingIdKeepsItsEntries()
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT typeof(id) FROM smb_value")), QStringList{"real"});
     {
         SMBDatabase db;
-        const QList<const SMBValue*> all = db.values(true);
+        const QList<const SMBValue*> all = db.values();
         QCOMPARE(all.size(), 1);
         QCOMPARE(all.front()->entries.size(), 1);
     }
@@ -780,24 +771,23 @@ void SMBDatabaseTest::numericLookingIdKeepsItsEntries()
 void SMBDatabaseTest::hostilePathsAreHarmless()
 {
     const QList<const SMBValue*> stored = storeSets(2, 2);
-    const QStringList expected = dumps(SMBDatabase().values(true));
+    const QStringList expected = dumps(SMBDatabase().values());
 
     // The main database itself, chosen as import file.
     {
         SMBDatabase source(mainPath());
         QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
-        const QList<const SMBValue*> read = source.values(false);
-        QCOMPARE(read.size(), 2);
-        const SMBResult r = SMBDatabase().import(read, true);
+        const SMBValueList read = source.readValues();
+        QCOMPARE(read.size(), size_t(2));
+        const SMBResult r = SMBDatabase().import(pointers(read), true);
         QVERIFY(!r.ok);
         QCOMPARE(r.duplicateIds.size(), 2);
-        SMBDatabase::freeValues(read);
     }
     // ... and as export target.
     {
         SMBDatabase target(mainPath(), SMBDatabase::Access::ReadWrite);
         QVERIFY(target.isOpen());
-        QCOMPARE(target.import(SMBDatabase().values(true), false).duplicateIds.size(), 2);
+        QCOMPARE(target.import(SMBDatabase().values(), false).duplicateIds.size(), 2);
     }
 
     // Paths that look like the main connection's name or like SQL.
@@ -813,13 +803,11 @@ void SMBDatabaseTest::hostilePathsAreHarmless()
         QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
         // Both open at once: neither takes the other's connection.
         SMBDatabase main;
-        const SMBResult r = target.import(main.values(true), false);
+        const SMBResult r = target.import(main.values(), false);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(QSqlDatabase::database(kMainConnection, false).databaseName(), mainPath());
         SMBDatabase source(path);
-        const QList<const SMBValue*> sets = source.values(false);
-        QStringList read = dumps(sets);
-        SMBDatabase::freeValues(sets);
+        QStringList read = dumps(pointers(source.readValues()));
         read.sort();
         QCOMPARE(read, expected);
     }
@@ -831,7 +819,7 @@ void SMBDatabaseTest::hostilePathsAreHarmless()
     SMBValue* more = makeSet(QStringLiteral("Late"), QStringLiteral("Entry"), 1, 1);
     QVERIFY(SMBDatabase().import({more}, true).ok);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 3);
-    QCOMPARE(SMBDatabase().values(true).size(), 3);
+    QCOMPARE(SMBDatabase().values().size(), 3);
 }
 
 void SMBDatabaseTest::unusableMainDatabase_data()
@@ -869,7 +857,7 @@ void SMBDatabaseTest::unusableMainDatabase()
     const SMBResult r = db.import({set}, true);
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
-    QVERIFY(db.values(true).isEmpty());
+    QVERIFY(db.values().isEmpty());
     QVERIFY(!db.value(QStringLiteral("0123456789abcdef0123456789abcdef01234567")));
     QVERIFY(!db.update(set).ok);
     QVERIFY(!db.remove(set).ok);
@@ -894,7 +882,7 @@ void SMBDatabaseTest::exportIsAllOrNothing()
     const QStringList before = rawRows(file, QStringLiteral("SELECT * FROM smb_list"));
 
     SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
-    const SMBResult r = target.import(SMBDatabase().values(true), false);
+    const SMBResult r = target.import(SMBDatabase().values(), false);
     QVERIFY(!r.ok);
     QVERIFY2(r.error.contains(QStringLiteral("disk full")), qPrintable(r.error));
     QVERIFY(r.storedIds.isEmpty());
@@ -908,18 +896,20 @@ void SMBDatabaseTest::importIsAllOrNothing()
     QVERIFY(execRaw(mainPath(), {QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON smb_value "
                                                 "WHEN (SELECT count(*) FROM smb_value) >= 5 "
                                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END")}));
+    const QStringList ids{kGoodId, QStringLiteral("1111111111111111111111111111111111111112"),
+                          QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")};
     QList<const SMBValue*> sets;
-    for (int i = 0; i < 3; ++i)
-        sets << makeSet(QStringLiteral("T%1").arg(i), QStringLiteral("S"), 1, 3, i);
-    const_cast<SMBValue*>(sets[0])->id = kGoodId;
-    const_cast<SMBValue*>(sets[1])->id = QStringLiteral("1111111111111111111111111111111111111112");
-    const_cast<SMBValue*>(sets[2])->id = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+    for (int i = 0; i < 3; ++i) {
+        SMBValue* set = makeSet(QStringLiteral("T%1").arg(i), QStringLiteral("S"), 1, 3, i);
+        set->id = ids[i];
+        sets << set;
+    }
 
     SMBDatabase db;
     const SMBResult r = db.import(sets, true);
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
-    QVERIFY(db.values(true).isEmpty());
+    QVERIFY(db.values().isEmpty());
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 0);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 0);
 
@@ -937,7 +927,7 @@ void SMBDatabaseTest::failedUpdateChangesNothing()
     QVERIFY(execRaw(mainPath(), {QStringLiteral("CREATE TRIGGER stop BEFORE UPDATE ON smb_value "
                                                 "BEGIN SELECT RAISE(ABORT, 'locked'); END")}));
     SMBDatabase db;
-    const SMBValue* set = db.value(made->id);
+    SMBValue* set = db.value(made->id);
     const QList<SMBEntry*> before = set->entries;
     before[0]->removed = true;
     before[1]->modified = true;

@@ -1,0 +1,37 @@
+#ifndef NORVANE_SMARTBOX_SMBCACHE_H
+#define NORVANE_SMARTBOX_SMBCACHE_H
+
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class SMBValue;
+
+// The sets read from or saved into the main SmartBox database, by id. The
+// cache is their one owner: a set lives here until it is removed (erase) or
+// the main database is closed (clear), and every entry with it.
+class SMBCache final
+{
+public:
+    SMBCache() = default;
+    SMBCache(const SMBCache&) = delete;
+    SMBCache& operator=(const SMBCache&) = delete;
+
+    SMBValue* find(const QString& id) const;
+    bool contains(const QString& id) const { return mValues.count(id) != 0; }
+    // Takes the set under its id; a set already held under that id wins and
+    // the new one is freed. Returns the set now held.
+    SMBValue* insert(std::unique_ptr<SMBValue> set);
+    // Frees the set held under the id, with its entries.
+    void erase(const QString& id);
+    // Every set, in ascending id order.
+    QList<const SMBValue*> all() const;
+    void clear();
+
+private:
+    std::map<QString, std::unique_ptr<SMBValue>> mValues;
+};
+
+#endif

@@ -1,0 +1,401 @@
+#include "smbconnection.h"
+
+#include <sqlite3.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+
+const QString kMainDatabaseId = QStringLiteral("MAIN_SMARTBOX_DATABASE");
+const QString kDatabaseFileName = QStringLiteral("smb_database.db");
+
+int gBusyTimeout = 5000;
+int gTimeLimit = 10000;
+
+struct TableLayout {
+    const char* name;
+    const char* create; // word for word the layout that existing files carry
+    QStringList columns;
+};
+
+const TableLayout& listLayout()
+{
+    static const TableLayout layout{
+        "smb_list",
+        "CREATE TABLE IF NOT EXISTS smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT "
+        "NULL,author\tTEXT,description\tTEXT NOT NULL)",
+        {QStringLiteral("id"), QStringLiteral("board_id"), QStringLiteral("author"),
+         QStringLiteral("description")}};
+    return layout;
+}
+
+const TableLayout& valueLayout()
+{
+    static const TableLayout layout{
+        "smb_value",
+        "CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT NULL,x\tREAL "
+        "NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)",
+        {QStringLiteral("id"), QStringLiteral("pin_id"), QStringLiteral("x"), QStringLiteral("y"),
+         QStringLiteral("voltage"), QStringLiteral("current")}};
+    return layout;
+}
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+QString generatedConnectionName()
+{
+    static quint64 counter = 0;
+    QString name;
+    do {
+        name = QStringLiteral("SMBDatabase-file-%1").arg(++counter);
+    } while (QSqlDatabase::contains(name));
+    return name;
+}
+
+SMBConnection::Failure failureOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SMBConnection::Failure::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return SMBConnection::Failure::ReadOnly;
+    case SQLITE_NOTADB:
+        return SMBConnection::Failure::NotSmartBox;
+    case SQLITE_CORRUPT:
+        return SMBConnection::Failure::Corrupt;
+    case SQLITE_INTERRUPT:
+        return SMBConnection::Failure::TooSlow;
+    case SQLITE_FULL:
+        return SMBConnection::Failure::DiskFull;
+    default:
+        return SMBConnection::Failure::Other;
+    }
+}
+
+} // namespace
+
+SMBConnection::SMBConnection(Kind kind, const QString& filePath)
+    : mKind(kind), mFilePath(kind == Kind::Main ? mainFilePath() : filePath)
+{
+    mOpen = kind == Kind::Main ? openMain() : openFile();
+}
+
+SMBConnection::~SMBConnection()
+{
+    // The main connection stays open for the life of the process.
+    if (mConnectionName.isEmpty())
+        return;
+    if (sqlite3* handle = handleOf(mDatabase))
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    mDatabase.close();
+    mDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(mConnectionName);
+}
+
+QString SMBConnection::mainFilePath()
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (location.isEmpty())
+        return QString();
+    QString path = location;
+    path.replace(QLatin1Char('/'), QDir::separator());
+    return path + QDir::separator() + kDatabaseFileName;
+}
+
+void SMBConnection::closeMain()
+{
+    if (!QSqlDatabase::contains(kMainDatabaseId))
+        return;
+    QSqlDatabase::database(kMainDatabaseId, false).close();
+    QSqlDatabase::removeDatabase(kMainDatabaseId);
+}
+
+void SMBConnection::setBusyTimeout(int milliseconds)
+{
+    gBusyTimeout = milliseconds;
+}
+
+void SMBConnection::setTimeLimit(int milliseconds)
+{
+    gTimeLimit = milliseconds;
+}
+
+void SMBConnection::clearError()
+{
+    mFailure = Failure::None;
+    mError.clear();
+}
+
+bool SMBConnection::fail(Failure failure, const QString& message)
+{
+    mFailure = failure;
+    mError = message;
+    return false;
+}
+
+bool SMBConnection::fail(const QSqlError& error)
+{
+    const QString file = QDir::toNativeSeparators(mFilePath);
+    const Failure failure = failureOf(error.nativeErrorCode().toInt());
+    switch (failure) {
+    case Failure::Locked:
+        return fail(failure, tr("\"%1\" is locked by another program. Wait until it is done, or "
+                                "close it there, and try again.")
+                                 .arg(file));
+    case Failure::ReadOnly:
+        return fail(failure, tr("\"%1\" is read-only, so nothing can be written to it.").arg(file));
+    case Failure::NotSmartBox:
+        return fail(failure, tr("\"%1\" is not a SmartBox database.").arg(file));
+    case Failure::Corrupt:
+        return fail(failure, tr("\"%1\" is damaged and cannot be read: %2").arg(file, error.databaseText()));
+    case Failure::TooSlow:
+        return fail(failure, tr("Reading \"%1\" took longer than %2 seconds and was stopped; the "
+                                "file is not a usable SmartBox file.")
+                                 .arg(file)
+                                 .arg(gTimeLimit / 1000.0));
+    case Failure::DiskFull:
+        return fail(failure, tr("The disk that holds \"%1\" is full.").arg(file));
+    default:
+        break;
+    }
+    if ((error.nativeErrorCode().toInt() & 0xff) == SQLITE_CANTOPEN) {
+        const QFileInfo info(mFilePath);
+        if (info.isDir())
+            return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
+        // A journal that cannot be made beside the file ends up here too.
+        if (!QFileInfo(info.absolutePath()).isWritable())
+            return fail(Failure::ReadOnly, tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
+    }
+    const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return fail(Failure::Other, tr("\"%1\" cannot be used: %2").arg(file, reason));
+}
+
+void SMBConnection::startOperation()
+{
+    if (mKind != Kind::Main)
+        mDeadline.setRemainingTime(gTimeLimit);
+}
+
+int SMBConnection::progress(void* connection)
+{
+    // Non-zero makes SQLite stop the statement with SQLITE_INTERRUPT.
+    return static_cast<SMBConnection*>(connection)->mDeadline.hasExpired() ? 1 : 0;
+}
+
+void SMBConnection::configure()
+{
+    sqlite3* handle = handleOf(mDatabase);
+    if (!handle)
+        return;
+    sqlite3_busy_timeout(handle, gBusyTimeout);
+    // An outside file may be made to keep SQLite busy for ever (a view over
+    // an endless recursive query, a trigger that loops).
+    if (mKind != Kind::Main)
+        sqlite3_progress_handler(handle, 1000, &SMBConnection::progress, this);
+}
+
+bool SMBConnection::openMain()
+{
+    if (mFilePath.isEmpty())
+        return fail(Failure::NoFolder,
+                    tr("There is no application data folder to keep the SmartBox database in."));
+    const QString dir = QFileInfo(mFilePath).absolutePath();
+    if (!QDir().mkpath(dir))
+        return fail(Failure::NoFolder, tr("The folder \"%1\" for the SmartBox database cannot be created.")
+                                           .arg(QDir::toNativeSeparators(dir)));
+    if (QFileInfo(mFilePath).isDir())
+        return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.")
+                                              .arg(QDir::toNativeSeparators(mFilePath)));
+
+    if (QSqlDatabase::contains(kMainDatabaseId)) {
+        mDatabase = QSqlDatabase::database(kMainDatabaseId, false);
+        // The data folder moved (tests do this): follow it.
+        if (mDatabase.databaseName() != mFilePath) {
+            mDatabase.close();
+            mDatabase.setDatabaseName(mFilePath);
+        }
+    } else {
+        mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kMainDatabaseId);
+        mDatabase.setDatabaseName(mFilePath);
+    }
+    if (!mDatabase.isOpen() && !mDatabase.open())
+        return fail(mDatabase.lastError());
+    configure();
+    return prepareTables();
+}
+
+bool SMBConnection::openFile()
+{
+    if (mFilePath.isEmpty()) {
+        qWarning() << "SMBDatabase::open filename is empty";
+        return fail(Failure::Other, tr("No file name was given."));
+    }
+    const QFileInfo info(mFilePath);
+    const QString file = QDir::toNativeSeparators(mFilePath);
+    if (info.isDir())
+        return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
+    if (mKind == Kind::Source && !info.isFile())
+        return fail(Failure::Other, tr("The file \"%1\" does not exist.").arg(file));
+
+    // Never the path as connection name: a file must not be able to take
+    // over the main connection or another open file's.
+    mConnectionName = generatedConnectionName();
+    mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
+    if (mKind == Kind::Source) {
+        // Immutable: SQLite neither locks the file nor makes -wal, -shm or
+        // journal files beside it, so a read-only folder or a WAL-mode file
+        // can be read and nothing changes next to the user's file.
+        QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
+        uri.setQuery(QStringLiteral("immutable=1"));
+        mDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        mDatabase.setDatabaseName(QString::fromLatin1(uri.toEncoded()));
+    } else {
+        mDatabase.setDatabaseName(mFilePath);
+    }
+    if (!mDatabase.open())
+        return fail(mDatabase.lastError());
+    configure();
+    startOperation();
+    return prepareTables();
+}
+
+bool SMBConnection::prepareTables()
+{
+    // What the file holds. Views and virtual tables named like ours are not
+    // ours: reading them can run any query the file's maker chose.
+    QSqlQuery q(mDatabase);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master")))
+        return fail(q.lastError());
+    struct Object {
+        QString type;
+        QString sql;
+    };
+    QHash<QString, Object> ours;
+    bool foreign = false;
+    bool any = false;
+    const QSet<QString> ourTables{QLatin1String(listLayout().name), QLatin1String(valueLayout().name)};
+    while (q.next()) {
+        any = true;
+        const QString type = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        if (ourTables.contains(name))
+            ours.insert(name, {type, q.value(3).toString()});
+        else if (!ourTables.contains(q.value(2).toString()))
+            foreign = true;
+    }
+    if (q.lastError().isValid())
+        return fail(q.lastError());
+    q.finish();
+
+    const QString file = QDir::toNativeSeparators(mFilePath);
+    const bool mayCreate = mKind != Kind::Source;
+    for (const TableLayout* layout : {&listLayout(), &valueLayout()}) {
+        const QString name = QLatin1String(layout->name);
+        const auto it = ours.constFind(name);
+        if (it == ours.constEnd()) {
+            // Tables are made only in a new file or one that holds nothing
+            // else: another program's database is left alone.
+            if (!mayCreate || foreign) {
+                if (!any)
+                    return fail(Failure::NotSmartBox,
+                                tr("\"%1\" is not a SmartBox database: the table %2 is missing.").arg(file, name));
+                return fail(Failure::NotSmartBox,
+                            tr("\"%1\" is not a SmartBox database: it holds other data and the table %2 is "
+                               "missing.")
+                                .arg(file, name));
+            }
+            continue;
+        }
+        if (it->type != QLatin1String("table")
+            || it->sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            return fail(Failure::NotSmartBox,
+                        tr("\"%1\" is not a SmartBox database: %2 is not a plain table.").arg(file, name));
+        QSqlQuery columns(mDatabase);
+        columns.setForwardOnly(true);
+        columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.addBindValue(name);
+        if (!columns.exec())
+            return fail(columns.lastError());
+        QSet<QString> present;
+        while (columns.next())
+            present.insert(columns.value(0).toString());
+        if (columns.lastError().isValid())
+            return fail(columns.lastError());
+        QStringList missing;
+        for (const QString& column : layout->columns) {
+            if (!present.contains(column))
+                missing << column;
+        }
+        if (!missing.isEmpty())
+            return fail(Failure::NotSmartBox,
+                        tr("\"%1\" is not a SmartBox database: the table %2 lacks the columns %3.")
+                            .arg(file, name, missing.join(QStringLiteral(", "))));
+    }
+    if (ours.size() == 2)
+        return true;
+    return createTables();
+}
+
+bool SMBConnection::createTables()
+{
+    Transaction transaction(*this);
+    if (!transaction.isActive())
+        return false;
+    for (const TableLayout* layout : {&listLayout(), &valueLayout()}) {
+        QSqlQuery q(mDatabase);
+        if (!q.exec(QString::fromLatin1(layout->create)))
+            return fail(q.lastError());
+    }
+    return transaction.commit();
+}
+
+SMBConnection::Transaction::Transaction(SMBConnection& connection) : mConnection(connection)
+{
+    QSqlQuery q(mConnection.mDatabase);
+    mActive = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!mActive)
+        mConnection.fail(q.lastError());
+}
+
+SMBConnection::Transaction::~Transaction()
+{
+    if (!mActive)
+        return;
+    // A stopped statement must not stop its own rollback.
+    mConnection.mDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    QSqlQuery q(mConnection.mDatabase);
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool SMBConnection::Transaction::commit()
+{
+    if (!mActive)
+        return false;
+    QSqlQuery q(mConnection.mDatabase);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return mConnection.fail(q.lastError());
+    mActive = false;
+    return true;
+}

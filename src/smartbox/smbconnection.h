@@ -1,0 +1,108 @@
+#ifndef NORVANE_SMARTBOX_SMBCONNECTION_H
+#define NORVANE_SMARTBOX_SMBCONNECTION_H
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+// One SQLite connection of the SmartBox store and the two-table layout in
+// it: opening, checking and creating the tables, write transactions, and
+// telling the user in plain words why a file cannot be used.
+//
+// The main database has one named connection for the life of the process;
+// every main handle reuses it. An outside file gets a connection of its own,
+// closed with its handle: an import source is opened immutable (nothing is
+// ever written beside it, no lock is taken), an export target read-write.
+// Statements on outside files are bounded in time.
+class SMBConnection final
+{
+    Q_DECLARE_TR_FUNCTIONS(SMBConnection)
+
+public:
+    enum class Kind {
+        Main,   // "smb_database.db" in the application-data folder
+        Source, // a file to import from: read only, never changed
+        Target, // a file to export into: created when missing
+    };
+
+    enum class Failure {
+        None,
+        NoFolder,    // the data folder is missing and cannot be made
+        Locked,      // another program holds the lock
+        ReadOnly,    // the file or its folder cannot be written
+        NotSmartBox, // not SQLite, or SQLite with other tables
+        Corrupt,     // SQLite, but damaged
+        TooSlow,     // an outside file took too long to read
+        DiskFull,
+        Other,
+    };
+
+    SMBConnection(Kind kind, const QString& filePath);
+    ~SMBConnection();
+    SMBConnection(const SMBConnection&) = delete;
+    SMBConnection& operator=(const SMBConnection&) = delete;
+
+    bool isOpen() const { return mOpen; }
+    Kind kind() const { return mKind; }
+    QString filePath() const { return mFilePath; }
+    QSqlDatabase& database() { return mDatabase; }
+
+    Failure failure() const { return mFailure; }
+    QString errorString() const { return mError; }
+    void clearError();
+    // Remembers why a statement failed, in the user's words; always false.
+    bool fail(const QSqlError& error);
+    bool fail(Failure failure, const QString& message);
+
+    // Starts the time allowed to one operation on an outside file.
+    void startOperation();
+
+    // A write transaction that takes the write lock up front (so two
+    // programs saving at once wait for each other instead of failing) and
+    // rolls back unless committed.
+    class Transaction
+    {
+    public:
+        explicit Transaction(SMBConnection& connection);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        bool isActive() const { return mActive; }
+        bool commit();
+
+    private:
+        SMBConnection& mConnection;
+        bool mActive = false;
+    };
+
+    // The main database file; empty when there is no data folder.
+    static QString mainFilePath();
+    // Closes the main connection; the next main handle opens it again.
+    static void closeMain();
+    // How long a statement waits for another program's lock (5 s).
+    static void setBusyTimeout(int milliseconds);
+    // How long one operation on an outside file may take (10 s).
+    static void setTimeLimit(int milliseconds);
+
+private:
+    bool openMain();
+    bool openFile();
+    void configure();
+    bool prepareTables();
+    bool createTables();
+    static int progress(void* connection);
+
+    Kind mKind;
+    QString mFilePath;
+    QString mConnectionName;
+    QSqlDatabase mDatabase;
+    bool mOpen = false;
+    Failure mFailure = Failure::None;
+    QString mError;
+    QDeadlineTimer mDeadline{QDeadlineTimer::Forever};
+};
+
+#endif

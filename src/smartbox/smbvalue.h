@@ -1,0 +1,66 @@
+#ifndef NORVANE_SMARTBOX_SMBVALUE_H
+#define NORVANE_SMARTBOX_SMBVALUE_H
+
+#include "core/norvane.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One measured pad of a SmartBox set. Owned by the set that lists it; label
+// items only point at it.
+struct SMBEntry {
+    int32_t pinId = 0;  // scene item id of the pad: element id + 1000000 (side A) or + 2000000 (side B)
+    double x = 0;       // label position in scene coordinates
+    double y = 0;
+    double voltage = 0;  // volts
+    int32_t current = 0; // microamps
+    // Editor marks; never stored.
+    bool removed = false;
+    bool modified = false;
+};
+
+// One SmartBox measurement set of a board.
+//
+// Ownership: a set owns every entry it lists and frees them with itself.
+// Add entries with addEntry() (or append to `entries`, which hands the entry
+// to the set); never take one out of `entries` by hand: dropEntry() takes it
+// out of the list but keeps it alive until the set itself is freed, so a
+// label that still shows it never points at freed memory. Sets are not
+// copyable: clone() makes an independent copy with entries of its own.
+class SMBValue final
+{
+public:
+    SMBValue() = default;
+    ~SMBValue();
+    SMBValue(const SMBValue&) = delete;
+    SMBValue& operator=(const SMBValue&) = delete;
+
+    // The new entry joins the list; the set owns it. Returns it.
+    SMBEntry* addEntry(std::unique_ptr<SMBEntry> entry);
+    // Takes the entry out of `entries` (it stays alive, see above). False
+    // when the set does not list it.
+    bool dropEntry(SMBEntry* entry);
+    // Same id, board, texts and entry values; new entries.
+    std::unique_ptr<SMBValue> clone() const;
+
+    QString id; // 40 lowercase hex characters; null until first saved
+    NorvaneFileId boardId = NorvaneFileId(0);
+    QString author;
+    QString description; // the set's name
+    QList<SMBEntry*> entries; // in the order added or read; owned, see above
+
+private:
+    std::vector<std::unique_ptr<SMBEntry>> mDropped;
+};
+
+// The sets read from a file for the caller to own (SMBDatabase::readValues).
+using SMBValueList = std::vector<std::unique_ptr<SMBValue>>;
+
+Q_DECLARE_METATYPE(const SMBValue*)
+
+#endif
