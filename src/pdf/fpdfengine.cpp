@@ -45,9 +45,11 @@ public:
     bool isSequential() const override { return false; }
 
     // The whole file through the block reader, leaving the device's position
-    // alone; empty when a read fails.
-    QByteArray readAllBlocks() const
+    // alone; empty when a read fails or the file is over `limit` bytes.
+    QByteArray readAllBlocks(unsigned long limit) const
     {
+        if (m_file->m_FileLen > limit)
+            return QByteArray();
         QByteArray bytes(static_cast<int>(m_file->m_FileLen), Qt::Uninitialized);
         constexpr unsigned long chunk = 1u << 20;
         for (unsigned long at = 0; at < m_file->m_FileLen; at += chunk) {
@@ -241,6 +243,10 @@ struct FpdfDocumentImpl
 
 namespace {
 
+// Helper threads read a copy of the file in memory; a bigger file is not
+// copied. Below QByteArray's limit of 2 GiB, with room to spare.
+constexpr unsigned long kMaxFileCopyBytes = 1ul << 30;
+
 int helperCount()
 {
     return qBound(0, QThread::idealThreadCount() - 1, 7);
@@ -254,7 +260,12 @@ bool prepareHelpers(FpdfDocumentImpl& document)
     if (document.helpers.size() >= wanted)
         return true;
     if (document.fileCopy.isEmpty())
-        document.fileCopy = document.device->readAllBlocks();
+        document.fileCopy = document.device->readAllBlocks(kMaxFileCopyBytes);
+    if (document.fileCopy.isEmpty()) {
+        // Too big to copy (or unreadable): pages are read one at a time.
+        document.helpersFailed = true;
+        return false;
+    }
     while (document.helpers.size() < wanted) {
         std::unique_ptr<Poppler::Document> helper(
             Poppler::Document::loadFromData(document.fileCopy, document.password, document.password));

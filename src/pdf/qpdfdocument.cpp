@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QPointer>
 
+#include <limits>
+
 namespace {
 
 // One lock for the whole engine, recursive because a locked operation may
@@ -18,22 +20,14 @@ QRecursiveMutex* pdfMutex()
     return mutex;
 }
 
-class QPdfMutexLocker
+// Scoped lock of the engine's mutex, released early with unlock().
+class QPdfMutexLocker : public QMutexLocker
 {
 public:
-    QPdfMutexLocker() { pdfMutex()->lock(); }
-    ~QPdfMutexLocker() { unlock(); }
-    void unlock()
+    QPdfMutexLocker()
+        : QMutexLocker(pdfMutex())
     {
-        if (m_locked) {
-            m_locked = false;
-            pdfMutex()->unlock();
-        }
     }
-
-private:
-    Q_DISABLE_COPY(QPdfMutexLocker)
-    bool m_locked = true;
 };
 
 int libraryRefCount = 0;
@@ -144,7 +138,8 @@ int QPdfDocumentPrivate::fpdf_GetBlock(void* param, unsigned long position, unsi
     if (!d->device || !d->device->seek(static_cast<qint64>(position)))
         return 0;
     const qint64 read = d->device->read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
-    return read < 0 ? 0 : static_cast<int>(read);
+    // Any count that fits: a block of 4 GiB must not read as 0, a failure.
+    return read < 0 ? 0 : static_cast<int>(qMin<qint64>(read, std::numeric_limits<int>::max()));
 }
 
 FPDF_BOOL QPdfDocumentPrivate::fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size)
@@ -202,6 +197,9 @@ void QPdfDocumentPrivate::tryLoadDocument()
         closeLock.unlock();
         setStatus(QPdfDocument::Error);
         emit q->passwordRequired();
+    } else if (!doc) {
+        // A file that does not parse will not parse on a second try either.
+        setStatus(QPdfDocument::Error);
     }
 }
 
@@ -256,6 +254,12 @@ void QPdfDocumentPrivate::checkComplete()
         if (answer != PDF_DATA_AVAIL)
             loadComplete = false;
     }
+    if (!loadComplete) {
+        // A page that cannot be read: the file is damaged. Nothing stays
+        // half open, as after a file that does not parse at all.
+        FPDF_CloseDocument(doc);
+        doc = nullptr;
+    }
     lock.unlock();
 
     if (loadComplete) {
@@ -264,6 +268,9 @@ void QPdfDocumentPrivate::checkComplete()
             emit q->pageCountChanged(pageCount);
         }
         setStatus(QPdfDocument::Ready);
+    } else {
+        lastError = QPdfDocument::InvalidFileFormatError;
+        setStatus(QPdfDocument::Error);
     }
 }
 

@@ -86,6 +86,69 @@ void addSegment(FX_DOWNLOADHINTS*, size_t, size_t)
     ++g_file->segmentsAsked;
 }
 
+// A file of `length` bytes that is a PDF's objects at the start, filler,
+// and the PDF's cross-reference table at the end: big without the memory.
+struct HugeFile
+{
+    QByteArray head;
+    QByteArray tail;
+    unsigned long length = 0;
+    unsigned long long bytesRead = 0;
+    FPDF_FILEACCESS access{};
+    FX_FILEAVAIL avail{};
+    FX_DOWNLOADHINTS hints{};
+};
+
+int getHugeBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size)
+{
+    auto* file = static_cast<HugeFile*>(param);
+    if (position > file->length || size > file->length - position)
+        return 0;
+    file->bytesRead += size;
+    // The gap holds one-character tokens: a run of white space would make
+    // the parser's look-ahead scan all of it.
+    for (unsigned long i = 0; i < size; ++i)
+        buffer[i] = (position + i) % 2 ? ' ' : '0';
+    const unsigned long headSize = static_cast<unsigned long>(file->head.size());
+    if (position < headSize)
+        std::memcpy(buffer, file->head.constData() + position, qMin(size, headSize - position));
+    const unsigned long tailAt = file->length - static_cast<unsigned long>(file->tail.size());
+    const unsigned long end = position + size;
+    if (end > tailAt) {
+        const unsigned long from = qMax(position, tailAt);
+        std::memcpy(buffer + (from - position), file->tail.constData() + (from - tailAt), end - from);
+    }
+    return 1;
+}
+
+FPDF_BOOL hugeDataAvail(FX_FILEAVAIL*, size_t, size_t)
+{
+    return true;
+}
+
+void noSegment(FX_DOWNLOADHINTS*, size_t, size_t)
+{
+}
+
+// Moves the cross-reference table of `pdf` to the end of a file of `length`.
+void setUpHuge(HugeFile& file, const QByteArray& pdf, unsigned long length)
+{
+    const int xrefAt = pdf.lastIndexOf("\nxref") + 1;
+    const int startAt = pdf.indexOf("startxref", xrefAt);
+    file.head = pdf.left(xrefAt);
+    const QByteArray table = pdf.mid(xrefAt, startAt - xrefAt);
+    const QByteArray tailEnd = "\n%%EOF\n";
+    // The offset's own digits count towards where the table starts.
+    const int digits = QByteArray::number(static_cast<qulonglong>(length)).size();
+    const unsigned long tableAt = length - static_cast<unsigned long>(table.size() + 10 + digits + tailEnd.size());
+    file.tail = table + "startxref\n" + QByteArray::number(static_cast<qulonglong>(tableAt)).rightJustified(digits, '0')
+                + tailEnd;
+    file.length = length;
+    file.access = {length, getHugeBlock, &file};
+    file.avail = {1, hugeDataAvail};
+    file.hints = {1, noSegment};
+}
+
 void setUp(MemoryFile& file, const QByteArray& bytes)
 {
     g_file = &file;
@@ -122,6 +185,8 @@ private slots:
     void pagesOutOfRange();
     void nullHandlesAreHarmless();
     void cachedAndReadAheadTextAgree();
+    void filesOver2GiB_data();
+    void filesOver2GiB();
 
 private:
     QTemporaryDir m_dir;
@@ -530,6 +595,41 @@ void FpdfEngineTest::cachedAndReadAheadTextAgree()
     FPDF_CloseDocument(scanned);
     FPDFAvail_Destroy(availA);
     FPDFAvail_Destroy(availB);
+}
+
+void FpdfEngineTest::filesOver2GiB_data()
+{
+    QTest::addColumn<qulonglong>("length");
+    // As an int, the first length is negative, the second 64 KiB.
+    QTest::newRow("2 GiB and a bit") << qulonglong((1ull << 31) + 65536);
+    QTest::newRow("4 GiB and a bit") << qulonglong((1ull << 32) + 65536);
+}
+
+void FpdfEngineTest::filesOver2GiB()
+{
+    QFETCH(qulonglong, length);
+    HugeFile file;
+    setUpHuge(file, m_manyPages, static_cast<unsigned long>(length));
+    FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+    QCOMPARE(FPDFAvail_IsDocAvail(avail, &file.hints), PDF_DATA_AVAIL);
+    FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
+    QVERIFY(doc);
+    QCOMPARE(FPDF_GetPageCount(doc), 24);
+
+    // A scan from the front, as a search makes, which reads ahead.
+    for (int i = 0; i < 24; ++i) {
+        FPDF_PAGE page = FPDF_LoadPage(doc, i);
+        FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
+        QVERIFY(text);
+        const QString pageText = QString::fromStdU32String(CPDFTextPageFromFPDFTextPage(text)->GetAllPageText());
+        QVERIFY2(pageText.contains(QStringLiteral("Page%1 R").arg(i)), qPrintable(pageText));
+        FPDFText_ClosePage(text);
+        FPDF_ClosePage(page);
+    }
+    // Pages were read where they are; the file was never read whole.
+    QVERIFY2(file.bytesRead < 64ull << 20, qPrintable(QString::number(file.bytesRead)));
+    FPDF_CloseDocument(doc);
+    FPDFAvail_Destroy(avail);
 }
 
 QTEST_MAIN(FpdfEngineTest)

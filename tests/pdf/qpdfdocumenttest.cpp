@@ -112,6 +112,7 @@ private:
     QString m_corrupt;
     QString m_headerOnly;
     QString m_empty;
+    QString m_missingPage;
 };
 
 void QPdfDocumentTest::initTestCase()
@@ -174,7 +175,14 @@ void QPdfDocumentTest::initTestCase()
     m_corrupt = writeFile(m_dir.path(), QStringLiteral("corrupt.pdf"), garbage);
     m_headerOnly = writeFile(m_dir.path(), QStringLiteral("header.pdf"), "%PDF-1.4\n" + garbage);
     m_empty = writeFile(m_dir.path(), QStringLiteral("empty.pdf"), QByteArray());
-    for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty})
+    // The second page of two does not exist.
+    m_missingPage = writeFile(m_dir.path(), QStringLiteral("missingpage.pdf"),
+                              rebuildXref("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                          "2 0 obj\n<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 2 >>\nendobj\n"
+                                          "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] >>\n"
+                                          "endobj\n"));
+    for (const QString& path :
+         {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty, m_missingPage})
         QVERIFY(!path.isEmpty());
 }
 
@@ -193,13 +201,12 @@ void QPdfDocumentTest::loadReportsStatusAndError_data()
                                << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 0;
     QTest::newRow("user password") << kDataDir + QStringLiteral("/userpassword.pdf") << int(S::IncorrectPasswordError)
                                    << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 1;
-    // A file that does not parse keeps loading; its error tells why.
-    QTest::newRow("garbage") << m_corrupt << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
-                             << QList<int>{} << 0;
-    QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
-                                 << QList<int>{} << 0;
-    QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << QList<S::Status>{S::Loading}
-                           << QList<int>{} << 0;
+    // A file that does not parse ends in Error; its error tells why.
+    const QList<S::Status> failed{S::Loading, S::Error};
+    QTest::newRow("garbage") << m_corrupt << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    QTest::newRow("page missing") << m_missingPage << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
     QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready} << QList<int>{6}
                           << 0;
     QTest::newRow("owner password only") << kDataDir + QStringLiteral("/ownerpassword.pdf") << int(S::NoError)
@@ -271,10 +278,10 @@ void QPdfDocumentTest::failedLoadsRecover()
     QPdfDocument doc;
     QSignalSpy statusSpy(&doc, &QPdfDocument::statusChanged);
 
-    // Stuck in Loading after a bad file, the next load goes straight on.
+    // After a bad file, the next load goes straight on.
     QCOMPARE(doc.load(m_corrupt), S::InvalidFileFormatError);
     QCOMPARE(doc.load(m_search), S::NoError);
-    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Loading, S::Ready}));
+    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Loading, S::Error, S::Loading, S::Ready}));
     QCOMPARE(doc.pageCount(), 6);
 
     statusSpy.clear();
