@@ -12,6 +12,8 @@ packages=(
   libpoppler-qt5-dev poppler-utils
   libmd4c-dev libmd4c-html0-dev openssl
   fonts-font-awesome fonts-dejavu-core
+  # Qt's own texts in the interface languages; glyphs for Khmer (DejaVu has Arabic)
+  qttranslations5-l10n fonts-khmeros
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev
 )

@@ -144,10 +144,175 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>BRD öffnen</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>Tablets</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>Platinendatei öffnen</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>BRD-Dateien (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Cursor: %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>Pinname: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Netzname: %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>Der Pin hat Kontakt auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>Der Pin [%1] hat Kontakt auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>Der Pin hat nur auf Seite %1 Kontakt.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>Der Pin [%1] hat nur auf Seite %2 Kontakt.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>%1 wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>Es gibt keinen Programmdatenordner für die SmartBox-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>Der Ordner „%1“ für die SmartBox-Datenbank kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Die SmartBox-Datenbank „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>„%1“ ist keine verwendbare SmartBox-Datenbank: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: Die Tabelle %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: Der Tabelle %2 fehlen die Spalten %3.</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>Einzelne Messsätze werden nur in der SmartBox-Hauptdatenbank gesucht.</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>Nur Messsätze der SmartBox-Hauptdatenbank werden zwischengespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>Die Datei „%1“ wurde nur zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>Der Messsatz „%1“ von „%2“ enthält ungültige Werte; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>Der übergebene Messsatz ist leer; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>Der Messsatz „%1“ von „%2“ konnte nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>Die Messsätze konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Ein SmartBox-Messsatz „%1“ von „%2“ ist bereits gespeichert, daher wurde dieser nicht gespeichert. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>Bereits dort gespeichert und nicht erneut geschrieben: %1 von %2 Messsätzen.</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>Der Messsatz wurde nie gespeichert und kann daher nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>Der Messsatz „%1“ von „%2“ ist nicht mehr gespeichert; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>Der Messsatz konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>Es wurde kein Messsatz übergeben.</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>Der Messsatz konnte nicht gelöscht werden: %1</translation>
     </message>
 </context>
 </TS>

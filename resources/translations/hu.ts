@@ -5,149 +5,314 @@
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat neve</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkatrész</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Hide Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkatrésznevek elrejtése</translation>
     </message>
     <message>
         <source>Show Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkatrésznevek megjelenítése</translation>
     </message>
     <message>
         <source>Hide Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Lábnevek elrejtése</translation>
     </message>
     <message>
         <source>Show Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Lábnevek megjelenítése</translation>
     </message>
     <message>
         <source>Hide No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekötetlen lábak elrejtése</translation>
     </message>
     <message>
         <source>Show No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekötetlen lábak megjelenítése</translation>
     </message>
     <message>
         <source>Hide Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Földkontaktusok elrejtése</translation>
     </message>
     <message>
         <source>Show Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Földkontaktusok megjelenítése</translation>
     </message>
     <message>
         <source>Hide Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diódaértékek elrejtése</translation>
     </message>
     <message>
         <source>Show Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diódaértékek megjelenítése</translation>
     </message>
     <message>
         <source>Hide SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>SMX-értékek elrejtése</translation>
     </message>
     <message>
         <source>Show SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>SMX-értékek megjelenítése</translation>
     </message>
     <message>
         <source>SXB</source>
-        <translation type="unfinished"></translation>
+        <translation>SXB</translation>
     </message>
     <message>
         <source>Hide Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolási rajz elrejtése</translation>
     </message>
     <message>
         <source>Show Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolási rajz megjelenítése</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Component name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkatrész neve</translation>
     </message>
     <message>
         <source>Pin name</source>
-        <translation type="unfinished"></translation>
+        <translation>Láb neve</translation>
     </message>
     <message>
         <source>No Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs bekötve</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Föld</translation>
     </message>
     <message>
         <source>Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diódaértékek</translation>
     </message>
     <message>
         <source>SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>SMX-értékek</translation>
     </message>
     <message>
         <source>Show / Hide A</source>
-        <translation type="unfinished"></translation>
+        <translation>A oldal megjelenítése / elrejtése</translation>
     </message>
     <message>
         <source>Show / Hide B</source>
-        <translation type="unfinished"></translation>
+        <translation>B oldal megjelenítése / elrejtése</translation>
     </message>
     <message>
         <source>Show both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindkét oldal megjelenítése</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás visszaállítása</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés</translation>
     </message>
     <message>
         <source>Reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás visszaállítása</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás jobbra</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás balra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>BRD megnyitása</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefonok</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>Táblagépek</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>Alaplapfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>BRD-fájlok (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Kurzor: %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>Láb neve: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Hálózat neve: %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>A láb mindkét oldalon érintkezik.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>A(z) [%1] láb mindkét oldalon érintkezik.</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>A láb csak a(z) %1 oldalon érintkezik.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>A(z) [%1] láb csak a(z) %2 oldalon érintkezik.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>%1 betöltése...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>Nincs programadat-mappa, ahol a SmartBox-adatbázis tárolható lenne.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>A SmartBox-adatbázis „%1” mappája nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>A(z) „%1” SmartBox-adatbázis nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Nincs megadva fájlnév.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>A(z) „%1” fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>A(z) „%1” fájl nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>A(z) „%1” nem használható SmartBox-adatbázis: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: hiányzik a(z) %2 tábla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 táblából hiányoznak ezek az oszlopok: %3.</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>Egyes mérési készleteket csak a fő SmartBox-adatbázisban lehet keresni.</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>Csak a fő SmartBox-adatbázis mérési készletei kerülnek gyorsítótárba.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>A(z) „%1” fájl csak olvasásra lett megnyitva.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>A(z) „%1” készlet („%2” készítette) érvénytelen értékeket tartalmaz; semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>A megadott készlet üres; semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>A(z) „%1” készlet („%2” készítette) nem menthető: %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>A készletek nem menthetők: %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Már van mentett „%1” nevű SmartBox-készlet („%2” készítette), ezért ez nem lett mentve. Válasszon másik nevet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>%2 készletből %1 már el volt mentve ott, ezeket nem írta újra.</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>A készlet még nem volt mentve, ezért nem frissíthető.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>A(z) „%1” készlet („%2” készítette) már nincs tárolva; semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>A készlet nem menthető: %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>Nincs megadva készlet.</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>A készlet nem törölhető: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,149 +5,314 @@
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome linea</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Hide Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi nomi dei componenti</translation>
     </message>
     <message>
         <source>Show Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nomi dei componenti</translation>
     </message>
     <message>
         <source>Hide Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi nomi dei pin</translation>
     </message>
     <message>
         <source>Show Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nomi dei pin</translation>
     </message>
     <message>
         <source>Hide No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi pin non collegati</translation>
     </message>
     <message>
         <source>Show No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pin non collegati</translation>
     </message>
     <message>
         <source>Hide Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi contatti di massa</translation>
     </message>
     <message>
         <source>Show Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contatti di massa</translation>
     </message>
     <message>
         <source>Hide Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi valori diodo</translation>
     </message>
     <message>
         <source>Show Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra valori diodo</translation>
     </message>
     <message>
         <source>Hide SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi valori SMX</translation>
     </message>
     <message>
         <source>Show SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra valori SMX</translation>
     </message>
     <message>
         <source>SXB</source>
-        <translation type="unfinished"></translation>
+        <translation>SXB</translation>
     </message>
     <message>
         <source>Hide Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi schema</translation>
     </message>
     <message>
         <source>Show Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra schema</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Component name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome componente</translation>
     </message>
     <message>
         <source>Pin name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome pin</translation>
     </message>
     <message>
         <source>No Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Non collegato</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori diodo</translation>
     </message>
     <message>
         <source>SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori SMX</translation>
     </message>
     <message>
         <source>Show / Hide A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra / nascondi lato A</translation>
     </message>
     <message>
         <source>Show / Hide B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra / nascondi lato B</translation>
     </message>
     <message>
         <source>Show both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra entrambi i lati</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina rotazione</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota a destra</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota a sinistra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>Apri BRD</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefoni</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>Apri file della scheda</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>File BRD (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Cursore: %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>Nome pin: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Nome linea: %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>Il pin ha contatto su entrambi i lati.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>Il pin [%1] ha contatto su entrambi i lati.</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>Il pin ha contatto solo sul lato %1.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>Il pin [%1] ha contatto solo sul lato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>Caricamento di %1...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>Non esiste una cartella dati del programma in cui tenere il database SmartBox.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot; per il database SmartBox.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossibile aprire il database SmartBox &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Non è stato indicato alcun nome di file.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Il file &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>&quot;%1&quot; non è un database SmartBox utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: manca la tabella %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: alla tabella %2 mancano le colonne %3.</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>I singoli set di misure si cercano solo nel database SmartBox principale.</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>Solo i set di misure del database SmartBox principale vengono tenuti in cache.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>Il file &quot;%1&quot; è stato aperto in sola lettura.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>Il set &quot;%1&quot; di &quot;%2&quot; contiene valori non validi; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>Il set passato è vuoto; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>Impossibile salvare il set &quot;%1&quot; di &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>Impossibile salvare i set: %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Un set SmartBox chiamato &quot;%1&quot; di &quot;%2&quot; è già salvato, quindi questo non è stato salvato. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>Già salvati lì e non riscritti: %1 set su %2.</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>Il set non è mai stato salvato, quindi non può essere aggiornato.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>Il set &quot;%1&quot; di &quot;%2&quot; non è più salvato; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>Impossibile salvare il set: %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>Non è stato indicato alcun set.</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>Impossibile eliminare il set: %1</translation>
     </message>
 </context>
 </TS>

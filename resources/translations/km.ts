@@ -5,149 +5,314 @@
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
-        <translation type="unfinished"></translation>
+        <translation>ឈ្មោះខ្សែ</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>សមាសភាគ</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Hide Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់ឈ្មោះសមាសភាគ</translation>
     </message>
     <message>
         <source>Show Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញឈ្មោះសមាសភាគ</translation>
     </message>
     <message>
         <source>Hide Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់ឈ្មោះជើង</translation>
     </message>
     <message>
         <source>Show Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញឈ្មោះជើង</translation>
     </message>
     <message>
         <source>Hide No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់ជើងដែលមិនបានភ្ជាប់</translation>
     </message>
     <message>
         <source>Show No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញជើងដែលមិនបានភ្ជាប់</translation>
     </message>
     <message>
         <source>Hide Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់ចំណុចដី</translation>
     </message>
     <message>
         <source>Show Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញចំណុចដី</translation>
     </message>
     <message>
         <source>Hide Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់តម្លៃឌីយ៉ូត</translation>
     </message>
     <message>
         <source>Show Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញតម្លៃឌីយ៉ូត</translation>
     </message>
     <message>
         <source>Hide SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់តម្លៃ SMX</translation>
     </message>
     <message>
         <source>Show SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញតម្លៃ SMX</translation>
     </message>
     <message>
         <source>SXB</source>
-        <translation type="unfinished"></translation>
+        <translation>SXB</translation>
     </message>
     <message>
         <source>Hide Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>លាក់ប្លង់សៀគ្វី</translation>
     </message>
     <message>
         <source>Show Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញប្លង់សៀគ្វី</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ស្វែងរក...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>ទិដ្ឋភាព</translation>
     </message>
     <message>
         <source>Component name</source>
-        <translation type="unfinished"></translation>
+        <translation>ឈ្មោះសមាសភាគ</translation>
     </message>
     <message>
         <source>Pin name</source>
-        <translation type="unfinished"></translation>
+        <translation>ឈ្មោះជើង</translation>
     </message>
     <message>
         <source>No Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>មិនបានភ្ជាប់</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>ដី</translation>
     </message>
     <message>
         <source>Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>តម្លៃឌីយ៉ូត</translation>
     </message>
     <message>
         <source>SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>តម្លៃ SMX</translation>
     </message>
     <message>
         <source>Show / Hide A</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញ / លាក់ផ្ទៃ A</translation>
     </message>
     <message>
         <source>Show / Hide B</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញ / លាក់ផ្ទៃ B</translation>
     </message>
     <message>
         <source>Show both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្ហាញផ្ទៃទាំងពីរ</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>កំណត់ការពង្រីកឡើងវិញ</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>ពង្រីក</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្រួម</translation>
     </message>
     <message>
         <source>Reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>កំណត់ការបង្វិលឡើងវិញ</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្វិលទៅស្តាំ</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>បង្វិលទៅឆ្វេង</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>បើក BRD</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>ទូរស័ព្ទ</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>ថេប្លេត</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>បើកឯកសារបន្ទះសៀគ្វី</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>ឯកសារ BRD (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>ទស្សន៍ទ្រនិច៖ %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>ឈ្មោះជើង៖ %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>ឈ្មោះខ្សែ៖ %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>ជើងនេះមានចំណុចប៉ះនៅផ្ទៃទាំងពីរ។</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>ជើង [%1] មានចំណុចប៉ះនៅផ្ទៃទាំងពីរ។</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>ជើងនេះមានចំណុចប៉ះតែនៅផ្ទៃ %1 ប៉ុណ្ណោះ។</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>ជើង [%1] មានចំណុចប៉ះតែនៅផ្ទៃ %2 ប៉ុណ្ណោះ។</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>កំពុងផ្ទុក %1...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ចម្លង</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>គ្មានថតទិន្នន័យកម្មវិធីសម្រាប់រក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>មិនអាចបង្កើតថត &quot;%1&quot; សម្រាប់មូលដ្ឋានទិន្នន័យ SmartBox បានទេ។</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>មិនអាចបើកមូលដ្ឋានទិន្នន័យ SmartBox &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>មិនបានផ្តល់ឈ្មោះឯកសារទេ។</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>ឯកសារ &quot;%1&quot; មិនមានទេ។</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>មិនអាចបើកឯកសារ &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ដែលអាចប្រើបានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ ខ្វះតារាង %2។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ តារាង %2 ខ្វះជួរឈរ %3។</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>សំណុំរង្វាស់នីមួយៗត្រូវបានស្វែងរកតែក្នុងមូលដ្ឋានទិន្នន័យ SmartBox មេប៉ុណ្ណោះ។</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>មានតែសំណុំរង្វាស់នៃមូលដ្ឋានទិន្នន័យ SmartBox មេប៉ុណ្ណោះដែលត្រូវបានរក្សាទុកក្នុងឃ្លាំងបណ្ដោះអាសន្ន។</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>ឯកសារ &quot;%1&quot; ត្រូវបានបើកសម្រាប់តែអានប៉ុណ្ណោះ។</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; មានតម្លៃមិនត្រឹមត្រូវ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>សំណុំដែលបានផ្តល់គឺទទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>មិនអាចរក្សាទុកសំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; បានទេ៖ %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>មិនអាចរក្សាទុកសំណុំទាំងនេះបានទេ៖ %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>សំណុំ SmartBox ឈ្មោះ &quot;%1&quot; ដោយ &quot;%2&quot; ត្រូវបានរក្សាទុករួចហើយ ដូច្នេះសំណុំនេះមិនត្រូវបានរក្សាទុកទេ។ សូមជ្រើសរើសឈ្មោះផ្សេង។</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>សំណុំ %1 ក្នុងចំណោម %2 ត្រូវបានរក្សាទុកនៅទីនោះរួចហើយ ហើយមិនត្រូវបានសរសេរម្តងទៀតទេ។</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>សំណុំនេះមិនដែលត្រូវបានរក្សាទុកទេ ដូច្នេះមិនអាចធ្វើបច្ចុប្បន្នភាពបានទេ។</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; លែងមានក្នុងការរក្សាទុកទៀតហើយ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>មិនអាចរក្សាទុកសំណុំបានទេ៖ %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>មិនបានផ្តល់សំណុំណាមួយទេ។</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>មិនអាចលុបសំណុំបានទេ៖ %1</translation>
     </message>
 </context>
 </TS>

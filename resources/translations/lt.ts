@@ -5,149 +5,314 @@
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandinės pavadinimas</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponentas</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Hide Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti komponentų pavadinimus</translation>
     </message>
     <message>
         <source>Show Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti komponentų pavadinimus</translation>
     </message>
     <message>
         <source>Hide Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti kojelių pavadinimus</translation>
     </message>
     <message>
         <source>Show Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti kojelių pavadinimus</translation>
     </message>
     <message>
         <source>Hide No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti neprijungtas kojeles</translation>
     </message>
     <message>
         <source>Show No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti neprijungtas kojeles</translation>
     </message>
     <message>
         <source>Hide Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti įžeminimo kontaktus</translation>
     </message>
     <message>
         <source>Show Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti įžeminimo kontaktus</translation>
     </message>
     <message>
         <source>Hide Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti diodo vertes</translation>
     </message>
     <message>
         <source>Show Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti diodo vertes</translation>
     </message>
     <message>
         <source>Hide SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti SMX vertes</translation>
     </message>
     <message>
         <source>Show SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti SMX vertes</translation>
     </message>
     <message>
         <source>SXB</source>
-        <translation type="unfinished"></translation>
+        <translation>SXB</translation>
     </message>
     <message>
         <source>Hide Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti schemą</translation>
     </message>
     <message>
         <source>Show Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti schemą</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodinys</translation>
     </message>
     <message>
         <source>Component name</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponento pavadinimas</translation>
     </message>
     <message>
         <source>Pin name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kojelės pavadinimas</translation>
     </message>
     <message>
         <source>No Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprijungta</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Įžeminimas</translation>
     </message>
     <message>
         <source>Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diodo vertės</translation>
     </message>
     <message>
         <source>SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>SMX vertės</translation>
     </message>
     <message>
         <source>Show / Hide A</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti / slėpti A pusę</translation>
     </message>
     <message>
         <source>Show / Hide B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti / slėpti B pusę</translation>
     </message>
     <message>
         <source>Show both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti abi puses</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstatyti mastelį</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Didinti</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Mažinti</translation>
     </message>
     <message>
         <source>Reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstatyti pasukimą</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasukti į dešinę</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasukti į kairę</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>Atverti BRD</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefonai</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>Planšetės</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>Atverti plokštės failą</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>BRD failai (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Žymeklis: %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>Kojelės pavadinimas: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Grandinės pavadinimas: %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>Kojelė turi kontaktą abiejose pusėse.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>Kojelė [%1] turi kontaktą abiejose pusėse.</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>Kojelė turi kontaktą tik %1 pusėje.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>Kojelė [%1] turi kontaktą tik %2 pusėje.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>Įkeliama %1...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>Nėra programos duomenų aplanko SmartBox duomenų bazei laikyti.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>Nepavyksta sukurti aplanko „%1“ SmartBox duomenų bazei.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Nepavyksta atverti SmartBox duomenų bazės „%1“: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Nenurodytas failo pavadinimas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Failo „%1“ nėra.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Nepavyksta atverti failo „%1“: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>„%1“ nėra tinkama SmartBox duomenų bazė: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: trūksta lentelės %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: lentelėje %2 trūksta stulpelių %3.</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>Pavieniai matavimų rinkiniai ieškomi tik pagrindinėje SmartBox duomenų bazėje.</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>Talpykloje laikomi tik pagrindinės SmartBox duomenų bazės matavimų rinkiniai.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>Failas „%1“ atvertas tik skaityti.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>Rinkinyje „%1“ (autorius „%2“) yra netinkamų verčių; nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>Pateiktas rinkinys tuščias; nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>Nepavyko išsaugoti rinkinio „%1“ (autorius „%2“): %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>Nepavyko išsaugoti rinkinių: %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>SmartBox rinkinys „%1“ (autorius „%2“) jau išsaugotas, todėl šis neišsaugotas. Pasirinkite kitą pavadinimą.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>Jau buvo išsaugota ir neįrašyta iš naujo: %1 iš %2 rinkinių.</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>Rinkinys niekada nebuvo išsaugotas, todėl jo negalima atnaujinti.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>Rinkinys „%1“ (autorius „%2“) nebesaugomas; nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>Nepavyko išsaugoti rinkinio: %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>Nenurodytas rinkinys.</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>Nepavyko ištrinti rinkinio: %1</translation>
     </message>
 </context>
 </TS>

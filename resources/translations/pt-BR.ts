@@ -5,149 +5,314 @@
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da linha</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Hide Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar nomes dos componentes</translation>
     </message>
     <message>
         <source>Show Components names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nomes dos componentes</translation>
     </message>
     <message>
         <source>Hide Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar nomes dos pinos</translation>
     </message>
     <message>
         <source>Show Pins names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nomes dos pinos</translation>
     </message>
     <message>
         <source>Hide No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar pinos sem conexão</translation>
     </message>
     <message>
         <source>Show No Connection pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pinos sem conexão</translation>
     </message>
     <message>
         <source>Hide Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar contatos de terra</translation>
     </message>
     <message>
         <source>Show Ground contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contatos de terra</translation>
     </message>
     <message>
         <source>Hide Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores de diodo</translation>
     </message>
     <message>
         <source>Show Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valores de diodo</translation>
     </message>
     <message>
         <source>Hide SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores SMX</translation>
     </message>
     <message>
         <source>Show SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valores SMX</translation>
     </message>
     <message>
         <source>SXB</source>
-        <translation type="unfinished"></translation>
+        <translation>SXB</translation>
     </message>
     <message>
         <source>Hide Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar esquema elétrico</translation>
     </message>
     <message>
         <source>Show Schematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esquema elétrico</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Component name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do componente</translation>
     </message>
     <message>
         <source>Pin name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do pino</translation>
     </message>
     <message>
         <source>No Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>Diode Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de diodo</translation>
     </message>
     <message>
         <source>SMX Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores SMX</translation>
     </message>
     <message>
         <source>Show / Hide A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar lado A</translation>
     </message>
     <message>
         <source>Show / Hide B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar lado B</translation>
     </message>
     <message>
         <source>Show both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os dois lados</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Afastar</translation>
     </message>
     <message>
         <source>Reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir rotação</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open BRD</source>
+        <translation>Abrir BRD</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Celulares</translation>
+    </message>
+    <message>
+        <source>Tablets</source>
+        <translation>Tablets</translation>
+    </message>
+    <message>
+        <source>Open Board file</source>
+        <translation>Abrir arquivo de placa</translation>
+    </message>
+    <message>
+        <source>BRD Files (*.brd)</source>
+        <translation>Arquivos BRD (*.brd)</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Cursor: %1</translation>
+    </message>
+    <message>
+        <source>Pin name: %1</source>
+        <translation>Nome do pino: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Nome da linha: %1</translation>
+    </message>
+    <message>
+        <source>The pin have contact on both sides.</source>
+        <translation>O pino tem contato nos dois lados.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on both sides.</source>
+        <translation>O pino [%1] tem contato nos dois lados.</translation>
+    </message>
+    <message>
+        <source>The pin have contact on side %1 only.</source>
+        <translation>O pino tem contato apenas no lado %1.</translation>
+    </message>
+    <message>
+        <source>The pin [%1] have contact on side %2 only.</source>
+        <translation>O pino [%1] tem contato apenas no lado %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayProgress</name>
+    <message>
+        <source>Loading %1...</source>
+        <translation>Carregando %1...</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QStatusBar</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
+    <message>
+        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <translation>Não há pasta de dados do programa para guardar o banco de dados SmartBox.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <translation>Não é possível criar a pasta &quot;%1&quot; para o banco de dados SmartBox.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Não é possível abrir o banco de dados SmartBox &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Nenhum nome de arquivo foi informado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>O arquivo &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox utilizável: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: falta a tabela %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: faltam na tabela %2 as colunas %3.</translation>
+    </message>
+    <message>
+        <source>Single sets are looked up in the main SmartBox database only.</source>
+        <translation>Conjuntos de medições individuais são buscados apenas no banco de dados SmartBox principal.</translation>
+    </message>
+    <message>
+        <source>Only sets of the main SmartBox database are cached.</source>
+        <translation>Apenas os conjuntos de medições do banco de dados SmartBox principal ficam em cache.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <translation>O arquivo &quot;%1&quot; foi aberto somente para leitura.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <translation>O conjunto &quot;%1&quot; de &quot;%2&quot; contém valores inválidos; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>An empty set was given; nothing was saved.</source>
+        <translation>O conjunto informado está vazio; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
+        <translation>Não foi possível salvar o conjunto &quot;%1&quot; de &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The sets could not be saved: %1</source>
+        <translation>Não foi possível salvar os conjuntos: %1</translation>
+    </message>
+    <message>
+        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Já existe um conjunto SmartBox chamado &quot;%1&quot; de &quot;%2&quot;, por isso este não foi salvo. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored there and were not written again.</source>
+        <translation>Já estavam salvos lá e não foram gravados de novo: %1 de %2 conjuntos.</translation>
+    </message>
+    <message>
+        <source>The set was never saved, so it cannot be updated.</source>
+        <translation>O conjunto nunca foi salvo, por isso não pode ser atualizado.</translation>
+    </message>
+    <message>
+        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <translation>O conjunto &quot;%1&quot; de &quot;%2&quot; não está mais salvo; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>The set could not be saved: %1</source>
+        <translation>Não foi possível salvar o conjunto: %1</translation>
+    </message>
+    <message>
+        <source>No set was given.</source>
+        <translation>Nenhum conjunto foi informado.</translation>
+    </message>
+    <message>
+        <source>The set could not be deleted: %1</source>
+        <translation>Não foi possível excluir o conjunto: %1</translation>
     </message>
 </context>
 </TS>

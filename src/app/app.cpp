@@ -65,12 +65,18 @@ App::App(int& argc, char** argv, Startup startup)
     : QApplication(argc, argv)
 {
     // Also without the main window, so that a language loaded into the
-    // shared translator reaches the widgets under test.
+    // shared translator reaches the widgets under test. Our own texts are
+    // installed last, so they are looked up before Qt's.
+    installTranslator(Util::QtTranslator());
     installTranslator(Util::AppTranslator());
     if (startup != Startup::Full)
         return;
     applyStyleSheet(this);
     loadLanguage();
+    // Qt would follow only once the event loop runs; the first window
+    // already shows in the saved language and direction.
+    Util::followAppLanguage();
+    setLayoutDirection(Util::appLanguageIsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     setIconDefaults();
     createDataDirectory();
     // The main window has no parent and lives until the process ends.
@@ -79,6 +85,16 @@ App::App(int& argc, char** argv, Startup startup)
 }
 
 App::~App() = default;
+
+bool App::event(QEvent* event)
+{
+    // Every load into the shared translator posts this event, whoever made
+    // it: Qt's own texts follow the language here. Qt itself then sets the
+    // layout direction and passes the event on to the windows.
+    if (event->type() == QEvent::LanguageChange)
+        Util::followAppLanguage();
+    return QApplication::event(event);
+}
 
 void App::setMode(Mode mode)
 {

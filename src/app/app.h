@@ -34,6 +34,8 @@ signals:
     void modeChanged(Norvane::App::Mode mode);
 
 protected:
+    bool event(QEvent* event) override;
+
     // Tests of the lower layers need the application object and its mode
     // without the whole main window.
     enum class Startup { Full, WithoutMainWindow };

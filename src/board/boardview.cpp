@@ -108,6 +108,10 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     qRegisterMetaType<BoardSide>("BoardSide");
     qRegisterMetaType<NorvaneFile>("NorvaneFile");
 
+    // A board is drawn as it lies on the bench, also when the window runs
+    // right to left: side A stays first and nothing in the views is mirrored.
+    setLayoutDirection(Qt::LeftToRight);
+
     progress = new OverlayProgress(parent ? parent : this);
     progress->setProgressMaximum(kProgressMaximum);
 

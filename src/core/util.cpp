@@ -2,6 +2,8 @@
 
 #include "qtawesome.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -23,6 +25,45 @@ QTranslator* AppTranslator()
 {
     static QTranslator translator;
     return &translator;
+}
+
+QTranslator* QtTranslator()
+{
+    static QTranslator translator;
+    return &translator;
+}
+
+namespace {
+// Qt reads this text to lay its widgets out; our own translation carries it
+// too, so Arabic runs right to left also where Qt's translations are missing.
+//: "RTL" for languages written right to left, "LTR" for all others.
+const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+} // namespace
+
+void followAppLanguage()
+{
+    static QString loaded;
+    // The language recorded in our .qm ("de", "pt_BR"); empty for English,
+    // whose file holds nothing.
+    QString language = AppTranslator()->language();
+    if (language.startsWith(QLatin1String("en")))
+        language.clear();
+    if (language == loaded)
+        return;
+    loaded = language;
+    if (language.isEmpty()) {
+        if (!QtTranslator()->isEmpty())
+            QtTranslator()->load(QString()); // empties it
+        return;
+    }
+    // qt_<lang>.qm pulls in qtbase_<lang>.qm where Qt splits its modules, and
+    // is the whole translation for languages it does not split.
+    QtTranslator()->load(QStringLiteral("qt_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+bool appLanguageIsRightToLeft()
+{
+    return QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL");
 }
 
 QtAwesome* qtAwesome()

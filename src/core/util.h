@@ -18,7 +18,20 @@ namespace Util {
 // written through.
 void DecodeByteArray(QByteArray& data);
 
+// The one installed translator of the program's own texts: start-up loads
+// the saved language into it, the Settings page the chosen one.
 QTranslator* AppTranslator();
+// Qt's own texts (dialog buttons, the edit menu of text fields) in the
+// language AppTranslator() holds, from the translations Qt installs. The
+// application object installs it beside AppTranslator() and keeps the two in
+// step through followAppLanguage().
+QTranslator* QtTranslator();
+// Loads into QtTranslator() Qt's translation of the language that
+// AppTranslator() now holds, or empties it for English and for languages Qt
+// has none for. Does nothing when it already matches.
+void followAppLanguage();
+// Whether the language AppTranslator() holds is written right to left.
+bool appLanguageIsRightToLeft();
 QtAwesome* qtAwesome();
 QString markdownToHtml(const QString& markdown);
 
