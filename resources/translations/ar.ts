@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>للطرف [%1] تلامس على الوجه %2 فقط.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>يتوفر تحديث!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>يتوفر تحديث!
+يُرجى زيارة &lt;a href=&quot;%1&quot;&gt;موقع&lt;/a&gt; Norvane لتنزيله.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>«%1» مقفل من برنامج آخر. انتظر حتى ينتهي، أو أغلقه هناك، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>«%1» للقراءة فقط، لذا لا يمكن الكتابة فيه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>«%1» ليست قاعدة بيانات SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» تالف ولا يمكن قراءته: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>استغرقت قراءة «%1» وقتًا أطول من الحد (%2 ث) فأُوقفت؛ الملف ليس ملف SmartBox صالحًا للاستخدام.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>القرص الذي يحوي «%1» ممتلئ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» مجلد، وليس قاعدة بيانات SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>لا يمكن الكتابة في «%1»: مجلده للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>لا يمكن استخدام «%1»: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>لا يوجد مجلد لبيانات البرنامج لحفظ قاعدة بيانات SmartBox فيه.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>تعذّر إنشاء المجلد «%1» لقاعدة بيانات SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>تعذّر فتح قاعدة بيانات SmartBox «%1»: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>الملف «%1» غير موجود.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>تعذّر فتح الملف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>«%1» ليست قاعدة بيانات SmartBox صالحة للاستخدام: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>«%1» ليست قاعدة بيانات SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: الجدول %2 مفقود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>«%1» ليست قاعدة بيانات SmartBox: فيها بيانات أخرى والجدول %2 مفقود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>«%1» ليست قاعدة بيانات SmartBox: العنصر %2 ليس جدولًا عاديًا.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: تنقص الجدولَ %2 الأعمدةُ %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>يُبحث عن مجموعات القياس المفردة في قاعدة بيانات SmartBox الرئيسية فقط.</translation>
@@ -279,14 +320,6 @@
         <translation>المجموعة المُعطاة فارغة؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>تعذّر حفظ المجموعة «%1» من «%2»: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>تعذّر حفظ المجموعات: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>توجد مجموعة SmartBox باسم «%1» من «%2» محفوظة مسبقًا، لذا لم تُحفظ هذه المجموعة. اختر اسمًا آخر.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>لم تعد المجموعة «%1» من «%2» محفوظة؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>تعذّر حفظ المجموعة: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>لم تُحدَّد أي مجموعة.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>تعذّر حذف المجموعة: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>«%1» يحوي مجموعة يتجاوز اسمها أو اسم مؤلفها الحد المسموح (%2 حرف)؛ لم يُقرأ منه شيء.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Benet [%1] har kun kontakt på side %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Opdatering tilgængelig!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Der er en opdatering!
+Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>&quot;%1&quot; er låst af et andet program. Vent, til det er færdigt, eller luk filen dér, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>&quot;%1&quot; er skrivebeskyttet, så der kan ikke skrives noget i den.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>&quot;%1&quot; er ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; er beskadiget og kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Indlæsningen af &quot;%1&quot; tog mere end %2 sekunder og blev stoppet; filen er ikke en brugbar SmartBox-fil.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Disken med &quot;%1&quot; er fuld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; er en mappe, ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>&quot;%1&quot; kan ikke bruges: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Der er ingen programdatamappe at gemme SmartBox-databasen i.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Mappen &quot;%1&quot; til SmartBox-databasen kan ikke oprettes.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>SmartBox-databasen &quot;%1&quot; kan ikke åbnes: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Filen &quot;%1&quot; findes ikke.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Filen &quot;%1&quot; kan ikke åbnes: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>&quot;%1&quot; er ikke en brugbar SmartBox-database: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>&quot;%1&quot; er ikke en SmartBox-database: tabellen %2 mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>&quot;%1&quot; er ikke en SmartBox-database: den indeholder andre data, og tabellen %2 mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>&quot;%1&quot; er ikke en SmartBox-database: %2 er ikke en almindelig tabel.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; er ikke en SmartBox-database: tabellen %2 mangler kolonnerne %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Enkelte målesæt slås kun op i SmartBox-hoveddatabasen.</translation>
@@ -279,14 +320,6 @@
         <translation>Målesættet var tomt; intet blev gemt.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Målesættet &quot;%1&quot; af &quot;%2&quot; kunne ikke gemmes: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Målesættene kunne ikke gemmes: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Et SmartBox-målesæt med navnet &quot;%1&quot; af &quot;%2&quot; er allerede gemt, så dette blev ikke gemt. Vælg et andet navn.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Målesættet &quot;%1&quot; af &quot;%2&quot; er ikke længere gemt; intet blev gemt.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Målesættet kunne ikke gemmes: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Der blev ikke angivet noget målesæt.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Målesættet kunne ikke slettes: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>&quot;%1&quot; indeholder et målesæt, hvis navn eller forfatter er længere end %2 tegn; intet blev læst fra filen.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Der Pin [%1] hat nur auf Seite %2 Kontakt.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Ein Update ist verfügbar!
+Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt; herunter.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>„%1“ ist von einem anderen Programm gesperrt. Warten Sie, bis es fertig ist, oder schließen Sie die Datei dort, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>„%1“ ist schreibgeschützt; es kann nichts hineingeschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1“ ist beschädigt und kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Das Lesen von „%1“ dauerte länger als %2 Sekunden und wurde abgebrochen; die Datei ist keine verwendbare SmartBox-Datei.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Der Datenträger mit „%1“ ist voll.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1“ ist ein Ordner, keine SmartBox-Datenbank.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>„%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Es gibt keinen Programmdatenordner für die SmartBox-Datenbank.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Der Ordner „%1“ für die SmartBox-Datenbank kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Die SmartBox-Datenbank „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>„%1“ ist keine verwendbare SmartBox-Datenbank: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>„%1“ ist keine SmartBox-Datenbank: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Die Tabelle %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: Sie enthält andere Daten, und die Tabelle %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: %2 ist keine gewöhnliche Tabelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Der Tabelle %2 fehlen die Spalten %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Einzelne Messsätze werden nur in der SmartBox-Hauptdatenbank gesucht.</translation>
@@ -279,14 +320,6 @@
         <translation>Der übergebene Messsatz ist leer; nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Der Messsatz „%1“ von „%2“ konnte nicht gespeichert werden: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Die Messsätze konnten nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Ein SmartBox-Messsatz „%1“ von „%2“ ist bereits gespeichert, daher wurde dieser nicht gespeichert. Wählen Sie einen anderen Namen.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Der Messsatz „%1“ von „%2“ ist nicht mehr gespeichert; nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Der Messsatz konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Es wurde kein Messsatz übergeben.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Der Messsatz konnte nicht gelöscht werden: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>„%1“ enthält einen Messsatz, dessen Name oder Autor länger als %2 Zeichen ist; nichts wurde daraus gelesen.</translation>
     </message>
 </context>
 </TS>

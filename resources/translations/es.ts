@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>El pin [%1] solo tiene contacto en la cara %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>¡Actualización disponible!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>¡Hay una actualización disponible!
+Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvane.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>«%1» está bloqueado por otro programa. Espere a que termine, o ciérrelo allí, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>«%1» es de solo lectura, así que no se puede escribir nada en él.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>«%1» no es una base de datos SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» está dañado y no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>La lectura de «%1» tardó más de %2 segundos y se detuvo; el archivo no es un archivo SmartBox utilizable.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>El disco que contiene «%1» está lleno.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» es una carpeta, no una base de datos SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>No se puede escribir «%1»: su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>No se puede usar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>No hay ninguna carpeta de datos del programa donde guardar la base de datos SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>No se puede crear la carpeta «%1» para la base de datos SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>No se puede abrir la base de datos SmartBox «%1»: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>El archivo «%1» no existe.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>No se puede abrir el archivo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>«%1» no es una base de datos SmartBox utilizable: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>«%1» no es una base de datos SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» no es una base de datos SmartBox: falta la tabla %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>«%1» no es una base de datos SmartBox: contiene otros datos y falta la tabla %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>«%1» no es una base de datos SmartBox: %2 no es una tabla normal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» no es una base de datos SmartBox: a la tabla %2 le faltan las columnas %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Los conjuntos de mediciones individuales solo se buscan en la base de datos SmartBox principal.</translation>
@@ -279,14 +320,6 @@
         <translation>El conjunto recibido está vacío; no se guardó nada.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>No se pudo guardar el conjunto «%1» de «%2»: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>No se pudieron guardar los conjuntos: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Ya hay guardado un conjunto SmartBox llamado «%1» de «%2», así que este no se guardó. Elija otro nombre.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>El conjunto «%1» de «%2» ya no está guardado; no se guardó nada.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>No se pudo guardar el conjunto: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>No se indicó ningún conjunto.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>No se pudo eliminar el conjunto: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>«%1» contiene un conjunto cuyo nombre o autor supera los %2 caracteres; no se leyó nada de él.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Pinnillä [%1] on kontakti vain puolella %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Päivitys saatavilla!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Päivitys on saatavilla!
+Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>Toinen ohjelma on lukinnut tiedoston ”%1”. Odota, kunnes se on valmis, tai sulje tiedosto siinä, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>”%1” on vain luku -tilassa, joten siihen ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>”%1” ei ole SmartBox-tietokanta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>”%1” on vioittunut, eikä sitä voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Tiedoston ”%1” lukeminen kesti yli %2 sekuntia ja keskeytettiin; tiedosto ei ole käyttökelpoinen SmartBox-tiedosto.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Levy, jolla ”%1” on, on täynnä.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>”%1” on kansio eikä SmartBox-tietokanta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: sen kansio on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Tiedostoa ”%1” ei voi käyttää: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>SmartBox-tietokannalle ei ole ohjelman datakansiota.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>SmartBox-tietokannan kansiota ”%1” ei voi luoda.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>SmartBox-tietokantaa ”%1” ei voi avata: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Tiedostoa ”%1” ei ole.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Tiedostoa ”%1” ei voi avata: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>”%1” ei ole käyttökelpoinen SmartBox-tietokanta: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>”%1” ei ole SmartBox-tietokanta: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulu %2 puuttuu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>”%1” ei ole SmartBox-tietokanta: siinä on muuta dataa ja taulu %2 puuttuu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>”%1” ei ole SmartBox-tietokanta: %2 ei ole tavallinen taulu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulusta %2 puuttuvat sarakkeet %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Yksittäisiä mittaussarjoja haetaan vain SmartBox-päätietokannasta.</translation>
@@ -279,14 +320,6 @@
         <translation>Annettu mittaussarja oli tyhjä; mitään ei tallennettu.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Mittaussarjaa ”%1” (tekijä ”%2”) ei voitu tallentaa: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Mittaussarjoja ei voitu tallentaa: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox-mittaussarja nimeltä ”%1” (tekijä ”%2”) on jo tallennettu, joten tätä ei tallennettu. Valitse toinen nimi.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Mittaussarjaa ”%1” (tekijä ”%2”) ei ole enää tallennettuna; mitään ei tallennettu.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Mittaussarjaa ei voitu tallentaa: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Mittaussarjaa ei annettu.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Mittaussarjaa ei voitu poistaa: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>”%1” sisältää mittaussarjan, jonka nimi tai tekijä on yli %2 merkkiä pitkä; siitä ei luettu mitään.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>La broche [%1] n’a de contact que sur la face %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Mise à jour disponible !</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Une mise à jour est disponible !
+Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane pour la télécharger.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>« %1 » est verrouillé par un autre programme. Attendez qu’il ait terminé ou fermez-le dans ce programme, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>« %1 » est en lecture seule ; rien ne peut y être écrit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>« %1 » n’est pas une base SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>« %1 » est endommagé et ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>La lecture de « %1 » a pris plus de %2 secondes et a été interrompue ; le fichier n’est pas un fichier SmartBox utilisable.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Le disque qui contient « %1 » est plein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>« %1 » est un dossier, pas une base SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Impossible d’écrire « %1 » : son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Impossible d’utiliser « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Aucun dossier de données du programme ne peut accueillir la base SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Impossible de créer le dossier « %1 » pour la base SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir la base SmartBox « %1 » : %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Le fichier « %1 » n’existe pas.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>« %1 » n’est pas une base SmartBox utilisable : %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>« %1 » n’est pas une base SmartBox : %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>« %1 » n’est pas une base SmartBox : la table %2 manque.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>« %1 » n’est pas une base SmartBox : elle contient d’autres données et la table %2 manque.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>« %1 » n’est pas une base SmartBox : %2 n’est pas une simple table.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>« %1 » n’est pas une base SmartBox : il manque à la table %2 les colonnes %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Un jeu de mesures seul n’est recherché que dans la base SmartBox principale.</translation>
@@ -279,14 +320,6 @@
         <translation>Le jeu de mesures reçu est vide ; rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Impossible d’enregistrer le jeu « %1 » de « %2 » : %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Impossible d’enregistrer les jeux de mesures : %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Un jeu SmartBox nommé « %1 » de « %2 » est déjà enregistré ; celui-ci ne l’a donc pas été. Choisissez un autre nom.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Le jeu « %1 » de « %2 » n’est plus enregistré ; rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Impossible d’enregistrer le jeu de mesures : %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Aucun jeu de mesures n’a été indiqué.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Impossible de supprimer le jeu de mesures : %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>« %1 » contient un jeu dont le nom ou l’auteur dépasse %2 caractères ; rien n’en a été lu.</translation>
     </message>
 </context>
 </TS>

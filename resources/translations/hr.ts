@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Pin [%1] ima kontakt samo na strani %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Dostupno je ažuriranje!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Dostupno je ažuriranje!
+Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>„%1” je zaključao drugi program. Pričekajte da završi ili ga ondje zatvorite pa pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>„%1” je samo za čitanje pa se u njega ništa ne može zapisati.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>„%1” nije SmartBox baza podataka.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1” je oštećen i ne može se pročitati: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Čitanje datoteke „%1” trajalo je dulje od ograničenja (%2 s) i prekinuto je; datoteka nije upotrebljiva SmartBox datoteka.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Disk na kojem je „%1” je pun.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1” je mapa, a ne SmartBox baza podataka.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1” se ne može zapisati: njegova je mapa samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>„%1” se ne može upotrijebiti: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Ne postoji mapa s podacima programa u koju bi se spremila SmartBox baza podataka.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Mapa „%1” za SmartBox bazu podataka ne može se stvoriti.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>SmartBox baza podataka „%1” ne može se otvoriti: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Datoteka „%1” ne postoji.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Datoteka „%1” ne može se otvoriti: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>„%1” nije upotrebljiva SmartBox baza podataka: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>„%1” nije SmartBox baza podataka: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1” nije SmartBox baza podataka: nedostaje tablica %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>„%1” nije SmartBox baza podataka: sadrži druge podatke, a nedostaje tablica %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>„%1” nije SmartBox baza podataka: %2 nije obična tablica.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nije SmartBox baza podataka: tablici %2 nedostaju stupci %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Pojedinačni skupovi mjerenja traže se samo u glavnoj SmartBox bazi podataka.</translation>
@@ -279,14 +320,6 @@
         <translation>Zadani skup je prazan; ništa nije spremljeno.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Skup „%1” autora „%2” nije moguće spremiti: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Skupove nije moguće spremiti: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox skup naziva „%1” autora „%2” već je spremljen pa ovaj nije spremljen. Odaberite drugi naziv.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Skup „%1” autora „%2” više nije spremljen; ništa nije spremljeno.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Skup nije moguće spremiti: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nije zadan nijedan skup.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Skup nije moguće izbrisati: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>„%1” sadrži skup čiji naziv ili autor prelazi ograničenje duljine (%2); iz njega ništa nije pročitano.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>A(z) [%1] láb csak a(z) %2 oldalon érintkezik.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Frissítés érhető el!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Frissítés érhető el!
+A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalára&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>A(z) „%1” fájlt egy másik program zárolja. Várjon, amíg végez, vagy zárja be ott, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>A(z) „%1” csak olvasható, ezért semmit sem lehet beleírni.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>A(z) „%1” sérült, nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>A(z) „%1” beolvasása %2 másodpercnél tovább tartott, ezért leállt; a fájl nem használható SmartBox-fájl.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>A(z) „%1” fájlt tároló lemez megtelt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>A(z) „%1” egy mappa, nem SmartBox-adatbázis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>A(z) „%1” nem írható: a mappája csak olvasható.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>A(z) „%1” nem használható: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Nincs programadat-mappa, ahol a SmartBox-adatbázis tárolható lenne.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>A SmartBox-adatbázis „%1” mappája nem hozható létre.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>A(z) „%1” SmartBox-adatbázis nem nyitható meg: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>A(z) „%1” fájl nem létezik.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>A(z) „%1” fájl nem nyitható meg: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>A(z) „%1” nem használható SmartBox-adatbázis: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>A(z) „%1” nem SmartBox-adatbázis: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: hiányzik a(z) %2 tábla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: más adatokat tartalmaz, és hiányzik a(z) %2 tábla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 nem egyszerű tábla.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 táblából hiányoznak ezek az oszlopok: %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Egyes mérési készleteket csak a fő SmartBox-adatbázisban lehet keresni.</translation>
@@ -279,14 +320,6 @@
         <translation>A megadott készlet üres; semmi sem lett mentve.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>A(z) „%1” készlet („%2” készítette) nem menthető: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>A készletek nem menthetők: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Már van mentett „%1” nevű SmartBox-készlet („%2” készítette), ezért ez nem lett mentve. Válasszon másik nevet.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>A(z) „%1” készlet („%2” készítette) már nincs tárolva; semmi sem lett mentve.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>A készlet nem menthető: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nincs megadva készlet.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>A készlet nem törölhető: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>A(z) „%1” olyan készletet tartalmaz, amelynek neve vagy szerzője hosszabb %2 karakternél; semmi sem lett beolvasva belőle.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Il pin [%1] ha contatto solo sul lato %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Aggiornamento disponibile!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>È disponibile un aggiornamento!
+Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>&quot;%1&quot; è bloccato da un altro programma. Attendi che finisca, oppure chiudilo lì, e riprova.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>&quot;%1&quot; è di sola lettura, quindi non vi si può scrivere nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; è danneggiato e non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>La lettura di &quot;%1&quot; ha richiesto più di %2 secondi ed è stata interrotta; il file non è un file SmartBox utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Il disco che contiene &quot;%1&quot; è pieno.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; è una cartella, non un database SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Impossibile usare &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Non esiste una cartella dati del programma in cui tenere il database SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Impossibile creare la cartella &quot;%1&quot; per il database SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossibile aprire il database SmartBox &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Il file &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossibile aprire il file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>&quot;%1&quot; non è un database SmartBox utilizzabile: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>&quot;%1&quot; non è un database SmartBox: manca la tabella %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: contiene altri dati e manca la tabella %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: %2 non è una tabella semplice.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; non è un database SmartBox: alla tabella %2 mancano le colonne %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>I singoli set di misure si cercano solo nel database SmartBox principale.</translation>
@@ -279,14 +320,6 @@
         <translation>Il set passato è vuoto; non è stato salvato nulla.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Impossibile salvare il set &quot;%1&quot; di &quot;%2&quot;: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Impossibile salvare i set: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Un set SmartBox chiamato &quot;%1&quot; di &quot;%2&quot; è già salvato, quindi questo non è stato salvato. Scegli un altro nome.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Il set &quot;%1&quot; di &quot;%2&quot; non è più salvato; non è stato salvato nulla.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Impossibile salvare il set: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Non è stato indicato alcun set.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Impossibile eliminare il set: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>&quot;%1&quot; contiene un set il cui nome o autore supera i %2 caratteri; non è stato letto nulla.</translation>
     </message>
 </context>
 </TS>

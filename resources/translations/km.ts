@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>ជើង [%1] មានចំណុចប៉ះតែនៅផ្ទៃ %2 ប៉ុណ្ណោះ។</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>មានកំណែថ្មី!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>មានកំណែថ្មី!
+សូមចូលទៅកាន់&lt;a href=&quot;%1&quot;&gt;គេហទំព័រ&lt;/a&gt; Norvane ដើម្បីទាញយក។</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>&quot;%1&quot; ត្រូវបានចាក់សោដោយកម្មវិធីផ្សេង។ សូមរង់ចាំរហូតដល់វារួចរាល់ ឬបិទវានៅទីនោះ រួចព្យាយាមម្តងទៀត។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>&quot;%1&quot; គឺសម្រាប់តែអាន ដូច្នេះមិនអាចសរសេរអ្វីចូលបានទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>ការអាន &quot;%1&quot; ចំណាយពេលលើសពី %2 វិនាទី ហើយត្រូវបានបញ្ឈប់។ ឯកសារនេះមិនមែនជាឯកសារ SmartBox ដែលអាចប្រើបានទេ។</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>ថាសដែលផ្ទុក &quot;%1&quot; ពេញហើយ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>មិនអាចប្រើ &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>គ្មានថតទិន្នន័យកម្មវិធីសម្រាប់រក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>មិនអាចបង្កើតថត &quot;%1&quot; សម្រាប់មូលដ្ឋានទិន្នន័យ SmartBox បានទេ។</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>មិនអាចបើកមូលដ្ឋានទិន្នន័យ SmartBox &quot;%1&quot; បានទេ៖ %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>ឯកសារ &quot;%1&quot; មិនមានទេ។</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>មិនអាចបើកឯកសារ &quot;%1&quot; បានទេ៖ %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ដែលអាចប្រើបានទេ៖ %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ ខ្វះតារាង %2។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ វាមានទិន្នន័យផ្សេង ហើយខ្វះតារាង %2។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មិនមែនជាតារាងធម្មតាទេ។</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ តារាង %2 ខ្វះជួរឈរ %3។</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>សំណុំរង្វាស់នីមួយៗត្រូវបានស្វែងរកតែក្នុងមូលដ្ឋានទិន្នន័យ SmartBox មេប៉ុណ្ណោះ។</translation>
@@ -279,14 +320,6 @@
         <translation>សំណុំដែលបានផ្តល់គឺទទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>មិនអាចរក្សាទុកសំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; បានទេ៖ %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>មិនអាចរក្សាទុកសំណុំទាំងនេះបានទេ៖ %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>សំណុំ SmartBox ឈ្មោះ &quot;%1&quot; ដោយ &quot;%2&quot; ត្រូវបានរក្សាទុករួចហើយ ដូច្នេះសំណុំនេះមិនត្រូវបានរក្សាទុកទេ។ សូមជ្រើសរើសឈ្មោះផ្សេង។</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; លែងមានក្នុងការរក្សាទុកទៀតហើយ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>មិនអាចរក្សាទុកសំណុំបានទេ៖ %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>មិនបានផ្តល់សំណុំណាមួយទេ។</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>មិនអាចលុបសំណុំបានទេ៖ %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>&quot;%1&quot; មានសំណុំដែលឈ្មោះ ឬអ្នកបង្កើតរបស់វាវែងជាង %2 តួអក្សរ។ គ្មានអ្វីត្រូវបានអានពីវាទេ។</translation>
     </message>
 </context>
 </TS>

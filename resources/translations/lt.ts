@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Kojelė [%1] turi kontaktą tik %2 pusėje.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Yra atnaujinimas!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Yra atnaujinimas!
+Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>„%1“ užrakinta kitos programos. Palaukite, kol ji baigs, arba uždarykite failą joje ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>„%1“ skirtas tik skaityti, todėl į jį nieko negalima įrašyti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1“ sugadintas ir negali būti nuskaitytas: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Failo „%1“ skaitymas užtruko ilgiau nei leidžiama (%2 s) ir buvo nutrauktas; failas nėra tinkamas SmartBox failas.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Diskas, kuriame yra „%1“, pilnas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1“ yra aplankas, o ne SmartBox duomenų bazė.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1“ negalima įrašyti: jo aplankas skirtas tik skaityti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>„%1“ negalima naudoti: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Nėra programos duomenų aplanko SmartBox duomenų bazei laikyti.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Nepavyksta sukurti aplanko „%1“ SmartBox duomenų bazei.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Nepavyksta atverti SmartBox duomenų bazės „%1“: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Failo „%1“ nėra.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Nepavyksta atverti failo „%1“: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>„%1“ nėra tinkama SmartBox duomenų bazė: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>„%1“ nėra SmartBox duomenų bazė: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: trūksta lentelės %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: joje yra kitų duomenų ir trūksta lentelės %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: %2 nėra paprasta lentelė.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: lentelėje %2 trūksta stulpelių %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Pavieniai matavimų rinkiniai ieškomi tik pagrindinėje SmartBox duomenų bazėje.</translation>
@@ -279,14 +320,6 @@
         <translation>Pateiktas rinkinys tuščias; nieko neišsaugota.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Nepavyko išsaugoti rinkinio „%1“ (autorius „%2“): %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Nepavyko išsaugoti rinkinių: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox rinkinys „%1“ (autorius „%2“) jau išsaugotas, todėl šis neišsaugotas. Pasirinkite kitą pavadinimą.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Rinkinys „%1“ (autorius „%2“) nebesaugomas; nieko neišsaugota.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Nepavyko išsaugoti rinkinio: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nenurodytas rinkinys.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Nepavyko ištrinti rinkinio: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>„%1“ yra rinkinys, kurio pavadinimas arba autorius viršija ilgio ribą (%2); iš jo nieko nenuskaityta.</translation>
     </message>
 </context>
 </TS>

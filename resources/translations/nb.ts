@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Pinnen [%1] har kontakt bare på side %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Oppdatering tilgjengelig!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>En oppdatering er tilgjengelig!
+Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste den ned.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>«%1» er låst av et annet program. Vent til det er ferdig, eller lukk filen der, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>«%1» er skrivebeskyttet, så ingenting kan skrives til den.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>«%1» er ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» er skadet og kan ikke leses: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Lesingen av «%1» tok mer enn %2 sekunder og ble stoppet; filen er ikke en brukbar SmartBox-fil.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Disken som inneholder «%1», er full.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» er en mappe, ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>«%1» kan ikke skrives: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>«%1» kan ikke brukes: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Det finnes ingen programdatamappe å lagre SmartBox-databasen i.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Mappen «%1» for SmartBox-databasen kan ikke opprettes.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>SmartBox-databasen «%1» kan ikke åpnes: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Filen «%1» finnes ikke.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Filen «%1» kan ikke åpnes: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>«%1» er ikke en brukbar SmartBox-database: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>«%1» er ikke en SmartBox-database: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» er ikke en SmartBox-database: tabellen %2 mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>«%1» er ikke en SmartBox-database: den inneholder andre data, og tabellen %2 mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>«%1» er ikke en SmartBox-database: %2 er ikke en vanlig tabell.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» er ikke en SmartBox-database: tabellen %2 mangler kolonnene %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Enkelte målesett slås bare opp i SmartBox-hoveddatabasen.</translation>
@@ -279,14 +320,6 @@
         <translation>Settet var tomt; ingenting ble lagret.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Settet «%1» av «%2» kunne ikke lagres: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Settene kunne ikke lagres: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Et SmartBox-sett med navnet «%1» av «%2» er allerede lagret, så dette ble ikke lagret. Velg et annet navn.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Settet «%1» av «%2» er ikke lenger lagret; ingenting ble lagret.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Settet kunne ikke lagres: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Ingen sett ble oppgitt.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Settet kunne ikke slettes: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>«%1» inneholder et sett der navnet eller forfatteren er lengre enn %2 tegn; ingenting ble lest fra den.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Pin [%1] ma kontakt tylko po stronie %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Dostępna aktualizacja!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Dostępna jest aktualizacja!
+Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>„%1” jest zablokowany przez inny program. Poczekaj, aż skończy, albo zamknij go tam i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>„%1” jest tylko do odczytu, więc nie można nic do niego zapisać.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>„%1” nie jest bazą danych SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1” jest uszkodzony i nie można go odczytać: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Odczyt „%1” trwał dłużej niż limit (%2 s) i został przerwany; plik nie jest użytecznym plikiem SmartBox.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Dysk, na którym jest „%1”, jest pełny.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1” to folder, a nie baza danych SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Nie można zapisać „%1”: jego folder jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Nie można użyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Brak folderu danych programu, w którym można przechowywać bazę danych SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Nie można utworzyć folderu „%1” na bazę danych SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Nie można otworzyć bazy danych SmartBox „%1”: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Plik „%1” nie istnieje.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Nie można otworzyć pliku „%1”: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>„%1” nie jest użyteczną bazą danych SmartBox: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>„%1” nie jest bazą danych SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1” nie jest bazą danych SmartBox: brak tabeli %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>„%1” nie jest bazą danych SmartBox: zawiera inne dane i brak tabeli %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>„%1” nie jest bazą danych SmartBox: %2 nie jest zwykłą tabelą.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nie jest bazą danych SmartBox: w tabeli %2 brakuje kolumn %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Pojedyncze zestawy pomiarów są wyszukiwane tylko w głównej bazie danych SmartBox.</translation>
@@ -279,14 +320,6 @@
         <translation>Przekazany zestaw jest pusty; niczego nie zapisano.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Nie udało się zapisać zestawu „%1” autorstwa „%2”: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Nie udało się zapisać zestawów: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Zestaw SmartBox o nazwie „%1” autorstwa „%2” jest już zapisany, więc ten nie został zapisany. Wybierz inną nazwę.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Zestaw „%1” autorstwa „%2” nie jest już zapisany; niczego nie zapisano.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Nie udało się zapisać zestawu: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nie podano zestawu.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Nie udało się usunąć zestawu: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>„%1” zawiera zestaw, którego nazwa lub autor przekracza limit długości (%2); niczego z niego nie odczytano.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>O pino [%1] tem contato apenas no lado %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Atualização disponível!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Há uma atualização disponível!
+Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>&quot;%1&quot; está bloqueado por outro programa. Aguarde até que ele termine, ou feche-o lá, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>&quot;%1&quot; é somente leitura, por isso nada pode ser gravado nele.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; está danificado e não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>A leitura de &quot;%1&quot; levou mais de %2 segundos e foi interrompida; o arquivo não é um arquivo SmartBox utilizável.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>O disco que contém &quot;%1&quot; está cheio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; é uma pasta, não um banco de dados SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: a pasta dele é somente leitura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Não é possível usar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Não há pasta de dados do programa para guardar o banco de dados SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Não é possível criar a pasta &quot;%1&quot; para o banco de dados SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Não é possível abrir o banco de dados SmartBox &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>O arquivo &quot;%1&quot; não existe.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox utilizável: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>&quot;%1&quot; não é um banco de dados SmartBox: falta a tabela %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: contém outros dados e falta a tabela %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2 não é uma tabela comum.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; não é um banco de dados SmartBox: faltam na tabela %2 as colunas %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Conjuntos de medições individuais são buscados apenas no banco de dados SmartBox principal.</translation>
@@ -279,14 +320,6 @@
         <translation>O conjunto informado está vazio; nada foi salvo.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Não foi possível salvar o conjunto &quot;%1&quot; de &quot;%2&quot;: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Não foi possível salvar os conjuntos: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Já existe um conjunto SmartBox chamado &quot;%1&quot; de &quot;%2&quot;, por isso este não foi salvo. Escolha outro nome.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>O conjunto &quot;%1&quot; de &quot;%2&quot; não está mais salvo; nada foi salvo.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Não foi possível salvar o conjunto: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nenhum conjunto foi informado.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Não foi possível excluir o conjunto: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>&quot;%1&quot; contém um conjunto cujo nome ou autor passa de %2 caracteres; nada foi lido dele.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Вывод [%1] имеет контакт только на стороне %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Доступно обновление!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Доступно обновление!
+Скачайте его на &lt;a href=&quot;%1&quot;&gt;сайте&lt;/a&gt; Norvane.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>«%1» заблокирован другой программой. Дождитесь, пока она закончит, или закройте файл в ней и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>«%1» доступен только для чтения, поэтому в него нельзя ничего записать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>«%1» не является базой данных SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» повреждён и не может быть прочитан: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Чтение «%1» заняло больше допустимого (%2 с) и было прервано; файл не является пригодным файлом SmartBox.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Диск, на котором находится «%1», заполнен.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» — это папка, а не база данных SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Невозможно записать «%1»: его папка доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>Невозможно использовать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Нет папки данных программы для хранения базы данных SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Не удаётся создать папку «%1» для базы данных SmartBox.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Не удаётся открыть базу данных SmartBox «%1»: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Файл «%1» не существует.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Не удаётся открыть файл «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>«%1» не является пригодной базой данных SmartBox: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>«%1» не является базой данных SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» не является базой данных SmartBox: отсутствует таблица %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>«%1» не является базой данных SmartBox: в нём другие данные и отсутствует таблица %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>«%1» не является базой данных SmartBox: %2 — не обычная таблица.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» не является базой данных SmartBox: в таблице %2 нет столбцов %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Отдельные наборы измерений ищутся только в основной базе данных SmartBox.</translation>
@@ -279,14 +320,6 @@
         <translation>Передан пустой набор; ничего не сохранено.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Не удалось сохранить набор «%1» от «%2»: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Не удалось сохранить наборы: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Набор SmartBox «%1» от «%2» уже сохранён, поэтому этот набор не сохранён. Выберите другое имя.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Набор «%1» от «%2» больше не хранится; ничего не сохранено.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Не удалось сохранить набор: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Набор не указан.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Не удалось удалить набор: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>«%1» содержит набор, имя или автор которого превышает допустимую длину (%2); из него ничего не прочитано.</translation>
     </message>
 </context>
 </TS>

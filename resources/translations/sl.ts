@@ -193,6 +193,16 @@
         <source>The pin [%1] have contact on side %2 only.</source>
         <translation>Priključek [%1] ima stik samo na strani %2.</translation>
     </message>
+    <message>
+        <source>Update available!</source>
+        <translation>Na voljo je posodobitev!</translation>
+    </message>
+    <message>
+        <source>An update is available!
+Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+        <translation>Na voljo je posodobitev!
+Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayProgress</name>
@@ -217,18 +227,50 @@
     </message>
 </context>
 <context>
-    <name>SMBDatabase</name>
+    <name>SMBConnection</name>
     <message>
-        <source>There is no application data directory to keep the SmartBox database in.</source>
+        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>»%1« je zaklenil drug program. Počakajte, da konča, ali ga tam zaprite in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <translation>»%1« je samo za branje, zato vanj ni mogoče ničesar zapisati.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <translation>»%1« ni zbirka podatkov SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>»%1« je poškodovan in ga ni mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Branje »%1« je trajalo dlje od omejitve (%2 s) in je bilo ustavljeno; datoteka ni uporabna datoteka SmartBox.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <translation>Disk, na katerem je »%1«, je poln.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>»%1« je mapa, ne zbirka podatkov SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>»%1« ni mogoče zapisati: njegova mapa je samo za branje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2</source>
+        <translation>»%1« ni mogoče uporabiti: %2</translation>
+    </message>
+    <message>
+        <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Ni mape s podatki programa, v katero bi shranili zbirko podatkov SmartBox.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
         <translation>Mape »%1« za zbirko podatkov SmartBox ni mogoče ustvariti.</translation>
-    </message>
-    <message>
-        <source>The SmartBox database &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Zbirke podatkov SmartBox »%1« ni mogoče odpreti: %2</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -239,25 +281,24 @@
         <translation>Datoteka »%1« ne obstaja.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Datoteke »%1« ni mogoče odpreti: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a usable SmartBox database: %2</source>
-        <translation>»%1« ni uporabna zbirka podatkov SmartBox: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2</source>
-        <translation>»%1« ni zbirka podatkov SmartBox: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: manjka tabela %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>»%1« ni zbirka podatkov SmartBox: vsebuje druge podatke in manjka tabela %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>»%1« ni zbirka podatkov SmartBox: %2 ni navadna tabela.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: tabeli %2 manjkajo stolpci %3.</translation>
     </message>
+</context>
+<context>
+    <name>SMBDatabase</name>
     <message>
         <source>Single sets are looked up in the main SmartBox database only.</source>
         <translation>Posamezni nabori meritev se iščejo le v glavni zbirki podatkov SmartBox.</translation>
@@ -279,14 +320,6 @@
         <translation>Podani nabor je prazen; nič ni bilo shranjeno.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; could not be saved: %3</source>
-        <translation>Nabora »%1« avtorja »%2« ni bilo mogoče shraniti: %3</translation>
-    </message>
-    <message>
-        <source>The sets could not be saved: %1</source>
-        <translation>Naborov ni bilo mogoče shraniti: %1</translation>
-    </message>
-    <message>
         <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
         <translation>Nabor SmartBox z imenom »%1« avtorja »%2« je že shranjen, zato ta ni bil shranjen. Izberite drugo ime.</translation>
     </message>
@@ -303,16 +336,12 @@
         <translation>Nabor »%1« avtorja »%2« ni več shranjen; nič ni bilo shranjeno.</translation>
     </message>
     <message>
-        <source>The set could not be saved: %1</source>
-        <translation>Nabora ni bilo mogoče shraniti: %1</translation>
-    </message>
-    <message>
         <source>No set was given.</source>
         <translation>Nabor ni bil podan.</translation>
     </message>
     <message>
-        <source>The set could not be deleted: %1</source>
-        <translation>Nabora ni bilo mogoče izbrisati: %1</translation>
+        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>»%1« vsebuje nabor, katerega ime ali avtor presega omejitev dolžine (%2); iz njega ni bilo nič prebrano.</translation>
     </message>
 </context>
 </TS>

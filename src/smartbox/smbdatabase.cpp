@@ -112,10 +112,12 @@ QString SMBDatabase::createId(const SMBValue* set)
 
 // --- reading ----------------------------------------------------------------
 
-bool SMBDatabase::tooLong(const QString& what)
+bool SMBDatabase::tooLong()
 {
-    return fail(tr("\"%1\" holds %2 longer than %3 characters; nothing was read from it.")
-                    .arg(QDir::toNativeSeparators(mConnection.filePath()), what)
+    // One whole sentence, so that every language can order its words.
+    return fail(tr("\"%1\" holds a set whose name or author is longer than %2 characters; nothing was read "
+                   "from it.")
+                    .arg(QDir::toNativeSeparators(mConnection.filePath()))
                     .arg(SMBRows::kMaxTextLength));
 }
 
@@ -239,7 +241,7 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
         auto set = std::make_unique<SMBValue>();
         const Decoded decoded = decodeSetAt(q, set.get());
         if (decoded == Decoded::TooLong && !isMain())
-            return tooLong(tr("a set whose name or author is"));
+            return tooLong();
         if (decoded != Decoded::Ok) {
             ++mSkippedRows;
             continue;

@@ -139,7 +139,7 @@ private:
     bool readSets(SMBValueList& sets, bool skipCached);
     bool readEntries(SMBValue* set);
     bool readAllEntries(const SMBValueList& sets);
-    bool tooLong(const QString& what);
+    bool tooLong();
 
     static SMBCache& cache();
 
