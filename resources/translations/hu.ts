@@ -147,7 +147,7 @@
     <name>MainWindow</name>
     <message>
         <source>Open BRD</source>
-        <translation>BRD megnyitása</translation>
+        <translation>BRD-fájl</translation>
     </message>
     <message>
         <source>Phones</source>

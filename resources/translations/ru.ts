@@ -147,7 +147,7 @@
     <name>MainWindow</name>
     <message>
         <source>Open BRD</source>
-        <translation>Открыть BRD</translation>
+        <translation>Файл BRD</translation>
     </message>
     <message>
         <source>Phones</source>

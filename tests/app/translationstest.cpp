@@ -275,6 +275,11 @@ private slots:
         QVERIFY(buttonWithToolTip(bar, zoomIn));
         QCOMPARE(window.pinNameLabel()->text(), pinName);
         QCOMPARE(tabs->tabText(tabs->count() - 2), phones);
+        // The side bar keeps its width: every label has to fit in it.
+        QStringList labels;
+        for (int i = 0; i < tabs->count(); ++i)
+            labels << tabs->tabText(i);
+        QVERIFY2(tabs->tabSizeHint(false).width() <= tabs->maximumWidth(), qPrintable(labels.join(QLatin1String(" | "))));
 
         // Back to English: the source texts return.
         loadLanguage(QStringLiteral("en"));
