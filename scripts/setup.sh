@@ -8,7 +8,7 @@ build="${1:-$here/build}"
 packages=(
   build-essential cmake pkg-config ninja-build
   libsqlite3-dev
-  qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-private-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
   libpoppler-qt5-dev poppler-utils
   libmd4c-dev libmd4c-html0-dev openssl
   fonts-font-awesome fonts-dejavu-core

@@ -1,0 +1,56 @@
+#ifndef NORVANE_PDF_QPDFPAGERENDERER_H
+#define NORVANE_PDF_QPDFPAGERENDERER_H
+
+#include "pdf/qpdfdocumentrenderoptions.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+class QPdfDocument;
+class QPdfPageRendererPrivate;
+
+// Turns page-image requests into images. Each request gets an id; a request
+// equal to one still in progress gets that one's id and no second render.
+// The worker runs on the GUI thread (single-threaded mode, what the view
+// uses: each render is a queued call from the event loop) or on a thread of
+// its own.
+class QPdfPageRenderer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QPdfDocument* document READ document WRITE setDocument NOTIFY documentChanged)
+    Q_PROPERTY(RenderMode renderMode READ renderMode WRITE setRenderMode NOTIFY renderModeChanged)
+
+public:
+    enum RenderMode
+    {
+        MultiThreadedRenderMode = 0,
+        SingleThreadedRenderMode = 1,
+    };
+    Q_ENUM(RenderMode)
+
+    explicit QPdfPageRenderer(QObject* parent = nullptr);
+    ~QPdfPageRenderer() override;
+
+    QPdfDocument* document() const;
+    void setDocument(QPdfDocument* document);
+
+    RenderMode renderMode() const;
+    void setRenderMode(RenderMode mode);
+
+    // 0 (and nothing queued) while the document is not ready.
+    quint64 requestPage(int pageNumber, QSize imageSize,
+                        QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+
+signals:
+    void documentChanged(QPdfDocument* document);
+    void renderModeChanged(QPdfPageRenderer::RenderMode renderMode);
+    void pageRendered(int pageNumber, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
+                      quint64 requestId);
+
+private:
+    Q_DECLARE_PRIVATE(QPdfPageRenderer)
+    Q_DISABLE_COPY(QPdfPageRenderer)
+};
+
+#endif
