@@ -71,29 +71,29 @@ QString generatedConnectionName()
     return name;
 }
 
-SMBConnection::Failure failureOf(int code)
+} // namespace
+
+SMBConnection::Failure SMBConnection::failureOf(int code)
 {
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return SMBConnection::Failure::Locked;
+        return Failure::Locked;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return SMBConnection::Failure::ReadOnly;
+        return Failure::ReadOnly;
     case SQLITE_NOTADB:
-        return SMBConnection::Failure::NotSmartBox;
+        return Failure::NotSmartBox;
     case SQLITE_CORRUPT:
-        return SMBConnection::Failure::Corrupt;
+        return Failure::Corrupt;
     case SQLITE_INTERRUPT:
-        return SMBConnection::Failure::TooSlow;
+        return Failure::TooSlow;
     case SQLITE_FULL:
-        return SMBConnection::Failure::DiskFull;
+        return Failure::DiskFull;
     default:
-        return SMBConnection::Failure::Other;
+        return Failure::Other;
     }
 }
-
-} // namespace
 
 SMBConnection::SMBConnection(Kind kind, const QString& filePath)
     : mKind(kind), mFilePath(kind == Kind::Main ? mainFilePath() : filePath)
@@ -332,17 +332,24 @@ bool SMBConnection::prepareTables()
             || it->sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
             return fail(Failure::NotSmartBox,
                         tr("\"%1\" is not a SmartBox database: %2 is not a plain table.").arg(file, name));
+        // Generated columns run the file's own expressions at every read.
         QSqlQuery columns(mDatabase);
         columns.setForwardOnly(true);
-        columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?)"));
         columns.addBindValue(name);
         if (!columns.exec())
             return fail(columns.lastError());
         QSet<QString> present;
-        while (columns.next())
+        bool generated = false;
+        while (columns.next()) {
             present.insert(columns.value(0).toString());
+            generated = generated || columns.value(1).toInt() != 0;
+        }
         if (columns.lastError().isValid())
             return fail(columns.lastError());
+        if (generated)
+            return fail(Failure::NotSmartBox,
+                        tr("\"%1\" is not a SmartBox database: %2 has computed columns.").arg(file, name));
         QStringList missing;
         for (const QString& column : layout->columns) {
             if (!present.contains(column))

@@ -78,6 +78,8 @@ public:
         bool mActive = false;
     };
 
+    // What an SQLite result code (primary or extended) means to the user.
+    static Failure failureOf(int sqliteCode);
     // The main database file; empty when there is no data folder.
     static QString mainFilePath();
     // Closes the main connection; the next main handle opens it again.

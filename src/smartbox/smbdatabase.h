@@ -82,6 +82,8 @@ public:
     // The reason of the last failure (opening or the last operation); empty
     // when it succeeded.
     QString errorString() const;
+    // The kind of the last failure, for callers that act on it.
+    SMBConnection::Failure failure() const { return mConnection.failure(); }
     // Rows skipped as invalid by the last read.
     int skippedRows() const { return mSkippedRows; }
 

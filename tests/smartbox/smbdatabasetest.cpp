@@ -1,5 +1,7 @@
 #include "smartbox/smbdatabase.h"
 
+#include "smbtestfiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -17,68 +19,6 @@
 namespace {
 
 const QString kMainConnection = QStringLiteral("MAIN_SMARTBOX_DATABASE");
-
-// Runs statements on a connection of the test's own, beside the store's.
-bool execRaw(const QString& path, const QStringList& statements)
-{
-    static int counter = 0;
-    const QString name = QStringLiteral("raw-%1").arg(++counter);
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ok = db.open();
-        for (const QString& statement : statements) {
-            QSqlQuery q(db);
-            if (ok && !q.exec(statement)) {
-                qWarning() << statement << q.lastError().text();
-                ok = false;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-
-// The rows of a query as text, one string per row, fields joined by '|'.
-QStringList rawRows(const QString& path, const QString& sql)
-{
-    static int counter = 0;
-    const QString name = QStringLiteral("rawread-%1").arg(++counter);
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                qWarning() << sql << q.lastError().text();
-            while (q.next()) {
-                QStringList fields;
-                for (int i = 0; i < q.record().count(); ++i)
-                    fields << q.value(i).toString();
-                rows << fields.join(QLatin1Char('|'));
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
-}
-
-int rawCount(const QString& path, const QString& table)
-{
-    const QStringList rows = rawRows(path, QStringLiteral("SELECT count(*) FROM ") + table);
-    return rows.isEmpty() ? -1 : rows.front().toInt();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A set as comparable text: what a technician would lose if it changed.
 QString dump(const SMBValue* set)
@@ -160,6 +100,10 @@ private slots:
     void importIsAllOrNothing();
     void failedUpdateChangesNothing();
     void failedRemoveChangesNothing();
+    void damagedPageFailsTheWholeRead_data();
+    void damagedPageFailsTheWholeRead();
+    void overLongTextsAreRefused_data();
+    void overLongTextsAreRefused();
 
 private:
     // Forgets the cache and the main connection, as a new process would.
@@ -430,10 +374,13 @@ void SMBDatabaseTest::removeDeletesSetEverywhere()
     auto handle = std::make_unique<SMBDatabase>();
     SMBDatabase& db = *handle;
     const SMBValue* cached = db.value(gone);
-    SMBEntry* entry = cached->entries.front();
+    QVERIFY(cached && cached != sets[1]);
     const SMBResult r = db.remove(cached);
     QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY(entry->pinId >= 1000000); // entries outlive the set for the labels
+    // The cache's record went with its entries (ASan sees a second free or a
+    // leak); the caller's own record of the set is still the caller's.
+    QCOMPARE(sets[1]->entries.size(), 4);
+    QCOMPARE(sets[1]->id, gone);
 
     QCOMPARE(db.values().size(), 2);
     QVERIFY(!db.value(gone));
@@ -957,6 +904,122 @@ void SMBDatabaseTest::failedRemoveChangesNothing()
     QCOMPARE(set->entries.size(), 2);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 1);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 2);
+}
+
+void SMBDatabaseTest::damagedPageFailsTheWholeRead_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QString>("table");
+
+    QTest::newRow("export file, entry table") << false << "smb_value";
+    QTest::newRow("export file, set table") << false << "smb_list";
+    QTest::newRow("live database, entry table") << true << "smb_value";
+    QTest::newRow("live database, set table") << true << "smb_list";
+}
+
+void SMBDatabaseTest::damagedPageFailsTheWholeRead()
+{
+    QFETCH(bool, live);
+    QFETCH(QString, table);
+
+    // A real export of 50 sets and 5,000 entries.
+    storeSets(50, 100);
+    const QString exported = m_dir->filePath(QStringLiteral("export.db"));
+    QVERIFY(SMBDatabase(exported, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(), false).ok);
+    restart();
+    const QString path = live ? mainPath() : exported;
+
+    // Zero one page of the table in the middle of the file.
+    const QStringList pages = rawRows(
+        path, QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' ORDER BY pageno")
+                  .arg(table));
+    QVERIFY(!pages.isEmpty());
+    const int page = pages.at(pages.size() / 2).toInt();
+    QVERIFY(page > 1);
+    const int pageSize = rawRows(path, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    QByteArray bytes = fileBytes(path);
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+    QVERIFY(writeFileBytes(path, bytes));
+
+    if (live) {
+        // Nothing half read is shown: no set at all, and why.
+        auto handle = std::make_unique<SMBDatabase>();
+        QVERIFY(handle->values().isEmpty());
+        QCOMPARE(handle->failure(), SMBConnection::Failure::Corrupt);
+        QVERIFY2(handle->errorString().contains(QStringLiteral("damaged")), qPrintable(handle->errorString()));
+        QVERIFY(handle->values(NorvaneFileId(1)).isEmpty());
+    } else {
+        SMBDatabase source(exported);
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        QVERIFY(source.readValues().empty());
+        QCOMPARE(source.failure(), SMBConnection::Failure::Corrupt);
+        QVERIFY2(source.errorString().contains(QStringLiteral("damaged")), qPrintable(source.errorString()));
+        QVERIFY(source.errorString().contains(QDir::toNativeSeparators(exported)));
+        // The live database holds what it held.
+        QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 50);
+        QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 5000);
+    }
+    QCOMPARE(fileBytes(path), bytes);
+}
+
+void SMBDatabaseTest::overLongTextsAreRefused_data()
+{
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("author of 33 characters") << QString(33, QLatin1Char('a')) << "Set";
+    QTest::newRow("name of 33 characters outside the BMP")
+        << "Ana" << QString::fromUcs4(std::u32string(33, U'\U0001F50B').c_str());
+    QTest::newRow("name of 4 MB") << "Ana" << QString(4 << 20, QLatin1Char('n'));
+}
+
+void SMBDatabaseTest::overLongTextsAreRefused()
+{
+    QFETCH(QString, author);
+    QFETCH(QString, name);
+
+    const QString file = m_dir->filePath(QStringLiteral("long.db"));
+    {
+        static int counter = 0;
+        const QString connection = QStringLiteral("long-%1").arg(++counter);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(kLooseLayout[0]));
+            QVERIFY(q.exec(kLooseLayout[1]));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kGoodId)));
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO smb_list VALUES (?, 4, ?, ?)")));
+            q.addBindValue(QStringLiteral("1111111111111111111111111111111111111111"));
+            q.addBindValue(author);
+            q.addBindValue(name);
+            QVERIFY(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    {
+        SMBDatabase source(file);
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        QVERIFY(source.readValues().empty());
+        QVERIFY2(source.errorString().contains(QStringLiteral("longer than 32 characters")),
+                 qPrintable(source.errorString()));
+    }
+    QVERIFY(SMBDatabase().values().isEmpty());
+
+    // In the live database (put there by an older version) such a set is
+    // skipped and counted; the others are shown.
+    restart();
+    QVERIFY(QFile::remove(mainPath()));
+    QVERIFY(QFile::copy(file, mainPath()));
+    auto handle = std::make_unique<SMBDatabase>();
+    QVERIFY2(handle->isOpen(), qPrintable(handle->errorString()));
+    const QList<const SMBValue*> shown = handle->values();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front()->id, kGoodId);
+    QCOMPARE(handle->skippedRows(), 1);
 }
 
 QTEST_GUILESS_MAIN(SMBDatabaseTest)

@@ -1,0 +1,22 @@
+#ifndef NORVANE_TESTS_SMARTBOX_SMBTESTFILES_H
+#define NORVANE_TESTS_SMARTBOX_SMBTESTFILES_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// SQLite files as the tests craft and inspect them, through connections of
+// their own beside the store's.
+
+// Runs the statements in order; false (and a warning) at the first failure.
+bool execRaw(const QString& path, const QStringList& statements);
+// The rows of a query as text, one string per row, fields joined by '|'.
+QStringList rawRows(const QString& path, const QString& sql);
+// count(*) of a table; -1 when it cannot be read.
+int rawCount(const QString& path, const QString& table);
+QByteArray fileBytes(const QString& path);
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// The file names in a folder, sorted.
+QStringList folderEntries(const QString& folder);
+
+#endif
