@@ -3,10 +3,13 @@
 #include "core/qtawesome.h"
 #include "core/util.h"
 #include "mainwindow.h"
+#include "smartbox/smbdatabase.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -54,6 +57,36 @@ void createDataDirectory()
         QDir::root().mkpath(path);
 }
 
+// A problem the user can fix is shown, not only logged. open() keeps
+// start-up and the setter that failed from waiting on the box.
+void showProblem(QWidget* window, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// A settings file that cannot be written, and a SmartBox database that
+// cannot be used, would otherwise lose the user's changes in silence.
+void watchStorage(QWidget* window)
+{
+    QObject::connect(
+        Util::AppSettings(), &Util::Settings::writeFailed, window,
+        [window](const QString& message) { showProblem(window, App::tr("Settings"), message); },
+        Qt::QueuedConnection);
+    // The store makes its file when it first needs it; until then only the
+    // folder has to be usable.
+    const QString path = SMBConnection::mainFilePath();
+    QString problem;
+    if (path.isEmpty() || QFileInfo::exists(path))
+        problem = SMBDatabase::checkMainDatabase();
+    else if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        problem = App::tr("The SmartBox database cannot be created in \"%1\": the folder is read-only.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    if (!problem.isEmpty())
+        showProblem(window, QStringLiteral("SmartBox"), problem);
+}
+
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -82,6 +115,7 @@ App::App(int& argc, char** argv, Startup startup)
     // The main window has no parent and lives until the process ends.
     m_mainWindow = new MainWindow(nullptr);
     m_mainWindow->show();
+    watchStorage(m_mainWindow);
 }
 
 App::~App() = default;

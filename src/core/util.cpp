@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QDir>
 #include <QSettings>
 #include <QTranslator>
 
@@ -128,6 +129,10 @@ void store(Settings* self, T& field, const T& value, QLatin1String key, Flush fl
     if (flush == Flush::Now)
         settings.sync();
     emit(self->*signal)(value);
+    // The file is written by now either way; only its status says whether
+    // it could be.
+    settings.sync();
+    self->checkWritten(settings);
 }
 } // namespace
 
@@ -221,6 +226,17 @@ void Settings::setShowSmartBoxValues(bool value)
 {
     m_showSmartBoxValues = value;
     emit onShowSmartBoxValuesChanged(value);
+}
+
+void Settings::checkWritten(const QSettings& settings)
+{
+    if (settings.status() == QSettings::NoError || m_writeFailureReported)
+        return;
+    // Once: every later change would fail the same way.
+    m_writeFailureReported = true;
+    emit writeFailed(tr("The settings cannot be saved to \"%1\". Changes made now are lost when the "
+                        "program ends.")
+                         .arg(QDir::toNativeSeparators(settings.fileName())));
 }
 
 Settings* AppSettings()

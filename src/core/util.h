@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class QSettings;
 class QTranslator;
 class QtAwesome;
 
@@ -75,6 +76,10 @@ public:
     void setOpenBoardButton(bool value);
     void setShowSmartBoxValues(bool value);
 
+    // Emits writeFailed, the first time only, when a write of the settings
+    // did not reach their file.
+    void checkWritten(const QSettings& settings);
+
 signals:
     void onShowPinNameChanged(bool value);
     void onShowComponentNameChanged(bool value);
@@ -89,6 +94,8 @@ signals:
     void onAntialiasingChanged(bool value);
     void onOpenBoardButtonChanged(bool value);
     void onShowSmartBoxValuesChanged(bool value);
+    // The settings file could not be written; emitted once per run.
+    void writeFailed(const QString& message);
 
 private:
     bool m_showPinName;
@@ -104,6 +111,7 @@ private:
     bool m_antialiasing;
     bool m_openBoardButton;
     bool m_showSmartBoxValues;
+    bool m_writeFailureReported = false;
 };
 
 Settings* AppSettings();

@@ -6,11 +6,13 @@
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "core/util.h"
 #include "widgets/fancytab.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,6 +34,20 @@ int probe(int argc, char** argv, const QString& language)
         settings.setValue(QStringLiteral("language"), language);
         settings.sync();
     }
+    // Storage the user has to be told about (NORVANE_PROBE_STORAGE).
+    const QByteArray storage = qgetenv("NORVANE_PROBE_STORAGE");
+    const QString smbPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                            + QStringLiteral("/smb_database.db");
+    const QByteArray garbage = QByteArray("not a database\n").repeated(100);
+    if (storage == "garbage-smartbox") {
+        QDir().mkpath(QFileInfo(smbPath).absolutePath());
+        QFile f(smbPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(garbage) != garbage.size())
+            return 1;
+    } else if (storage == "settings-unwritable") {
+        // A folder where the settings file should be: no write can succeed.
+        QDir().mkpath(QSettings().fileName());
+    }
     Norvane::App app(argc, argv);
     MainWindow* window = app.mainWindow();
     if (!QTest::qWaitForWindowExposed(window))
@@ -41,6 +57,21 @@ int probe(int argc, char** argv, const QString& language)
     auto put = [&out](const char* key, const QString& value) {
         out << QString::fromLatin1(key) + QLatin1Char('=') + value;
     };
+    if (storage == "settings-unwritable") {
+        Util::AppSettings()->setDarkMode(true);
+        Util::AppSettings()->setGroundColor(QColor(1, 2, 3));
+    }
+    QCoreApplication::processEvents();
+    QStringList messages;
+    for (const QMessageBox* box : window->findChildren<QMessageBox*>())
+        messages << box->windowTitle() + QLatin1String(": ") + box->text();
+    put("messages", QString::number(messages.size()));
+    put("message", messages.join(QLatin1String(" | ")));
+    if (storage == "garbage-smartbox") {
+        QFile f(smbPath);
+        put("smartBoxUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == garbage ? QStringLiteral("yes")
+                                                                                         : QStringLiteral("no"));
+    }
     put("placeholder", window->toolBar()->searchField()->placeholderText());
     put("viewButton", window->toolBar()->viewButton()->text());
     put("copy", QCoreApplication::translate("QStatusBar", "Copy"));
@@ -90,7 +121,8 @@ class AppStartupTest : public QObject
 private:
     QTemporaryDir m_dirs;
 
-    Probe runProbe(const QString& language, const QString& styleOverride = QString(), bool setStyleOverride = false)
+    Probe runProbe(const QString& language, const QString& styleOverride = QString(), bool setStyleOverride = false,
+                   const QString& storage = QString())
     {
         static int run = 0;
         const QString base = m_dirs.filePath(QString::number(++run));
@@ -103,6 +135,7 @@ private:
         if (setStyleOverride)
             env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), styleOverride);
         env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        env.insert(QStringLiteral("NORVANE_PROBE_STORAGE"), storage);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(),
@@ -178,6 +211,29 @@ private slots:
         QVERIFY(QDir(dataDir).exists());
         // The SmartBox store makes its file later; start-up leaves it alone.
         QVERIFY(!QFile::exists(dataDir + QStringLiteral("/smb_database.db")));
+    }
+
+    void storageProblemsAreShownOnce()
+    {
+        // A sound start shows nothing.
+        const Probe sound = runProbe(QString());
+        QVERIFY2(!sound.values.isEmpty(), qPrintable(sound.log));
+        QCOMPARE(sound.values.value(QStringLiteral("messages")), QStringLiteral("0"));
+
+        const Probe smartBox = runProbe(QString(), QString(), false, QStringLiteral("garbage-smartbox"));
+        QVERIFY2(!smartBox.values.isEmpty(), qPrintable(smartBox.log));
+        QCOMPARE(smartBox.values.value(QStringLiteral("messages")), QStringLiteral("1"));
+        const QString message = smartBox.values.value(QStringLiteral("message"));
+        QVERIFY2(message.startsWith(QLatin1String("SmartBox: ")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("is not a SmartBox database")), qPrintable(message));
+        QCOMPARE(smartBox.values.value(QStringLiteral("smartBoxUntouched")), QStringLiteral("yes"));
+
+        // Two failed writes, one message.
+        const Probe settings = runProbe(QString(), QString(), false, QStringLiteral("settings-unwritable"));
+        QVERIFY2(!settings.values.isEmpty(), qPrintable(settings.log));
+        QCOMPARE(settings.values.value(QStringLiteral("messages")), QStringLiteral("1"));
+        QVERIFY2(settings.values.value(QStringLiteral("message")).contains(QLatin1String("cannot be saved")),
+                 qPrintable(settings.values.value(QStringLiteral("message"))));
     }
 
     void styleOverrideInTheEnvironmentIsIgnored()

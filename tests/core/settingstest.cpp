@@ -1,5 +1,7 @@
 #include "core/util.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -169,6 +171,33 @@ private slots:
         QCOMPARE(s.noContactColor().isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(s.noContactColor(), expected);
+    }
+
+    // A settings file that cannot be written is told once, not lost in silence.
+    void writeFailureIsToldOnce()
+    {
+        QSettings().sync();
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        // A folder in the file's place: no write can succeed, whoever runs.
+        QVERIFY(QDir().mkpath(file));
+        {
+            Util::Settings s;
+            QSignalSpy failed(&s, &Util::Settings::writeFailed);
+            s.setDarkMode(true);
+            QCOMPARE(failed.count(), 1);
+            QVERIFY(failed.front().front().toString().contains(QDir::toNativeSeparators(file)));
+            s.setShowPinName(false);
+            s.setGroundColor(QColor(1, 2, 3));
+            QCOMPARE(failed.count(), 1);
+            QVERIFY(s.darkMode()); // the running program keeps the value
+        }
+        QVERIFY(QDir(file).removeRecursively());
+        Util::Settings writable;
+        QSignalSpy failed(&writable, &Util::Settings::writeFailed);
+        writable.setDarkMode(true);
+        writable.setAntialiasing(false);
+        QCOMPARE(failed.count(), 0);
     }
 
     void appSettingsIsOneObjectReadOnce()
