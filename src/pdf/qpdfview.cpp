@@ -290,6 +290,9 @@ QPdfView::QPdfView(QWidget* parent)
 {
     Q_D(QPdfView);
     d->init();
+    // Pages lie as printed also in a right-to-left window; the scroll
+    // offsets above count from the left.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 QPdfView::~QPdfView() = default;

@@ -10,6 +10,7 @@
 #include "board/boardview.h"
 #include "core/norvane.h"
 #include "core/util.h"
+#include "pdf/qpdfview.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -342,6 +343,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         BoardView* board = window.boardView();
+        QPdfView schematicBefore;
         QVERIFY(!window.isRightToLeft());
 
         loadLanguage(QStringLiteral("ar"));
@@ -354,6 +356,10 @@ private slots:
             QVERIFY(!board->drawing(BoardSide(side))->isRightToLeft());
             QVERIFY(!board->drawing(BoardSide(side))->viewport()->isRightToLeft());
         }
+        // Nor are schematic pages, whether the view was made before or after.
+        QVERIFY(!schematicBefore.isRightToLeft());
+        QPdfView schematicAfter;
+        QVERIFY(!schematicAfter.isRightToLeft());
         if (board->orientation() == Qt::Horizontal)
             QVERIFY(board->drawing(BoardSide(0))->x() < board->drawing(BoardSide(1))->x());
         // The status texts run from the right: the cursor text comes first.
