@@ -296,6 +296,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: تنقص الجدولَ %2 الأعمدةُ %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>«%1» ليست قاعدة بيانات SmartBox: في %2 أعمدة محسوبة.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; er ikke en SmartBox-database: tabellen %2 mangler kolonnerne %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>&quot;%1&quot; er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

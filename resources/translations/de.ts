@@ -296,6 +296,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Der Tabelle %2 fehlen die Spalten %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>„%1“ ist keine SmartBox-Datenbank: %2 hat berechnete Spalten.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

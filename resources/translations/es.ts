@@ -296,6 +296,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» no es una base de datos SmartBox: a la tabla %2 le faltan las columnas %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>«%1» no es una base de datos SmartBox: %2 tiene columnas calculadas.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

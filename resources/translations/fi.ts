@@ -296,6 +296,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulusta %2 puuttuvat sarakkeet %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>”%1” ei ole SmartBox-tietokanta: taulussa %2 on laskettuja sarakkeita.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

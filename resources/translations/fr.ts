@@ -296,6 +296,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>« %1 » n’est pas une base SmartBox : il manque à la table %2 les colonnes %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>« %1 » n’est pas une base SmartBox : %2 a des colonnes calculées.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nije SmartBox baza podataka: tablici %2 nedostaju stupci %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>„%1” nije SmartBox baza podataka: %2 ima izračunate stupce.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

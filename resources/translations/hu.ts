@@ -296,6 +296,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 táblából hiányoznak ezek az oszlopok: %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 számított oszlopokat tartalmaz.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

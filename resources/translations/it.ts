@@ -296,6 +296,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; non è un database SmartBox: alla tabella %2 mancano le colonne %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>&quot;%1&quot; non è un database SmartBox: %2 ha colonne calcolate.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ តារាង %2 ខ្វះជួរឈរ %3។</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មានជួរឈរដែលគណនា។</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: lentelėje %2 trūksta stulpelių %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>„%1“ nėra SmartBox duomenų bazė: %2 turi apskaičiuojamų stulpelių.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

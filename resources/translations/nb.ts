@@ -296,6 +296,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» er ikke en SmartBox-database: tabellen %2 mangler kolonnene %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>«%1» er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nie jest bazą danych SmartBox: w tabeli %2 brakuje kolumn %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>„%1” nie jest bazą danych SmartBox: %2 ma kolumny obliczane.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

@@ -296,6 +296,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>&quot;%1&quot; não é um banco de dados SmartBox: faltam na tabela %2 as colunas %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2 tem colunas calculadas.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>

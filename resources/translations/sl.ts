@@ -296,6 +296,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: tabeli %2 manjkajo stolpci %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <translation>»%1« ni zbirka podatkov SmartBox: %2 ima izračunane stolpce.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
