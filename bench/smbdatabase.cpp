@@ -36,14 +36,6 @@ int entryCount(const SMBValueList& sets)
     return n;
 }
 
-QList<const SMBValue*> pointers(const SMBValueList& sets)
-{
-    QList<const SMBValue*> result;
-    for (const auto& set : sets)
-        result.append(set.get());
-    return result;
-}
-
 SMBValueList makeSets(int count, int entries, int salt)
 {
     SMBValueList sets;
@@ -75,7 +67,7 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data-%1").arg(count))));
     SMBDatabase::closeMainDatabase();
     const SMBValueList sets = makeSets(count, entries, 7);
-    if (!SMBDatabase().import(pointers(sets), true).ok)
+    if (!SMBDatabase().import(valuePointers(sets), true).ok)
         return false;
     const QString file = dir.filePath(QStringLiteral("export-%1.db").arg(count));
     QElapsedTimer timer;
@@ -96,7 +88,7 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
     {
         timer.start();
         SMBValueList read = SMBDatabase(file).readValues();
-        const SMBResult r = SMBDatabase().import(pointers(read), true);
+        const SMBResult r = SMBDatabase().import(valuePointers(read), true);
         if (!r.ok || int(read.size()) != count) {
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return false;
@@ -127,7 +119,7 @@ int main(int argc, char* argv[])
     {
         timer.start();
         SMBDatabase db;
-        const SMBResult r = db.import(pointers(sets), true);
+        const SMBResult r = db.import(valuePointers(sets), true);
         if (!r.ok) {
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return 1;

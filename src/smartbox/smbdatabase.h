@@ -51,7 +51,8 @@ struct SMBResult {
 //   menu:         SMBDatabase().values(boardId)
 //   export:       SMBDatabase(path, Access::ReadWrite).import(SMBDatabase().values(), false)
 //   import:       SMBValueList sets = SMBDatabase(path).readValues();
-//                 SMBDatabase().import(<pointers of sets>, true)
+//                 SMBDatabase().import(valuePointers(sets), true)
+// The dialogs keep a set in a tree row as QVariant::fromValue<const SMBValue*>.
 // Every failure is told in errorString() or the SMBResult, in words meant
 // for the user: locked by another program, read-only, not a SmartBox file,
 // damaged, too slow to read.
@@ -84,7 +85,8 @@ public:
     QString errorString() const;
     // The kind of the last failure, for callers that act on it.
     SMBConnection::Failure failure() const { return mConnection.failure(); }
-    // Rows skipped as invalid by the last read.
+    // Rows skipped as invalid by the last read (values of the wrong type or
+    // out of range); an import should tell the user how many.
     int skippedRows() const { return mSkippedRows; }
 
     // Main database only: the cached set, else read and cached; null when

@@ -25,6 +25,15 @@ bool SMBValue::dropEntry(SMBEntry* entry)
     return true;
 }
 
+QList<const SMBValue*> valuePointers(const SMBValueList& sets)
+{
+    QList<const SMBValue*> result;
+    result.reserve(int(sets.size()));
+    for (const auto& set : sets)
+        result.append(set.get());
+    return result;
+}
+
 std::unique_ptr<SMBValue> SMBValue::clone() const
 {
     auto copy = std::make_unique<SMBValue>();

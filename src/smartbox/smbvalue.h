@@ -61,6 +61,10 @@ private:
 // The sets read from a file for the caller to own (SMBDatabase::readValues).
 using SMBValueList = std::vector<std::unique_ptr<SMBValue>>;
 
+// The sets of a list as SMBDatabase::import and the dialogs take them; the
+// list keeps owning them.
+QList<const SMBValue*> valuePointers(const SMBValueList& sets);
+
 Q_DECLARE_METATYPE(const SMBValue*)
 
 #endif

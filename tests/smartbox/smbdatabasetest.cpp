@@ -38,14 +38,6 @@ QString dump(const SMBValue* set)
     return parts.join(QLatin1Char(';'));
 }
 
-QList<const SMBValue*> pointers(const SMBValueList& sets)
-{
-    QList<const SMBValue*> result;
-    for (const auto& set : sets)
-        result << set.get();
-    return result;
-}
-
 QStringList dumps(const QList<const SMBValue*>& sets)
 {
     QStringList result;
@@ -238,7 +230,7 @@ void SMBDatabaseTest::roundTripOfSetsAndEntries()
 
     // Uncached reading of the same file gives new records in row order.
     const SMBValueList rows = db.readValues();
-    QCOMPARE(dumps(pointers(rows)), (QStringList{expected, expectedOther}));
+    QCOMPARE(dumps(valuePointers(rows)), (QStringList{expected, expectedOther}));
     QVERIFY(rows.front().get() != read);
     QCOMPARE(dump(db.value(set->id)), expected);
 }
@@ -491,12 +483,12 @@ void SMBDatabaseTest::exportThenImportIntoFreshDatabase()
         read = source.readValues();
         QCOMPARE(source.skippedRows(), 0);
     }
-    QStringList readDumps = dumps(pointers(read));
+    QStringList readDumps = dumps(valuePointers(read));
     readDumps.sort();
     QCOMPARE(readDumps, expected);
     {
         SMBDatabase main;
-        const SMBResult r = main.import(pointers(read), true);
+        const SMBResult r = main.import(valuePointers(read), true);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.storedIds.size(), 4);
     }
@@ -672,7 +664,7 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
     QCOMPARE(read.front()->entries.back()->y, 1000.0);
 
     // What was read can be stored: the bad row does not come along.
-    const SMBResult r = SMBDatabase().import(pointers(read), true);
+    const SMBResult r = SMBDatabase().import(valuePointers(read), true);
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), entriesOfGood);
 }
@@ -726,7 +718,7 @@ void SMBDatabaseTest::hostilePathsAreHarmless()
         QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
         const SMBValueList read = source.readValues();
         QCOMPARE(read.size(), size_t(2));
-        const SMBResult r = SMBDatabase().import(pointers(read), true);
+        const SMBResult r = SMBDatabase().import(valuePointers(read), true);
         QVERIFY(!r.ok);
         QCOMPARE(r.duplicateIds.size(), 2);
     }
@@ -754,7 +746,7 @@ void SMBDatabaseTest::hostilePathsAreHarmless()
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(QSqlDatabase::database(kMainConnection, false).databaseName(), mainPath());
         SMBDatabase source(path);
-        QStringList read = dumps(pointers(source.readValues()));
+        QStringList read = dumps(valuePointers(source.readValues()));
         read.sort();
         QCOMPARE(read, expected);
     }
