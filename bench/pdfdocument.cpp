@@ -1,21 +1,23 @@
-// Cost of the schematic document's main operations on generated PDFs of
-// 100 A3 landscape pages with 3,000 words each (75 lines of 40 words, the
-// density of a dense schematic sheet), in two forms:
+// Cost of the schematic document's main operations at 150 pages:
 //
-//   - "qpdfwriter": written by QPdfWriter, which positions every glyph with
-//     an operator of its own: the slowest content Poppler has to parse;
-//   - "text runs": one string per word in a standard font, as schematic
-//     exporters write.
+//   - "schematic": written by QPdfWriter like an exported schematic sheet: a
+//     grid of lines, part outlines and pins, and about 2,000 designators,
+//     net names and values a page in small type;
+//   - "qpdfwriter": 3,000 words a page in 75 dense lines by QPdfWriter,
+//     which positions every glyph with an operator of its own;
+//   - "text runs": the same density as one string per word in a standard
+//     font, as schematic exporters write;
+//   - or only the PDF given on the command line.
 //
 // For each:
 //
 //   - open to ready: load() until the status is Ready (median of rounds);
-//   - render page 51 at 96 dpi (median), beside `pdftoppm -r 96` of poppler-
-//     utils in the same run: a whole run for that page (process start,
-//     opening, rendering, writing a PPM) and the cost of one more page
-//     (a run of pages 51 to 61 less the run of page 51, over 10), with our
-//     time's ratio to each; processor times beside, since wall times swing
-//     with the load of the machine;
+//   - every page at 96 dpi as whole processes: this program run again to open
+//     the file and render every page, beside `pdftoppm -r 96` of poppler-
+//     utils on the same file (medians of wall and processor time);
+//   - per page: every page rendered in this process, beside pdftoppm's cost
+//     of a page (its run of every page less its run of the first, over the
+//     pages less one);
 //   - the word at a point: the first lookup on a page (builds its text) and
 //     the median of 500 lookups at points spread over the page;
 //   - a whole-document search with no hit: once on a freshly opened document
@@ -23,13 +25,15 @@
 //     threads is printed beside the wall time) and again (what the cache
 //     keeps).
 //
-//   bench_pdfdocument [--rounds N]
+//   bench_pdfdocument [--rounds N] [file.pdf]
 //
-// Run with QT_QPA_PLATFORM=offscreen. Targets: render within 1.2 times
-// pdftoppm, word lookup under 2 ms median, the no-hit search under 1 s.
+// Run with QT_QPA_PLATFORM=offscreen. Goals: rendering within 1.2 times
+// pdftoppm as whole processes and per page, word lookup under 2 ms median,
+// the fresh no-hit search of 150 pages under 500 ms.
 
 #include "pdf/qpdfdocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,14 +54,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
 
-constexpr int kPages = 100;
+constexpr int kPages = 150;
 constexpr int kLines = 75;
 constexpr int kWordsPerLine = 40;
-constexpr int kRenderPage = 50;
 
 // Reference designators and net names as on a logic-board schematic.
 QString wordFor(int n)
@@ -95,6 +99,54 @@ bool writeQPdfWriterDocument(const QString& path)
             for (int w = 0; w < kWordsPerLine; ++w)
                 words << wordFor(n++);
             painter.drawText(QPointF(12, 14 + line * 10.8), words.join(QLatin1Char(' ')));
+        }
+    }
+    return painter.end();
+}
+
+// A schematic sheet: a line grid, part outlines with pins and their
+// labels, net names along the wires; thousands of words in small type.
+bool writeSchematicDocument(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(5);
+    painter.setFont(font);
+    const QPen grid(QColor(200, 200, 200), 0.3);
+    const QPen wire(Qt::black, 0.6);
+    int n = 0;
+    for (int page = 0; page < kPages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.setPen(grid);
+        for (int x = 10; x < 1185; x += 15)
+            painter.drawLine(QPointF(x, 10), QPointF(x, 832));
+        for (int y = 10; y < 835; y += 15)
+            painter.drawLine(QPointF(10, y), QPointF(1180, y));
+        painter.setPen(wire);
+        // 12 by 8 parts, each an outline with 8 pins a side and labels.
+        for (int row = 0; row < 8; ++row) {
+            for (int col = 0; col < 12; ++col) {
+                const QPointF at(30 + col * 96, 30 + row * 100);
+                painter.drawRect(QRectF(at + QPointF(22, 8), QSizeF(40, 72)));
+                painter.drawText(at + QPointF(24, 6), wordFor(n++));
+                painter.drawText(at + QPointF(24, 88), wordFor(n++));
+                for (int pin = 0; pin < 8; ++pin) {
+                    const qreal y = at.y() + 14 + pin * 8.5;
+                    painter.drawLine(QPointF(at.x() + 4, y), QPointF(at.x() + 22, y));
+                    painter.drawLine(QPointF(at.x() + 62, y), QPointF(at.x() + 80, y));
+                    painter.drawText(QPointF(at.x() + 24, y + 2), QString::number(pin + 1));
+                    painter.drawText(QPointF(at.x() + 54, y + 2), QString::number(16 - pin));
+                    painter.drawText(QPointF(at.x() - 6, y - 1), wordFor(n++));
+                    painter.drawText(QPointF(at.x() + 64, y - 1), wordFor(n++));
+                }
+            }
         }
     }
     return painter.end();
@@ -167,35 +219,78 @@ double childCpuMs()
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
-// Runs pdftoppm on pages first..last `rounds` times; the medians of the
-// wall time and of its processor time, or false when it fails.
-bool timePdftoppm(const QString& pdftoppm, const QString& path, const QString& out, int first, int last, int rounds,
-                  double* wall, double* cpu)
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Runs a program `rounds` times; the medians of its wall and processor
+// times, or false when it fails. `cleanup` runs after each round.
+bool timeProcess(const QString& program, const QStringList& args, int rounds, Timing* timing,
+                 const std::function<void()>& cleanup = {})
 {
     std::vector<double> walls;
     std::vector<double> cpus;
     for (int r = 0; r < rounds; ++r) {
         QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer timer;
         const double cpuBefore = childCpuMs();
         timer.start();
-        process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
-                                 QString::number(first), QStringLiteral("-l"), QString::number(last), path, out});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return false;
+        process.start(program, args);
+        const bool ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+                        && process.exitCode() == 0;
         walls.push_back(msSince(timer));
         cpus.push_back(childCpuMs() - cpuBefore);
+        if (cleanup)
+            cleanup();
+        if (!ok)
+            return false;
     }
-    *wall = median(walls);
-    *cpu = median(cpus);
+    timing->wall = median(walls);
+    timing->cpu = median(cpus);
     return true;
+}
+
+QSize pixelsAt96(const QPdfDocument& doc, int page)
+{
+    return (doc.pageSize(page) * 96.0 / 72.0).toSize();
+}
+
+// The child run of the whole-process comparison: open and render every page.
+int renderAll(const QString& path)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::NoError)
+        return 1;
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        if (doc.render(page, pixelsAt96(doc, page)).isNull())
+            return 1;
+    }
+    return 0;
+}
+
+void printRatio(const char* what, double ours, double theirs)
+{
+    std::printf("%-34s %7.2f (goal 1.2 or less)\n", what, theirs > 0 ? ours / theirs : 0.0);
 }
 
 bool measure(const QString& name, const QString& path, const QString& scratch, int rounds)
 {
     QElapsedTimer timer;
-    std::printf("\n[%s] %d pages, %d words a page, %lld bytes\n", qPrintable(name), kPages, kLines * kWordsPerLine,
+    int pages = 0;
+    {
+        QPdfDocument probe;
+        probe.load(path);
+        pages = probe.pageCount();
+    }
+    std::printf("\n[%s] %d pages, %lld bytes\n", qPrintable(name), pages,
                 static_cast<long long>(QFileInfo(path).size()));
+    if (pages < 2) {
+        std::fprintf(stderr, "needs a PDF of two pages or more\n");
+        return false;
+    }
 
     // Open to ready
     std::vector<double> opens;
@@ -209,78 +304,98 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             return false;
         }
     }
-    std::printf("open to ready:               %9.2f ms (median of %d)\n", median(opens), rounds);
+    std::printf("open to ready:                     %9.2f ms (median of %d)\n", median(opens), rounds);
 
+    // Every page in this process, twice: the first pass loads fonts.
     QPdfDocument doc;
     doc.load(path);
-    const QSizeF points = doc.pageSize(kRenderPage);
-    const QSize pixels = (points * 96.0 / 72.0).toSize();
-
-    // Render at 96 dpi, ours and pdftoppm's
-    std::vector<double> renders;
-    std::vector<double> renderCpus;
-    for (int r = 0; r < rounds; ++r) {
+    double perPage = 0;
+    double perPageCpu = 0;
+    for (int pass = 0; pass < 2; ++pass) {
         const std::clock_t cpuStart = std::clock();
         timer.start();
-        const QImage image = doc.render(kRenderPage, pixels);
-        renders.push_back(msSince(timer));
-        renderCpus.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-        if (image.isNull()) {
-            std::fprintf(stderr, "render failed\n");
-            return false;
+        for (int page = 0; page < pages; ++page) {
+            if (doc.render(page, pixelsAt96(doc, page)).isNull()) {
+                std::fprintf(stderr, "render failed on page %d\n", page + 1);
+                return false;
+            }
         }
+        perPage = msSince(timer) / pages;
+        perPageCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / pages;
     }
-    const double ours = median(renders);
-    const double oursCpu = median(renderCpus);
-    std::printf("render page %d at 96 dpi:    %9.2f ms (median of %d, %dx%d; %.2f ms processor time)\n",
-                kRenderPage + 1, ours, rounds, pixels.width(), pixels.height(), oursCpu);
+    const QSize first = pixelsAt96(doc, 0);
+    std::printf("render at 96 dpi, per page:        %9.2f ms (every page, second pass; %.2f ms processor time; "
+                "page 1 is %dx%d)\n",
+                perPage, perPageCpu, first.width(), first.height());
 
+    // Whole processes
+    Timing ours;
+    const QString self = QCoreApplication::applicationFilePath();
+    if (!timeProcess(self, {QStringLiteral("--render-all"), path}, rounds, &ours)) {
+        std::fprintf(stderr, "rendering every page in a child process failed\n");
+        return false;
+    }
+    std::printf("ours, every page, whole process:   %9.1f ms (median of %d; %.1f ms processor time)\n", ours.wall,
+                rounds, ours.cpu);
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
-        std::printf("pdftoppm:                    not installed (poppler-utils)\n");
+        std::printf("pdftoppm:                          not installed (poppler-utils)\n");
     } else {
-        const QString out = scratch + QStringLiteral("/pdftoppm");
-        double one = 0;
-        double oneCpu = 0;
-        double eleven = 0;
-        double elevenCpu = 0;
-        if (!timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 1, rounds, &one, &oneCpu)
-            || !timePdftoppm(pdftoppm, path, out, kRenderPage + 1, kRenderPage + 11, rounds, &eleven, &elevenCpu)) {
+        const QString outDir = scratch + QStringLiteral("/ppm");
+        QDir().mkpath(outDir);
+        auto clean = [&outDir] {
+            QDir dir(outDir);
+            for (const QString& file : dir.entryList(QDir::Files))
+                dir.remove(file);
+        };
+        const QString out = outDir + QStringLiteral("/page");
+        Timing all;
+        Timing one;
+        if (!timeProcess(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), path, out}, rounds, &all, clean)
+            || !timeProcess(pdftoppm,
+                            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
+                             QStringLiteral("-l"), QStringLiteral("1"), path, out},
+                            rounds, &one, clean)) {
             std::fprintf(stderr, "pdftoppm failed\n");
             return false;
         }
-        const double perPage = (eleven - one) / 10;
-        const double perPageCpu = (elevenCpu - oneCpu) / 10;
-        std::printf("pdftoppm -r 96, whole run:   %9.2f ms (median of %d; %.2f ms processor time)\n", one, rounds,
-                    oneCpu);
-        std::printf("pdftoppm -r 96, one page more:%8.2f ms ((pages 51-61 less page 51) / 10; %.2f ms processor "
+        const double theirPage = (all.wall - one.wall) / (pages - 1);
+        const double theirPageCpu = (all.cpu - one.cpu) / (pages - 1);
+        std::printf("pdftoppm -r 96, whole process:     %9.1f ms (median of %d; %.1f ms processor time)\n", all.wall,
+                    rounds, all.cpu);
+        std::printf("pdftoppm -r 96, per page:          %9.2f ms ((every page less page 1) / %d; %.2f ms processor "
                     "time)\n",
-                    perPage, perPageCpu);
-        std::printf("render ratio, whole run:     %9.2f (target 1.2 or less)\n", ours / one);
-        std::printf("render ratio, page more:     %9.2f wall, %.2f processor time (target 1.2 or less)\n",
-                    ours / perPage, oursCpu / perPageCpu);
+                    theirPage, pages - 1, theirPageCpu);
+        printRatio("ratio, whole process, wall:", ours.wall, all.wall);
+        printRatio("ratio, whole process, processor:", ours.cpu, all.cpu);
+        printRatio("ratio, per page, wall:", perPage, theirPage);
+        printRatio("ratio, per page, processor:", perPageCpu, theirPageCpu);
     }
 
-    // Word at a point: points spread over the text area of one page, bottom-up
+    // Word at a point: points spread over the middle page, bottom-up
+    const int probePage = pages / 2;
+    const QSizeF points = doc.pageSize(probePage);
     std::vector<QPoint> probes;
     for (int i = 0; i < 500; ++i) {
         const int x = 12 + (i * 7919) % int(points.width() - 40);
-        const int y = int(points.height()) - 14 - (i * 104729) % int(kLines * 10.8);
+        const int y = 14 + (i * 104729) % int(points.height() - 40);
         probes.emplace_back(x, y);
     }
+    QPdfDocument lookupDoc;
+    lookupDoc.load(path);
     timer.start();
-    int found = doc.pageGetTextAt(kRenderPage, probes.front()).start >= 0 ? 1 : 0;
+    int found = lookupDoc.pageGetTextAt(probePage, probes.front()).start >= 0 ? 1 : 0;
     const double firstLookup = msSince(timer);
     std::vector<double> lookups;
     for (const QPoint& probe : probes) {
         timer.start();
-        const QPdfDocument::TextSelection hit = doc.pageGetTextAt(kRenderPage, probe);
+        const QPdfDocument::TextSelection hit = lookupDoc.pageGetTextAt(probePage, probe);
         lookups.push_back(msSince(timer));
         found += hit.start >= 0 ? 1 : 0;
     }
-    std::printf("word at a point, first:      %9.2f ms (builds the page's text)\n", firstLookup);
-    std::printf("word at a point:             %9.3f ms (median of %zu, %d found a word)\n", median(lookups),
-                lookups.size(), found);
+    std::printf("word at a point, first:            %9.2f ms (builds the page's text)\n", firstLookup);
+    std::printf("word at a point:                   %9.3f ms (goal under 2 ms; median of %zu, %d found a word)\n",
+                median(lookups), lookups.size(), found);
 
     // Whole-document search with no hit
     QPdfDocument fresh;
@@ -295,9 +410,10 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     timer.start();
     const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
     const double warm = msSince(timer);
-    std::printf("search, no hit, fresh:       %9.1f ms (%d pages, %d hits; %.0f ms processor time)\n", cold, kPages,
-                coldHits, coldCpu);
-    std::printf("search, no hit, again:       %9.1f ms (%d hits)\n", warm, warmHits);
+    std::printf("search, no hit, fresh:             %9.1f ms (goal under %d ms for 150 pages; %d pages, %d hits; "
+                "%.0f ms processor time)\n",
+                cold, 500, pages, coldHits, coldCpu);
+    std::printf("search, no hit, again:             %9.1f ms (%d hits)\n", warm, warmHits);
     return true;
 }
 
@@ -306,21 +422,41 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    int rounds = 7;
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.size() == 2 && args.first() == QLatin1String("--render-all"))
+        return renderAll(args.at(1));
+
+    int rounds = 3;
     const int at = args.indexOf(QStringLiteral("--rounds"));
-    if (at >= 0 && at + 1 < args.size())
+    if (at >= 0 && at + 1 < args.size()) {
         rounds = qMax(1, args.at(at + 1).toInt());
+        args.erase(args.begin() + at, args.begin() + at + 2);
+    }
 
     QTemporaryDir dir;
-    const QString writerPath = dir.filePath(QStringLiteral("qpdfwriter.pdf"));
-    const QString runsPath = dir.filePath(QStringLiteral("textruns.pdf"));
-    if (!dir.isValid() || !writeQPdfWriterDocument(writerPath) || !writeTextRunDocument(runsPath)) {
-        std::fprintf(stderr, "could not write the test documents\n");
+    if (!dir.isValid())
         return 1;
+    QList<QPair<QString, QString>> documents;
+    if (!args.isEmpty()) {
+        documents.append({QFileInfo(args.first()).fileName(), args.first()});
+    } else {
+        const QString schematicPath = dir.filePath(QStringLiteral("schematic.pdf"));
+        const QString writerPath = dir.filePath(QStringLiteral("qpdfwriter.pdf"));
+        const QString runsPath = dir.filePath(QStringLiteral("textruns.pdf"));
+        if (!writeSchematicDocument(schematicPath) || !writeQPdfWriterDocument(writerPath)
+            || !writeTextRunDocument(runsPath)) {
+            std::fprintf(stderr, "could not write the test documents\n");
+            return 1;
+        }
+        documents = {{QStringLiteral("schematic"), schematicPath},
+                     {QStringLiteral("qpdfwriter"), writerPath},
+                     {QStringLiteral("text runs"), runsPath}};
     }
-    std::printf("threads: %d\n", QThread::idealThreadCount());
-    const bool ok = measure(QStringLiteral("qpdfwriter"), writerPath, dir.path(), rounds)
-                    && measure(QStringLiteral("text runs"), runsPath, dir.path(), rounds);
-    return ok ? 0 : 1;
+    std::printf("threads: %d, rounds: %d\n", QThread::idealThreadCount(), rounds);
+    for (const auto& document : documents) {
+        if (!measure(document.first, document.second, dir.path(), rounds))
+            return 1;
+    }
+    return 0;
 }

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libsqlite3-dev
   qtbase5-dev qtbase5-private-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
-  libpoppler-qt5-dev poppler-utils
+  libpoppler-private-dev poppler-utils
   libmd4c-dev libmd4c-html0-dev openssl
   fonts-font-awesome fonts-dejavu-core
   # Qt's own texts in the interface languages; glyphs for Khmer (DejaVu has Arabic)

@@ -14,7 +14,7 @@ struct CFX_FloatRect
     float top = 0;
 };
 
-// The characters of one page in reading order: one index space shared by
+// The characters of one page in drawing order: one index space shared by
 // the text, the boxes, hit testing and search. Spaces and line breaks
 // between words are generated characters with an empty box at the end of
 // the character before them. Copies share their data, so a cached page can

@@ -1,24 +1,32 @@
-// poppler-qt5.h declares members with QLinkedList, which the project-wide
-// QT_DISABLE_DEPRECATED_BEFORE hides; this one file lets it through.
-#undef QT_DISABLE_DEPRECATED_BEFORE
-#define QT_DISABLE_DEPRECATED_BEFORE 0x050E00
-
 #include "fpdfengine.h"
 
 #include "pdf/cpdftextpage.h"
 #include "pdf/cpdftextpagefind.h"
 
-#include <poppler-qt5.h>
+// Poppler's core: documents, Splash rendering and the text extractor.
+#include <Error.h>
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <Page.h>
+#include <SplashOutputDev.h>
+#include <Stream.h>
+#include <TextOutputDev.h>
+#include <splash/SplashBitmap.h>
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,66 +34,95 @@ namespace {
 // Like PDFium's, the last error is set by the calls that fail while opening.
 thread_local unsigned long g_lastError = FPDF_ERR_SUCCESS;
 
-void quietPoppler(const QString&, const QVariant&)
+void quietPoppler(ErrorCategory, Goffset, const char*)
 {
     // Poppler reports every repair of a damaged file on stderr; the caller
     // learns what matters from the error code.
 }
 
-// Reads the caller's file through its block reader, on demand: Poppler
-// opens a document with a few small reads and fetches the rest per page.
-class FileAccessDevice final : public QIODevice
+// Poppler's input over the caller's file, read on demand through the block
+// reader: a document opens with a few small reads and fetches the rest per
+// page. Each stream keeps its own position, so copies and sub-streams never
+// disturb each other.
+class FileAccessStream final : public BaseSeekInputStream
 {
 public:
-    explicit FileAccessDevice(FPDF_FILEACCESS* file)
-        : m_file(file)
+    FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<bool> readFailed, Goffset startA, bool limitedA,
+                     Goffset lengthA, Object&& dictA)
+        : BaseSeekInputStream(startA, limitedA, lengthA, std::move(dictA))
+        , m_file(file)
+        , m_readFailed(std::move(readFailed))
     {
     }
 
-    bool isSequential() const override { return false; }
-
-    // The whole file through the block reader, leaving the device's position
-    // alone; empty when a read fails or the file is over `limit` bytes.
-    QByteArray readAllBlocks(unsigned long limit) const
+    BaseStream* copy() override
     {
-        if (m_file->m_FileLen > limit)
-            return QByteArray();
-        QByteArray bytes(static_cast<int>(m_file->m_FileLen), Qt::Uninitialized);
-        constexpr unsigned long chunk = 1u << 20;
-        for (unsigned long at = 0; at < m_file->m_FileLen; at += chunk) {
-            const unsigned long count = qMin(chunk, m_file->m_FileLen - at);
-            if (!m_file->m_GetBlock(m_file->m_Param, at, reinterpret_cast<unsigned char*>(bytes.data()) + at, count))
-                return QByteArray();
-        }
-        return bytes;
+        return new FileAccessStream(m_file, m_readFailed, start, limited, length, dict.copy());
     }
-    qint64 size() const override { return static_cast<qint64>(m_file->m_FileLen); }
-    bool readFailed() const { return m_readFailed; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
+    Stream* makeSubStream(Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA) override
     {
-        const qint64 at = pos();
-        const qint64 count = qMin(maxSize, size() - at);
-        if (count <= 0)
+        return new FileAccessStream(m_file, m_readFailed, startA, limitedA, lengthA, std::move(dictA));
+    }
+
+private:
+    Goffset currentPos() const override { return m_pos; }
+    void setCurrentPos(Goffset offset) override { m_pos = offset; }
+    Goffset read(char* buffer, Goffset size) override
+    {
+        const Goffset total = static_cast<Goffset>(m_file->m_FileLen);
+        if (m_pos < 0 || m_pos >= total || size <= 0)
             return 0;
+        const Goffset count = std::min(size, total - m_pos);
         // A reader that answers success after a short read leaves the rest
         // of the block as zeros, never as stale memory.
-        std::memset(data, 0, static_cast<std::size_t>(count));
-        if (!m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(at),
-                                reinterpret_cast<unsigned char*>(data), static_cast<unsigned long>(count))) {
-            m_readFailed = true;
-            return -1;
+        std::memset(buffer, 0, static_cast<std::size_t>(count));
+        if (!m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(m_pos),
+                                reinterpret_cast<unsigned char*>(buffer), static_cast<unsigned long>(count))) {
+            *m_readFailed = true;
+            return 0;
         }
+        m_pos += count;
         return count;
     }
 
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
     FPDF_FILEACCESS* m_file;
-    bool m_readFailed = false;
+    std::shared_ptr<bool> m_readFailed;
+    Goffset m_pos = 0;
 };
+
+// The whole file through the block reader; empty when a read fails or the
+// file is over `limit` bytes.
+QByteArray readAllBlocks(FPDF_FILEACCESS* file, unsigned long limit)
+{
+    if (file->m_FileLen > limit)
+        return QByteArray();
+    QByteArray bytes(static_cast<int>(file->m_FileLen), Qt::Uninitialized);
+    constexpr unsigned long chunk = 1u << 20;
+    for (unsigned long at = 0; at < file->m_FileLen; at += chunk) {
+        const unsigned long count = std::min(chunk, file->m_FileLen - at);
+        if (!file->m_GetBlock(file->m_Param, at, reinterpret_cast<unsigned char*>(bytes.data()) + at, count))
+            return QByteArray();
+    }
+    return bytes;
+}
+
+std::unique_ptr<PDFDoc> openDocument(BaseStream* stream, const QByteArray& password)
+{
+    // PDFium tries the one password as user and as owner password.
+    std::optional<GooString> pass;
+    if (!password.isEmpty())
+        pass.emplace(password.constData(), password.size());
+    return std::make_unique<PDFDoc>(stream, pass, pass);
+}
+
+// Points, crop box, the page's /Rotate applied.
+QSizeF displayedSize(Page& page)
+{
+    QSizeF size(page.getCropWidth(), page.getCropHeight());
+    if (page.getRotate() % 180 != 0)
+        size.transpose();
+    return size;
+}
 
 // Text pages of recent pages. Building one costs about as much as rendering
 // the page, and the word under the pointer is asked at every mouse move.
@@ -128,62 +165,124 @@ private:
     std::size_t m_bytes = 0;
 };
 
-CFX_FloatRect toPageSpace(const QRectF& r, double pageHeight)
+CFX_FloatRect toPageSpace(double xMin, double yMin, double xMax, double yMax, double pageHeight)
 {
     CFX_FloatRect box;
-    box.left = static_cast<float>(r.left());
-    box.right = static_cast<float>(r.right());
-    box.bottom = static_cast<float>(pageHeight - r.bottom());
-    box.top = static_cast<float>(pageHeight - r.top());
+    box.left = static_cast<float>(xMin);
+    box.right = static_cast<float>(xMax);
+    box.bottom = static_cast<float>(pageHeight - yMax);
+    box.top = static_cast<float>(pageHeight - yMin);
     return box;
 }
 
-// Poppler's words in its reading order become one character sequence, with
-// a generated space where Poppler saw one and "\r\n" at each line end.
-CPDF_TextPage buildTextPage(const Poppler::Page& page)
+bool isHyphen(char32_t c)
 {
-    const double height = page.pageSizeF().height();
-    std::vector<std::unique_ptr<Poppler::TextBox>> words;
-    for (Poppler::TextBox* word : page.textList()) words.emplace_back(word); // owned from here
+    return c == U'-' || c == 0x00AD || c == 0x2010;
+}
 
+// A word's place on its line, whatever the direction of the line: where it
+// starts and ends along the line and where its baseline lies across it.
+struct WordSpan
+{
+    int rotation;
+    double start;
+    double end;
+    double baseline;
+    double fontSize;
+};
+
+WordSpan spanOf(const TextWord& word)
+{
+    double xMin, yMin, xMax, yMax;
+    word.getBBox(&xMin, &yMin, &xMax, &yMax);
+    WordSpan span{word.getRotation(), xMin, xMax, word.getBaseline(), word.getFontSize()};
+    switch (span.rotation) {
+    case 1:
+        span.start = yMin;
+        span.end = yMax;
+        break;
+    case 2:
+        span.start = -xMax;
+        span.end = -xMin;
+        break;
+    case 3:
+        span.start = -yMax;
+        span.end = -yMin;
+        break;
+    default:
+        break;
+    }
+    return span;
+}
+
+// The page's characters in content-stream order (Poppler's raw order), with
+// the characters PDFium generates between its words: one space between
+// neighbours on one line that a space or a gap separates, whatever the
+// distance (two columns, the cells of a table row); "\r\n" where the text
+// moves to another line, except after a hyphen, which joins the two lines.
+CPDF_TextPage buildTextPage(PDFDoc& document, int index)
+{
+    Page* page = document.getPage(index + 1);
+    if (!page)
+        return CPDF_TextPage();
+    const double height = displayedSize(*page).height();
+    TextOutputDev output(nullptr, false, 0, true, false);
+    if (!output.isOk())
+        return CPDF_TextPage();
+    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false);
+    TextPage* text = output.takeText();
     std::vector<CPDF_TextPage::Char> chars;
-    chars.reserve(words.size() * 8);
-    int line = 0;
-    auto generate = [&chars, &line](char32_t c) {
-        CPDF_TextPage::Char g;
-        g.unicode = c;
-        if (!chars.empty()) {
-            const CFX_FloatRect& before = chars.back().box;
-            g.box = {before.right, before.bottom, before.right, before.top};
-        }
-        g.line = line;
-        chars.push_back(g);
-    };
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        const Poppler::TextBox& word = *words[w];
-        const QString text = word.text();
-        int boxIndex = 0;
-        for (int i = 0; i < text.size(); ++i, ++boxIndex) {
-            CPDF_TextPage::Char c;
-            c.unicode = text.at(i).unicode();
-            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                c.unicode = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-                ++i;
+    {
+        const std::unique_ptr<TextWordList> words = text->makeWordList(false);
+        const int count = words->getLength();
+        chars.reserve(static_cast<std::size_t>(count) * 8);
+        int line = 0;
+        auto generate = [&chars, &line](char32_t c) {
+            CPDF_TextPage::Char g;
+            g.unicode = c;
+            if (!chars.empty()) {
+                const CFX_FloatRect& before = chars.back().box;
+                g.box = {before.right, before.bottom, before.right, before.top};
             }
-            c.box = toPageSpace(word.charBoundingBox(boxIndex), height);
-            c.line = line;
-            chars.push_back(c);
-        }
-        if (w + 1 == words.size())
-            break;
-        if (word.nextWord() != words[w + 1].get()) {
-            generate(U'\r');
-            generate(U'\n');
-            ++line;
-        } else if (word.hasSpaceAfter()) {
-            generate(U' ');
+            g.line = line;
+            chars.push_back(g);
+        };
+        const TextWord* previous = nullptr;
+        WordSpan before{};
+        for (int w = 0; w < count; ++w) {
+            const TextWord& word = *words->get(w);
+            if (word.getLength() == 0)
+                continue;
+            const WordSpan span = spanOf(word);
+            if (previous) {
+                const double size = std::max(before.fontSize, span.fontSize);
+                const bool sameLine = span.rotation == before.rotation
+                                      && std::fabs(span.baseline - before.baseline) < 0.5 * size
+                                      && span.start > before.end - 0.5 * size;
+                if (!sameLine) {
+                    ++line;
+                    if (!isHyphen(chars.back().unicode)) {
+                        generate(U'\r');
+                        generate(U'\n');
+                    }
+                } else if (previous->getSpaceAfter() || span.start - before.end > 0.1 * size) {
+                    generate(U' ');
+                }
+            }
+            for (int i = 0; i < word.getLength(); ++i) {
+                CPDF_TextPage::Char c;
+                c.unicode = static_cast<char32_t>(*word.getChar(i));
+                double xMin, yMin, xMax, yMax;
+                word.getCharBBox(i, &xMin, &yMin, &xMax, &yMax);
+                c.box = toPageSpace(xMin, yMin, xMax, yMax, height);
+                c.line = line;
+                chars.push_back(c);
+            }
+            previous = &word;
+            before = span;
         }
     }
+    text->decRefCnt();
     return CPDF_TextPage(std::move(chars));
 }
 
@@ -219,15 +318,20 @@ struct FpdfAvailImpl
 
 struct FpdfDocumentImpl
 {
-    // Declared before the document: Poppler reads through it until the end.
-    std::unique_ptr<FileAccessDevice> device;
-    std::unique_ptr<Poppler::Document> poppler;
+    FPDF_FILEACCESS* file = nullptr;
+    std::unique_ptr<PDFDoc> poppler;
     QByteArray password;
     FpdfAvailImpl* avail = nullptr; // observed, not owned
     TextPageCache textPages;
 
-    // Read-ahead for page-by-page scans (searches): Poppler takes about as
-    // long to extract a page's text as to render it, so the pages ahead are
+    // One renderer for every page, as Poppler's own tools keep one: its
+    // fonts and glyphs stay loaded from page to page. Made again when text
+    // antialiasing changes, which its font engine fixes at the start.
+    std::unique_ptr<SplashOutputDev> splash;
+    bool splashTextAntialias = true;
+
+    // Read-ahead for page-by-page scans (searches): extracting a page's
+    // text takes about as long as rendering it, so the pages ahead are
     // extracted at once on several threads. A Poppler document must not be
     // used by two threads at a time, so each helper thread has its own,
     // opened from a copy of the file in memory.
@@ -237,7 +341,7 @@ struct FpdfDocumentImpl
     int lastTextMiss = -2;
     std::chrono::steady_clock::time_point lastTextMissDone;
     QByteArray fileCopy;
-    std::vector<std::unique_ptr<Poppler::Document>> helpers;
+    std::vector<std::unique_ptr<PDFDoc>> helpers;
     bool helpersFailed = false;
 };
 
@@ -260,16 +364,16 @@ bool prepareHelpers(FpdfDocumentImpl& document)
     if (document.helpers.size() >= wanted)
         return true;
     if (document.fileCopy.isEmpty())
-        document.fileCopy = document.device->readAllBlocks(kMaxFileCopyBytes);
+        document.fileCopy = readAllBlocks(document.file, kMaxFileCopyBytes);
     if (document.fileCopy.isEmpty()) {
         // Too big to copy (or unreadable): pages are read one at a time.
         document.helpersFailed = true;
         return false;
     }
     while (document.helpers.size() < wanted) {
-        std::unique_ptr<Poppler::Document> helper(
-            Poppler::Document::loadFromData(document.fileCopy, document.password, document.password));
-        if (!helper || helper->isLocked() || helper->numPages() != document.poppler->numPages()) {
+        auto* stream = new MemStream(document.fileCopy.constData(), 0, document.fileCopy.size(), Object(objNull));
+        std::unique_ptr<PDFDoc> helper = openDocument(stream, document.password);
+        if (!helper->isOk() || helper->getNumPages() != document.poppler->getNumPages()) {
             document.helpersFailed = true;
             document.helpers.clear();
             document.fileCopy.clear();
@@ -288,18 +392,17 @@ std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const s
     std::vector<CPDF_TextPage> results(pages.size());
     built.assign(pages.size(), 0);
     std::atomic<std::size_t> next{0};
-    auto work = [&pages, &results, &built, &next](Poppler::Document* source) {
+    auto work = [&pages, &results, &built, &next](PDFDoc* source) {
         for (std::size_t i = next++; i < pages.size(); i = next++) {
-            std::unique_ptr<Poppler::Page> page(source->page(pages[i]));
-            if (page) {
-                results[i] = buildTextPage(*page);
+            if (source->getPage(pages[i] + 1)) {
+                results[i] = buildTextPage(*source, pages[i]);
                 built[i] = 1;
             }
         }
     };
     std::vector<std::unique_ptr<QThread>> threads;
     for (const auto& helper : document.helpers) {
-        Poppler::Document* source = helper.get();
+        PDFDoc* source = helper.get();
         threads.emplace_back(QThread::create([&work, source] { work(source); }));
         threads.back()->start();
     }
@@ -324,7 +427,7 @@ void readAhead(FpdfDocumentImpl& document, int index)
     if (step == 0 || !prepareHelpers(document))
         return;
     const int batch = 4 * (helperCount() + 1);
-    const int count = document.poppler->numPages();
+    const int count = document.poppler->getNumPages();
     std::vector<int> pages;
     for (int page = index; page >= 0 && page < count && int(pages.size()) < batch; page += step) {
         if (!document.textPages.find(page))
@@ -349,7 +452,7 @@ struct FpdfPageImpl
 {
     FpdfDocumentImpl* document = nullptr;
     int index = -1;
-    std::unique_ptr<Poppler::Page> poppler;
+    Page* poppler = nullptr; // owned by the document
 };
 
 struct FpdfBitmapImpl
@@ -362,7 +465,10 @@ struct FpdfBitmapImpl
 
 void FPDF_InitLibrary()
 {
-    Poppler::setDebugErrorFunction(quietPoppler, QVariant());
+    setErrorCallback(quietPoppler);
+    // Kept until exit: helper threads and late documents may still use it.
+    if (!globalParams)
+        globalParams = std::make_unique<GlobalParams>();
 }
 
 void FPDF_DestroyLibrary()
@@ -410,21 +516,22 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
         g_lastError = FPDF_ERR_FORMAT;
         return nullptr;
     }
+    if (!globalParams)
+        FPDF_InitLibrary();
     auto document = std::make_unique<FpdfDocumentImpl>();
-    document->device = std::make_unique<FileAccessDevice>(avail->file);
-    document->device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    // PDFium tries the one password as user and as owner password.
-    const QByteArray pass = password ? QByteArray(password) : QByteArray();
-    document->password = pass;
-    document->poppler.reset(Poppler::Document::load(document->device.get(), pass, pass));
-    if (!document->poppler) {
-        g_lastError = document->device->readFailed() ? FPDF_ERR_FILE : FPDF_ERR_FORMAT;
-        return nullptr;
-    }
-    // A locked Poppler document must not be asked for anything else: asking
-    // it for its pages crashes.
-    if (document->poppler->isLocked()) {
-        g_lastError = FPDF_ERR_PASSWORD;
+    document->file = avail->file;
+    document->password = password ? QByteArray(password) : QByteArray();
+    auto readFailed = std::make_shared<bool>(false);
+    auto* stream = new FileAccessStream(avail->file, readFailed, 0, false,
+                                        static_cast<Goffset>(avail->file->m_FileLen), Object(objNull));
+    document->poppler = openDocument(stream, document->password);
+    if (!document->poppler->isOk()) {
+        if (*readFailed)
+            g_lastError = FPDF_ERR_FILE;
+        else if (document->poppler->getErrorCode() == errEncrypted)
+            g_lastError = FPDF_ERR_PASSWORD;
+        else
+            g_lastError = FPDF_ERR_FORMAT;
         return nullptr;
     }
     g_lastError = FPDF_ERR_SUCCESS;
@@ -439,12 +546,12 @@ int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hi
 {
     if (!avail || !avail->document)
         return PDF_DATA_ERROR;
-    if (page_index < 0 || page_index >= avail->document->poppler->numPages())
+    PDFDoc& document = *avail->document->poppler;
+    if (page_index < 0 || page_index >= document.getNumPages())
         return PDF_DATA_ERROR;
     if (!avail->allDataAvailable(hints))
         return PDF_DATA_NOTAVAIL;
-    std::unique_ptr<Poppler::Page> page(avail->document->poppler->page(page_index));
-    return page ? PDF_DATA_AVAIL : PDF_DATA_ERROR;
+    return document.getPage(page_index + 1) ? PDF_DATA_AVAIL : PDF_DATA_ERROR;
 }
 
 void FPDF_CloseDocument(FPDF_DOCUMENT document)
@@ -458,17 +565,17 @@ void FPDF_CloseDocument(FPDF_DOCUMENT document)
 
 int FPDF_GetPageCount(FPDF_DOCUMENT document)
 {
-    return document ? document->poppler->numPages() : 0;
+    return document ? document->poppler->getNumPages() : 0;
 }
 
 int FPDF_GetPageSizeByIndex(FPDF_DOCUMENT document, int page_index, double* width, double* height)
 {
     if (!document || !width || !height)
         return 0;
-    std::unique_ptr<Poppler::Page> page(document->poppler->page(page_index));
+    Page* page = document->poppler->getPage(page_index + 1);
     if (!page)
         return 0;
-    const QSizeF size = page->pageSizeF();
+    const QSizeF size = displayedSize(*page);
     *width = size.width();
     *height = size.height();
     return 1;
@@ -478,13 +585,13 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
 {
     if (!document)
         return nullptr;
-    std::unique_ptr<Poppler::Page> poppler(document->poppler->page(page_index));
+    Page* poppler = document->poppler->getPage(page_index + 1);
     if (!poppler)
         return nullptr;
     auto page = std::make_unique<FpdfPageImpl>();
     page->document = document;
     page->index = page_index;
-    page->poppler = std::move(poppler);
+    page->poppler = poppler;
     return page.release();
 }
 
@@ -513,33 +620,62 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap)
 
 namespace {
 
-// Draws a premultiplied image over the bitmap's pixels at `at` (source
-// over). The bitmap's pixels are B, G, R, A in memory, not premultiplied:
-// QImage::Format_ARGB32 on the little-endian machines this program runs on.
-// Most pixels of a page are either untouched or opaque, so they skip the
-// arithmetic that QPainter would spend on every one.
-void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const QImage& source)
+bool hideAnnotation(Annot*, void*)
 {
-    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
-                             ? source
-                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return false;
+}
+
+SplashOutputDev& rendererFor(FpdfDocumentImpl& document, bool textAntialias)
+{
+    if (!document.splash || document.splashTextAntialias != textAntialias) {
+        // No paper: what the page leaves untouched keeps alpha 0 and is
+        // skipped, so the bitmap's own pixels show there, as with PDFium.
+        document.splash = std::make_unique<SplashOutputDev>(splashModeXBGR8, 4, false, nullptr);
+        document.splash->setFontAntialias(textAntialias);
+        document.splash->setFreeTypeHinting(false, false);
+        document.splash->startDoc(document.poppler.get());
+        document.splashTextAntialias = textAntialias;
+    }
+    return *document.splash;
+}
+
+// Draws Splash's rendering (colour B, G, R, x in memory, alpha in a plane of
+// its own, neither premultiplied) over the bitmap's pixels at `at`, source
+// over. The bitmap is B, G, R, A in memory, not premultiplied, as
+// QImage::Format_ARGB32 on the little-endian machines this program runs on.
+// Untouched pixels are skipped and opaque or over-nothing ones copied, so
+// only antialiased edges over earlier drawing need arithmetic.
+void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const SplashBitmap& source, bool grayscale)
+{
+    const int width = std::min(source.getWidth(), bitmap.width - at.x());
+    const int height = std::min(source.getHeight(), bitmap.height - at.y());
+    const unsigned char* colours = source.getDataPtr();
+    const unsigned char* alphas = source.getAlphaPtr();
+    if (!colours || !alphas)
+        return;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(colours + std::ptrdiff_t(y) * source.getRowSize());
+        const unsigned char* alpha = alphas + std::ptrdiff_t(y) * source.getWidth();
         QRgb* to = reinterpret_cast<QRgb*>(bitmap.buffer + std::ptrdiff_t(at.y() + y) * bitmap.stride) + at.x();
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb s = from[x];
-            const int alpha = qAlpha(s);
-            if (alpha == 0)
+        for (int x = 0; x < width; ++x) {
+            const unsigned a = alpha[x];
+            if (a == 0)
                 continue;
-            if (alpha == 255 || qAlpha(to[x]) == 0) {
-                to[x] = qUnpremultiply(s);
+            QRgb s = (from[x] & 0x00FFFFFFu) | (a << 24);
+            if (grayscale) {
+                const int gray = qGray(s);
+                s = qRgba(gray, gray, gray, int(a));
+            }
+            if (a == 255 || qAlpha(to[x]) == 0) {
+                to[x] = s;
                 continue;
             }
+            const QRgb ps = qPremultiply(s);
             const QRgb d = qPremultiply(to[x]);
-            const int keep = 255 - alpha;
+            const int keep = 255 - int(a);
             auto mix = [keep](int src, int dst) { return src + (dst * keep + 127) / 255; };
-            to[x] = qUnpremultiply(qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)),
-                                         mix(alpha, qAlpha(d))));
+            to[x] = qUnpremultiply(qRgba(mix(qRed(ps), qRed(d)), mix(qGreen(ps), qGreen(d)),
+                                         mix(qBlue(ps), qBlue(d)), mix(int(a), qAlpha(d))));
         }
     }
 }
@@ -558,7 +694,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     if (visible.isEmpty())
         return;
 
-    QSizeF shown = page->poppler->pageSizeF();
+    QSizeF shown = displayedSize(*page->poppler);
     if (rotate % 2)
         shown.transpose();
     if (shown.width() <= 0 || shown.height() <= 0)
@@ -566,31 +702,15 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     const double xres = size_x * 72.0 / shown.width();
     const double yres = size_y * 72.0 / shown.height();
 
-    // Render hints belong to Poppler's document; callers serialise renders.
-    Poppler::Document& document = *page->document->poppler;
-    document.setRenderHint(Poppler::Document::Antialiasing, !(flags & FPDF_RENDER_NO_SMOOTHPATH));
-    document.setRenderHint(Poppler::Document::TextAntialiasing, !(flags & FPDF_RENDER_NO_SMOOTHTEXT));
-    document.setRenderHint(Poppler::Document::HideAnnotations, !(flags & FPDF_ANNOT));
-    // PDFium draws no paper: what the page leaves unpainted keeps the
-    // bitmap's own pixels.
-    document.setRenderHint(Poppler::Document::IgnorePaperColor, true);
-
+    FpdfDocumentImpl& document = *page->document;
+    SplashOutputDev& output = rendererFor(document, !(flags & FPDF_RENDER_NO_SMOOTHTEXT));
+    output.setVectorAntialias(!(flags & FPDF_RENDER_NO_SMOOTHPATH));
     const QRect slice = visible.translated(-start_x, -start_y);
-    QImage image = page->poppler->renderToImage(xres, yres, slice.x(), slice.y(), slice.width(), slice.height(),
-                                                static_cast<Poppler::Page::Rotation>(rotate));
-    if (image.isNull())
-        return;
-    if (flags & FPDF_GRAYSCALE) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < image.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int gray = qGray(line[x]);
-                line[x] = qRgba(gray, gray, gray, qAlpha(line[x]));
-            }
-        }
-    }
-    compositeOnto(*bitmap, visible.topLeft(), image);
+    document.poppler->displayPageSlice(&output, page->index + 1, xres, yres, rotate * 90, false, true, false,
+                                       slice.x(), slice.y(), slice.width(), slice.height(), nullptr, nullptr,
+                                       (flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
+    if (const SplashBitmap* result = output.getBitmap())
+        compositeOnto(*bitmap, visible.topLeft(), *result, flags & FPDF_GRAYSCALE);
 }
 
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
@@ -603,7 +723,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     readAhead(*page->document, page->index);
     const CPDF_TextPage* cached = cache.find(page->index);
     if (!cached) {
-        cache.insert(page->index, buildTextPage(*page->poppler));
+        cache.insert(page->index, buildTextPage(*page->document->poppler, page->index));
         cached = cache.find(page->index);
     }
     page->document->lastTextMissDone = std::chrono::steady_clock::now();

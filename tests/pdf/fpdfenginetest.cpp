@@ -583,7 +583,6 @@ void FpdfEngineTest::cachedAndReadAheadTextAgree()
         QVERIFY(alone.CountChars() > 20);
         QVERIFY(alone.GetAllPageText() == scan[i].GetAllPageText());
         QVERIFY(again.GetAllPageText() == alone.GetAllPageText());
-        // Poppler's reading order on rotated pages may put either line first.
         QVERIFY(QString::fromStdU32String(alone.GetAllPageText()).contains(QStringLiteral("Page%1 R").arg(i)));
         for (int c = 0; c < alone.CountChars(); ++c) {
             const CFX_FloatRect& a = *alone.GetCharBox(c);

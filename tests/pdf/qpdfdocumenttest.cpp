@@ -8,6 +8,8 @@
 
 using namespace PdfTestFiles;
 
+Q_DECLARE_METATYPE(PdfTestFiles::Word)
+
 namespace {
 
 const QString kDataDir = QStringLiteral(NORVANE_PDF_TEST_DATA);
@@ -92,6 +94,9 @@ private slots:
     void wordAtPointTolerance_data();
     void wordAtPointTolerance();
     void textOfNoSelectionIsEmpty();
+    void pageTextInContentOrder_data();
+    void pageTextInContentOrder();
+    void joinedLinesKeepTheirBoxes();
 
     void findOnce_data();
     void findOnce();
@@ -482,6 +487,79 @@ void QPdfDocumentTest::textOfNoSelectionIsEmpty()
     // A count past the end gives what there is.
     QCOMPARE(doc.text(0, pageText(doc, 0).size() - 3, 50), QStringLiteral("ely"));
     QVERIFY(doc.getTextRects(0, 1000, 5).isEmpty());
+}
+
+void QPdfDocumentTest::pageTextInContentOrder_data()
+{
+    QTest::addColumn<QList<PdfTestFiles::Word>>("words"); // in drawing order
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("phrase"); // found as whole words, at its place in the text
+
+    using W = PdfTestFiles::Word;
+    QTest::newRow("two columns on one baseline")
+        << QList<W>{{"LEFT column", {30, 60}}, {"RIGHT side", {250, 60}}, {"below", {30, 80}}}
+        << "LEFT column RIGHT side\r\nbelow" << "column RIGHT";
+    QTest::newRow("drawn bottom line first")
+        << QList<W>{{"lower line", {30, 120}}, {"upper line", {30, 60}}} << "lower line\r\nupper line"
+        << "line upper";
+    QTest::newRow("hyphenated line end")
+        << QList<W>{{"a hyphen-", {30, 60}}, {"ated word", {30, 80}}} << "a hyphen-ated word" << "hyphen-ated word";
+    QTest::newRow("table row by row")
+        << QList<W>{{"R12", {30, 60}}, {"10k", {120, 60}}, {"0402", {200, 60}},
+                    {"C5", {30, 80}}, {"1uF", {120, 80}}, {"0201", {200, 80}}}
+        << "R12 10k 0402\r\nC5 1uF 0201" << "R12 10k 0402";
+    QTest::newRow("table column by column")
+        << QList<W>{{"R12", {30, 60}}, {"C5", {30, 80}}, {"10k", {120, 60}}, {"1uF", {120, 80}}}
+        << "R12\r\nC5\r\n10k\r\n1uF" << "C5 10k";
+    QTest::newRow("touching runs stay one word")
+        << QList<W>{{"PP3V3", {30, 60}}, {"_S2", {30 + 5 * 6.2, 60}}} << "PP3V3_S2" << "PP3V3_S2";
+}
+
+void QPdfDocumentTest::pageTextInContentOrder()
+{
+    QFETCH(QList<PdfTestFiles::Word>, words);
+    QFETCH(QString, text);
+    QFETCH(QString, phrase);
+    Page page;
+    page.words = words;
+    const QString path = writeFile(m_dir.path(), QStringLiteral("order%1.pdf").arg(QTest::currentDataTag()).remove(' '),
+                                   makePdf({page}));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(path), QPdfDocument::NoError);
+    QCOMPARE(pageText(doc, 0), text);
+
+    const QPdfDocument::TextSelection hit = doc.findOnce(phrase);
+    QCOMPARE(hit.page, 0);
+    QCOMPARE(hit.start, text.indexOf(phrase.split(' ').first()));
+    QCOMPARE(doc.text(hit).simplified(), phrase);
+    // A single word of the phrase is found whole, too.
+    const QString last = phrase.split(' ').last();
+    const QList<QPdfDocument::TextSelection> hits = doc.findText(last, 0);
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(doc.text(hits.first()), last);
+}
+
+void QPdfDocumentTest::joinedLinesKeepTheirBoxes()
+{
+    // The two halves of a hyphenated word are one word in the text, on two
+    // lines on the page: a rectangle each, the second below the first.
+    Page page;
+    page.words = {{"a hyphen-", {30, 60}, 12}, {"ated word", {30, 90}, 12}};
+    const QString path = writeFile(m_dir.path(), QStringLiteral("hyphen.pdf"), makePdf({page}));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(path), QPdfDocument::NoError);
+    const int at = pageText(doc, 0).indexOf(QStringLiteral("hyphen-ated"));
+    QCOMPARE(at, 2);
+    const QVector<QRectF> rects = doc.getTextRects(0, at, 11);
+    QCOMPARE(rects.size(), 2);
+    QVERIFY(rects[1].top() > rects[0].bottom());
+    QVERIFY(qAbs(rects[1].left() - 30) < 2);
+
+    // A double click on "ated" selects the whole joined word.
+    const QRectF second = rects[1];
+    const QPdfDocument::TextSelection word =
+        doc.pageGetTextAt(0, lookupPoint(QPointF(second.left() + 3, second.center().y()), doc.pageSize(0).height()));
+    QCOMPARE(doc.text(word), QStringLiteral("ated"));
 }
 
 void QPdfDocumentTest::findOnce_data()
