@@ -115,6 +115,11 @@ std::unique_ptr<PDFDoc> openDocument(BaseStream* stream, const QByteArray& passw
     return std::make_unique<PDFDoc>(stream, pass, pass);
 }
 
+bool hideAnnotation(Annot*, void*)
+{
+    return false;
+}
+
 // Points, crop box, the page's /Rotate applied.
 QSizeF displayedSize(Page& page)
 {
@@ -229,7 +234,8 @@ CPDF_TextPage buildTextPage(PDFDoc& document, int index)
     TextOutputDev output(nullptr, false, 0, true, false);
     if (!output.isOk())
         return CPDF_TextPage();
-    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false);
+    // Like PDFium's text page: the page's own content, no annotations.
+    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false, nullptr, nullptr, hideAnnotation);
     TextPage* text = output.takeText();
     std::vector<CPDF_TextPage::Char> chars;
     {
@@ -619,11 +625,6 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap)
 }
 
 namespace {
-
-bool hideAnnotation(Annot*, void*)
-{
-    return false;
-}
 
 SplashOutputDev& rendererFor(FpdfDocumentImpl& document, bool textAntialias)
 {

@@ -97,6 +97,7 @@ private slots:
     void pageTextInContentOrder_data();
     void pageTextInContentOrder();
     void joinedLinesKeepTheirBoxes();
+    void annotationsAreNoPageText();
 
     void findOnce_data();
     void findOnce();
@@ -560,6 +561,41 @@ void QPdfDocumentTest::joinedLinesKeepTheirBoxes()
     const QPdfDocument::TextSelection word =
         doc.pageGetTextAt(0, lookupPoint(QPointF(second.left() + 3, second.center().y()), doc.pageSize(0).height()));
     QCOMPARE(doc.text(word), QStringLiteral("ated"));
+}
+
+void QPdfDocumentTest::annotationsAreNoPageText()
+{
+    // A free-text annotation draws its own words; they are no part of the
+    // page's text, which holds what the page content draws.
+    const QByteArray content = "BT /F1 16 Tf 50 200 Td (PAGEWORD) Tj ET";
+    const QByteArray appearance = "BT /F1 12 Tf 2 10 Td (ANNOTWORD) Tj ET";
+    const QByteArray pdf =
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+        "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+        "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> /Annots [6 0 R] >>\nendobj\n"
+        "4 0 obj\n<< /Length "
+        + QByteArray::number(content.size()) + " >>\nstream\n" + content
+        + "\nendstream\nendobj\n"
+          "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>\nendobj\n"
+          "6 0 obj\n<< /Type /Annot /Subtype /FreeText /Rect [50 50 250 80] /F 4 /DA (/F1 12 Tf) "
+          "/Contents (ANNOTWORD) /AP << /N 7 0 R >> >>\nendobj\n"
+          "7 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /Font << /F1 5 0 R >> >> "
+          "/Length "
+        + QByteArray::number(appearance.size()) + " >>\nstream\n" + appearance + "\nendstream\nendobj\n";
+    const QString path = writeFile(m_dir.path(), QStringLiteral("freetext.pdf"), rebuildXref(pdf));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(path), QPdfDocument::NoError);
+    QCOMPARE(pageText(doc, 0), QStringLiteral("PAGEWORD"));
+    QCOMPARE(doc.findOnce(QStringLiteral("ANNOTWORD")).page, -1);
+
+    // The annotation itself is there: it is drawn when asked for.
+    QPdfDocumentRenderOptions options;
+    options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
+    const QImage withAnnotations = doc.render(0, QSize(400, 300), options);
+    const QImage without = doc.render(0, QSize(400, 300));
+    QVERIFY(inkBox(withAnnotations.copy(40, 210, 220, 50)).isValid());
+    QVERIFY(!inkBox(without.copy(40, 210, 220, 50)).isValid());
 }
 
 void QPdfDocumentTest::findOnce_data()
