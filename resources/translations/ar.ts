@@ -205,6 +205,17 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>تعذّر إنشاء قاعدة بيانات SmartBox في «%1»: المجلد للقراءة فقط.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» يحوي مجموعة يتجاوز اسمها أو اسم مؤلفها الحد المسموح (%2 حرف)؛ لم يُقرأ منه شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>تعذّر حفظ الإعدادات في «%1». ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,17 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>Impossible de créer la base SmartBox dans « %1 » : le dossier est en lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>« %1 » contient un jeu dont le nom ou l’auteur dépasse %2 caractères ; rien n’en a été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>Impossible d’enregistrer les paramètres dans « %1 ». Les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,17 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>SmartBox baza podataka ne može se stvoriti u „%1”: mapa je samo za čitanje.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” sadrži skup čiji naziv ili autor prelazi ograničenje duljine (%2); iz njega ništa nije pročitano.</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>Postavke se ne mogu spremiti u „%1”. Promjene napravljene sada izgubit će se kad se program zatvori.</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,17 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>ការកំណត់</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>មិនអាចបង្កើតមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង &quot;%1&quot; បានទេ៖ ថតនេះគឺសម្រាប់តែអាន។</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>&quot;%1&quot; មានសំណុំដែលឈ្មោះ ឬអ្នកបង្កើតរបស់វាវែងជាង %2 តួអក្សរ។ គ្មានអ្វីត្រូវបានអានពីវាទេ។</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>មិនអាចរក្សាទុកការកំណត់ទៅ &quot;%1&quot; បានទេ។ ការផ្លាស់ប្តូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
     </message>
 </context>
 </TS>

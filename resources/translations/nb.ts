@@ -205,6 +205,17 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>SmartBox-databasen kan ikke opprettes i «%1»: mappen er skrivebeskyttet.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» inneholder et sett der navnet eller forfatteren er lengre enn %2 tegn; ingenting ble lest fra den.</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>Innstillingene kan ikke lagres i «%1». Endringer du gjør nå, går tapt når programmet avsluttes.</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,17 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     </message>
 </context>
 <context>
+    <name>Norvane::App</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <translation>Nie można utworzyć bazy danych SmartBox w „%1”: folder jest tylko do odczytu.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayProgress</name>
     <message>
         <source>Loading %1...</source>
@@ -346,6 +357,13 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” zawiera zestaw, którego nazwa lub autor przekracza limit długości (%2); niczego z niego nie odczytano.</translation>
+    </message>
+</context>
+<context>
+    <name>Util::Settings</name>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <translation>Nie można zapisać ustawień w „%1”. Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
     </message>
 </context>
 </TS>
