@@ -159,8 +159,10 @@ private slots:
         QTranslator translator;
         const bool loaded = translator.load(QStringLiteral(":/lang/%1.qm").arg(code));
         if (code == QLatin1String("en")) {
-            // English shows the source texts: its file holds nothing.
-            QVERIFY(translator.isEmpty());
+            // English shows the source texts: its file holds at most the
+            // singular and plural of texts counted with %n.
+            QVERIFY(translator.translate("MainToolBar", "Zoom in").isEmpty());
+            QVERIFY(translator.translate("MainWindow", "Phones").isEmpty());
             return;
         }
         QVERIFY(loaded);
