@@ -78,18 +78,25 @@ QString wordFor(int n)
     }
 }
 
-bool writeQPdfWriterDocument(const QString& path)
+// A3 landscape sheets in points, text in DejaVu Sans of `pixelSize`.
+void startSheets(QPdfWriter& writer, QPainter& painter, int pixelSize)
 {
-    QPdfWriter writer(path);
     writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Point));
-    QPainter painter(&writer);
+    painter.begin(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+}
+
+bool writeQPdfWriterDocument(const QString& path)
+{
+    QPdfWriter writer(path);
+    QPainter painter;
+    startSheets(writer, painter, 6);
     if (!painter.isActive())
         return false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(6);
-    painter.setFont(font);
     int n = 0;
     for (int page = 0; page < kPages; ++page) {
         if (page > 0)
@@ -109,15 +116,10 @@ bool writeQPdfWriterDocument(const QString& path)
 bool writeSchematicDocument(const QString& path)
 {
     QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
-    QPainter painter(&writer);
+    QPainter painter;
+    startSheets(writer, painter, 5);
     if (!painter.isActive())
         return false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(5);
-    painter.setFont(font);
     const QPen grid(QColor(200, 200, 200), 0.3);
     const QPen wire(Qt::black, 0.6);
     int n = 0;

@@ -710,8 +710,16 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     document.poppler->displayPageSlice(&output, page->index + 1, xres, yres, rotate * 90, false, true, false,
                                        slice.x(), slice.y(), slice.width(), slice.height(), nullptr, nullptr,
                                        (flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
-    if (const SplashBitmap* result = output.getBitmap())
-        compositeOnto(*bitmap, visible.topLeft(), *result, flags & FPDF_GRAYSCALE);
+    const SplashBitmap* result = output.getBitmap();
+    if (!result)
+        return;
+    compositeOnto(*bitmap, visible.topLeft(), *result, flags & FPDF_GRAYSCALE);
+    // Splash draws the next page of the same size into the same memory,
+    // which saves touching fresh pages; a page drawn at a high zoom is not
+    // kept that way.
+    constexpr qint64 kKeptBitmapBytes = 32 << 20;
+    if (qint64(result->getRowSize()) * result->getHeight() > kKeptBitmapBytes)
+        delete output.takeBitmap();
 }
 
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)

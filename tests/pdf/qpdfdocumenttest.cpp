@@ -682,6 +682,11 @@ void QPdfDocumentTest::renderIsTransparentAndAntialiased()
     const QImage hard = doc.render(0, QSize(800, 600), aliased);
     QVERIFY(countPixels(hard, [](QRgb p) { return qAlpha(p) == 255; }) > 200);
     QCOMPARE(countPixels(hard, partial), 0);
+
+    // A render far bigger than a page at 96 dpi, and the next one is as before.
+    const QImage big = doc.render(0, QSize(4000, 3000));
+    QVERIFY(countPixels(big, partial) > 500);
+    QCOMPARE(doc.render(0, QSize(800, 600)), image);
 }
 
 void QPdfDocumentTest::renderAnnotationsOnlyWithFlag()
