@@ -122,7 +122,7 @@ bool loadBuiltIn(Board& board, QGraphicsScene* scene, int wanted)
     // Every element into the one view, both layers: the worst case.
     for (const QJsonValue& value : qAsConst(bestArray)) {
         QJsonObject object = value.toObject();
-        auto record = std::make_unique<BoardItem>(object, BoardSide(0));
+        auto record = std::make_unique<BoardItem>(object, SideA);
         record->id += 1000000;
         place(board, record.get(), scene);
         board.records.push_back(std::move(record));
@@ -144,7 +144,7 @@ void buildSynthetic(Board& board, QGraphicsScene* scene, int wanted)
         auto record = std::make_unique<BoardItem>();
         record->shape = BoardShape(shape);
         record->attr = BoardItem::LayerType(attr);
-        record->side = BoardSide(0);
+        record->side = SideA;
         record->x = x;
         record->y = y;
         record->w = w;
@@ -160,7 +160,7 @@ void buildSynthetic(Board& board, QGraphicsScene* scene, int wanted)
 
     const double size = 40000;
     auto frame = std::make_unique<BoardItem>();
-    frame->shape = BoardShape(1);
+    frame->shape = ShapeBoardOutline;
     frame->value = QStringLiteral("[move,0,0][line,%1,0][line,%1,%1][line,0,%1]").arg(size);
     place(board, frame.get(), scene);
     board.records.push_back(std::move(frame));

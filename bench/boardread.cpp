@@ -86,8 +86,8 @@ Run readOnce(const QString& name)
         const bool both = type == 0 || type == 13 || ((type == 11 || type == 12) && !o.contains(QLatin1String("Layer")));
         if (both) {
             QJsonObject copy = o;
-            records.push_back(std::make_unique<BoardItem>(copy, BoardSide(0)));
-            records.push_back(std::make_unique<BoardItem>(o, BoardSide(1)));
+            records.push_back(std::make_unique<BoardItem>(copy, SideA));
+            records.push_back(std::make_unique<BoardItem>(o, SideB));
         } else {
             const bool sideA = o.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer")) == QLatin1String("TopLayer");
             records.push_back(std::make_unique<BoardItem>(o, BoardSide(sideA ? 0 : 1)));

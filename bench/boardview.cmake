@@ -1,3 +1,1 @@
-norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/boardview.cpp LIBS Norvane::board Norvane::app norvane_boardfiles norvane_testsupport)
-target_sources(bench_boardview PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/support/brdwriter.cpp)
-target_include_directories(bench_boardview PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/common)
+norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/boardview.cpp LIBS Norvane::board norvane_boardfiles norvane_testsupport)

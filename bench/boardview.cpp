@@ -2,8 +2,8 @@
 // a 300,000-pin .brd file, memory over reloads, click-to-highlight of a large
 // net, one net-browser step, and building the search list.
 // Run under QT_QPA_PLATFORM=offscreen.
-#include "core/support/brdwriter.h"
-#include "testapp.h"
+#include "brdwriter.h"
+#include "testmain.h"
 
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
@@ -144,7 +144,7 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     const double stepMs = medianMs(21, [&] { view.netLineShowNext(); });
     std::printf("%s: one net-browser step %.2f ms (median of 21)\n", label, stepMs);
     int entries = 0;
-    const double listMs = medianMs(11, [&] { entries = view.getComponentItemModelList(BoardSide(-1)).size(); });
+    const double listMs = medianMs(11, [&] { entries = view.getComponentItemModelList(SideBoth).size(); });
     std::printf("%s: search list of %d entries built in %.2f ms (median of 11)\n", label, entries, listMs);
 }
 
@@ -154,7 +154,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    TestApp app(argc, argv);
+    QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QWidget window;
     window.resize(1400, 800);

@@ -10,7 +10,7 @@
 // the figure shows the reader's own work; the linearity check uses it.
 
 #include "core/brdfileparser.h"
-#include "support/brdwriter.h"
+#include "brdwriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,8 +36,8 @@ qint64 loadOnce(const QString& path, size_t* elements)
     timer.start();
     BRDFileParser parser;
     parser.loadFromFile(path);
-    auto a = parser.toBoardItems(BoardSide(0));
-    auto b = parser.toBoardItems(BoardSide(1));
+    auto a = parser.toBoardItems(SideA);
+    auto b = parser.toBoardItems(SideB);
     const qint64 ns = timer.nsecsElapsed();
     *elements = a.size() + b.size();
     return ns;

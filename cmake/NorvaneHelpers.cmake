@@ -33,13 +33,21 @@ function(norvane_add_test source)
   set_tests_properties(${_dir}/${_name} PROPERTIES LABELS "${_dir};${_mode}")
 endfunction()
 
-# Every <class>test.cpp in the calling folder becomes one test.
+# Every <class>test.cpp in the calling folder becomes one test. Helpers of
+# the folder's own tests live in its support/ folder; their .cpp files are
+# built once, into a library every test of the folder links.
 function(norvane_add_folder_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
-  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  set(_libs ${ARG_LIBS})
+  if(_support)
+    get_filename_component(_dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    add_library(tst_${_dir}_support STATIC ${_support})
+    target_link_libraries(tst_${_dir}_support PUBLIC ${ARG_LIBS} norvane_testsupport Qt5::Test norvane_common)
+    list(APPEND _libs tst_${_dir}_support)
+  endif()
   foreach(_t ${_tests})
-    norvane_add_test(${_t} LIBS ${ARG_LIBS} SOURCES ${_support} ${ARG_SOURCES})
+    norvane_add_test(${_t} LIBS ${_libs} SOURCES ${ARG_SOURCES})
   endforeach()
 endfunction()

@@ -2,7 +2,5 @@
 norvane_add_fuzz(${CMAKE_CURRENT_SOURCE_DIR}/brdfileparser.cpp LIBS Norvane::core)
 
 # Writes the seed corpus with the tests' .brd helper.
-add_executable(fuzz_brdfileparser_seeds ${CMAKE_CURRENT_SOURCE_DIR}/brdfileparser_seeds.cpp
-                                        ${CMAKE_SOURCE_DIR}/tests/core/support/brdwriter.cpp)
-target_include_directories(fuzz_brdfileparser_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
-target_link_libraries(fuzz_brdfileparser_seeds PRIVATE Qt5::Core norvane_common)
+add_executable(fuzz_brdfileparser_seeds ${CMAKE_CURRENT_SOURCE_DIR}/brdfileparser_seeds.cpp)
+target_link_libraries(fuzz_brdfileparser_seeds PRIVATE norvane_testsupport norvane_common)

@@ -2,7 +2,7 @@
 // small encoded boards that reach every section and rule of the reader.
 // Usage: fuzz_brdfileparser_seeds <directory>
 
-#include "support/brdwriter.h"
+#include "brdwriter.h"
 
 #include <QDir>
 #include <QList>

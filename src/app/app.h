@@ -1,6 +1,8 @@
 #ifndef NORVANE_APP_APP_H
 #define NORVANE_APP_APP_H
 
+#include "core/smartboxmode.h"
+
 #include <QApplication>
 
 #include <cstdint>
@@ -14,12 +16,12 @@ class App : public QApplication
     Q_OBJECT
 
 public:
-    // SmartBox editing state, read by the side views, the SmartBox labels and
-    // the main window's SmartBox actions when they need it.
+    // SmartBox editing state, read by the main window's SmartBox actions and
+    // fed by the main window to the layers below as a SmartBoxMode.
     enum Mode : int32_t {
-        Normal = 0,
-        SmartBoxCreate = 1,
-        SmartBoxEdit = 2,
+        Normal = int32_t(SmartBoxMode::Off),
+        SmartBoxCreate = int32_t(SmartBoxMode::Create),
+        SmartBoxEdit = int32_t(SmartBoxMode::Edit),
     };
     Q_ENUM(Mode)
 
@@ -47,8 +49,7 @@ private:
 };
 
 // The running application object; valid from its construction in main until
-// main returns. Inline, so the layers below only need this header to ask
-// for the mode.
+// main returns.
 inline App* app()
 {
     return static_cast<App*>(QCoreApplication::instance());

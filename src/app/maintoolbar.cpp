@@ -74,7 +74,7 @@ QVariant ComponentItemModel::data(const QModelIndex& index, int role) const
             return entry.name;
         if (index.column() == 1) {
             // The en space keeps the kind off the popup's right edge.
-            const QString kind = entry.type == 1 ? tr("Net name") : tr("Component");
+            const QString kind = entry.type == BoardSearchEntry::Net ? tr("Net name") : tr("Component");
             return QString(kind + QChar(0x2002));
         }
     } else if (role == Qt::ForegroundRole && index.column() == 1) {
@@ -257,10 +257,10 @@ MainToolBar::MainToolBar(QWidget* parent)
     m_rotateRightButton = addSideButton(0xf01e, QVariantMap());
     m_rotateLeftButton = addSideButton(0xf0e2, QVariantMap());
 
-    connect(m_sideAButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(BoardSide(0)); });
-    connect(m_sideBButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(BoardSide(1)); });
+    connect(m_sideAButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(SideA); });
+    connect(m_sideBButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(SideB); });
     connect(m_bothSidesButton, &QPushButton::clicked, this,
-            [this]() { emit showBoardSideClicked(BoardSide(-1)); });
+            [this]() { emit showBoardSideClicked(SideBoth); });
     connect(m_zoomResetButton, &QPushButton::clicked, this, &MainToolBar::zoomResetClicked);
     connect(m_zoomInButton, &QPushButton::clicked, this, &MainToolBar::zoomInClicked);
     connect(m_zoomOutButton, &QPushButton::clicked, this, &MainToolBar::zoomOutClicked);

@@ -1,6 +1,7 @@
 #ifndef NORVANE_APP_MAINTOOLBAR_H
 #define NORVANE_APP_MAINTOOLBAR_H
 
+#include "board/boardsearchentry.h"
 #include "core/boarditem.h"
 
 #include <QAbstractListModel>
@@ -26,12 +27,8 @@ class ComponentItemModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // One search entry. The scene item belongs to the board view's scene.
-    struct Item {
-        QString name;
-        int32_t type = 0; // 1 a net, anything else a component
-        BoardGraphicsItem* item = nullptr;
-    };
+    // One search entry, as the board view lists them.
+    using Item = BoardSearchEntry;
 
     explicit ComponentItemModel(QObject* parent = nullptr);
     ~ComponentItemModel() override;
@@ -51,8 +48,6 @@ public:
 private:
     QList<Item> m_entries;
 };
-
-Q_DECLARE_METATYPE(ComponentItemModel::Item)
 
 // A push button with a menu, drawn without the menu arrow.
 class QArrowlessButton : public QPushButton

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "app.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "core/qtawesome.h"
@@ -74,7 +75,8 @@ MainWindow::MainWindow(QWidget* parent)
     Util::Settings* settings = Util::AppSettings();
     const bool verticalSplit = settings->verticalSplit();
 
-    m_tabWidget = new FancyTabWidget(this);
+    m_toolBar = new MainToolBar(this);
+    m_tabWidget = new FancyTabWidget(this, m_toolBar);
     m_boardView = new BoardView(this, verticalSplit);
 
     // Side tabs: settings, "Open BRD", phones, tablets.
@@ -93,10 +95,20 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabWidget->setMainWidget(m_boardView);
     connect(m_boardView, &BoardView::boardLoaded, this, &MainWindow::boardLoaded);
 
-    MainToolBar* bar = m_tabWidget->toolBar();
+    MainToolBar* bar = m_toolBar;
+    connect(m_boardView, &BoardView::smartBoxCleared, bar, [bar] {
+        bar->setSmartBoxButtonEnabled(false);
+        bar->clearSmartBoxMenu();
+    });
+    // The side views read the SmartBox mode the application keeps.
+    if (auto* application = qobject_cast<Norvane::App*>(QCoreApplication::instance())) {
+        m_boardView->setSmartBoxMode(SmartBoxMode(application->mode()));
+        connect(application, &Norvane::App::modeChanged, m_boardView,
+                [this](Norvane::App::Mode mode) { m_boardView->setSmartBoxMode(SmartBoxMode(mode)); });
+    }
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
     connect(bar, &MainToolBar::showBoardSideClicked, this, [this](BoardSide side) {
-        if (side == -1)
+        if (side == SideBoth)
             m_boardView->showBothSides();
         else
             m_boardView->showBoardSide(side);
@@ -155,7 +167,7 @@ void MainWindow::post()
 
 MainToolBar* MainWindow::toolBar() const
 {
-    return m_tabWidget->toolBar();
+    return m_toolBar;
 }
 
 QStatusBar* MainWindow::statusBar() const
@@ -279,7 +291,7 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     m_currentBoardId = file.id;
     MainToolBar* bar = toolBar();
     bar->searchBarClearEntries();
-    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(BoardSide(-1)));
+    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(SideBoth));
     m_tabWidget->sideLabel()->setText(QString());
     updateSmartboxMenuItems();
 
@@ -318,7 +330,7 @@ void MainWindow::updateSmartboxMenuItems()
 
 void MainWindow::searchActivated(const ComponentItemModel::Item& item)
 {
-    if (item.type == 1)
+    if (item.type == BoardSearchEntry::Net)
         m_boardView->highlightNetName(item.item);
     else
         m_boardView->highlightItem(item.item);
@@ -346,7 +358,7 @@ void MainWindow::activePinChangedHandler(BoardSide side, const QString& name, co
 {
     m_pinNameLabel->setText(tr("Pin name: %1").arg(name));
     m_netNameLabel->setText(tr("Net name: %1").arg(netName));
-    const QString letter = side == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    const QString letter = side == SideA ? QStringLiteral("A") : QStringLiteral("B");
     QString note;
     if (bothSides) {
         note = name.isEmpty() ? tr("The pin have contact on both sides.")

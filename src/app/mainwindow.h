@@ -85,6 +85,7 @@ private:
     void resetStatusTexts();
 
     BoardView* m_boardView = nullptr;
+    MainToolBar* m_toolBar = nullptr;
     FancyTabWidget* m_tabWidget = nullptr;
     OverlaySettings* m_overlaySettings = nullptr;
     QLabel* m_cursorLabel = nullptr;

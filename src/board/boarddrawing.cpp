@@ -1,6 +1,5 @@
 #include "boarddrawing.h"
 
-#include "app/app.h"
 #include "board/boardgraphicsitem.h"
 #include "core/boarditem.h"
 #include "core/util.h"
@@ -362,8 +361,7 @@ void BoardDrawing::mousePressEvent(QMouseEvent* event)
 
     if (event->button() != Qt::RightButton || !scene() || m_rubberLine)
         return;
-    const Norvane::App::Mode mode = Norvane::app()->mode();
-    if (mode != Norvane::App::SmartBoxCreate && mode != Norvane::App::SmartBoxEdit)
+    if (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit)
         return;
 
     const QPointF sp = mapToScene(m_pressPosition);

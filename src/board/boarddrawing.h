@@ -1,6 +1,8 @@
 #ifndef NORVANE_BOARD_BOARDDRAWING_H
 #define NORVANE_BOARD_BOARDDRAWING_H
 
+#include "core/smartboxmode.h"
+
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
@@ -67,6 +69,11 @@ public:
     static bool componentNameShown(double pointSize, double zoomLevel, bool showComponentNames,
                                    NameRule rule);
 
+    // The application's SmartBox mode: a right drag from a pad draws the
+    // rubber line of a new measurement only while a set is created or edited.
+    void setSmartBoxMode(SmartBoxMode mode) { m_smartBoxMode = mode; }
+    SmartBoxMode smartBoxMode() const { return m_smartBoxMode; }
+
     // True when the viewport is an OpenGL widget; false on platforms that
     // cannot make an OpenGL context (the offscreen platform of the tests).
     bool usesOpenGL() const { return m_openGL; }
@@ -110,6 +117,7 @@ private:
     QPointF m_anchorScenePoint;
     QGraphicsLineItem* m_rubberLine = nullptr;
     bool m_openGL = false;
+    SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;
     // The text items of the scene, gathered at the first zoom or settings
     // change after init(): listing a whole board sorts every item by
     // stacking order, far too slow for each wheel notch.

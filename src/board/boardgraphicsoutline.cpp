@@ -50,7 +50,7 @@ void BoardGraphicsOutline::makeNameLabel()
     auto record = std::make_unique<BoardItem>();
     record->id = -1;
     record->attr = BoardItem::NotConnected; // bold and white, a component label
-    record->shape = BoardShape(10);
+    record->shape = ShapeText;
     record->w = size;
     record->value = text;
     if (turned) {

@@ -19,7 +19,7 @@ std::unique_ptr<BoardItem> labelRecord(BoardItem::LayerType attr, float size, co
     auto record = std::make_unique<BoardItem>();
     record->id = -1;
     record->attr = attr;
-    record->shape = BoardShape(10);
+    record->shape = ShapeText;
     record->w = size;
     record->value = text;
     return record;
@@ -99,7 +99,7 @@ void BoardGraphicsRect::makeNetNameLabel(bool isEllipse)
     auto* label = new BoardGraphicsText(std::move(record));
     QGraphicsItem* letters = label->graphicsText();
     const QRectF br = letters->boundingRect();
-    const bool sideB = pad->side == 1;
+    const bool sideB = pad->side == SideB;
     const bool turned = !isEllipse && (pad->rotation == 90 || pad->rotation == 270);
     const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
     if (turned) {
@@ -138,7 +138,7 @@ void BoardGraphicsRect::makePinNumberLabel()
     auto* label = new BoardGraphicsText(std::move(record));
     QGraphicsItem* letters = label->graphicsText();
     const QRectF br = letters->boundingRect();
-    const bool sideB = pad->side == 1;
+    const bool sideB = pad->side == SideB;
     const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
     const float px = static_cast<float>(x + w / 2 - br.width() / 2);
     const float py = static_cast<float>(sideB ? y + h / 2 + br.height() / 2

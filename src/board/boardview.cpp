@@ -1,7 +1,5 @@
 #include "boardview.h"
 
-#include "app/app.h"
-#include "app/mainwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
@@ -15,6 +13,8 @@
 #include "core/util.h"
 #include "widgets/overlayprogress.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
@@ -43,18 +43,6 @@ QTransform mirrorTransform()
     t.scale(1, -1);
     t.translate(1, -99000);
     return t;
-}
-
-// The main window's toolbar. The view lives in the main window; during the
-// window's construction the application does not know the window yet.
-MainToolBar* toolBarOf(const QWidget* view)
-{
-    if (auto* window = qobject_cast<MainWindow*>(view->window()))
-        return window->toolBar();
-    Norvane::App* app = Norvane::app();
-    if (!app || !app->mainWindow())
-        return nullptr;
-    return app->mainWindow()->toolBar();
 }
 
 // The item under a click when it is a pad, pin, path or ring.
@@ -125,11 +113,12 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
         connect(d, &BoardDrawing::onHoverItemChange, this, &BoardView::onHoverItemChange);
         connect(d, &BoardDrawing::onMousePositionChanged, this, &BoardView::onMousePositionChanged);
         // Clicks are answered after the side view finished its own handling.
-        connect(d, &BoardDrawing::onMouseLeftClick, this, [this, side](QPoint pos) {
-            QTimer::singleShot(0, this, [this, side, pos] { onDrawingLeftClick(BoardSide(side), pos); });
+        const BoardSide s = BoardSide(side);
+        connect(d, &BoardDrawing::onMouseLeftClick, this, [this, s](QPoint pos) {
+            QTimer::singleShot(0, this, [this, s, pos] { onDrawingLeftClick(s, pos); });
         });
-        connect(d, &BoardDrawing::onMouseRightClick, this, [this, side](QPoint pos) {
-            QTimer::singleShot(0, this, [this, side, pos] { onDrawingRightClick(BoardSide(side), pos); });
+        connect(d, &BoardDrawing::onMouseRightClick, this, [this, s](QPoint pos) {
+            QTimer::singleShot(0, this, [this, s, pos] { onDrawingRightClick(s, pos); });
         });
     }
 
@@ -174,10 +163,7 @@ void BoardView::replaceScenes()
 void BoardView::clearBoard()
 {
     replaceScenes();
-    if (MainToolBar* bar = toolBarOf(this)) {
-        bar->setSmartBoxButtonEnabled(false);
-        bar->clearSmartBoxMenu();
-    }
+    emit smartBoxCleared();
     graphicsItems.clear();
     boardItems.clear();
     netLineItems.clear();
@@ -235,11 +221,11 @@ void BoardView::LoadFromBuffer(QByteArray data)
         const int type = object.value(QLatin1String("Type")).toInt(0);
         const bool hasLayer = object.contains(QLatin1String("Layer"));
         if (type == 0 || type == 13 || ((type == 11 || type == 12) && !hasLayer)) {
-            placeRecord(std::make_unique<BoardItem>(object, BoardSide(0)), BoardSide(0));
-            placeRecord(std::make_unique<BoardItem>(object, BoardSide(1)), BoardSide(1));
+            placeRecord(std::make_unique<BoardItem>(object, SideA), SideA);
+            placeRecord(std::make_unique<BoardItem>(object, SideB), SideB);
         } else {
             const QString layer = object.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer"));
-            const BoardSide side = BoardSide(layer == QLatin1String("TopLayer") ? 0 : 1);
+            const BoardSide side = layer == QLatin1String("TopLayer") ? SideA : SideB;
             placeRecord(std::make_unique<BoardItem>(object, side), side);
         }
         progress->Step();
@@ -249,11 +235,11 @@ void BoardView::LoadFromBuffer(QByteArray data)
 
 void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
 {
-    record->id += side == 1 ? kSideBOffset : kSideAOffset;
+    record->id += side == SideB ? kSideBOffset : kSideAOffset;
     BoardItem* item = record.get();
     boardItems.push_back(std::move(record));
-    if (QGraphicsItem* frame = setItem(item, drawings[side == 1 ? 1 : 0]->scene()))
-        drawings[side == 1 ? 1 : 0]->setFrameItem(frame);
+    if (QGraphicsItem* frame = setItem(item, drawing(side)->scene()))
+        drawing(side)->setFrameItem(frame);
 }
 
 void BoardView::LoadFileBRD(const QString& path)
@@ -271,23 +257,23 @@ void BoardView::LoadFileBRD(const QString& path)
     clearBoard();
     parser.loadFromFile(path);
 
-    for (int side = 0; side < 2; ++side) {
-        std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(BoardSide(side));
+    for (const BoardSide side : {SideA, SideB}) {
+        std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(side);
         boardItems.reserve(boardItems.size() + records.size());
         for (std::unique_ptr<BoardItem>& record : records) {
             // A .brd file names parts and nets only: give pads and parts the
             // same tool tips a built-in board has.
-            const int shape = record->shape;
-            if (shape == 4 || shape == 6) {
+            const BoardShape shape = record->shape;
+            if (shape == ShapeRectPad || shape == ShapeRoundPad) {
                 const int dash = record->name.lastIndexOf(QLatin1Char('-'));
                 const QString part = dash > 0 ? record->name.left(dash) : record->name;
                 const QString pin = dash > 0 ? record->name.mid(dash + 1) : QString();
                 record->setTooltipText(part + QLatin1String("<br>------<br>Pin No: ") + pin
                                        + QLatin1String("<br>Net Name: ") + record->netName);
-            } else if (shape == 2) {
+            } else if (shape == ShapeComponentOutline) {
                 record->setTooltipText(record->name);
             }
-            placeRecord(std::move(record), BoardSide(side));
+            placeRecord(std::move(record), side);
             progress->Step();
         }
     }
@@ -323,11 +309,11 @@ void BoardView::finishLoad()
 
 bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const
 {
-    if (item->side != 1)
+    if (item->side != SideB)
         return false;
     if (!followsBoard || brdBoard)
         return true;
-    return boardId >= 19 && boardId <= 24;
+    return isMirroredBoard(NorvaneFileId(boardId));
 }
 
 QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
@@ -337,8 +323,8 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
 
     BoardGraphicsItem* made = nullptr;
     bool mirror = false;
-    switch (static_cast<int>(item->shape)) {
-    case 1: {
+    switch (item->shape) {
+    case ShapeBoardOutline: {
         if (item->value.count(QLatin1Char('[')) <= 2)
             return nullptr;
         QPainterPath path = pathFromText(item->value, true, true);
@@ -352,33 +338,33 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             outline->setTransform(mirrorTransform());
         return outline;
     }
-    case 2:
-    case 9:
+    case ShapeComponentOutline:
+    case ShapeComponentOutlineAlt:
         made = new BoardGraphicsOutline(item);
         mirror = isMirrored(item, true);
         break;
-    case 3:
+    case ShapePolygonalOutline:
         made = new BoardGraphicsPolygonalOutline(item, polygonFromText(item->value));
         mirror = isMirrored(item, true);
         break;
-    case 4:
+    case ShapeRectPad:
         made = new BoardGraphicsRect(item, false);
         mirror = isMirrored(item, false);
         break;
-    case 6:
+    case ShapeRoundPad:
         made = new BoardGraphicsEllipse(item);
         mirror = isMirrored(item, false);
         break;
-    case 7:
+    case ShapeRing:
         made = new BoardGraphicsRing(item);
         mirror = isMirrored(item, true);
         break;
-    case 8:
+    case ShapePath:
         if (item->value.count(QLatin1Char('[')) <= 2)
             return nullptr;
         made = new BoardGraphicsPath(item, pathFromText(item->value, true, false));
         break;
-    case 10: {
+    case ShapeText: {
         auto* text = new BoardGraphicsText(item);
         made = text;
         mirror = isMirrored(item, true);
@@ -386,7 +372,7 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             text->graphicsText()->setTransform(QTransform::fromScale(1, -1));
         break;
     }
-    case 11: {
+    case ShapeCommandPath: {
         const QColor colour = item->attr == BoardItem::Access ? Util::AppSettings()->activeColor()
                                                                : QColor(Qt::red);
         QGraphicsPathItem* path = scene->addPath(
@@ -441,47 +427,47 @@ QPolygonF BoardView::polygonFromText(const QString& text)
 
 void BoardView::showBoardSide(BoardSide side)
 {
-    const int s = side == 1 ? 1 : 0;
-    BoardDrawing* other = drawings[1 - s];
+    const BoardSide s = side == SideB ? SideB : SideA;
+    BoardDrawing* other = drawing(s == SideA ? SideB : SideA);
     // Hidden means hidden on purpose; a view of a window not yet shown is
     // not visible either, yet still counts as shown.
     if (other->isHidden())
         return;
     other->hide();
-    drawings[s]->show();
-    drawings[s]->setFocus(Qt::OtherFocusReason);
+    drawing(s)->show();
+    drawing(s)->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardView::showBothSides()
 {
-    drawings[0]->show();
-    drawings[1]->show();
+    drawings[SideA]->show();
+    drawings[SideB]->show();
     update();
 }
 
 void BoardView::toggleSide()
 {
-    if (!drawings[0]->isHidden())
-        showBoardSide(BoardSide(1));
+    if (!drawings[SideA]->isHidden())
+        showBoardSide(SideB);
     else
-        showBoardSide(BoardSide(0));
+        showBoardSide(SideA);
 }
 
 int BoardView::visibleSide() const
 {
-    const bool a = !drawings[0]->isHidden();
-    const bool b = !drawings[1]->isHidden();
+    const bool a = !drawings[SideA]->isHidden();
+    const bool b = !drawings[SideB]->isHidden();
     if (a && b)
-        return -1;
-    return a ? 0 : 1;
+        return SideBoth;
+    return a ? SideA : SideB;
 }
 
 BoardDrawing* BoardView::focusedDrawing() const
 {
-    if (drawings[0]->hasFocus())
-        return drawings[0];
-    if (drawings[1]->hasFocus())
-        return drawings[1];
+    if (drawings[SideA]->hasFocus())
+        return drawings[SideA];
+    if (drawings[SideB]->hasFocus())
+        return drawings[SideB];
     return nullptr;
 }
 
@@ -654,6 +640,13 @@ void BoardView::onDrawingRightClick(BoardSide, QPoint)
 {
 }
 
+void BoardView::setSmartBoxMode(SmartBoxMode mode)
+{
+    m_smartBoxMode = mode;
+    for (BoardDrawing* d : drawings)
+        d->setSmartBoxMode(mode);
+}
+
 void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
 {
     if (!item)
@@ -691,18 +684,17 @@ void BoardView::netLineShowPrevious()
 
 // --- search list ----------------------------------------------------------------
 
-QList<ComponentItemModel::Item> BoardView::getComponentItemModelList(BoardSide side) const
+QList<BoardSearchEntry> BoardView::getComponentItemModelList(BoardSide side) const
 {
-    QMap<QString, ComponentItemModel::Item> entries;
-    const int s = side;
+    QMap<QString, BoardSearchEntry> entries;
     for (BoardGraphicsItem* item : graphicsItems) {
         const BoardItem* record = item->boardItem();
         if (item->isOutline()) {
-            if ((s == -1 || s == record->side) && !record->name.isEmpty())
-                entries.insert(record->name, {record->name, 0, item});
-        } else if (s == -1 || record->bothSides || s == record->side) {
+            if ((side == SideBoth || side == record->side) && !record->name.isEmpty())
+                entries.insert(record->name, {record->name, BoardSearchEntry::Component, item});
+        } else if (side == SideBoth || record->bothSides || side == record->side) {
             if (!record->netName.isEmpty())
-                entries.insert(record->netName, {record->netName, 1, item});
+                entries.insert(record->netName, {record->netName, BoardSearchEntry::Net, item});
         }
     }
     return entries.values();

@@ -1,9 +1,10 @@
 #ifndef NORVANE_BOARD_BOARDVIEW_H
 #define NORVANE_BOARD_BOARDVIEW_H
 
-#include "app/maintoolbar.h"
+#include "board/boardsearchentry.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
+#include "core/smartboxmode.h"
 
 #include <QList>
 #include <QPoint>
@@ -51,7 +52,7 @@ public:
     void toggleSide();
     int visibleSide() const;
     BoardDrawing* focusedDrawing() const;
-    BoardDrawing* drawing(BoardSide side) const { return drawings[side == 1 ? 1 : 0]; }
+    BoardDrawing* drawing(BoardSide side) const { return drawings[side == SideB ? SideB : SideA]; }
 
     // Zoom and rotation of the side view that has the keyboard focus.
     void zoomReset();
@@ -73,7 +74,12 @@ public:
     void netLineShowNext();
     void netLineShowPrevious();
 
-    QList<ComponentItemModel::Item> getComponentItemModelList(BoardSide side) const;
+    QList<BoardSearchEntry> getComponentItemModelList(BoardSide side) const;
+
+    // The SmartBox editing mode, fed by the application: right drags from a
+    // pad start a SmartBox measurement only while a set is created or edited.
+    void setSmartBoxMode(SmartBoxMode mode);
+    SmartBoxMode smartBoxMode() const { return m_smartBoxMode; }
 
     int32_t currentBoardId() const { return boardId; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return boardItems; }
@@ -95,6 +101,9 @@ signals:
     void onHoverItemChange(QString name);
     void onActivePinChanged(BoardSide side, QString name, QString netName, bool bothSides);
     void onMousePositionChanged(QPointF pt);
+    // A load removed the board's SmartBox markers: the toolbar's SmartBox
+    // menu no longer applies until the new board's sets are listed.
+    void smartBoxCleared();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -120,6 +129,7 @@ private:
     bool brdBoard = false;
     OverlayProgress* progress = nullptr;
     std::array<BoardDrawing*, 2> drawings{};
+    SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;
 };
 
 #endif

@@ -48,25 +48,25 @@ __line readLine(const QJsonObject& o)
     return l;
 }
 
-int32_t shapeForType(int32_t type)
+BoardShape shapeForType(int32_t type)
 {
     switch (type) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
+    case 0: return ShapeBoardOutline;
+    case 1: return ShapeComponentOutline;
+    case 2: return ShapePolygonalOutline;
     case 3:
-    case 4: return 4;
-    case 5: return 6;
-    case 6: return 7;
-    case 7: return 8;
-    case 8: return 9;
-    case 9: return 10;
-    case 10: return 11;
-    case 11: return 12;
-    case 12: return 13;
-    case 13: return 14;
-    case 21: return 21;
-    default: return 0;
+    case 4: return ShapeRectPad;
+    case 5: return ShapeRoundPad;
+    case 6: return ShapeRing;
+    case 7: return ShapePath;
+    case 8: return ShapeComponentOutlineAlt;
+    case 9: return ShapeText;
+    case 10: return ShapeCommandPath;
+    case 11: return ShapeLine;
+    case 12: return ShapeArc;
+    case 13: return ShapeVia;
+    case 21: return ShapePolyline;
+    default: return ShapeNone;
     }
 }
 
@@ -100,8 +100,8 @@ void BoardItem::Init()
     id = 0;
     netNumber = 0;
     attr = LayerType(0);
-    shape = BoardShape(0);
-    side = BoardSide(-1);
+    shape = ShapeNone;
+    side = SideBoth;
     x = y = w = h = rx = ry = 0.0;
     rotation = 0;
     bothSides = false;
@@ -131,22 +131,22 @@ void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
     this->side = side;
 
     attr = LayerType(readInt(o, QLatin1String("Attr")));
-    shape = BoardShape(shapeForType(readInt(o, QLatin1String("Type"))));
+    shape = shapeForType(readInt(o, QLatin1String("Type")));
 
-    switch (static_cast<int32_t>(shape)) {
-    case 12:
+    switch (shape) {
+    case ShapeLine:
         lines.append(readLine(o));
         break;
-    case 13:
+    case ShapeArc:
         startAngle = readReal(o, QLatin1String("StartAngle"));
         endAngle = readReal(o, QLatin1String("EndAngle"));
         radius = readReal(o, QLatin1String("Radius"));
         break;
-    case 14:
+    case ShapeVia:
         highLayer = readString(o, QLatin1String("HighLayer"));
         lowLayer = readString(o, QLatin1String("LowLayer"));
         break;
-    case 21: {
+    case ShapePolyline: {
         const QJsonArray array = o.value(QLatin1String("lines")).toArray();
         for (const QJsonValue& entry : array)
             lines.append(readLine(entry.toObject()));
@@ -169,8 +169,8 @@ void BoardItem::setTooltipText(const QString& text)
     tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
     tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
 
-    const int32_t s = static_cast<int32_t>(shape);
-    if (s == 2 || s == 3 || s == 9) {
+    if (shape == ShapeComponentOutline || shape == ShapePolygonalOutline
+        || shape == ShapeComponentOutlineAlt) {
         if (name.isEmpty()) {
             const int br = tooltip.indexOf(QLatin1String("<br>"));
             name = br < 0 ? tooltip : tooltip.left(br);

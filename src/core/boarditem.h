@@ -9,11 +9,33 @@
 
 class QJsonObject;
 
-// 0 side A (top, "TopLayer"), 1 side B; -1 no side or both sides.
-enum BoardSide : int32_t {};
+// The side of a board an element lies on. SideBoth stands for a record
+// without a side of its own, or for "both sides" where a side is asked for.
+enum BoardSide : int32_t {
+    SideBoth = -1,
+    SideA = 0, // top, "TopLayer"
+    SideB = 1, // bottom
+};
 
 // Shape of an element, derived from the JSON "Type"; decides the scene item.
-enum BoardShape : int32_t {};
+// No element gets the value 5.
+enum BoardShape : int32_t {
+    ShapeNone = 0,               // a "Type" the reader does not know
+    ShapeBoardOutline = 1,       // path of drawing commands in value
+    ShapeComponentOutline = 2,   // rectangle x, y, w, h with the part name
+    ShapePolygonalOutline = 3,   // corner points in value
+    ShapeRectPad = 4,
+    ShapeRoundPad = 6,           // ellipse in the pad rectangle
+    ShapeRing = 7,
+    ShapePath = 8,               // path of drawing commands in value
+    ShapeComponentOutlineAlt = 9, // drawn exactly like ShapeComponentOutline
+    ShapeText = 10,
+    ShapeCommandPath = 11,       // "move" and "line" commands in value
+    ShapeLine = 12,
+    ShapeArc = 13,
+    ShapeVia = 14,
+    ShapePolyline = 21,
+};
 
 // One straight segment in board units.
 struct __line {

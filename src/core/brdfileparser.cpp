@@ -21,7 +21,7 @@ constexpr int32_t CodeBroken = -1;
 
 int32_t sideCode(BoardSide side)
 {
-    return side == BoardSide(0) ? CodeTop : CodeBottom;
+    return side == SideA ? CodeTop : CodeBottom;
 }
 
 bool isAsciiSpace(char c)
@@ -552,7 +552,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         outline->id = 0;
         outline->netNumber = BoardNet::Outline;
         outline->attr = BoardItem::Access;
-        outline->shape = BoardShape(1);
+        outline->shape = ShapeBoardOutline;
         outline->side = side;
         QString value = QStringLiteral("[move,%1,%2]").arg(format.first().x).arg(format.first().y);
         value.reserve(value.size() + format.size() * 24);
@@ -652,7 +652,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             pad->w = double(padWidth);
             pad->h = double(padHeight);
             pad->rotation = int32_t(angle);
-            pad->shape = BoardShape(elliptic ? 6 : 4);
+            pad->shape = elliptic ? ShapeRoundPad : ShapeRectPad;
             if (pin.netNumber == BoardNet::Ground)
                 pad->attr = BoardItem::Ground;
             else if (pin.netNumber == BoardNet::NotConnected)
@@ -663,7 +663,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
 
             auto label = std::make_unique<BoardItem>();
             label->id = ++itemCounter;
-            label->shape = BoardShape(10);
+            label->shape = ShapeText;
             label->netNumber = BoardNet::PinNumberLabel;
             label->attr = BoardItem::Access;
             label->side = side;
@@ -678,7 +678,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         rect->id = ++itemCounter;
         rect->name = part.name;
         rect->tooltip = part.name;
-        rect->shape = BoardShape(2);
+        rect->shape = ShapeComponentOutline;
         rect->attr = BoardItem::Access;
         rect->side = side;
         rect->x = double(min.x) - 4;

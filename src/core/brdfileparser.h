@@ -53,8 +53,8 @@ Q_DECLARE_TYPEINFO(BoardNail, Q_MOVABLE_TYPE);
 //
 //     BRDFileParser parser;
 //     parser.loadFromFile(path);
-//     auto sideA = parser.toBoardItems(BoardSide(0));
-//     auto sideB = parser.toBoardItems(BoardSide(1));
+//     auto sideA = parser.toBoardItems(SideA);
+//     auto sideB = parser.toBoardItems(SideB);
 //
 // Ownership: every record toBoardItems returns belongs to the caller from
 // then on, handed over in a unique_ptr. A caller that keeps records in a list

@@ -148,10 +148,17 @@ bool isKnownBoard(const NorvaneFile* file)
 
 QString schematicId(NorvaneFileId id)
 {
+    if (id == kBrdFileBoardId)
+        return QStringLiteral("brd_file");
     const int n = static_cast<int>(id);
     if (n < 0 || n >= 20 || !kSchematicNames[n])
         return QString();
     return QString::fromLatin1(kSchematicNames[n]);
+}
+
+bool isMirroredBoard(NorvaneFileId id)
+{
+    return id >= 19 && id <= 24;
 }
 
 QString CurrentPlatform()

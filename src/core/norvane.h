@@ -57,8 +57,17 @@ const QList<NorvaneFile>* BoardFileList();
 const NorvaneFile* boardFile(NorvaneFileId id);
 bool isKnownBoard(const NorvaneFile* file);
 
-// Schematic name of the boards 0 to 19; a null string for all others.
+// The id of every board opened from a .brd file. No catalog row uses it, so
+// the SmartBox sets and the schematic setting of such boards are their own.
+constexpr NorvaneFileId kBrdFileBoardId = NorvaneFileId(100000);
+
+// Schematic name of the boards 0 to 19 and of .brd boards; a null string for
+// all others.
 QString schematicId(NorvaneFileId id);
+
+// Catalog boards whose data draws side B's rings, component outlines and texts
+// the right way round only when the viewer mirrors them like the pads.
+bool isMirroredBoard(NorvaneFileId id);
 
 QString CurrentPlatform();
 

@@ -1,6 +1,5 @@
 #include "fancytab.h"
 
-#include "app/maintoolbar.h"
 #include "fancytabbar.h"
 
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedLayout>
+#include <QToolBar>
 
 // --- NVStatusBar ------------------------------------------------------------
 
@@ -48,8 +48,9 @@ void noSpacing(QLayout* layout)
 
 } // namespace
 
-FancyTabWidget::FancyTabWidget(QWidget* parent)
+FancyTabWidget::FancyTabWidget(QWidget* parent, QToolBar* toolBar)
     : QWidget(parent)
+    , m_toolBar(toolBar)
 {
     m_tabBar = new FancyTabBar(this);
 
@@ -94,8 +95,8 @@ FancyTabWidget::FancyTabWidget(QWidget* parent)
     m_toolBarArea = new QWidget(this);
     auto* toolBarLayout = new QVBoxLayout(m_toolBarArea);
     noSpacing(toolBarLayout);
-    m_toolBar = new MainToolBar(this);
-    toolBarLayout->addWidget(m_toolBar);
+    if (m_toolBar)
+        toolBarLayout->addWidget(m_toolBar);
     m_toolBarArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     m_centralArea = new QWidget(this);

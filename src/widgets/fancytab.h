@@ -6,10 +6,10 @@
 
 class FancyTabBar;
 class FancyTabWidget;
-class MainToolBar;
 class QIcon;
 class QLabel;
 class QStackedLayout;
+class QToolBar;
 
 // The frame's status bar; a right click offers "Copy".
 class NVStatusBar : public QStatusBar
@@ -38,7 +38,9 @@ class FancyTabWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit FancyTabWidget(QWidget* parent);
+    // The toolbar comes from the owner and is placed above the main area;
+    // the frame becomes its Qt parent. Without one the area stays empty.
+    FancyTabWidget(QWidget* parent, QToolBar* toolBar);
     ~FancyTabWidget() override;
 
     FancyTabWidget(const FancyTabWidget&) = delete;
@@ -55,7 +57,7 @@ public:
 
     NVStatusBar* statusBar() const { return m_statusBar; }
     QLabel* sideLabel() const { return m_sideLabel; }
-    MainToolBar* toolBar() const { return m_toolBar; }
+    QToolBar* toolBar() const { return m_toolBar; }
 
     FancyTabBar* tabBar() const { return m_tabBar; }
     QWidget* panel() const { return m_panel; }
@@ -86,7 +88,7 @@ private:
     QWidget* m_mainWidget = nullptr;
     QWidget* m_placeholder = nullptr;
     QWidget* m_toolBarArea = nullptr;
-    MainToolBar* m_toolBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QWidget* m_cornerArea = nullptr;
     QWidget* m_panel = nullptr;
     QStackedLayout* m_pages = nullptr;

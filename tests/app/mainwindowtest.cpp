@@ -1,5 +1,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
+#include "board/boarddrawing.h"
+#include "board/boardview.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
 
@@ -35,6 +37,35 @@ private slots:
         QCOMPARE(bars.size(), 1);
         QCOMPARE(bars.first(), m_window->statusBar());
         QVERIFY(m_window->windowTitle().isEmpty());
+    }
+
+    // The side views know the SmartBox mode only through the main window,
+    // which feeds them the application's mode and each change of it.
+    void applicationModeReachesTheSideViews()
+    {
+        BoardView* view = m_window->boardView();
+        for (auto mode : {Norvane::App::SmartBoxCreate, Norvane::App::SmartBoxEdit, Norvane::App::Normal}) {
+            Norvane::app()->setMode(mode);
+            for (const BoardSide side : {SideA, SideB})
+                QCOMPARE(int(view->drawing(side)->smartBoxMode()), int(mode));
+        }
+        // A window made while a set is being created starts in that mode.
+        Norvane::app()->setMode(Norvane::App::SmartBoxEdit);
+        MainWindow another(nullptr);
+        QCOMPARE(another.boardView()->drawing(SideB)->smartBoxMode(), SmartBoxMode::Edit);
+        Norvane::app()->setMode(Norvane::App::Normal);
+    }
+
+    // A load takes the SmartBox markers away; the toolbar's SmartBox menu
+    // goes with them.
+    void boardClearingEmptiesTheSmartBoxMenu()
+    {
+        MainToolBar* bar = m_window->toolBar();
+        bar->setSmartBoxButtonEnabled(true);
+        bar->smartBoxMenu()->addAction(QStringLiteral("stale set"));
+        emit m_window->boardView()->smartBoxCleared();
+        QVERIFY(!bar->smartBoxButton()->isEnabled());
+        QVERIFY(bar->smartBoxMenu()->actions().isEmpty());
     }
 
     void showEmitsWindowWasShown()

@@ -1,7 +1,7 @@
 #include "board/boarddrawing.h"
 
 #include "boarddrawingtestitems.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "testsupport.h"
 
 #include <QDir>

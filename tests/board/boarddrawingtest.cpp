@@ -2,7 +2,7 @@
 #include "core/util.h"
 
 #include "boarddrawingtestitems.h"
-#include "testapp.h"
+#include "testmain.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -153,7 +153,6 @@ void BoardDrawingTest::initTestCase()
 
 void BoardDrawingTest::init()
 {
-    Norvane::app()->setMode(Norvane::App::Normal);
     setTextSettings(false, false);
     Util::AppSettings()->setDarkMode(false);
     Util::AppSettings()->setAntialiasing(true);
@@ -674,9 +673,9 @@ void BoardDrawingTest::rightDragDependsOnModeAndTarget()
     QFETCH(int, mode);
     QFETCH(QPointF, press);
     QFETCH(bool, line);
-    Norvane::app()->setMode(Norvane::App::Mode(mode));
-
     Fixture f;
+    QCOMPARE(f.view.smartBoxMode(), SmartBoxMode::Off);
+    f.view.setSmartBoxMode(SmartBoxMode(mode));
     QGraphicsScene* scene = f.scene();
     TestBoardItem* pad = f.board.add(scene, Rect, QRectF(100, 100, 50, 50));
     TestBoardItem* ring = f.board.add(scene, BoardGraphicsItem::RingType, QRectF(20, 20, 20, 20));
@@ -722,8 +721,8 @@ void BoardDrawingTest::rightDragDependsOnModeAndTarget()
 
 void BoardDrawingTest::pendingRubberLineUntilNextDragOrNewBoard()
 {
-    Norvane::app()->setMode(Norvane::App::SmartBoxCreate);
     Fixture f;
+    f.view.setSmartBoxMode(SmartBoxMode::Create);
     TestBoardItem* first = f.board.add(f.scene(), Rect, QRectF(100, 100, 50, 50));
     f.board.add(f.scene(), Rect, QRectF(250, 100, 50, 50));
     f.addFrame(QRectF(0, 0, 400, 300));

@@ -19,7 +19,7 @@ std::unique_ptr<BoardItem> outlineRecord(int rotation, const QString& name)
 {
     auto r = std::make_unique<BoardItem>();
     r->attr = BoardItem::Access;
-    r->shape = BoardShape(2);
+    r->shape = ShapeComponentOutline;
     r->x = 20;
     r->y = 20;
     r->w = 160;

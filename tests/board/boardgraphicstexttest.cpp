@@ -17,7 +17,7 @@ std::unique_ptr<BoardItem> textRecord(int attr, const QString& value)
 {
     auto r = std::make_unique<BoardItem>();
     r->attr = BoardItem::LayerType(attr);
-    r->shape = BoardShape(10);
+    r->shape = ShapeText;
     r->x = 12;
     r->y = 30;
     r->w = 9.5;

@@ -1,6 +1,6 @@
 #include "boardfixture.h"
-#include "core/support/brdwriter.h"
-#include "testapp.h"
+#include "brdwriter.h"
+#include "testmain.h"
 
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(m_view->graphicsItems.size(), 3);
         QCOMPARE(int(itemWithId(*m_view, 2000003)->boardItem()->side), 1);
         QCOMPARE(int(itemWithId(*m_view, 1000006)->boardItem()->side), 0);
-        QVERIFY(itemWithId(*m_view, 2000003)->scene() == m_view->drawing(BoardSide(1))->scene());
+        QVERIFY(itemWithId(*m_view, 2000003)->scene() == m_view->drawing(SideB)->scene());
     }
 
     void mirroring_data()
@@ -221,7 +221,7 @@ private slots:
                              {"Value", "[move,0,0][line,5,5]"}});
         loadAs(*m_view, 2, e);
         QList<QGraphicsPathItem*> paths;
-        for (QGraphicsItem* i : m_view->drawing(BoardSide(0))->scene()->items(Qt::AscendingOrder)) {
+        for (QGraphicsItem* i : m_view->drawing(SideA)->scene()->items(Qt::AscendingOrder)) {
             if (i->type() == QGraphicsPathItem::Type)
                 paths.append(static_cast<QGraphicsPathItem*>(i));
         }
@@ -251,12 +251,12 @@ private slots:
         QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
 
         BoardGraphicsItem* clicked = itemWithId(*m_view, 1000011);
-        BoardDrawing* side = m_view->drawing(BoardSide(0));
+        BoardDrawing* side = m_view->drawing(SideA);
         const QPoint pos = side->mapFromScene(clicked->sceneBoundingRect().center());
-        m_view->onDrawingLeftClick(BoardSide(0), pos);
+        m_view->onDrawingLeftClick(SideA, pos);
 
         QCOMPARE(pin.size(), 1);
-        QCOMPARE(pin.at(0).at(0).value<BoardSide>(), BoardSide(0));
+        QCOMPARE(pin.at(0).at(0).value<BoardSide>(), SideA);
         QCOMPARE(pin.at(0).at(1).toString(), QStringLiteral("C1-2"));
         QCOMPARE(pin.at(0).at(2).toString(), QStringLiteral("PP_VBATT"));
         QCOMPARE(pin.at(0).at(3).toBool(), false);
@@ -272,16 +272,16 @@ private slots:
 
         // A marked ground pad takes no click; unmarked, it highlights its net.
         BoardGraphicsItem* ground = itemWithId(*m_view, 1000013);
-        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(ground->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(SideA, side->mapFromScene(ground->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 1);
         Util::AppSettings()->setShowGround(false);
-        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(ground->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(SideA, side->mapFromScene(ground->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 2);
         QCOMPARE(pin.at(1).at(2).toString(), QStringLiteral("GND"));
         QVERIFY(!clicked->isHighlighted());
 
         // Empty board area: nothing changes.
-        m_view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(QPointF(300, 250)));
+        m_view->onDrawingLeftClick(SideA, side->mapFromScene(QPointF(300, 250)));
         QCOMPARE(pin.size(), 2);
     }
 
@@ -293,14 +293,14 @@ private slots:
         loadAs(*m_view, 2, e);
         QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
         BoardGraphicsItem* a = itemWithId(*m_view, 1000010);
-        m_view->onDrawingLeftClick(BoardSide(0), m_view->drawing(BoardSide(0))->mapFromScene(a->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(SideA, m_view->drawing(SideA)->mapFromScene(a->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 1);
         QCOMPARE(pin.at(0).at(3).toBool(), true);
         // The mirrored pad on side B is found where it is drawn.
         BoardGraphicsItem* b = itemWithId(*m_view, 2000011);
-        m_view->onDrawingLeftClick(BoardSide(1), m_view->drawing(BoardSide(1))->mapFromScene(b->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(SideB, m_view->drawing(SideB)->mapFromScene(b->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 2);
-        QCOMPARE(pin.at(1).at(0).value<BoardSide>(), BoardSide(1));
+        QCOMPARE(pin.at(1).at(0).value<BoardSide>(), SideB);
     }
 
     void netBrowserWraps()
@@ -325,7 +325,7 @@ private slots:
         m_view->netLineShowNext();
         QCOMPARE(m_view->netLineCurrentIndex(), 1);
         QCOMPARE(m_view->netLine().at(0), first);
-        QCOMPARE(m_view->drawing(BoardSide(0))->currentZoomLevel(), 10 * BoardDrawing::ZoomInFactor);
+        QCOMPARE(m_view->drawing(SideA)->currentZoomLevel(), 10 * BoardDrawing::ZoomInFactor);
     }
 
     void highlightItemFindsPadsOfMirroredPart()
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(part->isHighlighted());
         QVERIFY(itemWithId(*m_view, 2000010)->isHighlighted());
         QVERIFY(!itemWithId(*m_view, 2000011)->isHighlighted());
-        QCOMPARE(m_view->drawing(BoardSide(1))->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
+        QCOMPARE(m_view->drawing(SideB)->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
     }
 
     void searchList()
@@ -357,20 +357,20 @@ private slots:
         e.append(pad(15, "TopLayer", 90, 90, 46, "U1")); // a net named like a part: the later wins
         loadAs(*m_view, 2, e);
 
-        auto names = [](const QList<ComponentItemModel::Item>& items) {
+        auto names = [](const QList<BoardSearchEntry>& items) {
             QStringList n;
             for (const auto& i : items)
                 n << QStringLiteral("%1:%2").arg(i.name).arg(i.type);
             return n;
         };
-        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(-1))),
+        QCOMPARE(names(m_view->getComponentItemModelList(SideBoth)),
                  (QStringList{"B_ONLY:1", "C9:0", "PP_VBATT:1", "SHARED:1", "U1:1"}));
-        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(0))),
+        QCOMPARE(names(m_view->getComponentItemModelList(SideA)),
                  (QStringList{"PP_VBATT:1", "SHARED:1", "U1:1"}));
-        QCOMPARE(names(m_view->getComponentItemModelList(BoardSide(1))),
+        QCOMPARE(names(m_view->getComponentItemModelList(SideB)),
                  (QStringList{"B_ONLY:1", "C9:0", "PP_VBATT:1", "SHARED:1"}));
         // A net is represented by its last item.
-        const auto all = m_view->getComponentItemModelList(BoardSide(-1));
+        const auto all = m_view->getComponentItemModelList(SideBoth);
         QCOMPARE(all.at(2).item, itemWithId(*m_view, 2000011));
     }
 
@@ -381,13 +381,13 @@ private slots:
         QCOMPARE(m_view->visibleSide(), 1);
         m_view->toggleSide();
         QCOMPARE(m_view->visibleSide(), 0);
-        m_view->showBoardSide(BoardSide(0)); // the other side is hidden already
+        m_view->showBoardSide(SideA); // the other side is hidden already
         QCOMPARE(m_view->visibleSide(), 0);
         m_view->showBothSides();
         QCOMPARE(m_view->visibleSide(), -1);
         // Zoom requests without a focused side view are ignored.
-        m_view->drawing(BoardSide(0))->clearFocus();
-        m_view->drawing(BoardSide(1))->clearFocus();
+        m_view->drawing(SideA)->clearFocus();
+        m_view->drawing(SideB)->clearFocus();
         QVERIFY(!m_view->focusedDrawing());
         m_view->zoomIn();
     }

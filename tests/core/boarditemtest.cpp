@@ -59,7 +59,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, shape);
         QJsonObject o{{"Type", type}};
-        QCOMPARE(int(BoardItem(o, BoardSide(0)).shape), shape);
+        QCOMPARE(int(BoardItem(o, SideA).shape), shape);
     }
 
     void keysOfWrongTypeReadAsZero_data()
@@ -112,8 +112,8 @@ private slots:
     void sideComesFromArgument()
     {
         QJsonObject o{{"Id", 5}, {"Type", 3}, {"Layer", "TopLayer"}};
-        const BoardItem a(o, BoardSide(0));
-        const BoardItem b(o, BoardSide(1));
+        const BoardItem a(o, SideA);
+        const BoardItem b(o, SideB);
         QCOMPARE(int(a.side), 0);
         QCOMPARE(int(b.side), 1);
         QCOMPARE(a.id, b.id);
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, tooltip);
         QFETCH(QString, expected);
         QJsonObject o{{"Type", type}, {"Tooltip", tooltip}};
-        const BoardItem item(o, BoardSide(0));
+        const BoardItem item(o, SideA);
         QCOMPARE(item.tooltip, expected);
         QCOMPARE(item.rawTooltip, tooltip);
     }
@@ -170,10 +170,10 @@ private slots:
         QFETCH(QString, tooltip);
         QFETCH(QString, name);
         QJsonObject o{{"Type", type}, {"Tooltip", tooltip}};
-        QCOMPARE(BoardItem(o, BoardSide(0)).name, name);
+        QCOMPARE(BoardItem(o, SideA).name, name);
 
         QJsonObject named{{"Type", type}, {"Tooltip", tooltip}, {"Name", "KEEP"}};
-        QCOMPARE(BoardItem(named, BoardSide(0)).name, QStringLiteral("KEEP"));
+        QCOMPARE(BoardItem(named, SideA).name, QStringLiteral("KEEP"));
     }
 
     void shapeSpecificKeys()

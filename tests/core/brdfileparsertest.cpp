@@ -1,6 +1,6 @@
 #include "core/boarditem.h"
 #include "core/brdfileparser.h"
-#include "support/brdwriter.h"
+#include "brdwriter.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -87,8 +87,8 @@ Loaded loadPath(const QString& path)
     Loaded loaded;
     WarningCatcher catcher;
     loaded.opened = loaded.parser->loadFromFile(path);
-    loaded.side[0] = loaded.parser->toBoardItems(BoardSide(0));
-    loaded.side[1] = loaded.parser->toBoardItems(BoardSide(1));
+    loaded.side[0] = loaded.parser->toBoardItems(SideA);
+    loaded.side[1] = loaded.parser->toBoardItems(SideB);
     loaded.warnings = WarningCatcher::s_warnings;
     return loaded;
 }
@@ -1032,8 +1032,8 @@ private slots:
     void toBoardItemsWithoutLoadIsEmpty()
     {
         BRDFileParser parser;
-        QVERIFY(parser.toBoardItems(BoardSide(0)).empty());
-        QVERIFY(parser.toBoardItems(BoardSide(1)).empty());
+        QVERIFY(parser.toBoardItems(SideA).empty());
+        QVERIFY(parser.toBoardItems(SideB).empty());
         QCOMPARE(parser.itemCounter, 1);
         QCOMPARE(parser.frame_min.x, 0);
         QCOMPARE(parser.frame_max.y, 400000);

@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("20 beyond") << 20 << "";
         QTest::newRow("-1") << -1 << "";
         QTest::newRow("10001") << 10001 << "";
+        QTest::newRow(".brd boards have their own") << int(kBrdFileBoardId) << "brd_file";
     }
 
     void schematicNames()
@@ -105,6 +106,38 @@ private slots:
         const QString result = schematicId(NorvaneFileId(id));
         QCOMPARE(result, name);
         QCOMPARE(result.isEmpty(), name.isEmpty());
+    }
+
+    // A .brd board's SmartBox sets and schematic setting are keyed by its id:
+    // no catalog row may share it, nor may its schematic name be a catalog
+    // board's.
+    void brdBoardIdIsNoCatalogBoards()
+    {
+        QVERIFY(!isKnownBoard(boardFile(kBrdFileBoardId)));
+        for (const NorvaneFile& f : *BoardFileList()) {
+            QVERIFY(f.id != kBrdFileBoardId);
+            QVERIFY(schematicId(f.id) != schematicId(kBrdFileBoardId));
+        }
+        QVERIFY(!isMirroredBoard(kBrdFileBoardId));
+    }
+
+    void mirroredBoards_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("18 below") << 18 << false;
+        QTest::newRow("19 first") << 19 << true;
+        QTest::newRow("21") << 21 << true;
+        QTest::newRow("24 last") << 24 << true;
+        QTest::newRow("25 above") << 25 << false;
+        QTest::newRow("-1 tablets") << -1 << false;
+    }
+
+    void mirroredBoards()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, mirrored);
+        QCOMPARE(isMirroredBoard(NorvaneFileId(id)), mirrored);
     }
 
     void languagesAndVersion()

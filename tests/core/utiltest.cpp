@@ -1,7 +1,7 @@
 #include "core/qtawesome.h"
 #include "core/util.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytabbar.h"
 
 #include <QSignalSpy>

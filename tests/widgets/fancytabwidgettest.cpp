@@ -1,11 +1,11 @@
-#include "app/maintoolbar.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -18,6 +18,7 @@ class FancyTabWidgetTest : public QObject
 private:
     std::unique_ptr<QWidget> m_window;
     FancyTabWidget* m_frame = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QList<QWidget*> m_pages;
 
     // A 720-pixel-high window with the frame filling it and four enabled
@@ -27,7 +28,10 @@ private:
         m_window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(m_window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        m_frame = new FancyTabWidget(m_window.get());
+        // A toolbar of the main toolbar's height, handed in from outside.
+        m_toolBar = new QToolBar();
+        m_toolBar->setMinimumHeight(44);
+        m_frame = new FancyTabWidget(m_window.get(), m_toolBar);
         layout->addWidget(m_frame);
         m_pages.clear();
         for (int i = 0; i < 4; ++i) {
@@ -58,7 +62,7 @@ private slots:
     void buildsItsParts()
     {
         makeFrame();
-        QVERIFY(m_frame->toolBar());
+        QCOMPARE(m_frame->toolBar(), m_toolBar);
         QVERIFY(m_frame->isAncestorOf(m_frame->toolBar()));
         QVERIFY(m_frame->toolBar()->isVisible());
         QCOMPARE(m_frame->statusBar()->parentWidget(), m_frame);

@@ -94,13 +94,13 @@ bool LayoutBuilder::viewerMirrors(int type) const
     switch (type) {
     case TypeOutline:
     case TypePad:
-    case 4:
+    case TypePadAlt:
     case TypeRoundPad:
         return true;
     case TypeRect:
     case TypePolygon:
     case TypeRing:
-    case 8:
+    case TypeRectAlt:
     case TypeText:
         return m_profile.mirroredSideB;
     default:
@@ -110,14 +110,14 @@ bool LayoutBuilder::viewerMirrors(int type) const
 
 Point LayoutBuilder::toFile(int side, int type, Point p) const
 {
-    if (side == 1 && !viewerMirrors(type))
+    if (side == SideB && !viewerMirrors(type))
         return {p.x + 1, kMirror - p.y};
     return p;
 }
 
 Rect LayoutBuilder::rectToFile(int side, int type, const Rect& r) const
 {
-    if (side == 1 && !viewerMirrors(type))
+    if (side == SideB && !viewerMirrors(type))
         return {r.x + 1, kMirror - r.y - r.h, r.w, r.h};
     return r;
 }
@@ -352,7 +352,7 @@ void LayoutBuilder::addText(int side, const Rect& box, int size, const QByteArra
     Item& it = add(TypeText, side);
     it.attr = attr;
     it.value = text;
-    const Point anchor = side == 0 ? Point{box.x, box.y} : Point{box.x, box.bottom()};
+    const Point anchor = side == SideA ? Point{box.x, box.y} : Point{box.x, box.bottom()};
     const Point f = toFile(side, TypeText, anchor);
     it.x = f.x;
     it.y = f.y;
@@ -393,7 +393,7 @@ void LayoutBuilder::markBothSides()
 GeneratedBoard LayoutBuilder::run()
 {
     // The outline comes first; the viewer places it on both sides itself.
-    Item& outline = add(TypeOutline, 0);
+    Item& outline = add(TypeOutline, SideA);
     outline.hasGeometry = false;
     outline.name = "BOARD";
     outline.value = m_outline;

@@ -147,7 +147,7 @@ bool makeProfile(const QString& resourceName, BoardProfile* profile)
                      && (resourceName.contains(QLatin1String("4g")) || resourceName.contains(QLatin1String("3g"))));
     // Diode values exist for the boards that come with a schematic.
     p.valueMarkers = !row->pdfName.isEmpty();
-    p.mirroredSideB = p.boardId >= 19 && p.boardId <= 24;
+    p.mirroredSideB = isMirroredBoard(NorvaneFileId(p.boardId));
     p.seed = hashBytes(resourceName.toUtf8());
 
     const QRegularExpressionMatch m =

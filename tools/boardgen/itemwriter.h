@@ -1,6 +1,8 @@
 #ifndef NORVANE_BOARDGEN_ITEMWRITER_H
 #define NORVANE_BOARDGEN_ITEMWRITER_H
 
+#include "core/boarditem.h"
+
 #include <QByteArray>
 
 #include <vector>

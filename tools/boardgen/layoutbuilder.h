@@ -22,16 +22,20 @@ inline constexpr int kMirror = 99000; // the viewer maps side-B (x, y) to (x + 1
 inline constexpr int kEdgeMargin = 80; // keep parts this far inside the outline
 inline constexpr int kClearance = 12;  // between parts
 
+// The JSON "Type" of an item (the reader turns it into a BoardShape).
 enum ItemType {
     TypeOutline = 0,
     TypeRect = 1,
     TypePolygon = 2,
     TypePad = 3,
+    TypePadAlt = 4, // read like TypePad
     TypeRoundPad = 5,
     TypeRing = 6,
     TypePath = 7,
+    TypeRectAlt = 8, // read like TypeRect
     TypeText = 9,
 };
+
 
 struct Rect {
     int x = 0;

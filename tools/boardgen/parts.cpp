@@ -155,40 +155,40 @@ std::vector<FamilyPart> familyIcs(BoardFamily family, bool cellular)
     auto radio = [&](int side) {
         if (!cellular)
             return;
-        parts.insert(parts.end(), {{"modem", side}, {"transceiver", 1 - side}, {"bbpmu", 1 - side},
-                                   {"pa", 1 - side}, {"pa", 1 - side}});
+        parts.insert(parts.end(), {{"modem", side}, {"transceiver", otherSide(side)}, {"bbpmu", otherSide(side)},
+                                   {"pa", otherSide(side)}, {"pa", otherSide(side)}});
     };
     switch (family) {
     case BoardFamily::PhoneLong:
-        parts = {{"soc", 0}, {"nand", 0}, {"pmu", 1}, {"wifi", 1}, {"audio", 1}, {"charger", 0},
-                 {"backlight", 0}, {"sensor", 1}, {"nfc", 1}};
-        radio(0);
+        parts = {{"soc", SideA}, {"nand", SideA}, {"pmu", SideB}, {"wifi", SideB}, {"audio", SideB}, {"charger", SideA},
+                 {"backlight", SideA}, {"sensor", SideB}, {"nfc", SideB}};
+        radio(SideA);
         break;
     case BoardFamily::PhoneL:
-        parts = {{"soc", 0}, {"nand", 0}, {"pmu", 1}, {"wifi", 1}, {"audio", 1}, {"amp", 1}, {"charger", 0},
-                 {"backlight", 0}, {"displaypmu", 0}, {"campmu", 1}, {"sensor", 1}, {"sensor", 0}, {"nfc", 1}};
-        radio(0);
-        parts.push_back({"pa", 1});
+        parts = {{"soc", SideA}, {"nand", SideA}, {"pmu", SideB}, {"wifi", SideB}, {"audio", SideB}, {"amp", SideB}, {"charger", SideA},
+                 {"backlight", SideA}, {"displaypmu", SideA}, {"campmu", SideB}, {"sensor", SideB}, {"sensor", SideA}, {"nfc", SideB}};
+        radio(SideA);
+        parts.push_back({"pa", SideB});
         break;
     case BoardFamily::Core:
-        parts = {{"soc", 0}, {"nand", 0}, {"pmu", 0}, {"audio", 1}, {"amp", 1}, {"amp", 1}, {"charger", 1},
-                 {"backlight", 1}, {"displaypmu", 1}, {"campmu", 1}, {"sensor", 1}, {"wifi", 1}, {"nfc", 1},
-                 {"sensor", 0}};
+        parts = {{"soc", SideA}, {"nand", SideA}, {"pmu", SideA}, {"audio", SideB}, {"amp", SideB}, {"amp", SideB}, {"charger", SideB},
+                 {"backlight", SideB}, {"displaypmu", SideB}, {"campmu", SideB}, {"sensor", SideB}, {"wifi", SideB}, {"nfc", SideB},
+                 {"sensor", SideA}};
         break;
     case BoardFamily::Baseband:
-        parts = {{"modem", 0}, {"bbpmu", 0}, {"transceiver", 1}, {"pa", 1}, {"pa", 1}, {"pa", 1}, {"pa", 0},
-                 {"pa", 1}};
+        parts = {{"modem", SideA}, {"bbpmu", SideA}, {"transceiver", SideB}, {"pa", SideB}, {"pa", SideB}, {"pa", SideB}, {"pa", SideA},
+                 {"pa", SideB}};
         break;
     case BoardFamily::Rf:
-        parts = {{"transceiver", 0}, {"pa", 0}, {"pa", 0}, {"pa", 1}, {"pa", 1}};
+        parts = {{"transceiver", SideA}, {"pa", SideA}, {"pa", SideA}, {"pa", SideB}, {"pa", SideB}};
         break;
     case BoardFamily::Tablet:
-        parts = {{"soc", 0}, {"nand", 0}, {"pmu", 1}, {"audio", 1}, {"amp", 1}, {"amp", 1}, {"charger", 1},
-                 {"backlight", 0}, {"tcon", 0}, {"wifi", 1}, {"sensor", 1}, {"campmu", 0}};
-        radio(0);
+        parts = {{"soc", SideA}, {"nand", SideA}, {"pmu", SideB}, {"audio", SideB}, {"amp", SideB}, {"amp", SideB}, {"charger", SideB},
+                 {"backlight", SideA}, {"tcon", SideA}, {"wifi", SideB}, {"sensor", SideB}, {"campmu", SideA}};
+        radio(SideA);
         break;
     case BoardFamily::TabletBaseband:
-        parts = {{"modem", 0}, {"bbpmu", 1}, {"transceiver", 0}, {"pa", 1}, {"pa", 1}, {"pa", 1}};
+        parts = {{"modem", SideA}, {"bbpmu", SideB}, {"transceiver", SideA}, {"pa", SideB}, {"pa", SideB}, {"pa", SideB}};
         break;
     }
     return parts;
@@ -199,40 +199,40 @@ std::vector<FamilyPart> familyConnectors(BoardFamily family, bool cellular)
     std::vector<FamilyPart> parts;
     switch (family) {
     case BoardFamily::PhoneLong:
-        parts = {{"display", 0}, {"touch", 0}, {"camera", 0}, {"dock", 1}, {"buttons", 1}, {"battery", 0},
-                 {"coax", 1}, {"coax", 1}, {"coax", 0}, {"springs", 1}};
+        parts = {{"display", SideA}, {"touch", SideA}, {"camera", SideA}, {"dock", SideB}, {"buttons", SideB}, {"battery", SideA},
+                 {"coax", SideB}, {"coax", SideB}, {"coax", SideA}, {"springs", SideB}};
         break;
     case BoardFamily::PhoneL:
-        parts = {{"display", 0}, {"touch", 0}, {"camera", 0}, {"camera", 0}, {"dock", 1}, {"buttons", 1},
-                 {"speaker", 1}, {"battery", 0}, {"coax", 1}, {"coax", 1}, {"coax", 0}, {"coax", 1},
-                 {"springs", 1}};
+        parts = {{"display", SideA}, {"touch", SideA}, {"camera", SideA}, {"camera", SideA}, {"dock", SideB}, {"buttons", SideB},
+                 {"speaker", SideB}, {"battery", SideA}, {"coax", SideB}, {"coax", SideB}, {"coax", SideA}, {"coax", SideB},
+                 {"springs", SideB}};
         break;
     case BoardFamily::Core:
-        parts = {{"display", 0}, {"touch", 0}, {"camera", 0}, {"camera", 0}, {"camera", 0}, {"dock", 1},
-                 {"buttons", 1}, {"speaker", 1}, {"battery", 0}, {"flex", 1}, {"coax", 1}, {"springs", 1}};
+        parts = {{"display", SideA}, {"touch", SideA}, {"camera", SideA}, {"camera", SideA}, {"camera", SideA}, {"dock", SideB},
+                 {"buttons", SideB}, {"speaker", SideB}, {"battery", SideA}, {"flex", SideB}, {"coax", SideB}, {"springs", SideB}};
         break;
     case BoardFamily::Baseband:
-        parts = {{"sim", 0}, {"flex", 0}, {"coax", 0}, {"coax", 0}, {"coax", 0}, {"coax", 1}, {"coax", 1},
-                 {"coax", 1}, {"springs", 1}};
+        parts = {{"sim", SideA}, {"flex", SideA}, {"coax", SideA}, {"coax", SideA}, {"coax", SideA}, {"coax", SideB}, {"coax", SideB},
+                 {"coax", SideB}, {"springs", SideB}};
         break;
     case BoardFamily::Rf:
-        parts = {{"flex", 0}, {"coax", 0}, {"coax", 0}, {"coax", 0}, {"coax", 1}, {"coax", 1}, {"springs", 1}};
+        parts = {{"flex", SideA}, {"coax", SideA}, {"coax", SideA}, {"coax", SideA}, {"coax", SideB}, {"coax", SideB}, {"springs", SideB}};
         break;
     case BoardFamily::Tablet:
-        parts = {{"display", 0}, {"display", 0}, {"touch", 0}, {"touch", 0}, {"camera", 0}, {"camera", 0},
-                 {"dock", 1}, {"buttons", 1}, {"speaker", 1}, {"speaker", 1}, {"battery", 0}, {"coax", 1},
-                 {"coax", 1}};
+        parts = {{"display", SideA}, {"display", SideA}, {"touch", SideA}, {"touch", SideA}, {"camera", SideA}, {"camera", SideA},
+                 {"dock", SideB}, {"buttons", SideB}, {"speaker", SideB}, {"speaker", SideB}, {"battery", SideA}, {"coax", SideB},
+                 {"coax", SideB}};
         break;
     case BoardFamily::TabletBaseband:
-        parts = {{"sim", 0}, {"flex", 0}, {"coax", 0}, {"coax", 0}, {"coax", 1}, {"coax", 1}, {"springs", 1}};
+        parts = {{"sim", SideA}, {"flex", SideA}, {"coax", SideA}, {"coax", SideA}, {"coax", SideB}, {"coax", SideB}, {"springs", SideB}};
         break;
     }
     if (cellular && (family == BoardFamily::PhoneLong || family == BoardFamily::PhoneL))
-        parts.push_back({"sim", 0});
+        parts.push_back({"sim", SideA});
     if (cellular && family == BoardFamily::Tablet) {
-        parts.push_back({"sim", 0});
-        parts.push_back({"coax", 0});
-        parts.push_back({"coax", 1});
+        parts.push_back({"sim", SideA});
+        parts.push_back({"coax", SideA});
+        parts.push_back({"coax", SideB});
     }
     return parts;
 }

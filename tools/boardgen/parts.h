@@ -3,6 +3,8 @@
 
 #include "boardprofile.h"
 
+#include "core/boarditem.h"
+
 #include <QByteArray>
 
 #include <vector>
@@ -42,6 +44,12 @@ struct ConnectorRole {
     std::vector<const char*> rails;
     std::vector<SignalGroup> groups;
 };
+
+// Sides are array indexes here; this keeps their meaning readable.
+inline int otherSide(int side)
+{
+    return side == SideA ? SideB : SideA;
+}
 
 // One part of a family's bill of materials: role key and preferred side.
 struct FamilyPart {

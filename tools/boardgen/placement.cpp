@@ -200,7 +200,7 @@ void LayoutBuilder::placeIcs()
     for (const FamilyPart& fp : familyIcs(m_profile.family, m_profile.cellular)) {
         const IcRole& role = icRole(fp.role);
         if (!placeIc(role, fp.side))
-            placeIc(role, 1 - fp.side);
+            placeIc(role, otherSide(fp.side));
     }
 }
 
@@ -333,7 +333,7 @@ void LayoutBuilder::placeConnectors()
     for (const FamilyPart& fp : familyConnectors(m_profile.family, m_profile.cellular)) {
         if (std::strcmp(fp.role, "coax") == 0) {
             if (!placeCoax(fp.side))
-                placeCoax(1 - fp.side);
+                placeCoax(otherSide(fp.side));
         } else if (std::strcmp(fp.role, "battery") == 0) {
             placeBattery(fp.side);
         } else if (std::strcmp(fp.role, "springs") == 0) {
@@ -341,7 +341,7 @@ void LayoutBuilder::placeConnectors()
         } else {
             const ConnectorRole& role = connectorRole(fp.role);
             if (!placeConnector(role, fp.side))
-                placeConnector(role, 1 - fp.side);
+                placeConnector(role, otherSide(fp.side));
         }
     }
 }

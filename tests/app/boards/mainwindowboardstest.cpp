@@ -1,7 +1,7 @@
 // The main window with the built-in boards: catalog lists, the Open BRD tab,
 // the board-load handling, the search and the status bar.
 
-#include "core/support/brdwriter.h"
+#include "brdwriter.h"
 #include "testapp.h"
 
 #include "app/maintoolbar.h"
@@ -198,7 +198,7 @@ private slots:
     {
         QVERIFY(pick(QStringLiteral("IPhone 4 [820-2548-B]")));
         BoardView* view = m_window->boardView();
-        const QList<ComponentItemModel::Item> entries = view->getComponentItemModelList(BoardSide(-1));
+        const QList<ComponentItemModel::Item> entries = view->getComponentItemModelList(SideBoth);
         const ComponentItemModel::Item* part = nullptr;
         const ComponentItemModel::Item* net = nullptr;
         for (const auto& e : entries) {
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(m_window->cursorLabel()->text(), QStringLiteral("Cursor: U1000 CPU"));
 
         QSignalSpy pin(m_window.get(), &MainWindow::activePinChanged);
-        emit view->onActivePinChanged(BoardSide(1), QStringLiteral("C12-1"), QStringLiteral("PP_VBATT"), false);
+        emit view->onActivePinChanged(SideB, QStringLiteral("C12-1"), QStringLiteral("PP_VBATT"), false);
         QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: C12-1"));
         QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: PP_VBATT"));
         QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [C12-1] have contact on side B only."));
@@ -250,13 +250,13 @@ private slots:
         emit m_window->tabWidget()->statusBarCopyTriggered();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Pin name: C12-1 | Net name: PP_VBATT"));
 
-        emit view->onActivePinChanged(BoardSide(0), QString(), QStringLiteral("GND"), true);
+        emit view->onActivePinChanged(SideA, QString(), QStringLiteral("GND"), true);
         QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin have contact on both sides."));
-        emit view->onActivePinChanged(BoardSide(-1), QString(), QStringLiteral("GND"), false);
+        emit view->onActivePinChanged(SideBoth, QString(), QStringLiteral("GND"), false);
         QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin have contact on side B only."));
-        emit view->onActivePinChanged(BoardSide(0), QStringLiteral("R1-2"), QStringLiteral("N"), true);
+        emit view->onActivePinChanged(SideA, QStringLiteral("R1-2"), QStringLiteral("N"), true);
         QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [R1-2] have contact on both sides."));
-        emit view->onActivePinChanged(BoardSide(0), QStringLiteral("R1-2"), QStringLiteral("N"), false);
+        emit view->onActivePinChanged(SideA, QStringLiteral("R1-2"), QStringLiteral("N"), false);
         QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [R1-2] have contact on side A only."));
 
         // A language change puts the labels back; the version stays.
@@ -281,10 +281,10 @@ private slots:
             }
         }
         QVERIFY(target);
-        BoardDrawing* side = view->drawing(BoardSide(0));
+        BoardDrawing* side = view->drawing(SideA);
         side->zoomLevel(27);
         side->centerOn(target);
-        view->onDrawingLeftClick(BoardSide(0), side->mapFromScene(target->sceneBoundingRect().center()));
+        view->onDrawingLeftClick(SideA, side->mapFromScene(target->sceneBoundingRect().center()));
         QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: ") + target->boardItem()->name);
         QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: ") + target->boardItem()->netName);
         Util::AppSettings()->setShowGround(true);

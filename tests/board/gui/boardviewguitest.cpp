@@ -1,5 +1,5 @@
-#include "core/support/brdwriter.h"
-#include "testapp.h"
+#include "brdwriter.h"
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "board/boarddrawing.h"

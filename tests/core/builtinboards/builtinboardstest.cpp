@@ -104,7 +104,7 @@ bool isClickable(int shape)
 // Whether the board view gives a record of this shape the mirroring transform.
 bool mirroredOnScreen(const BoardItem& item, int boardId)
 {
-    if (item.side != BoardSide(1))
+    if (item.side != SideB)
         return false;
     const int shape = int(item.shape);
     if (shape == BoardOutline || shape == RectPad || shape == RoundPad)

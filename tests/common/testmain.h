@@ -1,30 +1,25 @@
-#ifndef NORVANE_TESTS_TESTAPP_H
-#define NORVANE_TESTS_TESTAPP_H
+#ifndef NORVANE_TESTS_TESTMAIN_H
+#define NORVANE_TESTS_TESTMAIN_H
 
-#include "app/app.h"
+#include <QApplication>
+#include <QtTest>
 
-// The application object without the main window, for tests of the layers
-// below it that ask Norvane::app() for the editing mode.
-class TestApp : public Norvane::App
-{
-public:
-    TestApp(int& argc, char** argv)
-        : Norvane::App(argc, argv, Startup::WithoutMainWindow)
-    {
-    }
-};
-
-// QTEST_MAIN for tests that need Norvane::app().
-#define NORVANE_TEST_MAIN(TestObject)                                                        \
+// QTEST_MAIN with the application class given: the program's organisation
+// and application names (so settings land where the program's would) and
+// 96 dpi for stable layouts.
+#define NORVANE_TEST_MAIN_WITH(AppClass, TestObject)                                         \
     int main(int argc, char* argv[])                                                         \
     {                                                                                        \
         QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));                \
         QCoreApplication::setApplicationName(QStringLiteral("Norvane"));                     \
-        TestApp app(argc, argv);                                                             \
+        AppClass app(argc, argv);                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                             \
         TestObject tc;                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                           \
         return QTest::qExec(&tc, argc, argv);                                                \
     }
+
+// Widget tests below the application layer need only a QApplication.
+#define NORVANE_TEST_MAIN(TestObject) NORVANE_TEST_MAIN_WITH(QApplication, TestObject)
 
 #endif
