@@ -257,6 +257,18 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                 pages, scrollRendered, oursPerPage, median(perPage),
                 perPage.empty() ? 0.0 : *std::max_element(perPage.begin(), perPage.end()));
 
+    // The same pages through the document alone: what the view adds is the
+    // rest of the figure above.
+    std::vector<double> direct;
+    for (int page = 1; page < pages; page += std::max(1, pages / 20)) {
+        const QSize size = bench.d->documentLayout.pageGeometries.value(page).size();
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = bench.doc.render(page, size);
+        direct.push_back(msSince(timer));
+    }
+    std::printf("document render alone: median %.2f ms a page (%d pages)\n", median(direct), int(direct.size()));
+
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
         std::printf("pdftoppm: not installed (poppler-utils)\n");
@@ -283,6 +295,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                     pages - 1);
         std::printf("render ratio, average page:   %9.2f   goal <= 1.2\n", oursPerPage / theirs);
         std::printf("render ratio, median page:    %9.2f   goal <= 1.2\n", median(perPage) / theirs);
+        std::printf("document alone ratio:         %9.2f\n", median(direct) / theirs);
     }
 
     // Pointer moves over the middle page

@@ -7,6 +7,7 @@
 #include "core/util.h"
 #include "core/webaddresses.h"
 #include "maintoolbar.h"
+#include "pdfwindow.h"
 #include "smartbox/smbdatabase.h"
 #include "updatecheck.h"
 #include "widgets/contentpane.h"
@@ -18,12 +19,14 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRegExp>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -156,6 +159,12 @@ MainWindow::MainWindow(QWidget* parent)
             }
         }
     });
+
+    m_pdfWindow = new PdfWindow(this);
+    connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this, &MainWindow::pdfTextSelectionChanged);
+    connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
+    connect(m_pdfWindow, &PdfWindow::onWindowClose, this, &MainWindow::schematicWindowClosed);
+    connect(bar, &MainToolBar::showSchematicClicked, this, &MainWindow::showSchematic);
 }
 
 MainWindow::~MainWindow() = default;
@@ -244,6 +253,8 @@ void MainWindow::loadCatalogBoard(const NorvaneFile& file)
         bar->setOpenSchematicEnabled(false);
         bar->schematicButton()->setChecked(false);
         m_tabWidget->fastCloseCurrentTab();
+        m_pdfWindow->hide();
+        m_pdfWindow->unload();
     }
     m_boardView->Load(file);
 }
@@ -304,9 +315,7 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     }
     bar->setAllEnabled(true);
     bar->setDiodeValueEnabled(hasValueMarkers);
-    // The schematic window is not part of this program yet: its button
-    // stays disabled.
-    bar->setOpenSchematicEnabled(false);
+    bar->setOpenSchematicEnabled(file.pane == 0);
     if (hasValueMarkers) {
         for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
             if (item->boardItem()->attr == BoardItem::ValueMarker)
@@ -334,6 +343,46 @@ void MainWindow::searchActivated(const ComponentItemModel::Item& item)
         m_boardView->highlightNetName(item.item);
     else
         m_boardView->highlightItem(item.item);
+}
+
+// --- schematic -----------------------------------------------------------------
+
+void MainWindow::showSchematic(bool show)
+{
+    if (!show || m_currentBoardId == -1) {
+        m_pdfWindow->hide();
+        return;
+    }
+    // Names come from the fixed schematic table, never from a board file.
+    const QString name = schematicId(m_currentBoardId);
+    const QString key = QStringLiteral("cfg_schematic_") + name;
+    QSettings settings;
+    const QString folder = settings.value(QStringLiteral("cfg_schematic_folder")).toString();
+    const QString stored = settings.value(key).toString();
+
+    // Looked up anew at every press: the folder first, then the file
+    // remembered for the board, then the user is asked.
+    QString path;
+    const QString inFolder = folder + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && QFileInfo(inFolder).isFile()) {
+        path = inFolder;
+    } else if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
+        path = stored;
+    } else {
+        path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), name + QStringLiteral(".pdf"),
+                                            tr("PDF File (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        QSettings store;
+        store.setValue(key, path);
+        store.sync();
+    }
+    m_pdfWindow->loadAndShowPdf(path);
+}
+
+void MainWindow::schematicWindowClosed()
+{
+    toolBar()->schematicButton()->setChecked(false);
 }
 
 // --- status bar ----------------------------------------------------------------

@@ -15,6 +15,7 @@ class FancyTabWidget;
 class QLabel;
 class MainToolBar;
 class OverlaySettings;
+class PdfWindow;
 class QStatusBar;
 
 // The program's top-level window. Its central widget is the side tab frame,
@@ -39,6 +40,8 @@ public:
     FancyTabWidget* tabWidget() const { return m_tabWidget; }
     BoardView* boardView() const { return m_boardView; }
     NorvaneFileId currentBoardId() const { return m_currentBoardId; }
+    // The schematic window: hidden until a schematic is shown.
+    PdfWindow* pdfWindow() const { return m_pdfWindow; }
 
     // Status labels: cursor, pin name, net name, note, version.
     QLabel* cursorLabel() const { return m_cursorLabel; }
@@ -82,8 +85,11 @@ private:
     void hoverItemChanged(const QString& name);
     void activePinChangedHandler(BoardSide side, const QString& name, const QString& netName, bool bothSides);
     void copyStatus();
+    void showSchematic(bool show);
+    void schematicWindowClosed();
     void resetStatusTexts();
 
+    PdfWindow* m_pdfWindow = nullptr;
     BoardView* m_boardView = nullptr;
     MainToolBar* m_toolBar = nullptr;
     FancyTabWidget* m_tabWidget = nullptr;

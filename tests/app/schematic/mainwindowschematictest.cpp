@@ -1,0 +1,259 @@
+// The main window's schematic road with the built-in boards: where the PDF
+// is looked up, the file dialog, closing and hiding the schematic window,
+// and the pin search and selected-text connections.
+
+#include "testapp.h"
+
+#include "app/maintoolbar.h"
+#include "app/mainwindow.h"
+#include "app/pdfwindow.h"
+#include "board/boardview.h"
+#include "core/norvane.h"
+#include "pdf/qpdfdocument.h"
+#include "pdf/qpdfview.h"
+#include "pdf/qpdfview_p.h"
+
+#include "pdftestfiles.h"
+#include "pdfviewfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace PdfTestFiles;
+
+namespace {
+
+const QString kPhone = QStringLiteral("IPhone 6 [820-3486-A]"); // schematic name "iphone_6"
+const QString kKey = QStringLiteral("cfg_schematic_iphone_6");
+
+QString pdfWithPages(const QString& dir, const QString& name, int pages)
+{
+    QStringList texts;
+    for (int i = 0; i < pages; ++i)
+        texts << QStringLiteral("U%1 sheet").arg(1200 + i);
+    return writeFile(dir, name, makePdf(equalPages(pages, {300, 200}, texts)));
+}
+
+QString firstTabletTitle()
+{
+    for (const NorvaneFile& file : *BoardFileList()) {
+        if (file.kind == 2)
+            return file.title;
+    }
+    return QString();
+}
+
+} // namespace
+
+class MainWindowSchematicTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    QTemporaryDir m_dir;
+
+    bool pick(const QString& title)
+    {
+        for (QPushButton* b : m_window->findChildren<QPushButton*>()) {
+            if (b->text() == title && b->isCheckable()) {
+                QSignalSpy loaded(m_window->boardView(), &BoardView::boardLoaded);
+                b->click();
+                return loaded.wait(30000);
+            }
+        }
+        return false;
+    }
+
+    QPushButton* schematicButton() const { return m_window->toolBar()->schematicButton(); }
+    PdfWindow* pdf() const { return m_window->pdfWindow(); }
+
+    // Answers the next file dialog with `path`, or cancels it when empty.
+    void answerFileDialog(const QString& path, bool* seen)
+    {
+        std::function<void()>* answer = new std::function<void()>;
+        *answer = [this, path, seen, answer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, this, *answer);
+                return;
+            }
+            *seen = true;
+            if (path.isEmpty()) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            } else {
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+            delete answer;
+        };
+        QTimer::singleShot(20, this, *answer);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void init()
+    {
+        QSettings().clear();
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void buttonFollowsTheBoard()
+    {
+        QVERIFY(!schematicButton()->isEnabled());
+        QVERIFY(pick(kPhone));
+        QVERIFY(schematicButton()->isEnabled());
+        QVERIFY(!pdf()->isVisible());
+    }
+
+    void folderWinsOverStoredPath()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
+        const QString folder = m_dir.filePath(QStringLiteral("folder"));
+        pdfWithPages(folder, QStringLiteral("iphone_6.pdf"), 3);
+        const QString stored = pdfWithPages(m_dir.path(), QStringLiteral("stored.pdf"), 2);
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("cfg_schematic_folder"), folder);
+            settings.setValue(kKey, stored);
+        }
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+        // A file found in the folder is not remembered for the board.
+        QCOMPARE(QSettings().value(kKey).toString(), stored);
+    }
+
+    void storedPathWhenTheFolderLacksTheFile()
+    {
+        const QString stored = pdfWithPages(m_dir.path(), QStringLiteral("stored2.pdf"), 2);
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("cfg_schematic_folder"), m_dir.path()); // no iphone_6.pdf here
+            settings.setValue(kKey, stored);
+        }
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 2);
+    }
+
+    void dialogWhenNothingIsFoundAndItsChoiceIsStored()
+    {
+        const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("chosen.pdf"), 4);
+        QSettings().setValue(kKey, m_dir.filePath(QStringLiteral("moved-away.pdf")));
+        QVERIFY(pick(kPhone));
+        bool seen = false;
+        answerFileDialog(chosen, &seen);
+        schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QVERIFY(seen);
+        QCOMPARE(pdf()->document()->pageCount(), 4);
+        QCOMPARE(QSettings().value(kKey).toString(), chosen);
+
+        // Asked again after hiding: the stored file opens without a dialog.
+        schematicButton()->click();
+        QVERIFY(!pdf()->isVisible());
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+    }
+
+    void cancelledDialogChangesNothing()
+    {
+        QVERIFY(pick(kPhone));
+        bool seen = false;
+        answerFileDialog(QString(), &seen);
+        schematicButton()->click();
+        QTRY_VERIFY(seen);
+        QTest::qWait(50);
+        QVERIFY(!pdf()->isVisible());
+        QVERIFY(schematicButton()->isChecked());
+        QVERIFY(!QSettings().contains(kKey));
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
+    }
+
+    void closingTheWindowUnchecksTheButton()
+    {
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("close.pdf"), 1));
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QVERIFY(!pdf()->close());
+        QVERIFY(!pdf()->isVisible());
+        QVERIFY(!schematicButton()->isChecked());
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Ready);
+    }
+
+    void phoneClickHidesAndUnloads()
+    {
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("phone.pdf"), 1));
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QVERIFY(pick(QStringLiteral("IPhone 4 [820-2548-B]")));
+        QVERIFY(!pdf()->isVisible());
+        QVERIFY(!schematicButton()->isChecked());
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
+        QVERIFY(schematicButton()->isEnabled());
+    }
+
+    void tabletLeavesTheWindowAndTheButtonOnlyHides()
+    {
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("tablet.pdf"), 1));
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        const QString tablet = firstTabletTitle();
+        QVERIFY(!tablet.isEmpty());
+        QVERIFY(pick(tablet));
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Ready);
+        QCOMPARE(int(m_window->currentBoardId()), -1);
+        // The button is unchecked first (hiding), then pressed: still hidden.
+        schematicButton()->click();
+        QVERIFY(!pdf()->isVisible());
+        schematicButton()->click();
+        QVERIFY(!pdf()->isVisible());
+    }
+
+    void pinNameIsSearchedAndSelectedTextLookedUp()
+    {
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("pins.pdf"), 3));
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        emit m_window->activePinChanged(QStringLiteral("U1201-7"));
+        const QPdfDocument::TextSelection hit = QPdfViewPrivate::get(pdf()->view())->selection;
+        QCOMPARE(hit.page, 1);
+        QCOMPARE(pdf()->document()->text(hit), QStringLiteral("U1201"));
+
+        // A word double-clicked in the schematic lands in the search field
+        // when the board has such a part.
+        const QList<ComponentItemModel::Item> entries =
+            m_window->boardView()->getComponentItemModelList(BoardSide(-1));
+        QVERIFY(!entries.isEmpty());
+        auto* field = m_window->toolBar()->findChild<QLineEdit*>();
+        QVERIFY(field);
+        emit pdf()->view()->textSelectionChanged(entries.first().name);
+        QCOMPARE(field->text(), entries.first().name);
+    }
+};
+
+NORVANE_TEST_MAIN(MainWindowSchematicTest)
+#include "mainwindowschematictest.moc"

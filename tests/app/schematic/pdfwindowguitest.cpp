@@ -1,0 +1,73 @@
+// The schematic window docked beside the main window on a real X server.
+// There is no window manager: frames are 0 wide and moves arrive late.
+
+#include "testapp.h"
+
+#include "app/mainwindow.h"
+#include "app/pdfwindow.h"
+
+#include <QtTest>
+
+class PdfWindowGuiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void docksFollowsDetachesAndSnapsBack();
+};
+
+void PdfWindowGuiTest::docksFollowsDetachesAndSnapsBack()
+{
+    MainWindow main(nullptr);
+    PdfWindow* pdf = main.pdfWindow();
+    QVERIFY(pdf);
+    QVERIFY(!pdf->isVisible());
+    QVERIFY(pdf->isAttached());
+    QCOMPARE(pdf->width(), 500);
+
+    main.move(100, 50);
+    main.resize(1000, 700);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.pos(), QPoint(100, 50));
+    pdf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pdf));
+    // 16 pixels right of the main window's last column, level with its top.
+    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
+    QTRY_COMPARE(pdf->height(), 700);
+    QCOMPARE(pdf->width(), 500);
+
+    // Follows a move of the main window.
+    main.move(140, 70);
+    QTRY_COMPARE(pdf->pos(), QPoint(1155, 70));
+
+    // And a resize: as high as the main window, its own width kept.
+    main.resize(1000, 900);
+    QTRY_COMPARE(pdf->height(), 900);
+    QCOMPARE(pdf->width(), 500);
+    main.resize(1000, 700);
+    QTRY_COMPARE(pdf->height(), 700);
+
+    main.move(100, 50);
+    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
+
+    // Dragged away it stays where it was put.
+    pdf->move(1200, 50);
+    QTRY_VERIFY(!pdf->isAttached());
+    main.move(140, 70);
+    QTRY_COMPARE(main.pos(), QPoint(140, 70));
+    QTest::qWait(100);
+    QCOMPARE(pdf->pos(), QPoint(1200, 50));
+
+    // Dropped near the main window's top-right corner it docks again.
+    main.move(100, 50);
+    QTRY_COMPARE(main.pos(), QPoint(100, 50));
+    pdf->move(1110, 60);
+    QTRY_VERIFY(pdf->isAttached());
+    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
+    main.move(120, 50);
+    QTRY_COMPARE(pdf->pos(), QPoint(1135, 50));
+}
+
+NORVANE_TEST_MAIN(PdfWindowGuiTest)
+#include "pdfwindowguitest.moc"

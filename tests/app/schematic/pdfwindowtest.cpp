@@ -1,0 +1,237 @@
+// The schematic window on its own (no main window to dock to): zoom steps,
+// the pin search, the find field, closing, and files that do not open.
+
+#include "app/pdfwindow.h"
+#include "pdf/pdftoolbar.h"
+#include "pdf/qpdfdocument.h"
+#include "pdf/qpdfpagenavigation.h"
+#include "pdf/qpdfview.h"
+#include "pdf/qpdfview_p.h"
+
+#include "pdftestfiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PdfTestFiles;
+
+namespace {
+
+QList<Page> schematicPages()
+{
+    const QStringList texts = {QStringLiteral("U1201 C12 cover"), QStringLiteral("R5 R6"),
+                               QStringLiteral("U1201 R5"), QStringLiteral("C12 filler"),
+                               QStringLiteral("U1201_5 C120")};
+    QList<Page> pages;
+    for (const QString& text : texts) {
+        Page page;
+        page.size = {300, 375};
+        page.words = {{text, {40, 60}, 10}};
+        pages << page;
+    }
+    return pages;
+}
+
+QPdfDocument::TextSelection selectionOf(PdfWindow& window)
+{
+    return QPdfViewPrivate::get(window.view())->selection;
+}
+
+} // namespace
+
+class PdfWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void builtForTheSchematic();
+    void zoomStepsAndLowerBound();
+    void pinSearchTakesThePartBeforeTheDash_data();
+    void pinSearchTakesThePartBeforeTheDash();
+    void emptyPinSearchDoesNothing();
+    void findFieldStepsBothWays();
+    void closingHidesAndKeepsTheDocument();
+    void unloadClosesOnly();
+    void fileThatDoesNotOpenIsExplained_data();
+    void fileThatDoesNotOpenIsExplained();
+    void selectedTextIsPassedOn();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_schematic;
+};
+
+void PdfWindowTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_schematic = writeFile(m_dir.path(), QStringLiteral("schematic.pdf"), makePdf(schematicPages()));
+}
+
+void PdfWindowTest::builtForTheSchematic()
+{
+    PdfWindow window(nullptr);
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.view()->document(), window.document());
+    QCOMPARE(window.view()->pageMode(), QPdfView::MultiPage);
+    QCOMPARE(window.view()->zoomMode(), QPdfView::CustomZoom);
+    QCOMPARE(window.view()->zoomFactor(), 1.0);
+    QCOMPARE(window.centralWidget(), window.view());
+    QVERIFY(!window.isAttached());
+
+    // The toolbar follows the view's navigation.
+    window.loadAndShowPdf(m_schematic);
+    QCOMPARE(window.pdfToolBar()->pageCountLabel()->text(), QStringLiteral("/ 5"));
+    window.pdfToolBar()->pageDownButton()->click();
+    QCOMPARE(window.view()->pageNavigation()->currentPage(), 1);
+}
+
+void PdfWindowTest::zoomStepsAndLowerBound()
+{
+    PdfWindow window(nullptr);
+    PdfToolBar* bar = window.pdfToolBar();
+    bar->zoomInButton()->click();
+    bar->zoomInButton()->click();
+    QVERIFY(qFuzzyCompare(window.view()->zoomFactor(), 2.0));
+    bar->zoomOutButton()->click();
+    QVERIFY(qFuzzyCompare(window.view()->zoomFactor(), M_SQRT2));
+    bar->zoomOutButton()->click();
+    QVERIFY(qFuzzyCompare(window.view()->zoomFactor(), 1.0));
+    bar->zoomOutButton()->click();
+    QCOMPARE(window.view()->zoomFactor(), 1.0);
+    for (int i = 0; i < 6; ++i)
+        bar->zoomInButton()->click();
+    QVERIFY(qFuzzyCompare(window.view()->zoomFactor(), 8.0)); // no upper bound
+}
+
+void PdfWindowTest::pinSearchTakesThePartBeforeTheDash_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<int>("page");
+    QTest::newRow("designator and pin") << QStringLiteral("U1201-5") << QStringLiteral("U1201") << 2;
+    QTest::newRow("no dash") << QStringLiteral("C12") << QStringLiteral("C12") << 3;
+    QTest::newRow("two dashes") << QStringLiteral("R5-1-2") << QStringLiteral("R5") << 2;
+}
+
+void PdfWindowTest::pinSearchTakesThePartBeforeTheDash()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, found);
+    QFETCH(int, page);
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    window.findText(pin);
+    const QPdfDocument::TextSelection hit = selectionOf(window);
+    QCOMPARE(hit.page, page);
+    QCOMPARE(window.document()->text(hit), found);
+}
+
+void PdfWindowTest::emptyPinSearchDoesNothing()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    window.findText(QStringLiteral("R6"));
+    QCOMPARE(selectionOf(window).page, 1);
+    window.findText(QString());
+    QCOMPARE(selectionOf(window).page, 1);
+}
+
+void PdfWindowTest::findFieldStepsBothWays()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    PdfToolBar* bar = window.pdfToolBar();
+    QTest::keyClicks(bar->findEdit(), QStringLiteral("U1201"));
+    QTest::keyClick(bar->findEdit(), Qt::Key_Return);
+    QCOMPARE(selectionOf(window).page, 0);
+    bar->findNextButton()->click();
+    QCOMPARE(selectionOf(window).page, 2);
+    bar->findPrevButton()->click();
+    QCOMPARE(selectionOf(window).page, 0);
+    bar->findPrevButton()->click();
+    QCOMPARE(selectionOf(window).page, 2); // wraps to the last hit
+    QTest::keyClick(bar->findEdit(), Qt::Key_Return);
+    QCOMPARE(selectionOf(window).page, 0);
+}
+
+void PdfWindowTest::closingHidesAndKeepsTheDocument()
+{
+    PdfWindow window(nullptr);
+    QSignalSpy closed(&window, &PdfWindow::onWindowClose);
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(window.isVisible());
+    window.view()->pageNavigation()->setCurrentPage(3);
+
+    QVERIFY(!window.close()); // refused: the window only hides
+    QVERIFY(!window.isVisible());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(window.document()->status(), QPdfDocument::Ready);
+
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.view()->pageNavigation()->currentPage(), 0);
+}
+
+void PdfWindowTest::unloadClosesOnly()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    window.unload();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.document()->status(), QPdfDocument::Null);
+    window.hide();
+    window.unload(); // nothing open: nothing happens
+    QVERIFY(!window.isVisible());
+}
+
+void PdfWindowTest::fileThatDoesNotOpenIsExplained_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("could not be opened");
+    QTest::newRow("not a pdf") << QStringLiteral("broken") << QStringLiteral("Not a PDF file");
+    QTest::newRow("locked") << QStringLiteral("locked") << QStringLiteral("password");
+}
+
+void PdfWindowTest::fileThatDoesNotOpenIsExplained()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QString path;
+    if (kind == QLatin1String("missing"))
+        path = m_dir.filePath(QStringLiteral("gone.pdf"));
+    else if (kind == QLatin1String("broken"))
+        path = writeFile(m_dir.path(), QStringLiteral("broken.pdf"), QByteArray("just some text\n"));
+    else
+        path = QStringLiteral(NORVANE_PDF_TEST_DATA "/userpassword.pdf");
+
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(path);
+    QVERIFY(window.isVisible());
+    const QString message = window.statusBar()->currentMessage();
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY2(message.contains(QFileInfo(path).fileName()), qPrintable(message));
+    QVERIFY(QPdfViewPrivate::get(window.view())->documentLayout.pageGeometries.isEmpty());
+
+    window.loadAndShowPdf(m_schematic);
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+}
+
+void PdfWindowTest::selectedTextIsPassedOn()
+{
+    PdfWindow window(nullptr);
+    QSignalSpy spy(&window, &PdfWindow::textSelectionChanged);
+    emit window.view()->textSelectionChanged(QStringLiteral("PP3V0"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(0).toString(), QStringLiteral("PP3V0"));
+}
+
+QTEST_MAIN(PdfWindowTest)
+#include "pdfwindowtest.moc"
