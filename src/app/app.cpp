@@ -33,8 +33,8 @@ void loadLanguage()
 {
     const QSettings settings;
     const QString code = settings.value(QStringLiteral("language"), QStringLiteral("en")).toString();
-    // A code without a file leaves the translator empty: English.
-    Util::AppTranslator()->load(QStringLiteral(":/lang/%1.qm").arg(code));
+    // A code that cannot be loaded is logged and leaves the texts in English.
+    Util::loadLanguage(code);
 }
 
 void setIconDefaults()

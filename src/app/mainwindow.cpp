@@ -13,6 +13,8 @@
 #include "widgets/contentpane.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
+#include "widgets/overlaysettings.h"
+#include "widgets/overlaywelcome.h"
 #include "widgets/qaccordion.h"
 
 #include <QApplication>
@@ -78,9 +80,13 @@ MainWindow::MainWindow(QWidget* parent)
     Util::Settings* settings = Util::AppSettings();
     const bool verticalSplit = settings->verticalSplit();
 
+    m_overlayWelcome = new OverlayWelcome(this);
+    m_overlaySettings = new OverlaySettings(this);
     m_toolBar = new MainToolBar(this);
     m_tabWidget = new FancyTabWidget(this, m_toolBar);
     m_boardView = new BoardView(this, verticalSplit);
+    // At every start; its button hides it.
+    m_overlayWelcome->show();
 
     // Side tabs: settings, "Open BRD", phones, tablets.
     m_tabWidget->insertTab(kSettingsTab, new QWidget(), tabIcon(0xf013, true), QString());
@@ -171,7 +177,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::post()
 {
-    Norvane::sendUsageReport(&m_networkManager, QUrl(Norvane::Web::kUsageReportUrl));
+    Norvane::sendUsageReport(&m_networkManager, QUrl(QString::fromLatin1(Norvane::Web::kUsageReportUrl)));
 }
 
 MainToolBar* MainWindow::toolBar() const
@@ -263,7 +269,10 @@ void MainWindow::loadCatalogBoard(const NorvaneFile& file)
 
 void MainWindow::tabChanged(int index)
 {
-    if (index == kOpenBoardTab && Util::AppSettings()->openBoardButton())
+    // The overlay keeps the page it showed last.
+    if (index == kSettingsTab)
+        m_overlaySettings->show();
+    else if (index == kOpenBoardTab && Util::AppSettings()->openBoardButton())
         openBoardFile();
 }
 

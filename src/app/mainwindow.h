@@ -15,6 +15,7 @@ class FancyTabWidget;
 class QLabel;
 class MainToolBar;
 class OverlaySettings;
+class OverlayWelcome;
 class PdfWindow;
 class QStatusBar;
 
@@ -35,8 +36,9 @@ public:
     // The frame's status bar. It hides QMainWindow::statusBar(), whose own
     // bar would be created on first call; this window never has one.
     QStatusBar* statusBar() const;
-    // Null until the settings overlay is built into the window.
+    // Its showPage() opens a page (About, Settings, ...); hide() closes it.
     OverlaySettings* overlaySettings() const { return m_overlaySettings; }
+    OverlayWelcome* overlayWelcome() const { return m_overlayWelcome; }
     FancyTabWidget* tabWidget() const { return m_tabWidget; }
     BoardView* boardView() const { return m_boardView; }
     NorvaneFileId currentBoardId() const { return m_currentBoardId; }
@@ -94,6 +96,7 @@ private:
     MainToolBar* m_toolBar = nullptr;
     FancyTabWidget* m_tabWidget = nullptr;
     OverlaySettings* m_overlaySettings = nullptr;
+    OverlayWelcome* m_overlayWelcome = nullptr;
     QLabel* m_cursorLabel = nullptr;
     QLabel* m_pinNameLabel = nullptr;
     QLabel* m_netNameLabel = nullptr;

@@ -31,7 +31,7 @@ bool showUpdateNotice(const QPointer<QWidget>& window)
     // goes into this rich text.
     box->setText(QCoreApplication::translate("MainWindow", "An update is available!\nPlease go to the Norvane "
                                                            "<a href=\"%1\">website</a> to download.")
-                     .arg(Web::kWebsite));
+                     .arg(QLatin1String(Web::kWebsite)));
     box->exec();
     delete box;
     return !window.isNull();
@@ -61,10 +61,10 @@ QByteArray usageReportBody(const QUuid& clientId)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("v"), QStringLiteral("1"));
-    query.addQueryItem(QStringLiteral("tid"), Web::kAnalyticsId);
+    query.addQueryItem(QStringLiteral("tid"), QString::fromLatin1(Web::kAnalyticsId));
     query.addQueryItem(QStringLiteral("cid"), clientId.toString());
     query.addQueryItem(QStringLiteral("t"), QStringLiteral("pageview"));
-    query.addQueryItem(QStringLiteral("dh"), Web::kDocumentHost);
+    query.addQueryItem(QStringLiteral("dh"), QString::fromLatin1(Web::kDocumentHost));
     query.addQueryItem(QStringLiteral("dp"), QStringLiteral("/home"));
     query.addQueryItem(QStringLiteral("dt"), AppVersion.toString() + QLatin1Char('/') + CurrentPlatform());
     return query.query().toUtf8();

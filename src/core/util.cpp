@@ -1,5 +1,6 @@
 #include "util.h"
 
+#include "norvane.h"
 #include "qtawesome.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QTranslator>
 
 #include <md4c-html.h>
+
+#include <algorithm>
 
 namespace Util {
 
@@ -65,6 +68,31 @@ void followAppLanguage()
 bool appLanguageIsRightToLeft()
 {
     return QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL");
+}
+
+bool loadLanguage(const QString& code)
+{
+    const QVector<Norvane::Language>* languages = Norvane::LanguageList();
+    const bool known = std::any_of(languages->cbegin(), languages->cend(),
+                                   [&code](const Norvane::Language& language) { return language.code == code; });
+    if (!known) {
+        qWarning("\"%s\" is no interface language; the language stays as it is", qUtf8Printable(code));
+        return false;
+    }
+    const QString file = QStringLiteral(":/lang/%1.qm").arg(code);
+    if (code == QLatin1String("en")) {
+        // The texts are written in English: whether or not the file holds
+        // anything, the emptied translator shows them as they are.
+        AppTranslator()->load(file);
+        return true;
+    }
+    // Tried aside first: a failed load would empty the shared translator.
+    QTranslator probe;
+    if (!probe.load(file)) {
+        qWarning("The translation %s cannot be loaded; the language stays as it is", qUtf8Printable(file));
+        return false;
+    }
+    return AppTranslator()->load(file);
 }
 
 QtAwesome* qtAwesome()

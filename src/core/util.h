@@ -33,6 +33,11 @@ QTranslator* QtTranslator();
 void followAppLanguage();
 // Whether the language AppTranslator() holds is written right to left.
 bool appLanguageIsRightToLeft();
+// Loads the interface language `code` (":/lang/<code>.qm") into the shared
+// translator. English is the source language and needs no entries. A code
+// that is no interface language, or whose translation does not load, leaves
+// the translator as it was, is written to the log and gives false.
+bool loadLanguage(const QString& code);
 QtAwesome* qtAwesome();
 QString markdownToHtml(const QString& markdown);
 

@@ -1,6 +1,7 @@
 #include "overlaywidget.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -55,4 +56,11 @@ void OverlayWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background);
+}
+
+QWidget* layoutToWidget(QLayout* layout)
+{
+    auto* widget = new QWidget();
+    widget->setLayout(layout);
+    return widget;
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLayout;
+
 // A child widget that covers its whole parent with an opaque background and
 // stays above the parent's other children. Hidden until show() is called.
 class OverlayWidget : public QWidget
@@ -27,5 +29,9 @@ protected:
 private:
     void attachToParent();
 };
+
+// A parentless widget holding `layout`, for the overlays' pages and grids;
+// placing it in a layout or a stack reparents it.
+QWidget* layoutToWidget(QLayout* layout);
 
 #endif

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
+#include "widgets/overlaywelcome.h"
 #include "app/startup.h"
 #include "testsupport.h"
 #include "widgets/fancytab.h"
@@ -47,6 +48,9 @@ private slots:
     {
         MainWindow* window = Norvane::app()->mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Past the welcome screen, as a user goes.
+        QTest::mouseClick(window->overlayWelcome()->startButton(), Qt::LeftButton);
+        QVERIFY(!window->overlayWelcome()->isVisible());
         // Let pending layout and paint events run.
         QTest::qWait(200);
         const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

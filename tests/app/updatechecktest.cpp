@@ -184,7 +184,7 @@ private slots:
     {
         // The test runner sends every outside request to a closed port on
         // 127.0.0.1; the main window's requests in every test depend on it.
-        for (const QString& address : {kVersionUrl, Norvane::Web::kUsageReportUrl}) {
+        for (const QString& address : {kVersionUrl, QString::fromLatin1(Norvane::Web::kUsageReportUrl)}) {
             const QList<QNetworkProxy> proxies =
                 QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(address)));
             QVERIFY(!proxies.isEmpty());
@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(box.format, Qt::RichText);
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.parent, &window);
-            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"") + Norvane::Web::kWebsite + QStringLiteral("\">website</a>")),
+            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"") + QLatin1String(Norvane::Web::kWebsite) + QStringLiteral("\">website</a>")),
                      qPrintable(box.text));
         }
         if (answer.isEmpty()) {
@@ -325,7 +325,7 @@ private slots:
 
             const int headEnd = report.indexOf("\r\n\r\n");
             const QByteArray head = report.left(headEnd);
-            QVERIFY2(head.startsWith("POST " + Norvane::Web::kUsageReportUrl.toLatin1() + " HTTP/1.1"), head.constData());
+            QVERIFY2(head.startsWith("POST " + QByteArray(Norvane::Web::kUsageReportUrl) + " HTTP/1.1"), head.constData());
             QVERIFY2(head.toLower().contains("\r\ncontent-type: application/x-www-form-urlencoded"), head.constData());
 
             const QUrlQuery form(QString::fromUtf8(report.mid(headEnd + 4)));
@@ -337,7 +337,7 @@ private slots:
             QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{2}-\\d{9}-\\d$"))
                         .match(form.queryItemValue(QStringLiteral("tid"))).hasMatch());
             QCOMPARE(form.queryItemValue(QStringLiteral("t")), QStringLiteral("pageview"));
-            QCOMPARE(form.queryItemValue(QStringLiteral("dh")), Norvane::Web::kDocumentHost);
+            QCOMPARE(form.queryItemValue(QStringLiteral("dh")), QString::fromLatin1(Norvane::Web::kDocumentHost));
             QCOMPARE(form.queryItemValue(QStringLiteral("dp")), QStringLiteral("/home"));
             QCOMPARE(form.queryItemValue(QStringLiteral("dt")), QStringLiteral("1.9.0/linux"));
             const QString cid = form.queryItemValue(QStringLiteral("cid"));

@@ -112,6 +112,36 @@ private slots:
         QCOMPARE(Util::AppTranslator(), t);
     }
 
+    void loadLanguage_data()
+    {
+        // Run in order: each row starts from the language the row above left.
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("view"); // the toolbar's "View" afterwards
+
+        QTest::newRow("German") << "de" << true << "Ansicht";
+        QTest::newRow("no interface language") << "zz" << false << "Ansicht";
+        QTest::newRow("empty code") << "" << false << "Ansicht";
+        QTest::newRow("English, the source language") << "en" << true << "View";
+        QTest::newRow("German again") << "de" << true << "Ansicht";
+        QTest::newRow("path, not a code") << "../lang/de" << false << "Ansicht";
+        QTest::newRow("back to English") << "en" << true << "View";
+    }
+
+    void loadLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, loaded);
+        QFETCH(QString, view);
+        if (!loaded)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no interface language")));
+        QCOMPARE(Util::loadLanguage(code), loaded);
+        QString translated = Util::AppTranslator()->translate("MainToolBar", "View");
+        if (translated.isEmpty())
+            translated = QStringLiteral("View");
+        QCOMPARE(translated, view);
+    }
+
     void iconFontIsSharedAndWhite()
     {
         QtAwesome* a = Util::qtAwesome();

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
+#include "widgets/overlaywelcome.h"
 #include "widgets/overlaywidget.h"
 
 #include <QGraphicsPathItem>
@@ -45,11 +46,13 @@ private slots:
         window->resize(1400, 900);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        // Press past whatever covers the window at start.
-        for (OverlayWidget* overlay : window->findChildren<OverlayWidget*>()) {
-            if (overlay->isVisible())
-                QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, overlay->rect().center());
-        }
+        // The welcome screen covers the window at start; its button hides it.
+        OverlayWelcome* welcome = window->overlayWelcome();
+        QVERIFY(welcome->isVisible());
+        QTest::mouseClick(welcome->startButton(), Qt::LeftButton);
+        QVERIFY(!welcome->isVisible());
+        for (OverlayWidget* overlay : window->findChildren<OverlayWidget*>())
+            QVERIFY(!overlay->isVisible());
 
         // Open the phone list from the side tabs, as a user does.
         FancyTabBar* tabs = window->tabWidget()->tabBar();

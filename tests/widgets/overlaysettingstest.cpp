@@ -1,0 +1,495 @@
+#include "core/norvane.h"
+#include "core/util.h"
+#include "widgets/overlaysettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `answer` on the next modal dialog, from inside its own event loop.
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+QColor swatchColor(QPushButton* swatch)
+{
+    return swatch->palette().color(QPalette::Button);
+}
+
+QStringList settingsKeys()
+{
+    return QSettings().allKeys();
+}
+
+} // namespace
+
+class OverlaySettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    OverlaySettings* m_overlay = nullptr;
+
+    template<typename T>
+    T* child(const char* name) const
+    {
+        T* found = m_overlay->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::installTranslator(Util::AppTranslator()); }
+
+    void init()
+    {
+        QSettings().clear();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 700);
+        m_overlay = new OverlaySettings(m_window.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QSettings().clear();
+    }
+
+    void startsHiddenOnTheAboutPage()
+    {
+        QVERIFY(!m_overlay->isVisible());
+        QCOMPARE(m_overlay->objectName(), QStringLiteral("overlay-settings"));
+        QCOMPARE(m_overlay->categoryList->currentIndex().row(), 0);
+        QCOMPARE(m_overlay->pageStack->currentIndex(), 0);
+        QCOMPARE(m_overlay->pageStack->count(), 4);
+        QStringList rows;
+        for (int row = 0; row < 4; ++row)
+            rows << m_overlay->categoryList->model()->index(row, 0).data().toString();
+        QCOMPARE(rows, (QStringList{"About", "Settings", "Schematics", "Changelog"}));
+        // Building it wrote nothing.
+        QCOMPARE(settingsKeys(), QStringList());
+    }
+
+    void showPageChoosesThePageAndTheHelpButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("help");
+        QTest::newRow("About") << int(OverlaySettings::AboutPage) << false;
+        QTest::newRow("Settings") << int(OverlaySettings::SettingsPage) << false;
+        QTest::newRow("Schematics") << int(OverlaySettings::SchematicsPage) << true;
+        QTest::newRow("Changelog") << int(OverlaySettings::ChangelogPage) << false;
+    }
+
+    void showPageChoosesThePageAndTheHelpButton()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, help);
+        // From another page, so every row is a change.
+        m_overlay->showPage(page == 2 ? OverlaySettings::AboutPage : OverlaySettings::SchematicsPage);
+        m_overlay->hide();
+        m_overlay->showPage(OverlaySettings::Page(page));
+        QVERIFY(m_overlay->isVisible());
+        QCOMPARE(m_overlay->size(), m_window->size());
+        QCOMPARE(m_overlay->categoryList->currentIndex().row(), page);
+        QCOMPARE(m_overlay->categoryList->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(m_overlay->pageStack->currentIndex(), page);
+        QCOMPARE(m_overlay->helpButton->isVisible(), help);
+    }
+
+    void keepsThePageWhileHiddenAndRowsAreTall()
+    {
+        m_overlay->showPage(OverlaySettings::ChangelogPage);
+        QTest::mouseClick(child<QPushButton>("closeButton"), Qt::LeftButton);
+        QVERIFY(!m_overlay->isVisible());
+        m_overlay->show();
+        QCOMPARE(m_overlay->pageStack->currentIndex(), int(OverlaySettings::ChangelogPage));
+        // The arrow keys move through the categories.
+        m_overlay->categoryList->setFocus();
+        QTest::keyClick(m_overlay->categoryList, Qt::Key_Up);
+        QCOMPARE(m_overlay->pageStack->currentIndex(), int(OverlaySettings::SchematicsPage));
+        QVERIFY(m_overlay->helpButton->isVisible());
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(m_overlay->categoryList->visualRect(m_overlay->categoryList->model()->index(row, 0)).height() >= 32);
+    }
+
+    void switchesReachTheSettings_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("choice"); // combo index, or check state
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("value");
+
+        QTest::newRow("split vertical") << "splitBox" << 1 << "vertical_split" << true;
+        QTest::newRow("split horizontal") << "splitBox" << 0 << "vertical_split" << false;
+        QTest::newRow("dark mode on") << "darkModeBox" << 1 << "dark_mode" << true;
+        QTest::newRow("antialiasing off") << "antialiasingBox" << 0 << "antialiasing" << false;
+        QTest::newRow("open board button off") << "openBoardBox" << 0 << "open_brd_button" << false;
+    }
+
+    void switchesReachTheSettings()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, choice);
+        QFETCH(QString, key);
+        QFETCH(bool, value);
+        Util::Settings* settings = Util::AppSettings();
+        const QMap<QString, QMetaMethod> signalOf = {
+            {"vertical_split", QMetaMethod::fromSignal(&Util::Settings::onVerticalSplitChanged)},
+            {"dark_mode", QMetaMethod::fromSignal(&Util::Settings::onDarkModeChanged)},
+            {"antialiasing", QMetaMethod::fromSignal(&Util::Settings::onAntialiasingChanged)},
+            {"open_brd_button", QMetaMethod::fromSignal(&Util::Settings::onOpenBoardButtonChanged)},
+        };
+        QSignalSpy changed(settings, signalOf.value(key));
+        m_overlay->showPage(OverlaySettings::SettingsPage);
+        QWidget* widget = m_overlay->findChild<QWidget*>(control);
+        QVERIFY(widget);
+
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // A user's choice, also of the item already current.
+            for (int again = 0; again < 2; ++again) {
+                combo->setCurrentIndex(choice);
+                emit combo->activated(choice);
+            }
+            QCOMPARE(changed.count(), 2);
+        } else {
+            auto* box = qobject_cast<QCheckBox*>(widget);
+            QVERIFY(box);
+            box->setChecked(!choice);
+            changed.clear();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+            QCOMPARE(box->isChecked(), bool(choice));
+            QCOMPARE(changed.count(), 1);
+        }
+        QCOMPARE(changed.last().at(0).toBool(), value);
+        QCOMPARE(QSettings().value(key).toBool(), value);
+    }
+
+    void coloursReachTheSettings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("fallback");
+        QTest::newRow("no connection") << "noContactColor" << "no_contact_color" << QColor(0x729fcf);
+        QTest::newRow("ground") << "groundColor" << "ground_color" << QColor(0xa9a9a9);
+        QTest::newRow("active") << "activeColor" << "active_color" << QColor(0xef2929);
+    }
+
+    void coloursReachTheSettings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QFETCH(QColor, fallback);
+        Util::Settings* settings = Util::AppSettings();
+        const QMap<QString, QMetaMethod> signalOf = {
+            {"no_contact_color", QMetaMethod::fromSignal(&Util::Settings::onNoContactColorChanged)},
+            {"ground_color", QMetaMethod::fromSignal(&Util::Settings::onGroundColorChanged)},
+            {"active_color", QMetaMethod::fromSignal(&Util::Settings::onActiveColorChanged)},
+        };
+        QSignalSpy changed(settings, signalOf.value(key));
+        auto* swatch = m_overlay->findChild<QPushButton*>(name + QStringLiteral("Button"));
+        auto* reset = m_overlay->findChild<QPushButton*>(name + QStringLiteral("Reset"));
+        QVERIFY(swatch && reset);
+        QCOMPARE(swatchColor(swatch), fallback);
+        m_overlay->showPage(OverlaySettings::SettingsPage);
+
+        // Cancelled: nothing changes.
+        QColor offered;
+        whenModal([&offered](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            QVERIFY(dialog);
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(Qt::green);
+            dialog->reject();
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(offered, fallback);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(swatchColor(swatch), fallback);
+        QVERIFY(!QSettings().contains(key));
+
+        // Chosen: stored, announced and shown.
+        const QColor chosen(12, 200, 99);
+        whenModal([chosen](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(chosen);
+            dialog->accept();
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).value<QColor>(), chosen);
+        QCOMPARE(QSettings().value(key).value<QColor>(), chosen);
+        QCOMPARE(swatchColor(swatch), chosen);
+
+        // The next dialog starts from the colour now in effect.
+        whenModal([&offered](QWidget* modal) {
+            offered = static_cast<QColorDialog*>(modal)->currentColor();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(offered, chosen);
+
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last().at(0).value<QColor>(), fallback);
+        QCOMPARE(swatchColor(swatch), fallback);
+        QCOMPARE(QSettings().value(key).value<QColor>(), fallback);
+    }
+
+    void languageChoiceIsStoredOnlyWhenItLoads()
+    {
+        auto* box = m_overlay->findChild<QComboBox*>(QStringLiteral("languageBox"));
+        QVERIFY(box);
+        QCOMPARE(box->count(), Norvane::LanguageList()->size());
+        QCOMPARE(box->currentData().toString(), QStringLiteral("en"));
+        const int german = box->findData(QStringLiteral("de"));
+        const int english = box->findData(QStringLiteral("en"));
+        QCOMPARE(box->itemText(german), QStringLiteral("Deutsch"));
+
+        box->setCurrentIndex(german);
+        emit box->activated(german);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+        QCOMPARE(qApp->translate("MainToolBar", "View"), QStringLiteral("Ansicht"));
+
+        // A language whose translation cannot be had: logged, not stored,
+        // and the choice shown goes back to the language in effect.
+        const int broken = box->findData(QStringLiteral("fr"));
+        box->setItemData(broken, QStringLiteral("zz"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"zz\" is no interface language")));
+        box->setCurrentIndex(broken);
+        emit box->activated(broken);
+        QCOMPARE(box->currentIndex(), german);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+        QCOMPARE(qApp->translate("MainToolBar", "View"), QStringLiteral("Ansicht"));
+
+        box->setCurrentIndex(english);
+        emit box->activated(english);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+        QCOMPARE(qApp->translate("MainToolBar", "View"), QStringLiteral("View"));
+    }
+
+    void unknownStoredLanguageShowsEnglishAndWritesNothing()
+    {
+        m_window.reset();
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("tlh"));
+        m_window = std::make_unique<QWidget>();
+        m_overlay = new OverlaySettings(m_window.get());
+        auto* box = m_overlay->findChild<QComboBox*>(QStringLiteral("languageBox"));
+        QCOMPARE(box->currentData().toString(), QStringLiteral("en"));
+        QCOMPARE(settingsKeys(), QStringList{"language"});
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("tlh"));
+    }
+
+    void retranslatesOnLanguageChange()
+    {
+        auto* box = m_overlay->findChild<QComboBox*>(QStringLiteral("languageBox"));
+        const int german = box->findData(QStringLiteral("de"));
+        const QString about = m_overlay->categoryList->model()->index(0, 0).data().toString();
+        const QString settingsText = qApp->translate("OverlaySettings", "Settings");
+        emit box->activated(german);
+        // The language change arrives through the event loop.
+        QTRY_COMPARE(m_overlay->categoryList->model()->index(1, 0).data().toString(), settingsText);
+        QCOMPARE(m_overlay->categoryList->model()->index(0, 0).data().toString(),
+                 qApp->translate("OverlaySettings", "About"));
+        emit box->activated(box->findData(QStringLiteral("en")));
+        QTRY_COMPARE(m_overlay->categoryList->model()->index(0, 0).data().toString(), about);
+    }
+
+    void schematicFolderIsChosenAndShown()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QSettings().setValue(QStringLiteral("cfg_schematic_folder"), first.path());
+        m_window.reset();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 700);
+        m_overlay = new OverlaySettings(m_window.get());
+        m_window->show();
+        m_overlay->showPage(OverlaySettings::SchematicsPage);
+        auto* field = m_overlay->findChild<QLineEdit*>(QStringLiteral("schematicFolderEdit"));
+        auto* browse = m_overlay->findChild<QPushButton*>(QStringLiteral("schematicFolderBrowse"));
+        QVERIFY(field && browse);
+        QCOMPARE(field->text(), first.path());
+        QVERIFY(!field->isEnabled());
+
+        for (int round = 0; round < 2; ++round) {
+            QString startedIn;
+            whenModal([&startedIn, &second](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                startedIn = dialog->directory().absolutePath();
+                dialog->setDirectory(second.path());
+                dialog->selectFile(second.path());
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            QTest::mouseClick(browse, Qt::LeftButton);
+            // Each dialog starts in the folder stored when the page was built.
+            QCOMPARE(startedIn, QDir(first.path()).absolutePath());
+            QCOMPARE(field->text(), second.path());
+            QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(), second.path());
+        }
+
+        whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(field->text(), second.path());
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(), second.path());
+    }
+
+    void boardFilesAreChosenShownAndUpdated()
+    {
+        // One row per catalog board with an id, in catalog order; tablets have none.
+        QList<NorvaneFileId> ids;
+        for (const NorvaneFile& file : *BoardFileList()) {
+            if (file.id != NorvaneFileId(-1) && !ids.contains(file.id))
+                ids << file.id;
+        }
+        QVERIFY(!ids.isEmpty());
+        QCOMPARE(m_overlay->schematicPathEdits.keys().size(), ids.size());
+        QVERIFY(!m_overlay->schematicPathEdits.contains(NorvaneFileId(-1)));
+
+        const NorvaneFileId id = ids.first();
+        QLineEdit* field = m_overlay->schematicPathEdits.value(id);
+        QVERIFY(field);
+        QVERIFY(!field->isEnabled());
+        QGridLayout* grid = nullptr;
+        for (QGridLayout* g : m_overlay->findChildren<QGridLayout*>()) {
+            if (g->indexOf(field) >= 0)
+                grid = g;
+        }
+        QVERIFY(grid);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+        auto* browse = qobject_cast<QPushButton*>(grid->itemAtPosition(row, 2)->widget());
+        QVERIFY(browse);
+        QCOMPARE(browse->text(), QStringLiteral("Browse") + QChar(0x2026));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("board.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+        QString proposed;
+        whenModal([&proposed, &dir, pdf](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            proposed = dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1);
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_overlay->showPage(OverlaySettings::SchematicsPage);
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(proposed, schematicId(id) + QStringLiteral(".pdf"));
+        QCOMPARE(field->text(), pdf);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + schematicId(id)).toString(), pdf);
+
+        // From outside: a known id shows the path, an unknown one changes nothing.
+        const QStringList before = [this]() {
+            QStringList texts;
+            for (QLineEdit* edit : qAsConst(m_overlay->schematicPathEdits))
+                texts << edit->text();
+            return texts;
+        }();
+        m_overlay->updateSchematicFilePath(id, QStringLiteral("/elsewhere/board.pdf"));
+        QCOMPARE(field->text(), QStringLiteral("/elsewhere/board.pdf"));
+        m_overlay->updateSchematicFilePath(id, pdf);
+        m_overlay->updateSchematicFilePath(NorvaneFileId(-1), QStringLiteral("/tablet.pdf"));
+        m_overlay->updateSchematicFilePath(NorvaneFileId(999999), QStringLiteral("/unknown.pdf"));
+        QStringList after;
+        for (QLineEdit* edit : qAsConst(m_overlay->schematicPathEdits))
+            after << edit->text();
+        QCOMPARE(after, before);
+        // Showing writes nothing.
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + schematicId(id)).toString(), pdf);
+    }
+
+    void helpButtonExplainsOnHover()
+    {
+        m_overlay->showPage(OverlaySettings::SchematicsPage);
+        HelpButton* help = m_overlay->helpButton;
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->isEnabled());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(help, &enter);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QStringLiteral("<h2>How we search for schematics</h2>")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("<tr><td>iPhone X [Qualcomm]</td><td>&nbsp;iphone_x.pdf</td></tr>")));
+        QCOMPARE(help->cursor().shape(), Qt::WhatsThisCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(help, &leave);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    void changelogShowsItsHeadings()
+    {
+        QFile source(QStringLiteral(":/CHANGELOG.md"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QList<QPair<int, QString>> expected;
+        for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
+            const int level = line.indexOf(QLatin1Char(' '));
+            if (line.startsWith(QLatin1Char('#')) && level > 0 && line.left(level) == QString(level, QLatin1Char('#')))
+                expected.append({level, line.mid(level + 1).trimmed()});
+        }
+        // One section per version, newest first: the program's own is on top.
+        QVERIFY(expected.size() >= 3);
+        QCOMPARE(expected.at(0), qMakePair(1, QStringLiteral("Changelog")));
+        QCOMPARE(expected.at(1).first, 2);
+        QVERIFY2(expected.at(1).second.startsWith(QStringLiteral("[") + AppVersion.toString() + QStringLiteral("] - ")),
+                 qPrintable(expected.at(1).second));
+
+        auto* browser = m_overlay->findChild<QTextBrowser*>(QStringLiteral("changelogText"));
+        QVERIFY(browser);
+        QList<QPair<int, QString>> shown;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0)
+                shown.append({block.blockFormat().headingLevel(), block.text()});
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(browser->textInteractionFlags(), Qt::NoTextInteraction);
+    }
+
+    void unreadableChangelogIsLoggedAndEmpty()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("changelog .*missing\\.md cannot be read")));
+        QVERIFY(OverlaySettings::changelogHtml(QStringLiteral(":/missing.md")).isEmpty());
+    }
+};
+
+QTEST_MAIN(OverlaySettingsTest)
+
+#include "overlaysettingstest.moc"
