@@ -94,7 +94,8 @@ void BoardDrawing::init()
     m_frameItem = nullptr;
     m_hoveredOutline = nullptr;
     m_zoomLevel = 1.0;
-    m_texts.clear();
+    for (QVector<TextEntry>& group : m_texts)
+        group.clear();
     m_textsValid = false;
     // A pending line lived in the scene the caller cleared, which deleted it.
     m_rubberLine = nullptr;
@@ -201,32 +202,42 @@ bool BoardDrawing::componentNameShown(double pointSize, double zoomLevel, bool s
     return isBig ? big : small;
 }
 
-template<typename Fn> void BoardDrawing::forEachText(Fn fn)
+void BoardDrawing::gatherTexts()
 {
-    if (!scene())
-        return;
     // Texts are made with their board, between init() and the fit that ends
     // a load, and die only when the scene is cleared for the next board.
-    if (!m_textsValid || m_textsScene != scene()) {
-        m_texts.clear();
-        // Qt::SortOrder(-1) asks the scene index for its items unsorted:
-        // sorting a whole board by stacking order costs far more than the
-        // walk, and the walk does not care about order.
-        const QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
-        for (QGraphicsItem* item : all) {
-            // Recognise texts by number first: most of a board's items are pads.
-            if (item->type() != BoardGraphicsItem::TextType)
-                continue;
-            if (BoardGraphicsItem* text = BoardGraphicsItem::cast(item)) {
-                const BoardItem* record = text->boardItem();
-                m_texts.append({text, int(record->attr), record->w});
-            }
+    if (m_textsValid && m_textsScene == scene())
+        return;
+    for (QVector<TextEntry>& group : m_texts)
+        group.clear();
+    for (bool& valid : m_appliedValid)
+        valid = false;
+    m_textsScene = scene();
+    m_textsValid = true;
+    if (!scene())
+        return;
+    // Qt::SortOrder(-1) asks the scene index for its items unsorted:
+    // sorting a whole board by stacking order costs far more than the
+    // walk, and the walk does not care about order.
+    const QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
+    for (QGraphicsItem* item : all) {
+        // Recognise texts by number first: most of a board's items are pads.
+        if (item->type() != BoardGraphicsItem::TextType)
+            continue;
+        BoardGraphicsItem* text = BoardGraphicsItem::cast(item);
+        const BoardItem* record = text->boardItem();
+        const TextEntry entry{text, int(record->attr), record->w};
+        switch (entry.attr) {
+        case BoardItem::ValueMarker: // shown and hidden by the main window
+            break;
+        case BoardItem::NotConnected: // component name label
+            m_texts[entry.pointSize > 20.0 ? BigNames : SmallNames].append(entry);
+            break;
+        default:
+            m_texts[PinTexts].append(entry);
+            break;
         }
-        m_textsScene = scene();
-        m_textsValid = true;
     }
-    for (const TextEntry& entry : qAsConst(m_texts))
-        fn(entry);
 }
 
 void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
@@ -244,44 +255,53 @@ void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
         text->hide();
 }
 
+void BoardDrawing::applyGroup(TextGroup group, bool shown)
+{
+    if (m_appliedValid[group] && m_applied[group] == shown)
+        return;
+    const bool names = group != PinTexts;
+    for (const TextEntry& text : qAsConst(m_texts[group])) {
+        if (names && text.item->opacity() != 0.7)
+            text.item->setOpacity(0.7);
+        setTextShown(text.item, shown);
+    }
+    m_applied[group] = shown;
+    m_appliedValid[group] = true;
+}
+
 void BoardDrawing::applyTextVisibility()
 {
     const Util::Settings* settings = Util::AppSettings();
-    const bool pins = pinTextShown(m_zoomLevel, settings->showPinName());
     const bool names = settings->showComponentName();
-    forEachText([&](const TextEntry& text) {
-        switch (text.attr) {
-        case BoardItem::NotConnected: // component name label
-            if (text.item->opacity() != 0.7)
-                text.item->setOpacity(0.7);
-            setTextShown(text.item,
-                         componentNameShown(text.pointSize, m_zoomLevel, names, NameRule::Zoom));
-            break;
-        case BoardItem::ValueMarker: // shown and hidden by the main window
-            break;
-        default:
-            setTextShown(text.item, pins);
-            break;
-        }
-    });
+    gatherTexts();
+    applyGroup(PinTexts, pinTextShown(m_zoomLevel, settings->showPinName()));
+    // The component rule at zoom: above 20 points the big rule, else the
+    // small one (21 and 10 stand for any size of the group).
+    applyGroup(BigNames, componentNameShown(21.0, m_zoomLevel, names, NameRule::Zoom));
+    applyGroup(SmallNames, componentNameShown(10.0, m_zoomLevel, names, NameRule::Zoom));
 }
 
 void BoardDrawing::onShowPinNameChanged(bool show)
 {
+    gatherTexts();
     const bool pins = pinTextShown(m_zoomLevel, show);
-    forEachText([&](const TextEntry& text) {
-        if (text.attr != BoardItem::NotConnected && text.attr != BoardItem::ValueMarker)
-            setTextShown(text.item, pins);
-    });
+    for (const TextEntry& text : qAsConst(m_texts[PinTexts]))
+        setTextShown(text.item, pins);
+    m_applied[PinTexts] = pins;
+    m_appliedValid[PinTexts] = true;
 }
 
 void BoardDrawing::onShowComponentNameChanged(bool show)
 {
-    forEachText([&](const TextEntry& text) {
-        if (text.attr == BoardItem::NotConnected)
+    gatherTexts();
+    for (TextGroup group : {BigNames, SmallNames}) {
+        for (const TextEntry& text : qAsConst(m_texts[group]))
             setTextShown(text.item, componentNameShown(text.pointSize, m_zoomLevel, show,
                                                        NameRule::SettingChange));
-    });
+        // Labels of exactly 20 points follow another rule here than at
+        // zoom: the next zoom step decides the group afresh.
+        m_appliedValid[group] = false;
+    }
 }
 
 // --- settings ---------------------------------------------------------------

@@ -101,7 +101,6 @@ private:
     void onAntialiasingChanged(bool on);
     void onShowPinNameChanged(bool show);
     void onShowComponentNameChanged(bool show);
-    template<typename Fn> void forEachText(Fn fn);
     static void setTextShown(BoardGraphicsItem* text, bool shown);
     // The pad a rubber line starts from: the first clickable item that is
     // not a value marker.
@@ -128,9 +127,19 @@ private:
         int attr;
         double pointSize;
     };
-    QVector<TextEntry> m_texts;
+    // Grouped by the rule that decides them: pin and net texts, component
+    // names above 20 points, and the others (value markers are left out).
+    enum TextGroup { PinTexts, BigNames, SmallNames, TextGroupCount };
+    QVector<TextEntry> m_texts[TextGroupCount];
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
+    void gatherTexts();
+    void applyGroup(TextGroup group, bool shown);
+    // What the zoom rules last applied to each group. A zoom step that
+    // leaves a group's rule as it was touches none of its texts: most steps
+    // change nothing, and a step across a threshold changes one group.
+    bool m_applied[TextGroupCount] = {};
+    bool m_appliedValid[TextGroupCount] = {};
 };
 
 #endif

@@ -145,13 +145,18 @@ QVariant MyGraphicsTextItem::itemChange(GraphicsItemChange change, const QVarian
 }
 
 BoardGraphicsText::BoardGraphicsText(BoardItem* item)
+    : BoardGraphicsText(item, item->w)
+{
+}
+
+BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize)
     : BoardGraphicsItem(item)
 {
     m_graphicsText = new MyGraphicsTextItem(item, this);
     setFlag(ItemHasNoContents);
 
     m_graphicsText->setFont(
-        TextCaches::instance()->font(item->w, item->attr == BoardItem::NotConnected));
+        TextCaches::instance()->font(fontSize, item->attr == BoardItem::NotConnected));
     m_graphicsText->setPos(item->x, item->y);
     m_graphicsText->setRotation(item->rotation);
 
@@ -173,9 +178,23 @@ BoardGraphicsText::BoardGraphicsText(BoardItem* item)
 }
 
 BoardGraphicsText::BoardGraphicsText(std::unique_ptr<BoardItem> label)
-    : BoardGraphicsText(label.get())
+    : BoardGraphicsText(label.get(), labelFontSize(label->w))
 {
     m_label = std::move(label);
+}
+
+qreal BoardGraphicsText::labelFontSize(qreal fitted)
+{
+    // Every distinct font size is a font engine of its own in Qt's font
+    // cache, which walks all its engines as it grows: a board whose labels
+    // each had their own size (a crafted file of spread-out parts) made the
+    // load quadratic and took gigabytes. Labels share their size per step
+    // of 1/32 octave, at most 1.1% off the fitted size, and are kept within
+    // sizes a screen can show.
+    if (!(fitted > 0) || !std::isfinite(fitted))
+        return fitted;
+    const qreal clamped = qBound(MinLabelFontSize, fitted, MaxLabelFontSize);
+    return std::exp2(std::round(std::log2(clamped) * LabelSizeSteps) / LabelSizeSteps);
 }
 
 BoardGraphicsText::~BoardGraphicsText()

@@ -56,7 +56,18 @@ public:
     // Number of distinct fonts the text items have made so far.
     static int fontsMade();
 
+    // The font size a label (a text a pad or an outline writes) is set in,
+    // for its fitted size: the nearest of LabelSizeSteps steps per octave,
+    // within MinLabelFontSize and MaxLabelFontSize points. The record keeps
+    // the fitted size; the zoom rules read that.
+    static qreal labelFontSize(qreal fitted);
+    static constexpr int LabelSizeSteps = 32;
+    static constexpr qreal MinLabelFontSize = 1.0 / 64;
+    static constexpr qreal MaxLabelFontSize = 1 << 20;
+
 private:
+    BoardGraphicsText(BoardItem* item, qreal fontSize);
+
     std::unique_ptr<BoardItem> m_label;
     MyGraphicsTextItem* m_graphicsText = nullptr;
 };

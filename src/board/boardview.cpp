@@ -28,6 +28,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kProgressMaximum = 20000;
@@ -284,7 +287,8 @@ void BoardView::LoadFileBRD(const QString& path)
 
 void BoardView::fitToBoard()
 {
-    for (BoardDrawing* d : drawings) {
+    for (int side = 0; side < 2; ++side) {
+        BoardDrawing* d = drawings[side];
         // The board outline bounds what there is to see. Without a scene
         // rectangle of its own the scene works it out from every item, a
         // full pass over a board of 300,000 items at each fit.
@@ -293,8 +297,41 @@ void BoardView::fitToBoard()
             const qreal margin = 0.1 * std::max(board.width(), board.height());
             d->scene()->setSceneRect(board.adjusted(-margin, -margin, margin, margin));
         }
+        d->scene()->setBspTreeDepth(indexDepth(BoardSide(side), d->scene()->sceneRect()));
         d->zoomReset(true);
     }
+}
+
+int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
+{
+    // The scene's index splits the board into about as many cells as it
+    // has items and files each item in every cell it touches. On a real
+    // board items are small; a crafted file of spread-out parts has
+    // thousands of parts each covering much of the board, and each would be
+    // filed in a good part of the cells: memory and time quadratic in the
+    // parts. So fewer cells when the items cover the board many times over,
+    // keeping the filed entries within a few times the items. Estimated from
+    // the records: each makes an item of its size and labels within it.
+    const double boardArea = sceneRect.width() * sceneRect.height();
+    qint64 items = 0;
+    double covered = 0;
+    for (const auto& record : boardItems) {
+        if (record->side != side)
+            continue;
+        items += 2;
+        const bool ring = record->shape == 7;
+        const double w = std::abs(ring ? 2 * record->rx : record->w);
+        const double h = std::abs(ring ? 2 * record->ry : record->h);
+        if (std::isfinite(w) && std::isfinite(h))
+            covered += 2 * std::min(w * h, boardArea);
+    }
+    if (items == 0 || !(boardArea > 0))
+        return 0; // Qt's own choice
+    const double coverage = covered / boardArea;
+    const int automatic = std::max(5, int(std::ceil(std::log2(double(items)))));
+    const double cells = 8.0 * double(items) / std::max(coverage, 1e-9);
+    const int bounded = std::max(1, int(std::floor(std::log2(cells))));
+    return std::min(automatic, bounded);
 }
 
 void BoardView::finishLoad()

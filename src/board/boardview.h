@@ -116,6 +116,7 @@ private:
     void fitToBoard();
     void finishLoad();
     bool isMirrored(const BoardItem* item, bool followsBoard) const;
+    int indexDepth(BoardSide side, const QRectF& sceneRect) const;
 
     // The records of the loaded board, in reading order; the scene items
     // point into them, so they are freed only after the scenes are cleared.

@@ -54,9 +54,13 @@ bool readNumber(const char* p, int n, int64_t min, int64_t max, int64_t* out)
     return true;
 }
 
+// The four sides of the frame a pin can lie beyond.
+enum FrameSide { LeftOfFrame, RightOfFrame, AboveFrame, BelowFrame, FrameSideCount };
+
 enum IssueKind {
     ShortLine,
     PinWithoutPart,
+    BadNumber,
     IssueKindCount,
 };
 
@@ -69,6 +73,8 @@ struct BRDFileParser::Fields {
     Field field[MaxFields];
     int count = 0;
     QByteArray storage; // the collapsed line, for lines that are not ASCII
+    // Numbers of this line that were no number or out of range (read as 0).
+    mutable int badNumbers = 0;
 
     const Field& operator[](int i) const { return field[i]; }
 
@@ -77,25 +83,28 @@ struct BRDFileParser::Fields {
     int32_t toInt(int i) const
     {
         int64_t v = 0;
-        return readNumber(field[i].data, field[i].size, std::numeric_limits<int32_t>::min(),
-                          std::numeric_limits<int32_t>::max(), &v)
-                   ? int32_t(v)
-                   : 0;
+        if (readNumber(field[i].data, field[i].size, std::numeric_limits<int32_t>::min(),
+                       std::numeric_limits<int32_t>::max(), &v))
+            return int32_t(v);
+        ++badNumbers;
+        return 0;
     }
 
     uint32_t toUInt(int i) const
     {
         int64_t v = 0;
         const Field& f = field[i];
-        if (f.size > 0 && f.data[0] == '-')
-            return 0;
-        return readNumber(f.data, f.size, 0, std::numeric_limits<uint32_t>::max(), &v) ? uint32_t(v)
-                                                                                       : 0;
+        if (!(f.size > 0 && f.data[0] == '-')
+            && readNumber(f.data, f.size, 0, std::numeric_limits<uint32_t>::max(), &v))
+            return uint32_t(v);
+        ++badNumbers;
+        return 0;
     }
 
     void split(const char* p, int n)
     {
         count = 0;
+        badNumbers = 0;
         int i = 0;
         while (i < n && count < MaxFields) {
             while (i < n && isAsciiSpace(p[i]))
@@ -130,11 +139,15 @@ struct BRDFileParser::Issues {
     int count[IssueKindCount] = {};
     int firstLine[IssueKindCount] = {};
     bool anySection = false;
+    // Parsing stopped: the pins read so far already need more memory than a
+    // board may take.
+    bool overBudget = false;
 
-    void note(IssueKind kind, int line)
+    void note(IssueKind kind, int line, int times = 1)
     {
-        if (count[kind]++ == 0)
+        if (count[kind] == 0)
             firstLine[kind] = line;
+        count[kind] += times;
     }
 };
 
@@ -194,6 +207,25 @@ bool BRDFileParser::loadFromFile(const QString& path)
 
     Issues issues;
     parse(data, issues);
+    data.clear();
+
+    const qint64 needed = issues.overBudget ? -1 : estimatedMemory();
+    if (issues.overBudget || needed > MemoryBudget) {
+        const int pins = m_pinsRead;
+        const int partCount = parts.size();
+        clear();
+        warn(needed < 0
+                 ? QStringLiteral("too large: %1 parts and %2 pins read so far already need more "
+                                  "than the %3 MiB a board may use; nothing read")
+                       .arg(partCount)
+                       .arg(pins)
+                       .arg(MemoryBudget >> 20)
+                 : QStringLiteral("the board would need about %1 MiB, more than the %2 MiB a "
+                                  "board may use; nothing read")
+                       .arg(needed >> 20)
+                       .arg(MemoryBudget >> 20));
+        return true;
+    }
 
     QStringList problems;
     if (!issues.anySection) {
@@ -215,6 +247,11 @@ bool BRDFileParser::loadFromFile(const QString& path)
         problems << QStringLiteral("skipped %1 line(s) with too few fields (first: line %2)")
                         .arg(issues.count[ShortLine])
                         .arg(issues.firstLine[ShortLine]);
+    if (issues.count[BadNumber] > 0)
+        problems << QStringLiteral("read %1 field(s) that are no number or out of range as 0 "
+                                   "(first: line %2)")
+                        .arg(issues.count[BadNumber])
+                        .arg(issues.firstLine[BadNumber]);
     if (issues.count[PinWithoutPart] > 0)
         problems << QStringLiteral("skipped %1 pin(s) whose part number names no part read "
                                    "before them (first: line %2)")
@@ -244,6 +281,41 @@ bool BRDFileParser::loadFromFile(const QString& path)
     if (!problems.isEmpty())
         warn(problems.join(QStringLiteral("; ")));
     return true;
+}
+
+void BRDFileParser::clear()
+{
+    format.clear();
+    parts.clear();
+    nails.clear();
+    nets.clear();
+    frame_min = BoardPoint{0, 0};
+    frame_max = BoardPoint{400000, 400000};
+    m_nets.clear();
+    m_netSlots.clear();
+    m_netKeys.clear();
+    m_pinsRead = 0;
+    m_netIndexValid = false;
+}
+
+qint64 BRDFileParser::estimatedMemory() const
+{
+    // Per element drawn: its record, its scene items and labels, and the
+    // texts each copies (a pad's name and tool tips hold its part's and its
+    // net's names). Texts are UTF-16: two bytes a character.
+    qint64 total = 0;
+    for (const BoardPart& part : parts) {
+        if (part.pins.isEmpty() || part.side == CodeBroken)
+            continue;
+        const int sides = part.side == 0 ? 2 : 1;
+        const qint64 name = part.name.size();
+        qint64 pins = 0;
+        for (const BoardPin& pin : part.pins)
+            pins += PinElementBytes + 2 * (3 * name + 2 * qint64(pin.net.size()) + 64);
+        total += sides * (pins + PartElementBytes + 2 * 4 * name);
+    }
+    total += qint64(format.size()) * FormatPointBytes;
+    return total;
 }
 
 void BRDFileParser::parse(const QByteArray& data, Issues& issues)
@@ -308,6 +380,18 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
             }
             if (!ok)
                 issues.note(partFound ? ShortLine : PinWithoutPart, lineNumber);
+            else if (fields.badNumbers > 0)
+                issues.note(BadNumber, lineNumber, fields.badNumbers);
+            // What the lines read so far will cost at least, checked as they
+            // come: a file of a few bytes per line must not first fill memory
+            // with its lines before it is refused.
+            if (qint64(m_pinsRead) * PinElementBytes + qint64(parts.size()) * PartReadBytes
+                    + qint64(nails.size()) * NailReadBytes
+                    + qint64(format.size()) * FormatPointBytes
+                > MemoryBudget) {
+                issues.overBudget = true;
+                return;
+            }
             continue;
         }
         issues.anySection = true;
@@ -368,6 +452,7 @@ bool BRDFileParser::parsePin(const Fields& fields, bool* partFound)
     pin.net = net.name;
     pin.netNumber = net.number;
     part.pins.append(pin);
+    ++m_pinsRead;
     m_netIndexValid = false;
     return true;
 }
@@ -536,6 +621,16 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
     if (!m_netIndexValid)
         buildNetIndex();
 
+    // Pins outside the frame, per side of the frame they cross: reported
+    // once each with a count, not once per pin (a crafted file has millions).
+    struct Outside {
+        int pins = 0;
+        QString part;
+        QString net;
+    };
+    Outside outsideFrame[FrameSideCount];
+    int partsOutside = 0;
+
     size_t count = 1;
     for (const BoardPart& part : qAsConst(parts)) {
         if (part.side == 0 || part.side == code)
@@ -579,29 +674,22 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             min.y = qMin(min.y, pos.y);
             max.x = qMax(max.x, pos.x);
             max.y = qMax(max.y, pos.y);
-            if (pos.x < frame_min.x) {
-                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
-                           << "] pin.position.x < frame_min.x";
-                outside = true;
-            }
-            if (pos.x > frame_max.x) {
-                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
-                           << "] pin.position.x > frame_max.x";
-                outside = true;
-            }
-            if (pos.y < frame_min.y) {
-                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
-                           << "] pin.position.y < frame_min.y";
-                outside = true;
-            }
-            if (pos.y > frame_max.y) {
-                qWarning() << "Invalid position bounds skipping [" << part.name << ", " << pin.net
-                           << "] pin.position.y > frame_max.y";
+            const bool out[FrameSideCount] = {pos.x < frame_min.x, pos.x > frame_max.x,
+                                              pos.y < frame_min.y, pos.y > frame_max.y};
+            for (int k = 0; k < FrameSideCount; ++k) {
+                if (!out[k])
+                    continue;
+                if (outsideFrame[k].pins++ == 0) {
+                    outsideFrame[k].part = part.name;
+                    outsideFrame[k].net = pin.net;
+                }
                 outside = true;
             }
         }
-        if (outside)
+        if (outside) {
+            ++partsOutside;
             continue;
+        }
 
         // Pins may lie anywhere in the 32-bit range: 64-bit spans, a floating
         // diagonal (dx² overflows 64 bits).
@@ -686,6 +774,20 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         rect->w = double(dx) + double(padWidth) + 8;
         rect->h = double(dy) + double(padHeight) + 8;
         items.push_back(std::move(rect));
+    }
+    static const char* const crossed[FrameSideCount] = {
+        "] pin.position.x < frame_min.x", "] pin.position.x > frame_max.x",
+        "] pin.position.y < frame_min.y", "] pin.position.y > frame_max.y"};
+    for (int k = 0; k < FrameSideCount; ++k) {
+        const Outside& o = outsideFrame[k];
+        if (o.pins == 0)
+            continue;
+        QDebug warning = qWarning();
+        warning << "Invalid position bounds skipping [" << o.part << ", " << o.net << crossed[k];
+        if (o.pins > 1)
+            warning.noquote() << QStringLiteral("(%1 pins in all, %2 part(s) left out on this side)")
+                                     .arg(o.pins)
+                                     .arg(partsOutside);
     }
     return items;
 }

@@ -97,6 +97,18 @@ public:
     // net.
     bool bothSides(BoardSide side, int32_t netNumber);
 
+    // Memory a whole board load may take: the reader's records and both
+    // sides' scene items. A file whose content would need more is refused
+    // with a warning, checked while it is read, before the memory is spent.
+    static constexpr qint64 MemoryBudget = qint64(2) << 30;
+    // What a board load of the parts and pins read would take, by the costs
+    // below (measured on generated boards; see bench/brdload.cpp).
+    qint64 estimatedMemory() const;
+    // Bytes one drawn pin costs (record, pad, pin-number and net-name labels)
+    // besides its texts; one drawn part (outline rectangle and name label).
+    static constexpr qint64 PinElementBytes = 4096;
+    static constexpr qint64 PartElementBytes = 2048;
+
     // What was read. Filled by loadFromFile; read them, do not change them.
     QVector<BoardPoint> format;
     QVector<BoardPart> parts;
@@ -115,6 +127,13 @@ private:
     struct Issues;
 
     void parse(const QByteArray& data, Issues& issues);
+    void clear();
+
+    // Costs of what is read, while reading: a part, a nail, and an outline
+    // point (its text and path on both sides).
+    static constexpr qint64 PartReadBytes = 128;
+    static constexpr qint64 NailReadBytes = 96;
+    static constexpr qint64 FormatPointBytes = 192;
     bool parseFormat(const Fields& fields);
     bool parsePart(const Fields& fields);
     bool parsePin(const Fields& fields, bool* partFound);
@@ -152,6 +171,7 @@ private:
     };
     NetFlags m_netsOffSide[2];
     bool m_netIndexValid = false;
+    int m_pinsRead = 0;
 };
 
 #endif

@@ -55,15 +55,29 @@ void OverlayProgress::setTitle(const QString& title)
 void OverlayProgress::setProgressValue(int value)
 {
     progressBar->setValue(value);
+    m_value = progressBar->value(); // Qt ignores values out of range
 }
 
 void OverlayProgress::setProgressMaximum(int maximum)
 {
     progressBar->setMaximum(maximum);
+    m_value = progressBar->value();
+}
+
+int OverlayProgress::state(int value) const
+{
+    const qint64 range = qint64(progressBar->maximum()) - progressBar->minimum();
+    return range > 0 ? int((qint64(value) - progressBar->minimum()) * BarStates / range) : 0;
 }
 
 void OverlayProgress::Step()
 {
-    progressBar->setValue(progressBar->value() + 1);
-    update();
+    // Like the bar itself: no step beyond the maximum.
+    if (m_value >= progressBar->maximum())
+        return;
+    ++m_value;
+    // The overlay's own content does not change with a step: only the bar
+    // repaints, and only when it shows a different state.
+    if (m_value >= progressBar->maximum() || state(m_value) != state(progressBar->value()))
+        progressBar->setValue(m_value);
 }

@@ -12,6 +12,9 @@ OverlayWidget::OverlayWidget(QWidget* parent, const QColor& background)
 {
     // The whole rectangle is painted opaque; nothing needs erasing first.
     setAttribute(Qt::WA_NoSystemBackground);
+    // ...and nothing under it needs painting: without this Qt repaints the
+    // widgets beneath (a whole board view) whenever the overlay repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent, background.alpha() == 255);
     attachToParent();
     hide();
 }

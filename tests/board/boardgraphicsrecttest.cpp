@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,7 @@ private slots:
     void padWithoutRoomGetsNoLabel();
     void fittingNeverGivesAnInvalidSize_data();
     void fittingNeverGivesAnInvalidSize();
+    void labelsShareFontsWhateverTheirSizes();
     void boardTextIsNotRichText();
     void paintsPadAndLabelLetters_data();
     void paintsPadAndLabelLetters();
@@ -337,9 +340,12 @@ void BoardGraphicsRectTest::labelSizeFitsThePad()
         QVERIFY(net && pin);
         QCOMPARE(net->boardItem()->w, fitted(QStringLiteral("PP3V0_S2"), w, h));
         QCOMPARE(pin->boardItem()->w, fitted(QStringLiteral("2"), w, h));
+        // The letters are set in the shared size step nearest the fitted size.
         for (BoardGraphicsText* l : { net, pin }) {
             const QFont f = static_cast<QGraphicsSimpleTextItem*>(l->graphicsText())->font();
-            QCOMPARE(f.pointSizeF(), l->boardItem()->w);
+            const double w = l->boardItem()->w;
+            QCOMPARE(f.pointSizeF(), BoardGraphicsText::labelFontSize(w));
+            QVERIFY2(std::abs(f.pointSizeF() / w - 1) <= 0.011, qPrintable(QString::number(w)));
         }
     }
 }
@@ -433,6 +439,38 @@ void BoardGraphicsRectTest::boardTextIsNotRichText()
     const QFontMetricsF fm(static_cast<QGraphicsSimpleTextItem*>(net->graphicsText())->font());
     QVERIFY(net->graphicsText()->boundingRect().width()
             >= fm.horizontalAdvance(QStringLiteral("<b>X</b>")) - 1);
+}
+
+void BoardGraphicsRectTest::labelsShareFontsWhateverTheirSizes()
+{
+    // Pads of thousands of distinct sizes, tiny to absurd (a crafted board
+    // of spread-out parts): every distinct font is an engine in Qt's font
+    // cache, so the labels must share a bounded number of them.
+    const int made = BoardGraphicsText::fontsMade();
+    std::vector<std::unique_ptr<BoardItem>> records;
+    std::vector<std::unique_ptr<BoardGraphicsRect>> pads;
+    double side = 0.001;
+    for (int i = 0; i < 4000; ++i, side *= 1.01) {
+        records.push_back(pad(0, 0, side, side));
+        pads.emplace_back(new BoardGraphicsRect(records.back().get(), false));
+    }
+    // 4,000 sizes over 58 octaves; the letters use at most 32 steps an octave
+    // within their 36-octave range, for two texts of one weight.
+    const int fonts = BoardGraphicsText::fontsMade() - made;
+    QVERIFY2(fonts <= 32 * 36 + 2, qPrintable(QString::number(fonts)));
+    QVERIFY(fonts > 100);
+    for (const auto& p : pads) {
+        for (QGraphicsItem* child : p->childItems()) {
+            auto* text = static_cast<BoardGraphicsText*>(child);
+            const double w = text->boardItem()->w;
+            const double size =
+                static_cast<QGraphicsSimpleTextItem*>(text->graphicsText())->font().pointSizeF();
+            const double expected = std::clamp(w, BoardGraphicsText::MinLabelFontSize,
+                                               BoardGraphicsText::MaxLabelFontSize);
+            QVERIFY2(std::abs(size / expected - 1) <= 0.011,
+                     qPrintable(QStringLiteral("%1 for %2").arg(size).arg(w)));
+        }
+    }
 }
 
 void BoardGraphicsRectTest::paintsPadAndLabelLetters_data()

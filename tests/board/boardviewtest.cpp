@@ -497,6 +497,39 @@ private slots:
         QVERIFY(m_view->progressOverlay()->isHidden());
     }
 
+    // Memory follows the pins, however the parts lie. A crafted file whose
+    // parts each spread over the board must not cost more than a few times
+    // an ordinary board of as many pins: the scene's index files each item in
+    // every cell it covers, quadratic in such parts unless the cells follow.
+    void spreadOutPartsCostAboutWhatOrdinaryPartsDo()
+    {
+        QTemporaryDir dir;
+        const int pins = 20000;
+        size_t cost[2] = {};
+        int records[2] = {};
+        for (int spread = 0; spread < 2; ++spread) {
+            const QString path = dir.filePath(QStringLiteral("board%1.brd").arg(spread));
+            QVERIFY(BrdWriter::writeFile(path, spread ? BrdWriter::spreadOutParts(pins)
+                                                      : BrdWriter::syntheticBoard(pins)));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no_such_board"));
+            m_view->Load(fakeEntry(2)); // an empty board to measure from
+            const size_t before = heapInUse();
+            m_view->LoadFileBRD(path);
+            // A query builds the index, as the first paint or hover would.
+            for (int side = 0; side < 2; ++side) {
+                QGraphicsScene* scene = m_view->drawing(BoardSide(side))->scene();
+                scene->items(scene->sceneRect().center());
+            }
+            cost[spread] = heapInUse() - before;
+            records[spread] = int(m_view->records().size());
+        }
+        QVERIFY(records[1] > pins);
+        const double ratio = double(cost[1]) / double(cost[0]);
+        QVERIFY2(ratio < 2.0, qPrintable(QStringLiteral("%1 bytes spread out, %2 ordinary")
+                                             .arg(cost[1])
+                                             .arg(cost[0])));
+    }
+
     void reloadsKeepMemoryFlat()
     {
         QJsonArray e{outline(0, 0, 4000, 3000)};

@@ -1,6 +1,7 @@
 #include "brdwriter.h"
 
 #include <QFile>
+#include <QList>
 
 namespace BrdWriter {
 
@@ -84,6 +85,126 @@ QByteArray syntheticBoard(int pinCount)
     text += "Parts:\n" + parts + '\n';
     text += "Pins:\n" + pins + '\n';
     text += "Nails:\n" + nails;
+    return text;
+}
+
+QByteArray spreadOutParts(int pinCount)
+{
+    // A plain linear congruential generator: the same text on every run and
+    // every platform.
+    quint32 seed = 20240607u;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(range));
+    };
+    const int span = 4000000;
+    QByteArray parts;
+    QByteArray pins;
+    parts.reserve(pinCount * 4);
+    pins.reserve(pinCount * 32);
+    int pin = 0;
+    int part = 0;
+    while (pin < pinCount) {
+        ++part;
+        const int count = 2 + part % 3;
+        static const char* const prefixes[] = {"R", "C", "L", "D"};
+        parts += QByteArray(prefixes[part % 4]) + QByteArray::number(part) + ' '
+                 + QByteArray::number(part % 2 ? 5 : 10) + " 0\n";
+        for (int i = 0; i < count && pin < pinCount; ++i, ++pin) {
+            pins += QByteArray::number(next(span)) + ' ' + QByteArray::number(next(span)) + ' '
+                    + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
+                    + QByteArray::number(pin / 4) + '\n';
+        }
+    }
+    QByteArray text;
+    text.reserve(parts.size() + pins.size() + 200);
+    text += "Format:\n0 0\n" + QByteArray::number(span) + " 0\n" + QByteArray::number(span) + ' '
+            + QByteArray::number(span) + "\n0 " + QByteArray::number(span) + "\n\n";
+    text += "Parts:\n" + parts + '\n';
+    text += "Pins:\n" + pins;
+    return text;
+}
+
+QByteArray manyNets(int pinCount)
+{
+    QByteArray parts;
+    QByteArray pins;
+    parts.reserve(pinCount * 3);
+    pins.reserve(pinCount * 40);
+    const int perPart = 8;
+    const int columns = 1000;
+    for (int pin = 0; pin < pinCount; ++pin) {
+        const int part = pin / perPart + 1;
+        if (pin % perPart == 0)
+            parts += "U" + QByteArray::number(part) + ' ' + QByteArray::number(part % 2 ? 5 : 10)
+                     + " 0\n";
+        const int x = 1000 + ((part - 1) % columns) * 400 + (pin % perPart) * 40;
+        const int y = 1000 + ((part - 1) / columns) * 400;
+        // Names of 4 to about 30 characters.
+        const QByteArray net = "SIG_" + QByteArray::number(pin) + QByteArray(pin % 23, 'X');
+        pins += QByteArray::number(x) + ' ' + QByteArray::number(y) + ' '
+                + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + ' ' + net + '\n';
+    }
+    const int size = 1000 + columns * 400 + 1000;
+    QByteArray text;
+    text += "Format:\n0 0\n" + QByteArray::number(size) + " 0\n" + QByteArray::number(size) + ' '
+            + QByteArray::number(size) + "\n0 " + QByteArray::number(size) + "\n\n";
+    text += "Parts:\n" + parts + '\n';
+    text += "Pins:\n" + pins;
+    return text;
+}
+
+QByteArray tiledBoard(int tilePins, int nx, int ny)
+{
+    // The tile's own sections, read back line by line.
+    const QList<QByteArray> lines = syntheticBoard(tilePins).split('\n');
+    QList<QByteArray> tileParts;
+    QList<QList<QByteArray>> tileLines;
+    enum { None, Parts, Pins } section = None;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("Parts")) {
+            section = Parts;
+        } else if (line.startsWith("Pins")) {
+            section = Pins;
+        } else if (line.startsWith("Nails") || line.startsWith("Format")
+                   || line.startsWith("var_data")) {
+            section = None;
+        } else if (!line.isEmpty() && section == Parts) {
+            tileParts << line;
+        } else if (!line.isEmpty() && section == Pins) {
+            tileLines << line.split(' ');
+        }
+    }
+    const int tileSize = 2000000;
+    QByteArray parts;
+    QByteArray pins;
+    int pinNumber = 0;
+    for (int ty = 0; ty < ny; ++ty) {
+        for (int tx = 0; tx < nx; ++tx) {
+            const int tile = ty * nx + tx;
+            const QByteArray suffix = "_T" + QByteArray::number(tile);
+            const int partBase = tile * tileParts.size();
+            for (const QByteArray& part : tileParts) {
+                const int space = part.indexOf(' ');
+                parts += part.left(space) + suffix + part.mid(space) + '\n';
+            }
+            for (const QList<QByteArray>& f : tileLines) {
+                const QByteArray net = f.at(4) == "GND" || f.at(4).startsWith("NC_")
+                                           ? f.at(4)
+                                           : f.at(4) + suffix;
+                pins += QByteArray::number(f.at(0).toInt() + tx * tileSize) + ' '
+                        + QByteArray::number(f.at(1).toInt() + ty * tileSize) + ' '
+                        + QByteArray::number(++pinNumber) + ' '
+                        + QByteArray::number(f.at(3).toInt() + partBase) + ' ' + net + '\n';
+            }
+        }
+    }
+    QByteArray text;
+    const QByteArray w = QByteArray::number(nx * tileSize);
+    const QByteArray h = QByteArray::number(ny * tileSize);
+    text += "Format:\n0 0\n" + w + " 0\n" + w + ' ' + h + "\n0 " + h + "\n\n";
+    text += "Parts:\n" + parts + '\n';
+    text += "Pins:\n" + pins;
     return text;
 }
 

@@ -26,6 +26,22 @@ bool writeRawFile(const QString& path, const QByteArray& bytes);
 // The same count always gives the same text.
 QByteArray syntheticBoard(int pinCount);
 
+// Decoded text of a board whose parts are spread out: parts of 2 to 4 pins
+// whose pins lie far apart anywhere on a 4,000,000 square, so every part's
+// rectangle covers much of the board. No real board looks like this; a
+// crafted file does, and loading it must still cost memory in proportion to
+// its pins. The same count always gives the same text.
+QByteArray spreadOutParts(int pinCount);
+
+// Decoded text of a board where nearly every pin has a net of its own, with
+// net names of many lengths.
+QByteArray manyNets(int pinCount);
+
+// Decoded text of nx by ny copies of a board of tilePins pins
+// (syntheticBoard), side by side in one frame; each copy's parts and nets
+// get a suffix of their own, as on a panel of boards.
+QByteArray tiledBoard(int tilePins, int nx, int ny);
+
 } // namespace BrdWriter
 
 #endif

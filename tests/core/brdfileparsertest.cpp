@@ -184,43 +184,45 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<int>("pins");
         QTest::addColumn<int>("nails");
+        QTest::addColumn<QString>("warning"); // the one warning, or none when empty
 
         const QByteArray body = "Parts:\nR1 5 0\nPins:\n10 10 1 1 N1\n20 10 2 1 N2\n";
         QTest::newRow("all sections")
             << (Frame + body + "Nails:\n1 10 10 1 N1\n2 20 10 1 N2\n") << 3
-            << QStringList{"R1"} << 2 << 2;
+            << QStringList{"R1"} << 2 << 2 << QString();
         QTest::newRow("text before the first section is skipped")
             << ("R9 5 0\n1 2 3 4 N\nsome words\n" + Frame + body) << 3 << QStringList{"R1"} << 2
-            << 0;
+            << 0 << QString();
         QTest::newRow("var_data lines are not read")
             << ("var_data: 4 1 2 0\n7 7\nR7 5 0\n" + Frame + body) << 3 << QStringList{"R1"} << 2
-            << 0;
+            << 0 << QString();
         QTest::newRow("rest of a section line is not read")
             << QByteArray("Format: 5 5\n0 0\n1000 0\n1000 1000\nParts: R5 5 0\nR1 5 0\n"
                           "Pins: 1 1 1 1 X\n10 10 1 1 N1\n")
-            << 3 << QStringList{"R1"} << 1 << 0;
+            << 3 << QStringList{"R1"} << 1 << 0 << QString();
         QTest::newRow("a word followed by anything opens its section")
             << QByteArray("FormatXY\n0 0\n1000 0\n1000 1000\nPartsList\nR1 5 0\nPinsAndMore\n"
                           "10 10 1 1 N1\n")
-            << 3 << QStringList{"R1"} << 1 << 0;
+            << 3 << QStringList{"R1"} << 1 << 0 << QString();
         QTest::newRow("words are case-sensitive")
             << (Frame + "Parts:\nR1 5 0\nparts 5 0\nPins:\n10 10 1 1 N\n10 20 2 2 N\n") << 3
-            << QStringList{"R1", "parts"} << 2 << 0;
+            << QStringList{"R1", "parts"} << 2 << 0 << QString();
         QTest::newRow("a word after leading space is data")
             << ("Format:\n0 0\n1000 0\n1000 1000\n Parts 7\n" + body) << 4 << QStringList{"R1"}
-            << 2 << 0;
+            << 2 << 0
+            << QStringLiteral("read 1 field(s) that are no number or out of range as 0 (first: line 5)");
         QTest::newRow("sections may come back")
             << (Frame + body + "Parts:\nR2 10 0\nPins:\n30 30 3 2 N3\nFormat:\n0 900\n") << 4
-            << QStringList{"R1", "R2"} << 3 << 0;
+            << QStringList{"R1", "R2"} << 3 << 0 << QString();
         QTest::newRow("empty lines anywhere")
             << ("\n\n" + Frame + "\n\nParts:\n\nR1 5 0\n\nPins:\n10 10 1 1 N1\n\n20 10 2 1 N2\n\n")
-            << 3 << QStringList{"R1"} << 2 << 0;
+            << 3 << QStringList{"R1"} << 2 << 0 << QString();
         QTest::newRow("whitespace collapsed, tabs included")
             << (Frame + "Parts:\n \t R1 \t 5   0  \nPins:\n\t10  10 1\t1   N1 \n") << 3
-            << QStringList{"R1"} << 1 << 0;
+            << QStringList{"R1"} << 1 << 0 << QString();
         QTest::newRow("extra fields ignored")
             << (Frame + "Parts:\nR1 5 0 extra more\nPins:\n10 10 1 1 N1 and more\n") << 3
-            << QStringList{"R1"} << 1 << 0;
+            << QStringList{"R1"} << 1 << 0 << QString();
     }
 
     void sections()
@@ -230,10 +232,16 @@ private slots:
         QFETCH(QStringList, parts);
         QFETCH(int, pins);
         QFETCH(int, nails);
+        QFETCH(QString, warning);
 
         const Loaded board = load(text);
         QVERIFY(board.opened);
-        QCOMPARE(board.warnings, QStringList());
+        if (warning.isEmpty()) {
+            QCOMPARE(board.warnings, QStringList());
+        } else {
+            QCOMPARE(board.warnings.size(), 1);
+            QVERIFY2(board.warnings[0].endsWith(warning), qPrintable(board.warnings[0]));
+        }
         QCOMPARE(board.parser->format.size(), formatPoints);
         QCOMPARE(board.partNames(), parts);
         QCOMPARE(board.pinCount(), pins);
@@ -292,6 +300,11 @@ private slots:
         const Loaded board = load("Format:\n" + field + " 1\n");
         QCOMPARE(board.parser->format.size(), 1);
         QCOMPARE(board.parser->format[0].x, value);
+        // A field that is no number, or one out of range, is a problem of the
+        // file, reported with the rest; a real 0 is not.
+        const bool reported = board.warnings.join(QLatin1Char('\n'))
+                                  .contains(QLatin1String("no number or out of range"));
+        QCOMPARE(reported, value == 0);
     }
 
     // --- nets ---------------------------------------------------------------
@@ -373,24 +386,25 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<bool>("onA");
         QTest::addColumn<bool>("onB");
-        QTest::newRow("0 both") << QByteArray("0") << QByteArray("R1") << true << true;
-        QTest::newRow("1 top") << QByteArray("1") << QByteArray("R1") << true << false;
-        QTest::newRow("2 bottom") << QByteArray("2") << QByteArray("R1") << false << true;
-        QTest::newRow("3 both") << QByteArray("3") << QByteArray("R1") << true << true;
-        QTest::newRow("4 top") << QByteArray("4") << QByteArray("R1") << true << false;
-        QTest::newRow("7 top") << QByteArray("7") << QByteArray("R1") << true << false;
-        QTest::newRow("8 bottom") << QByteArray("8") << QByteArray("R1") << false << true;
+        QTest::addColumn<bool>("badNumber"); // reported as a problem of the file
+        QTest::newRow("0 both") << QByteArray("0") << QByteArray("R1") << true << true << false;
+        QTest::newRow("1 top") << QByteArray("1") << QByteArray("R1") << true << false << false;
+        QTest::newRow("2 bottom") << QByteArray("2") << QByteArray("R1") << false << true << false;
+        QTest::newRow("3 both") << QByteArray("3") << QByteArray("R1") << true << true << false;
+        QTest::newRow("4 top") << QByteArray("4") << QByteArray("R1") << true << false << false;
+        QTest::newRow("7 top") << QByteArray("7") << QByteArray("R1") << true << false << false;
+        QTest::newRow("8 bottom") << QByteArray("8") << QByteArray("R1") << false << true << false;
         QTest::newRow("4294967295 bottom") << QByteArray("4294967295") << QByteArray("R1") << false
-                                          << true;
+                                          << true << false;
         QTest::newRow("beyond 32 bits reads 0") << QByteArray("4294967296") << QByteArray("R1")
-                                                << true << true;
-        QTest::newRow("negative reads 0") << QByteArray("-1") << QByteArray("R1") << true << true;
+                                                << true << true << true;
+        QTest::newRow("negative reads 0") << QByteArray("-1") << QByteArray("R1") << true << true << true;
         QTest::newRow("no number reads 0") << QByteArray("top") << QByteArray("R1") << true
-                                           << true;
-        QTest::newRow("... never shows") << QByteArray("5") << QByteArray("...") << false << false;
+                                           << true << true;
+        QTest::newRow("... never shows") << QByteArray("5") << QByteArray("...") << false << false << false;
         QTest::newRow("... on both never shows") << QByteArray("0") << QByteArray("...") << false
-                                                 << false;
-        QTest::newRow(".... is a name") << QByteArray("5") << QByteArray("....") << true << false;
+                                                 << false << false;
+        QTest::newRow(".... is a name") << QByteArray("5") << QByteArray("....") << true << false << false;
     }
 
     void sideOfPart()
@@ -399,10 +413,16 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(bool, onA);
         QFETCH(bool, onB);
+        QFETCH(bool, badNumber);
 
         const Loaded board =
             load(Frame + "Parts:\n" + name + ' ' + code + " 0\nPins:\n10 10 1 1 N1\n");
-        QCOMPARE(board.warnings, QStringList());
+        QCOMPARE(board.warnings,
+                 badNumber ? QStringList{QStringLiteral(
+                                 "BRD file \"%1\": read 1 field(s) that are no number or out of "
+                                 "range as 0 (first: line 6)")
+                                                 .arg(path())}
+                           : QStringList());
         QCOMPARE(board.pads(0).size(), onA ? 1 : 0);
         QCOMPARE(board.pads(1).size(), onB ? 1 : 0);
         QCOMPARE(board.ofShape(0, 2).size(), onA ? 1 : 0);
@@ -760,10 +780,21 @@ private slots:
             << square << QByteArray("-5 500000 1 1 N1\n")
             << QStringList{head + "pin.position.x < frame_min.x",
                            head + "pin.position.y > frame_max.y"};
-        QTest::newRow("every pin is checked")
+        // Each way out is reported once, with its count: a crafted file with
+        // millions of such pins must not write millions of warnings.
+        QTest::newRow("every pin is checked, each way out reported once")
             << square << QByteArray("-5 10 1 1 N1\n10 10 2 1 N1\n-6 10 3 1 N1\n")
-            << QStringList{head + "pin.position.x < frame_min.x",
-                           head + "pin.position.x < frame_min.x"};
+            << QStringList{head + "pin.position.x < frame_min.x (2 pins in all, 1 part(s) left "
+                                  "out on this side)"};
+        QTest::newRow("many pins out, one warning per way")
+            << square
+            << QByteArray("-5 10 1 1 N1\n-5 -5 2 1 N1\n-5 10 3 1 N1\n-5 -5 4 1 N1\n"
+                          "9999999 10 5 1 N1\n")
+            << QStringList{head + "pin.position.x < frame_min.x (4 pins in all, 1 part(s) left "
+                                  "out on this side)",
+                           head + "pin.position.x > frame_max.x",
+                           head + "pin.position.y < frame_min.y (2 pins in all, 1 part(s) left "
+                                  "out on this side)"};
         QTest::newRow("a wider outline widens the frame")
             << QByteArray("-10 0\n500000 0\n500000 1000\n")
             << QByteArray("500000 10 1 1 N1\n-10 10 2 1 N1\n") << QStringList();
@@ -1027,6 +1058,63 @@ private slots:
         QCOMPARE(pads[2]->w, 15.0);
         QCOMPARE(rects[1]->w, span + 15 + 8);
         QCOMPARE(rects[1]->h, span + 15 + 8);
+    }
+
+    // --- memory budget ---------------------------------------------------
+
+    // Files whose content would take more memory than a board may use are
+    // refused while they are read, with one warning, and nothing is kept.
+    void overBudget_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("warning");
+
+        // Pins of a few bytes each: far more than the budget allows.
+        const qint64 pins = BRDFileParser::MemoryBudget / BRDFileParser::PinElementBytes + 1000;
+        QByteArray many = Frame + "Parts:\nR1 5 0\nPins:\n";
+        many.reserve(int(pins) * 12 + many.size());
+        for (qint64 i = 0; i < pins; ++i)
+            many += "1 1 1 1 N\n";
+        QTest::newRow("too many pins")
+            << many << "too large: 1 parts and \\d+ pins read so far already need more than";
+
+        // A long part name that every pad's name and tool tips copy: a small
+        // file that would take gigabytes.
+        QByteArray longName = Frame + "Parts:\n" + QByteArray(100000, 'R') + " 5 0\nPins:\n";
+        for (int i = 0; i < 20000; ++i)
+            longName += "1 1 1 1 N\n";
+        QTest::newRow("long part name on many pins")
+            << longName << "would need about \\d+ MiB, more than the \\d+ MiB a board may use";
+    }
+
+    void overBudget()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, warning);
+        const Loaded board = load(text);
+        QCOMPARE(board.warnings.size(), 1);
+        QVERIFY2(board.warnings[0].contains(QRegularExpression(warning)),
+                 qPrintable(board.warnings[0]));
+        QVERIFY(board.warnings[0].endsWith(QLatin1String("nothing read")));
+        QVERIFY(board.parser->parts.isEmpty());
+        QVERIFY(board.parser->format.isEmpty());
+        QVERIFY(board.parser->nets.isEmpty());
+        QVERIFY(board.side[0].empty());
+        QVERIFY(board.side[1].empty());
+    }
+
+    // The estimate grows with what a load makes: per drawn pin and part, per
+    // side, and with the names each pad copies.
+    void estimateFollowsTheContent()
+    {
+        const Loaded one = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
+        const Loaded both = load(Frame + "Parts:\nR1 0 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
+        const Loaded longNet =
+            load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 " + QByteArray(1000, 'N') + "\n2 2 2 1 N\n");
+        const qint64 base = one.parser->estimatedMemory();
+        QVERIFY(base >= 2 * BRDFileParser::PinElementBytes + BRDFileParser::PartElementBytes);
+        QVERIFY(both.parser->estimatedMemory() >= 2 * base - 2 * 192 * 3);
+        QVERIFY(longNet.parser->estimatedMemory() >= base + 2 * 2 * 999);
     }
 
     void toBoardItemsWithoutLoadIsEmpty()

@@ -2,6 +2,7 @@
 #include "widgets/overlayprogress.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 
 class OverlayProgressTest : public QObject
@@ -13,6 +14,7 @@ private slots:
     void hidesOnlyAtItsMaximum();
     void stepsHideAtTheLastStep();
     void stepsPastTheMaximumChangeNothing();
+    void stepsCostNothingBeneath();
     void showsTheLoadingTitle();
     void coversItsParent();
     void miniBarIsThinAndTextless();
@@ -58,7 +60,9 @@ void OverlayProgressTest::stepsHideAtTheLastStep()
         for (int i = 0; i < 19999; ++i)
             overlay->Step();
         QVERIFY(overlay->isVisible());
-        QCOMPARE(overlay->progressBar->value(), 19999);
+        QCOMPARE(overlay->progressValue(), 19999);
+        // The bar shows the steps it can show; it lags by less than one state.
+        QVERIFY(19999 - overlay->progressBar->value() < 20000 / OverlayProgress::BarStates);
         overlay->Step();
         QVERIFY(overlay->isHidden());
     }
@@ -76,6 +80,48 @@ void OverlayProgressTest::stepsPastTheMaximumChangeNothing()
     overlay->Step();
     QCOMPARE(overlay->progressBar->value(), 3);
     QVERIFY(overlay->isVisible());
+}
+
+// A sibling under the overlay that counts its paints: the board view a
+// load builds while the overlay steps.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+void OverlayProgressTest::stepsCostNothingBeneath()
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* beneath = new PaintCounter(&parent);
+    beneath->setGeometry(parent.rect());
+    auto* overlay = new OverlayProgress(&parent);
+    overlay->setProgressMaximum(20000);
+    overlay->setProgressValue(0);
+    parent.show();
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCoreApplication::processEvents();
+
+    QSignalSpy changes(overlay->progressBar, &QProgressBar::valueChanged);
+    const int before = beneath->paints;
+    for (int i = 0; i < 19999; ++i) {
+        overlay->Step();
+        if (i % 1000 == 0)
+            overlay->progressBar->repaint(); // what a visible change does
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(beneath->paints, before);
+    // Only the states the bar can show reach it.
+    QVERIFY2(changes.size() <= OverlayProgress::BarStates, qPrintable(QString::number(changes.size())));
+    QVERIFY(changes.size() >= OverlayProgress::BarStates - 2);
+    overlay->Step();
+    QVERIFY(overlay->isHidden());
 }
 
 void OverlayProgressTest::showsTheLoadingTitle()

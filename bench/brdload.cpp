@@ -1,0 +1,194 @@
+// Loads generated .brd boards of 10,000, 30,000 and 100,000 pins through the
+// board view (reader, records and both scenes) and prints time and peak
+// memory per pin, so that growth beyond linear shows: per pin, the biggest
+// board should cost about what the smallest does.
+//
+// Three kinds of board: an ordinary one (parts of a few close pins), one of
+// spread-out parts (every part's rectangle covers much of the board, as a
+// crafted file can have it) and one where nearly every pin has a net of its
+// own. Each load runs in a child process of its own, so its peak memory is
+// its own; a child is limited to ChildMemoryLimit of address space and
+// ChildTimeLimit of time, so a load that would run away is reported as such
+// instead of taking the machine.
+//
+//   bench_brdload              all kinds and sizes
+//   bench_brdload --keep DIR   the same, the boards written into DIR and kept
+//   bench_brdload --one FILE   one load (what the children run)
+//
+// Run under QT_QPA_PLATFORM=offscreen (the default here).
+
+#include "core/support/brdwriter.h"
+#include "testapp.h"
+
+#include "board/boarddrawing.h"
+#include "board/boardview.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr rlim_t ChildMemoryLimit = rlim_t(6) << 30;
+constexpr int ChildTimeLimitMs = 300000;
+
+// A status line of /proc/self/status in KiB ("VmHWM", "VmRSS").
+qint64 statusKiB(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int loadOne(int argc, char* argv[], const QString& path)
+{
+    const rlimit limit{ChildMemoryLimit, ChildMemoryLimit};
+    setrlimit(RLIMIT_AS, &limit);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    TestApp app(argc, argv);
+    QWidget window;
+    window.resize(1400, 800);
+    auto* view = new BoardView(&window, true);
+    view->setGeometry(window.rect());
+    window.show();
+    QCoreApplication::processEvents();
+
+    const qint64 before = statusKiB("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    view->LoadFileBRD(path);
+    const qint64 loadNs = timer.nsecsElapsed();
+    // Then the first picture of both sides, as a user waits for it.
+    for (int side = 0; side < 2; ++side)
+        view->drawing(BoardSide(side))->viewport()->grab();
+    const qint64 drawnNs = timer.nsecsElapsed();
+    std::printf("RESULT %lld %lld %lld %lld %d\n", loadNs, drawnNs, before, statusKiB("VmHWM"),
+                int(view->records().size()));
+    return 0;
+}
+
+struct Result {
+    bool ok = false;
+    QString failure;
+    double loadMs = 0;
+    double drawnMs = 0;
+    double startMiB = 0;
+    double peakMiB = 0;
+    int records = 0;
+};
+
+Result runChild(const QString& path)
+{
+    Result r;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), path});
+    if (!child.waitForFinished(ChildTimeLimitMs)) {
+        child.kill();
+        child.waitForFinished();
+        r.failure = QStringLiteral("did not finish in %1 s").arg(ChildTimeLimitMs / 1000);
+        return r;
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.indexOf("RESULT ");
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || at < 0) {
+        const QByteArray err = child.readAllStandardError().trimmed();
+        r.failure = QStringLiteral("failed (exit %1): %2")
+                        .arg(child.exitCode())
+                        .arg(QString::fromLocal8Bit(err.right(200)));
+        return r;
+    }
+    const QList<QByteArray> f = out.mid(at + 7).split('\n').value(0).split(' ');
+    r.ok = f.size() >= 5;
+    r.loadMs = f.value(0).toLongLong() / 1e6;
+    r.drawnMs = f.value(1).toLongLong() / 1e6;
+    r.startMiB = f.value(2).toLongLong() / 1024.0;
+    r.peakMiB = f.value(3).toLongLong() / 1024.0;
+    r.records = f.value(4).toInt();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--one") == 0)
+        return loadOne(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir temporary;
+    const QStringList args = QCoreApplication::arguments();
+    const int keep = args.indexOf(QStringLiteral("--keep"));
+    const QDir dir(keep > 0 && keep + 1 < args.size() ? args.at(keep + 1) : temporary.path());
+    if (!temporary.isValid() || !dir.exists()) {
+        std::fprintf(stderr, "no temporary directory\n");
+        return 1;
+    }
+    struct Kind {
+        const char* name;
+        QByteArray (*make)(int);
+    };
+    const Kind kinds[] = {
+        {"ordinary parts", &BrdWriter::syntheticBoard},
+        {"spread-out parts", &BrdWriter::spreadOutParts},
+        {"a net per pin", &BrdWriter::manyNets},
+    };
+    const int sizes[] = {10000, 30000, 100000};
+    std::printf("goal: time and peak memory per pin at 100k within 1.5 times those at 10k "
+                "(linear); every load bounded\n");
+    const auto pathOf = [&dir](const Kind& kind, int pins) {
+        return dir.filePath(QStringLiteral("%1-%2.brd").arg(QLatin1String(kind.name)).arg(pins));
+    };
+    QHash<QString, qint64> fileSizes;
+    for (const Kind& kind : kinds) {
+        for (int pins : sizes) {
+            const QByteArray text = kind.make(pins);
+            BrdWriter::writeFile(pathOf(kind, pins), text);
+            fileSizes.insert(pathOf(kind, pins), text.size());
+        }
+    }
+    for (const Kind& kind : kinds) {
+        double firstUs = 0;
+        double firstBytes = 0;
+        for (int pins : sizes) {
+            const QString path = pathOf(kind, pins);
+            const double fileMB = fileSizes.value(path) / 1e6;
+            const Result r = runChild(path);
+            if (!r.ok) {
+                std::printf("%-16s %6d pins (%5.1f MB file): %s\n", kind.name, pins, fileMB,
+                            qPrintable(r.failure));
+                continue;
+            }
+            const double usPerPin = r.drawnMs * 1000.0 / pins;
+            const double bytesPerPin = (r.peakMiB - r.startMiB) * 1048576.0 / pins;
+            if (pins == sizes[0]) {
+                firstUs = usPerPin;
+                firstBytes = bytesPerPin;
+            }
+            std::printf("%-16s %6d pins (%5.1f MB file, %7d records): load %7.0f ms, drawn %7.0f "
+                        "ms = %6.1f us/pin (x%.2f); peak %7.1f MiB, %6.0f B/pin above start "
+                        "(x%.2f)\n",
+                        kind.name, pins, fileMB, r.records, r.loadMs, r.drawnMs,
+                        usPerPin, firstUs > 0 ? usPerPin / firstUs : 0.0, r.peakMiB, bytesPerPin,
+                        firstBytes > 0 ? bytesPerPin / firstBytes : 0.0);
+        }
+    }
+    return 0;
+}
