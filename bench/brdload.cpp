@@ -17,8 +17,8 @@
 //
 // Run under QT_QPA_PLATFORM=offscreen (the default here).
 
-#include "core/support/brdwriter.h"
-#include "testapp.h"
+#include "brdwriter.h"
+#include <QApplication>
 
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
@@ -61,7 +61,7 @@ int loadOne(int argc, char* argv[], const QString& path)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    TestApp app(argc, argv);
+    QApplication app(argc, argv);
     QWidget window;
     window.resize(1400, 800);
     auto* view = new BoardView(&window, true);
