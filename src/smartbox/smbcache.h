@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-class SMBValue;
+struct SMBValue;
 
 // The sets read from or saved into the main SmartBox database, by id. The
 // cache is their one owner: a set lives here until it is removed (erase) or

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-class SMBValue;
+struct SMBValue;
 struct SMBEntry;
 
 // Turning rows, as SQLite hands them over, into records and back: what a

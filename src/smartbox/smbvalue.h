@@ -32,9 +32,8 @@ struct SMBEntry {
 // out of the list but keeps it alive until the set itself is freed, so a
 // label that still shows it never points at freed memory. Sets are not
 // copyable: clone() makes an independent copy with entries of its own.
-class SMBValue final
+struct SMBValue final
 {
-public:
     SMBValue() = default;
     ~SMBValue();
     SMBValue(const SMBValue&) = delete;
