@@ -1,5 +1,6 @@
 #include "smbtestfiles.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -78,4 +79,59 @@ QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+QStringList dumpSets(const QString& path)
+{
+    QStringList result =
+        rawRows(path, QStringLiteral("SELECT 'set', id, board_id, author, description FROM smb_list"));
+    result << rawRows(path, QStringLiteral("SELECT 'entry', id, pin_id, x, y, voltage, current FROM smb_value"));
+    result.sort();
+    return result;
+}
+
+QStringList smbSchema()
+{
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT "
+                           "NULL,author\tTEXT,description\tTEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
+                           "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)")};
+}
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+} // namespace
+
+QStringList insertSet(const QString& id, int board, const QString& author, const QString& name,
+                      int entries, int seed)
+{
+    QStringList statements;
+    statements << QStringLiteral("INSERT INTO smb_list (id, board_id, author, description) VALUES (%1, %2, %3, %4)")
+                      .arg(quoted(id))
+                      .arg(board)
+                      .arg(quoted(author), quoted(name));
+    for (int e = 0; e < entries; ++e) {
+        const int pin = (e % 2 ? 2000000 : 1000000) + seed * 100 + e;
+        statements << QStringLiteral("INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
+                                     "VALUES (%1, %2, %3, %4, %5, %6)")
+                          .arg(quoted(id))
+                          .arg(pin)
+                          .arg(1000.5 + e * 3.25 + seed, 0, 'g', 17)
+                          .arg(2000.25 - e * 1.5 - seed, 0, 'g', 17)
+                          .arg(0.01 * (e + seed), 0, 'g', 17)
+                          .arg(100 + e + seed);
+    }
+    return statements;
+}
+
+QString idFor(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }

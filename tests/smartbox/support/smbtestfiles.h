@@ -19,4 +19,15 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // The file names in a folder, sorted.
 QStringList folderEntries(const QString& folder);
 
+// Every set and entry of a file, sorted, as text: equal dumps, equal data.
+QStringList dumpSets(const QString& path);
+// The two tables as the program creates them.
+QStringList smbSchema();
+// One set row and its entry rows as INSERT statements, the entries made
+// from seed (pins on both sides, fractional places and values).
+QStringList insertSet(const QString& id, int board, const QString& author, const QString& name,
+                      int entries, int seed);
+// A 40-character lowercase hex id made from any text.
+QString idFor(const QString& text);
+
 #endif
