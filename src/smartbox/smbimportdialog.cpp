@@ -121,9 +121,7 @@ QList<const SMBValue*> SMBImportDialog::openFileToImport()
         return {};
     }
     m_fileSets = db.readValues();
-    QList<const SMBValue*> sets;
-    for (const auto& set : m_fileSets)
-        sets.append(set.get());
+    const QList<const SMBValue*> sets = valuePointers(m_fileSets);
     if (sets.isEmpty() && !db.errorString().isEmpty()) {
         showFailure(db.errorString());
         m_empty = true;
