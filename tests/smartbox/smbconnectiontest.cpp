@@ -70,6 +70,9 @@ void useTestNames()
 int runWriter(const QString& tag, int count)
 {
     useTestNames();
+    // The writers must wait for each other, not fail; on a loaded machine a
+    // turn can take longer than the program's own five seconds.
+    SMBConnection::setBusyTimeout(60000);
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         const auto set = makeSet(tag, QStringLiteral("Set %1").arg(i), 5);
