@@ -360,6 +360,118 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>قيمة SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>اسم الخط</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>قيمة الجهد</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>قيمة التيار</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>اللوحة %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>المؤلف</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>فشل التصدير!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>لا توجد قيم للتصدير!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>فشل الاستيراد!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>قاعدة البيانات المستوردة فارغة!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>فتح ملف قاعدة بيانات SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>ملف قاعدة بيانات (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+            <numerusform>عدد صفوف الملف التي تحوي قيمًا غير صالحة ولم تُدرج: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>مجموعات كانت في الملف مسبقًا ولم تُكتب مرة أخرى: %1 من %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>مجموعات كانت محفوظة مسبقًا ولم تُستورد مرة أخرى: %1 من %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>إنشاء عناصر SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>المؤلف</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB-værdi</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaber</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Netnavn</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Spændingsværdi</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Strømværdi</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Printkort %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Eksporten mislykkedes!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Der er ingen værdier at eksportere!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Importen mislykkedes!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Importdatabasen er tom!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Åbn SMB-databasefil</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Databasefil (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n række i filen indeholder ugyldige værdier og vises ikke.</numerusform>
+            <numerusform>%n rækker i filen indeholder ugyldige værdier og vises ikke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>%1 af %2 målesæt fandtes allerede i filen og blev ikke skrevet igen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>%1 af %2 målesæt var allerede gemt og blev ikke importeret igen.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Opret SmartBox-elementer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaber</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Printkort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB-Wert</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Netzname</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Spannungswert</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Stromwert</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Platine %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Keine Werte zum Exportieren!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Die Importdatenbank ist leer!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>SMB-Datenbankdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Datenbankdatei (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n Zeile der Datei enthält ungültige Werte und wird nicht aufgeführt.</numerusform>
+            <numerusform>%n Zeilen der Datei enthalten ungültige Werte und werden nicht aufgeführt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Bereits in der Datei und nicht erneut geschrieben: %1 von %2 Messsätzen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Bereits gespeichert und nicht erneut importiert: %1 von %2 Messsätzen.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>SmartBox-Einträge anlegen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Platine</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Valor SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nombre de línea</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Valor de tensión</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valor de corriente</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Placa %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>¡Error al exportar!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>¡No hay valores que exportar!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>¡Error al importar!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>¡La base de datos de importación está vacía!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Abrir archivo de base de datos SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Archivo de base de datos (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n fila del archivo contiene valores no válidos y no se muestra.</numerusform>
+            <numerusform>%n filas del archivo contienen valores no válidos y no se muestran.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Ya estaban en el archivo y no se volvieron a escribir: %1 de %2 conjuntos.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Ya estaban guardados y no se volvieron a importar: %1 de %2 conjuntos.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Crear elementos SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

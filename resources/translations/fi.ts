@@ -360,6 +360,114 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB-arvo</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Ominaisuudet</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Verkon nimi</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Jännitearvo</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Virta-arvo</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Piirilevy %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vienti</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Tekijä</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Vienti epäonnistui!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Ei vietäviä arvoja!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Tuonti epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Tuotava tietokanta on tyhjä!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Avaa SMB-tietokantatiedosto</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Tietokantatiedosto (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Tuonti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>Tiedoston %n rivillä on virheellisiä arvoja, eikä sitä näytetä.</numerusform>
+            <numerusform>Tiedoston %n rivillä on virheellisiä arvoja, eikä niitä näytetä.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Jo tiedostossa, ei kirjoitettu uudelleen: %1/%2 mittaussarjaa.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Jo tallennettuja, ei tuotu uudelleen: %1/%2 mittaussarjaa.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Luo SmartBox-kohteita</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Ominaisuudet</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Piirilevy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Tekijä</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Valeur SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nom de ligne</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Valeur de tension</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valeur de courant</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Carte %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Échec de l’exportation !</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Aucune valeur à exporter !</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Échec de l’importation !</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>La base à importer est vide !</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Ouvrir un fichier de base SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Fichier de base de données (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n ligne du fichier contient des valeurs non valides et n’est pas affichée.</numerusform>
+            <numerusform>%n lignes du fichier contiennent des valeurs non valides et ne sont pas affichées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Déjà présents dans le fichier, donc non réécrits : %1 sur %2 jeux de mesures.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Déjà enregistrés, donc non réimportés : %1 sur %2 jeux de mesures.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Créer des éléments SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

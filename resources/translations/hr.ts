@@ -179,11 +179,11 @@
     </message>
     <message>
         <source>The pin have contact on both sides.</source>
-        <translation>Pin ima kontakt na obje strane.</translation>
+        <translation>Pin ima kontakt s obje strane.</translation>
     </message>
     <message>
         <source>The pin [%1] have contact on both sides.</source>
-        <translation>Pin [%1] ima kontakt na obje strane.</translation>
+        <translation>Pin [%1] ima kontakt s obje strane.</translation>
     </message>
     <message>
         <source>The pin have contact on side %1 only.</source>
@@ -357,6 +357,115 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” sadrži skup čiji naziv ili autor prelazi ograničenje duljine (%2); iz njega ništa nije pročitano.</translation>
+    </message>
+</context>
+<context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB vrijednost</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Svojstva</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Naziv mreže</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Vrijednost napona</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Vrijednost struje</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Pločica %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvoz</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Izvoz nije uspio!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Nema vrijednosti za izvoz!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Uvoz nije uspio!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Baza podataka za uvoz je prazna!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Otvori datoteku SMB baze podataka</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Datoteka baze podataka (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Uvoz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n redak datoteke sadrži neispravne vrijednosti i nije prikazan.</numerusform>
+            <numerusform>%n retka datoteke sadrže neispravne vrijednosti i nisu prikazana.</numerusform>
+            <numerusform>%n redaka datoteke sadrži neispravne vrijednosti i nije prikazano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Već u datoteci, nije ponovno zapisano: %1 od %2 skupova.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Već spremljeno, nije ponovno uvezeno: %1 od %2 skupova.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Stvori SmartBox stavke</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Svojstva</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Pločica</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,113 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB-érték</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Tulajdonságok</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Hálózat neve</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Feszültségérték</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Áramérték</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Alaplap %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Szerző</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Az exportálás nem sikerült!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Nincs exportálható érték!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Az importálás nem sikerült!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Az importálandó adatbázis üres!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>SMB-adatbázisfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Adatbázisfájl (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importálás</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>A fájl %n sora érvénytelen értékeket tartalmaz, ezért nem jelenik meg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>%2 készletből %1 már benne volt a fájlban, ezeket nem írta újra.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>%2 készletből %1 már el volt mentve, ezeket nem importálta újra.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>SmartBox-elemek létrehozása</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Tulajdonságok</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Alaplap</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Szerző</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

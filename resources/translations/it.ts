@@ -360,6 +360,114 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Valore SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nome linea</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Valore di tensione</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valore di corrente</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Scheda %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Nessun valore da esportare!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Il database da importare è vuoto!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Apri file database SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>File di database (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n riga del file contiene valori non validi e non viene elencata.</numerusform>
+            <numerusform>%n righe del file contengono valori non validi e non vengono elencate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Già presenti nel file e non riscritti: %1 set su %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Già salvati e non reimportati: %1 set su %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Crea elementi SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>តម្លៃ SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>លក្ខណៈសម្បត្តិ</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>ឈ្មោះខ្សែ</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>តម្លៃតង់ស្យុង</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>តម្លៃចរន្ត</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>បន្ទះសៀគ្វី %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>នាំចេញ</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>អ្នកបង្កើត</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ឈ្មោះ</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>ការនាំចេញបានបរាជ័យ!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>គ្មានតម្លៃសម្រាប់នាំចេញទេ!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>ការនាំចូលបានបរាជ័យ!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>មូលដ្ឋានទិន្នន័យសម្រាប់នាំចូលគឺទទេ!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>បើកឯកសារមូលដ្ឋានទិន្នន័យ SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>ឯកសារមូលដ្ឋានទិន្នន័យ (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>នាំចូល</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>ជួរ %n នៃឯកសារមានតម្លៃមិនត្រឹមត្រូវ ហើយមិនត្រូវបានបង្ហាញទេ។</numerusform>
+            <numerusform>ជួរ %n នៃឯកសារមានតម្លៃមិនត្រឹមត្រូវ ហើយមិនត្រូវបានបង្ហាញទេ។</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>សំណុំ %1 ក្នុងចំណោម %2 មានក្នុងឯកសាររួចហើយ ហើយមិនត្រូវបានសរសេរម្តងទៀតទេ។</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>សំណុំ %1 ក្នុងចំណោម %2 ត្រូវបានរក្សាទុករួចហើយ ហើយមិនត្រូវបាននាំចូលម្តងទៀតទេ។</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>បង្កើតធាតុ SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>លក្ខណៈសម្បត្តិ</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>បន្ទះសៀគ្វី</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ឈ្មោះ</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>អ្នកបង្កើត</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

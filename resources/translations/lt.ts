@@ -360,6 +360,115 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB vertė</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Savybės</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Grandinės pavadinimas</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Įtampos vertė</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Srovės vertė</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plokštė %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportas</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autorius</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Eksportuoti nepavyko!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Nėra ką eksportuoti!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Importuoti nepavyko!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Importuojama duomenų bazė tuščia!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Atverti SMB duomenų bazės failą</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Duomenų bazės failas (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n failo eilutė turi netinkamų verčių ir nerodoma.</numerusform>
+            <numerusform>%n failo eilutės turi netinkamų verčių ir nerodomos.</numerusform>
+            <numerusform>%n failo eilučių turi netinkamų verčių ir nerodoma.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Jau buvo faile ir neįrašyta iš naujo: %1 iš %2 rinkinių.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Jau buvo išsaugota ir neimportuota iš naujo: %1 iš %2 rinkinių.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Sukurti SmartBox elementus</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Savybės</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plokštė</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autorius</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,114 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>SMB-verdi</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nettnavn</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Spenningsverdi</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Strømverdi</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Kretskort %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Eksporten mislyktes!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Ingen verdier å eksportere!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Importen mislyktes!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Importdatabasen er tom!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Åpne SMB-databasefil</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Databasefil (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n rad i filen inneholder ugyldige verdier og vises ikke.</numerusform>
+            <numerusform>%n rader i filen inneholder ugyldige verdier og vises ikke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>%1 av %2 sett fantes allerede i filen og ble ikke skrevet på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>%1 av %2 sett var allerede lagret og ble ikke importert på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Opprett SmartBox-elementer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Kretskort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,115 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Wartość SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nazwa sieci</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Wartość napięcia</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Wartość prądu</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Płytka %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Eksport nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Brak wartości do eksportu!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Import nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Importowana baza danych jest pusta!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Otwórz plik bazy danych SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Plik bazy danych (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n wiersz pliku zawiera nieprawidłowe wartości i nie jest wyświetlany.</numerusform>
+            <numerusform>%n wiersze pliku zawierają nieprawidłowe wartości i nie są wyświetlane.</numerusform>
+            <numerusform>%n wierszy pliku zawiera nieprawidłowe wartości; nie są one wyświetlane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Już w pliku, nie zapisano ponownie: %1 z %2 zestawów.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Już zapisane, nie zaimportowano ponownie: %1 z %2 zestawów.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Utwórz elementy SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Płytka</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

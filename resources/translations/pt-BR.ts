@@ -360,6 +360,114 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Valor SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Nome da linha</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Valor de tensão</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valor de corrente</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Placa %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Falha ao exportar!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Não há valores para exportar!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Falha ao importar!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>O banco de dados de importação está vazio!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Abrir arquivo de banco de dados SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Arquivo de banco de dados (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n linha do arquivo contém valores inválidos e não é listada.</numerusform>
+            <numerusform>%n linhas do arquivo contêm valores inválidos e não são listadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Já estavam no arquivo e não foram gravados de novo: %1 de %2 conjuntos.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Já estavam salvos e não foram importados de novo: %1 de %2 conjuntos.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Criar itens SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,115 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Значение SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Имя цепи</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Значение напряжения</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Значение тока</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Плата %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Не удалось экспортировать!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Нет значений для экспорта!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Не удалось импортировать!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Импортируемая база данных пуста!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Открыть файл базы данных SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Файл базы данных (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n строка файла содержит недопустимые значения и не показана.</numerusform>
+            <numerusform>%n строки файла содержат недопустимые значения и не показаны.</numerusform>
+            <numerusform>%n строк файла содержат недопустимые значения и не показаны.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Уже были в файле и не записаны повторно: %1 из %2 наборов.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Уже были сохранены и не импортированы повторно: %1 из %2 наборов.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Создание элементов SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Плата</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -360,6 +360,116 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     </message>
 </context>
 <context>
+    <name>SMBEditDialog</name>
+    <message>
+        <source>SMB Value</source>
+        <translation>Vrednost SMB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Lastnosti</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Ime povezave</translation>
+    </message>
+    <message>
+        <source>Voltage Value</source>
+        <translation>Vrednost napetosti</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Vrednost toka</translation>
+    </message>
+</context>
+<context>
+    <name>SMBImportDialog</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tiskanina %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvoz</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Avtor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Failed to export!</source>
+        <translation>Izvoz ni uspel!</translation>
+    </message>
+    <message>
+        <source>No values to export!</source>
+        <translation>Ni vrednosti za izvoz!</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>Uvoz ni uspel!</translation>
+    </message>
+    <message>
+        <source>Import database is empty!</source>
+        <translation>Zbirka podatkov za uvoz je prazna!</translation>
+    </message>
+    <message>
+        <source>Open SMB Database File</source>
+        <translation>Odpri datoteko zbirke podatkov SMB</translation>
+    </message>
+    <message>
+        <source>Database File (*.db)</source>
+        <translation>Datoteka zbirke podatkov (*.db)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Uvoz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the file hold invalid values and are not listed.</source>
+        <translation>
+            <numerusform>%n vrstica datoteke vsebuje neveljavne vrednosti in ni prikazana.</numerusform>
+            <numerusform>%n vrstici datoteke vsebujeta neveljavne vrednosti in nista prikazani.</numerusform>
+            <numerusform>%n vrstice datoteke vsebujejo neveljavne vrednosti in niso prikazane.</numerusform>
+            <numerusform>%n vrstic datoteke vsebuje neveljavne vrednosti; niso prikazane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already in the file and were not written again.</source>
+        <translation>Že v datoteki, ni bilo znova zapisano: %1 od %2 naborov.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sets were already stored and were not imported again.</source>
+        <translation>Že shranjeno, ni bilo znova uvoženo: %1 od %2 naborov.</translation>
+    </message>
+</context>
+<context>
+    <name>SmbCreateDialog</name>
+    <message>
+        <source>Create SmartBox Items</source>
+        <translation>Ustvari elemente SmartBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Lastnosti</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tiskanina</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Avtor</translation>
+    </message>
+</context>
+<context>
     <name>Util::Settings</name>
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>

@@ -11,6 +11,7 @@
 #include "core/norvane.h"
 #include "core/util.h"
 #include "pdf/qpdfview.h"
+#include "smartbox/smbcreatedialog.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -272,6 +273,10 @@ private slots:
         QVERIFY(!view.isEmpty() && !diode.isEmpty() && !zoomIn.isEmpty() && !pinName.isEmpty() && !phones.isEmpty());
         // The file dialog's title: shown only while it is open.
         QVERIFY(!tr("MainWindow", "Open Board file").isEmpty());
+        // A dialog made now carries its title in the language.
+        const QString createTitle = tr("SmbCreateDialog", "Create SmartBox Items");
+        QVERIFY(!createTitle.isEmpty());
+        QCOMPARE(SmbCreateDialog(NorvaneFileId(2), &window).windowTitle(), createTitle);
 
         QTRY_COMPARE(bar->viewButton()->text(), view);
         QCOMPARE(bar->diodeValuesAction()->text(), diode);
