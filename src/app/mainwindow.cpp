@@ -385,6 +385,7 @@ void MainWindow::showSchematic(bool show)
         QSettings store;
         store.setValue(key, path);
         store.sync();
+        m_overlaySettings->updateSchematicFilePath(m_currentBoardId, path);
     }
     m_pdfWindow->loadAndShowPdf(path);
 }
