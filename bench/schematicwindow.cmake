@@ -1,0 +1,1 @@
+norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/schematicwindow.cpp LIBS Norvane::app Qt5::WidgetsPrivate)

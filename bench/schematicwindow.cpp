@@ -1,0 +1,243 @@
+// The schematic window as the main window drives it, on a generated
+// 150-page schematic made by QPdfWriter (A3 sheets of 3,000 words in 6-point
+// type over a grid of lines) that names the part U4711 once, on page 140:
+//
+//   - pin click to outlined hit painted: the window's pin search for
+//     "U4711-3" until the page with the outline is painted; first on a freshly
+//     opened file (goal under 1 s), then further pin searches of parts named
+//     on pages 140, 75 and 5 (goal under 100 ms each; the engine keeps page
+//     texts while the file is open, within its own memory ceiling);
+//   - docking: from a move of the main window to the schematic window's own
+//     move event (median of 200 moves; goal under 5 ms).
+//
+//   bench_schematicwindow [--rounds N]
+//
+// Run with QT_QPA_PLATFORM=offscreen. The main window's start-up requests
+// are sent to a closed port on 127.0.0.1.
+
+#include "app/app.h"
+#include "app/mainwindow.h"
+#include "app/pdfwindow.h"
+#include "pdf/qpdfdocument.h"
+#include "pdf/qpdfview.h"
+#include "pdf/qpdfview_p.h"
+
+#include <QElapsedTimer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kPages = 150;
+
+// The parts a pin search looks for, and the page (from 0) naming each.
+const QList<QPair<QString, int>> kParts = {{QStringLiteral("U4711"), 139},
+                                           {QStringLiteral("Q8802"), 74},
+                                           {QStringLiteral("L9903"), 4}};
+
+QString wordFor(int n)
+{
+    switch (n % 4) {
+    case 0:
+        return QStringLiteral("R%1").arg(1000 + n % 8999);
+    case 1:
+        return QStringLiteral("C%1_%2").arg(100 + n % 899).arg(n % 7);
+    case 2:
+        return QStringLiteral("PP%1V%2").arg(n % 5).arg(n % 9);
+    default:
+        return QStringLiteral("U%1").arg(n % 4000);
+    }
+}
+
+bool writeSchematic(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(6);
+    int n = 0;
+    for (int page = 0; page < kPages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.setPen(QPen(Qt::gray, 0.3));
+        for (qreal x = 10; x < 1190; x += 20)
+            painter.drawLine(QPointF(x, 8), QPointF(x, 834));
+        for (qreal y = 8; y < 842; y += 20)
+            painter.drawLine(QPointF(10, y), QPointF(1180, y));
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        for (int line = 0; line < 75; ++line) {
+            QStringList words;
+            for (int w = 0; w < 40; ++w)
+                words << wordFor(n++);
+            painter.drawText(QPointF(12, 14 + line * 10.8), words.join(QLatin1Char(' ')));
+        }
+        for (const auto& part : kParts) {
+            if (part.second == page)
+                painter.drawText(QPointF(600, 830), part.first + QStringLiteral(" PMU"));
+        }
+    }
+    return painter.end();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The application object without its own main window; the bench makes one.
+class BenchApp : public Norvane::App
+{
+public:
+    BenchApp(int& argc, char** argv)
+        : Norvane::App(argc, argv, Startup::WithoutMainWindow)
+    {
+    }
+};
+
+class Watch : public QObject
+{
+public:
+    QEvent::Type type;
+    int seen = 0;
+    explicit Watch(QEvent::Type t)
+        : type(t)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            ++seen;
+        return false;
+    }
+};
+
+// Searches the pin and runs the loop until its page is painted with the
+// outline; the time in ms, or -1.
+double pinSearch(PdfWindow& pdf, const QString& pin, int page)
+{
+    QPdfViewPrivate* d = QPdfViewPrivate::get(pdf.view());
+    Watch paints(QEvent::Paint);
+    pdf.view()->viewport()->installEventFilter(&paints);
+    QElapsedTimer timer;
+    timer.start();
+    pdf.findText(pin);
+    int paintsAfterImage = -1;
+    while (timer.elapsed() < 60000) {
+        QCoreApplication::processEvents();
+        if (d->selection.page == page && d->pageCache.contains(page)) {
+            if (paintsAfterImage < 0)
+                paintsAfterImage = paints.seen;
+            pdf.view()->viewport()->repaint();
+            if (paints.seen > paintsAfterImage)
+                return msSince(timer);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QByteArray deadEnd = "http://127.0.0.1:9";
+    for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        qputenv(name, deadEnd);
+    QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    BenchApp app(argc, argv);
+    int rounds = 3;
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--rounds"));
+    if (at >= 0 && at + 1 < args.size())
+        rounds = qMax(1, args.at(at + 1).toInt());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schematic.pdf"));
+    if (!dir.isValid() || !writeSchematic(path)) {
+        std::fprintf(stderr, "could not write the schematic\n");
+        return 1;
+    }
+
+    MainWindow main(nullptr);
+    main.resize(1000, 700);
+    main.move(0, 0);
+    main.show();
+    PdfWindow& pdf = *main.pdfWindow();
+
+    std::vector<double> firsts;
+    std::vector<std::vector<double>> further(kParts.size());
+    for (int r = 0; r < rounds; ++r) {
+        pdf.unload();
+        pdf.loadAndShowPdf(path);
+        QCoreApplication::processEvents();
+        const double first = pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
+        if (first < 0) {
+            std::fprintf(stderr, "the first pin search never showed its hit\n");
+            return 1;
+        }
+        firsts.push_back(first);
+        for (int i = 0; i < kParts.size(); ++i) {
+            pdf.view()->pageNavigation();
+            const double ms = pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
+            if (ms < 0) {
+                std::fprintf(stderr, "pin search for %s failed\n", qPrintable(kParts.at(i).first));
+                return 1;
+            }
+            further[size_t(i)].push_back(ms);
+        }
+    }
+    std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
+    std::printf("pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms\n",
+                median(firsts));
+    for (int i = 0; i < kParts.size(); ++i) {
+        std::printf("further pin search, part on page %3d:                  %8.1f ms   goal < 100 ms\n",
+                    kParts.at(i).second + 1, median(further[size_t(i)]));
+    }
+
+    // Docking
+    Watch moves(QEvent::Move);
+    pdf.installEventFilter(&moves);
+    std::vector<double> docks;
+    for (int i = 0; i < 200; ++i) {
+        const int before = moves.seen;
+        const QPoint to(10 + (i % 2) * 37, 10 + (i % 3) * 11);
+        QElapsedTimer timer;
+        timer.start();
+        main.move(to);
+        while (moves.seen == before && timer.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        if (moves.seen == before) {
+            std::fprintf(stderr, "the schematic window did not follow\n");
+            return 1;
+        }
+        docks.push_back(msSince(timer));
+    }
+    std::printf("docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
+                "%.3f ms)   goal < 5 ms\n",
+                median(docks), *std::max_element(docks.begin(), docks.end()));
+    return 0;
+}
