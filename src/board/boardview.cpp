@@ -282,7 +282,11 @@ void BoardView::LoadFileBRD(const QString& path)
     }
     fitToBoard();
     finishLoad();
-    emit boardLoaded(NorvaneFile());
+    // A board of its own: its SmartBox sets and schematic setting are not
+    // those of any catalog board.
+    NorvaneFile brd;
+    brd.id = kBrdFileBoardId;
+    emit boardLoaded(brd);
 }
 
 void BoardView::fitToBoard()

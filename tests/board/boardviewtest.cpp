@@ -463,7 +463,7 @@ private slots:
         m_view->LoadFileBRD(path);
         QCOMPARE(loaded.size(), 1);
         const NorvaneFile reported = loaded.at(0).at(0).value<NorvaneFile>();
-        QCOMPARE(int(reported.id), 0);
+        QCOMPARE(reported.id, kBrdFileBoardId);
         QVERIFY(reported.title.isEmpty());
         QCOMPARE(m_view->currentBoardId(), -1);
         QVERIFY(!Util::AppSettings()->showGround());

@@ -190,7 +190,7 @@ private slots:
         QVERIFY(answered);
         // The file name, markup included, is shown as it is written.
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | logic <b>board.brd"));
-        QCOMPARE(int(m_window->currentBoardId()), 0);
+        QCOMPARE(m_window->currentBoardId(), kBrdFileBoardId);
         QVERIFY(!m_window->boardView()->graphicsItems.isEmpty());
     }
 
