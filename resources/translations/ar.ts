@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>يتوفر تحديث!
 يُرجى زيارة &lt;a href=&quot;%1&quot;&gt;موقع&lt;/a&gt; Norvane لتنزيله.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>فتح ملف PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>ملف PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>المخططات</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>سجل التغييرات</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane برنامج &lt;b&gt;مجاني&lt;/b&gt;. وجدت خطأً؟ &lt;a href=&quot;%1&quot;&gt;أبلغ عنه&lt;/a&gt;، أو &lt;a href=&quot;%2&quot;&gt;تحدّث إلى صانعيه&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يمكنك دعم عمله &lt;a href=&quot;%3&quot;&gt;شهريًا&lt;/a&gt;، أو &lt;a href=&quot;%4&quot;&gt;بتبرع لمرة واحدة&lt;/a&gt;، أو &lt;a href=&quot;%5&quot;&gt;بالبيتكوين&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;شكرًا لاستخدامك Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>مرحبًا بك في Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>المترجمون:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>العربية: فريق Norvane.&lt;br&gt;الخميرية: فريق Norvane.&lt;br&gt;الكرواتية: فريق Norvane.&lt;br&gt;الدنماركية: فريق Norvane.&lt;br&gt;الفنلندية: فريق Norvane.&lt;br&gt;الفرنسية: فريق Norvane.&lt;br&gt;الألمانية: فريق Norvane.&lt;br&gt;المجرية: فريق Norvane.&lt;br&gt;الإيطالية: فريق Norvane.&lt;br&gt;الليتوانية: فريق Norvane.&lt;br&gt;النرويجية (بوكمول): فريق Norvane.&lt;br&gt;البولندية: فريق Norvane.&lt;br&gt;البرتغالية (البرازيل): فريق Norvane.&lt;br&gt;الروسية: فريق Norvane.&lt;br&gt;السلوفينية: فريق Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>تقسيم اللوحة</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>لون غير المتصل</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>لون الأرضي</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>لون التحديد</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة ضبط</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>الوضع الداكن</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>تنعيم الحواف</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>زر فتح اللوحة</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>تنعيم الحواف يُحسّن جودة الرسم</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>إظهار / إخفاء زر فتح BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>استعراض</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>الفتح من مجلد</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>اختر المجلد</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>فتح مجلد PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>الفتح من ملف</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>فتح ملف PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>ملف PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>تعذّرت قراءة ملف PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>تعذّر فتح الملف: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>ليس ملف PDF، أو أنه ملف تالف: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>ملف PDF محمي بكلمة مرور: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>ملف PDF محمي بطريقة غير مدعومة: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>كيف نبحث عن المخططات</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>يحاول Norvane تحميل المخطط من المجلد باسمه المحدد مسبقًا. وإن لم يجد الملف في المجلد، يحاول تحميله من الملف المحدد لتلك اللوحة.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>الأسماء المحددة مسبقًا</translation>
     </message>
 </context>
 <context>

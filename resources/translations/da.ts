@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Der er en opdatering!
 Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Åbn PDF-fil</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Diagrammer</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Ændringslog</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; software. Har du fundet en fejl? &lt;a href=&quot;%1&quot;&gt;Rapportér den&lt;/a&gt;, eller &lt;a href=&quot;%2&quot;&gt;tal med dem, der laver programmet&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbejdet &lt;a href=&quot;%3&quot;&gt;hver måned&lt;/a&gt;, med &lt;a href=&quot;%4&quot;&gt;et enkelt bidrag&lt;/a&gt; eller &lt;a href=&quot;%5&quot;&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Tak, fordi du bruger Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Velkommen til Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Oversættere:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabisk: Norvane-holdet.&lt;br&gt;Khmer: Norvane-holdet.&lt;br&gt;Kroatisk: Norvane-holdet.&lt;br&gt;Dansk: Norvane-holdet.&lt;br&gt;Finsk: Norvane-holdet.&lt;br&gt;Fransk: Norvane-holdet.&lt;br&gt;Tysk: Norvane-holdet.&lt;br&gt;Ungarsk: Norvane-holdet.&lt;br&gt;Italiensk: Norvane-holdet.&lt;br&gt;Litauisk: Norvane-holdet.&lt;br&gt;Norsk (bokmål): Norvane-holdet.&lt;br&gt;Polsk: Norvane-holdet.&lt;br&gt;Portugisisk (Brasilien): Norvane-holdet.&lt;br&gt;Russisk: Norvane-holdet.&lt;br&gt;Slovensk: Norvane-holdet.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Opdel printkort</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vandret</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Lodret</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Farve for ikke forbundet</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Stelfarve</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktiv farve</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mørk tilstand</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Kantudjævning</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Knap til åbning af printkort</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Kantudjævning giver en bedre tegnekvalitet</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Vis / skjul knappen Åbn BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gennemse</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Åbn fra mappe</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Vælg mappen</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Åbn PDF-mappe</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Åbn fra fil</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Åbn PDF-fil</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>PDF-filen kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Filen kunne ikke åbnes: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Ikke en PDF-fil, eller en beskadiget fil: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>PDF-filen er beskyttet med en adgangskode: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>PDF-filen er beskyttet på en måde, der ikke understøttes: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Sådan finder vi diagrammer</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane prøver at indlæse diagrammet fra mappen under det foruddefinerede navn. Findes filen ikke i mappen, prøver programmet den fil, der er valgt til printkortet.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Foruddefinerede navne</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Ein Update ist verfügbar!
 Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt; herunter.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>PDF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schaltpläne</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane ist &lt;b&gt;kostenlose&lt;/b&gt; Software. Einen Fehler gefunden? &lt;a href=&quot;%1&quot;&gt;Melden Sie ihn&lt;/a&gt; oder &lt;a href=&quot;%2&quot;&gt;sprechen Sie mit den Entwicklern&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Sie können die Arbeit &lt;a href=&quot;%3&quot;&gt;monatlich&lt;/a&gt;, mit &lt;a href=&quot;%4&quot;&gt;einer einmaligen Spende&lt;/a&gt; oder &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt; unterstützen.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Danke, dass Sie Norvane verwenden!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Willkommen bei Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Übersetzer:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabisch: das Norvane-Team.&lt;br&gt;Khmer: das Norvane-Team.&lt;br&gt;Kroatisch: das Norvane-Team.&lt;br&gt;Dänisch: das Norvane-Team.&lt;br&gt;Finnisch: das Norvane-Team.&lt;br&gt;Französisch: das Norvane-Team.&lt;br&gt;Deutsch: das Norvane-Team.&lt;br&gt;Ungarisch: das Norvane-Team.&lt;br&gt;Italienisch: das Norvane-Team.&lt;br&gt;Litauisch: das Norvane-Team.&lt;br&gt;Norwegisch (Bokmål): das Norvane-Team.&lt;br&gt;Polnisch: das Norvane-Team.&lt;br&gt;Portugiesisch (Brasilien): das Norvane-Team.&lt;br&gt;Russisch: das Norvane-Team.&lt;br&gt;Slowenisch: das Norvane-Team.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Platine teilen</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Farbe für nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Massefarbe</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktivfarbe</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Kantenglättung</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Schaltfläche „BRD öffnen“</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Kantenglättung verbessert die Darstellungsqualität</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Schaltfläche „BRD öffnen“ ein-/ausblenden.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Aus Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>PDF-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>PDF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Die PDF-Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Keine PDF-Datei oder eine beschädigte: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Die PDF-Datei ist durch ein Passwort geschützt: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Die PDF-Datei ist auf eine nicht unterstützte Weise geschützt: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>So suchen wir Schaltpläne</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane lädt den Schaltplan zuerst aus dem Ordner unter dem vordefinierten Namen. Wird die Datei dort nicht gefunden, wird die für die Platine einzeln festgelegte Datei geladen.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Vordefinierte Namen</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>¡Hay una actualización disponible!
 Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvane.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Abrir archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemáticos</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane es software &lt;b&gt;gratuito&lt;/b&gt;. ¿Encontró un fallo? &lt;a href=&quot;%1&quot;&gt;Infórmelo&lt;/a&gt; o &lt;a href=&quot;%2&quot;&gt;hable con quienes lo hacen&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puede apoyar su trabajo &lt;a href=&quot;%3&quot;&gt;cada mes&lt;/a&gt;, con &lt;a href=&quot;%4&quot;&gt;una donación única&lt;/a&gt; o &lt;a href=&quot;%5&quot;&gt;en bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;¡Gracias por usar Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>¡Bienvenido a Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Traductores:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Árabe: el equipo de Norvane.&lt;br&gt;Jemer: el equipo de Norvane.&lt;br&gt;Croata: el equipo de Norvane.&lt;br&gt;Danés: el equipo de Norvane.&lt;br&gt;Finés: el equipo de Norvane.&lt;br&gt;Francés: el equipo de Norvane.&lt;br&gt;Alemán: el equipo de Norvane.&lt;br&gt;Húngaro: el equipo de Norvane.&lt;br&gt;Italiano: el equipo de Norvane.&lt;br&gt;Lituano: el equipo de Norvane.&lt;br&gt;Noruego (bokmål): el equipo de Norvane.&lt;br&gt;Polaco: el equipo de Norvane.&lt;br&gt;Portugués (Brasil): el equipo de Norvane.&lt;br&gt;Ruso: el equipo de Norvane.&lt;br&gt;Esloveno: el equipo de Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Dividir placa</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Color sin conexión</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Color de tierra</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Color activo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Botón Abrir BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>El suavizado mejora la calidad del dibujo</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Mostrar / ocultar el botón Abrir BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Abrir desde carpeta</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Seleccione la carpeta</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Abrir carpeta de PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Abrir desde archivo</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Abrir archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>No se pudo leer el archivo PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>No se pudo abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>No es un archivo PDF o está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>El archivo PDF está protegido con contraseña: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>El archivo PDF está protegido de una forma no compatible: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Cómo buscamos los esquemáticos</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane intentará cargar el esquemático desde la carpeta con el nombre predefinido. Si el archivo no está en la carpeta, intentará cargarlo desde el archivo configurado para esa placa.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Nombres predefinidos</translation>
     </message>
 </context>
 <context>

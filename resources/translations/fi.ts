@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Päivitys on saatavilla!
 Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Avaa PDF-tiedosto</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-tiedosto (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Piirikaaviot</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Muutosloki</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane on &lt;b&gt;ilmainen&lt;/b&gt; ohjelma. Löysitkö virheen? &lt;a href=&quot;%1&quot;&gt;Ilmoita siitä&lt;/a&gt; tai &lt;a href=&quot;%2&quot;&gt;keskustele tekijöiden kanssa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Voit tukea työtä &lt;a href=&quot;%3&quot;&gt;kuukausittain&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;kertalahjoituksella&lt;/a&gt; tai &lt;a href=&quot;%5&quot;&gt;bitcoineilla&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Kiitos, että käytät Norvanea!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Tervetuloa Norvaneen!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Kääntäjät:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabia: Norvane-tiimi.&lt;br&gt;Khmer: Norvane-tiimi.&lt;br&gt;Kroatia: Norvane-tiimi.&lt;br&gt;Tanska: Norvane-tiimi.&lt;br&gt;Suomi: Norvane-tiimi.&lt;br&gt;Ranska: Norvane-tiimi.&lt;br&gt;Saksa: Norvane-tiimi.&lt;br&gt;Unkari: Norvane-tiimi.&lt;br&gt;Italia: Norvane-tiimi.&lt;br&gt;Liettua: Norvane-tiimi.&lt;br&gt;Norja (bokmål): Norvane-tiimi.&lt;br&gt;Puola: Norvane-tiimi.&lt;br&gt;Portugali (Brasilia): Norvane-tiimi.&lt;br&gt;Venäjä: Norvane-tiimi.&lt;br&gt;Sloveeni: Norvane-tiimi.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Piirilevyn jako</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vaakasuora</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pystysuora</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Kytkemättömän väri</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Maan väri</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktiivinen väri</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Tumma tila</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Reunanpehmennys</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Avaa BRD -painike</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Reunanpehmennys parantaa piirtolaatua</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Näytä / piilota Avaa BRD -painike.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Avaa kansiosta</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Valitse kansio</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Avaa PDF-kansio</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Avaa tiedostosta</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Avaa PDF-tiedosto</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-tiedosto (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>PDF-tiedostoa ei voitu lukea: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Tiedostoa ei voitu avata: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Ei PDF-tiedosto tai vioittunut tiedosto: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>PDF-tiedosto on suojattu salasanalla: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>PDF-tiedosto on suojattu tavalla, jota ei tueta: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Näin piirikaaviot haetaan</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane yrittää ladata piirikaavion kansiosta ennalta määritetyllä nimellä. Jos tiedostoa ei löydy kansiosta, se yrittää ladata piirilevylle erikseen valitun tiedoston.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Ennalta määritetyt nimet</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Une mise à jour est disponible !
 Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane pour la télécharger.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Ouvrir un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schémas</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Journal des modifications</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane est un logiciel &lt;b&gt;gratuit&lt;/b&gt;. Vous avez trouvé un défaut ? &lt;a href=&quot;%1&quot;&gt;Signalez-le&lt;/a&gt; ou &lt;a href=&quot;%2&quot;&gt;parlez à ceux qui le font&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Vous pouvez soutenir ce travail &lt;a href=&quot;%3&quot;&gt;chaque mois&lt;/a&gt;, par &lt;a href=&quot;%4&quot;&gt;un don ponctuel&lt;/a&gt; ou &lt;a href=&quot;%5&quot;&gt;en bitcoins&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Merci d’utiliser Norvane !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Bienvenue dans Norvane !</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Traducteurs :</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabe : l’équipe Norvane.&lt;br&gt;Khmer : l’équipe Norvane.&lt;br&gt;Croate : l’équipe Norvane.&lt;br&gt;Danois : l’équipe Norvane.&lt;br&gt;Finnois : l’équipe Norvane.&lt;br&gt;Français : l’équipe Norvane.&lt;br&gt;Allemand : l’équipe Norvane.&lt;br&gt;Hongrois : l’équipe Norvane.&lt;br&gt;Italien : l’équipe Norvane.&lt;br&gt;Lituanien : l’équipe Norvane.&lt;br&gt;Norvégien (bokmål) : l’équipe Norvane.&lt;br&gt;Polonais : l’équipe Norvane.&lt;br&gt;Portugais (Brésil) : l’équipe Norvane.&lt;br&gt;Russe : l’équipe Norvane.&lt;br&gt;Slovène : l’équipe Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Division de la carte</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Couleur non connecté</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Couleur de masse</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Couleur active</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Bouton Ouvrir BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>L’anticrénelage améliore la qualité du dessin</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Afficher / masquer le bouton Ouvrir BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Ouvrir depuis un dossier</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Choisissez le dossier</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Ouvrir le dossier PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Ouvrir depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Ouvrir un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Impossible de lire le fichier PDF : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Ce n’est pas un fichier PDF, ou il est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Le fichier PDF est protégé par un mot de passe : %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Le fichier PDF est protégé d’une manière non prise en charge : %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Comment nous cherchons les schémas</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane essaie de charger le schéma depuis le dossier, sous le nom prédéfini. Si le fichier n’y est pas, il essaie le fichier choisi pour cette carte.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Noms prédéfinis</translation>
     </message>
 </context>
 <context>

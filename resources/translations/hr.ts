@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Dostupno je ažuriranje!
 Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Otvori PDF datoteku</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF datoteka (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Sheme</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Popis promjena</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane je &lt;b&gt;besplatan&lt;/b&gt; program. Pronašli ste pogrešku? &lt;a href=&quot;%1&quot;&gt;Prijavite je&lt;/a&gt; ili &lt;a href=&quot;%2&quot;&gt;razgovarajte s autorima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njegov razvoj možete podržati &lt;a href=&quot;%3&quot;&gt;svaki mjesec&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;jednokratnom donacijom&lt;/a&gt; ili &lt;a href=&quot;%5&quot;&gt;u bitcoinima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala što koristite Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Dobro došli u Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Prevoditelji:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arapski: tim Norvane.&lt;br&gt;Kmerski: tim Norvane.&lt;br&gt;Hrvatski: tim Norvane.&lt;br&gt;Danski: tim Norvane.&lt;br&gt;Finski: tim Norvane.&lt;br&gt;Francuski: tim Norvane.&lt;br&gt;Njemački: tim Norvane.&lt;br&gt;Mađarski: tim Norvane.&lt;br&gt;Talijanski: tim Norvane.&lt;br&gt;Litavski: tim Norvane.&lt;br&gt;Norveški (bokmål): tim Norvane.&lt;br&gt;Poljski: tim Norvane.&lt;br&gt;Portugalski (Brazil): tim Norvane.&lt;br&gt;Ruski: tim Norvane.&lt;br&gt;Slovenski: tim Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Podjela pločice</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vodoravno</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Okomito</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Boja nespojenog</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Boja mase</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Boja aktivnog</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Tamni način</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Zaglađivanje rubova</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Gumb Otvori BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Zaglađivanje rubova daje bolju kvalitetu crteža</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Prikaži / sakrij gumb Otvori BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Otvori iz mape</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Odaberite mapu</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Otvori mapu s PDF-ovima</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Otvori iz datoteke</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Otvori PDF datoteku</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF datoteka (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>PDF datoteku nije moguće pročitati: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Datoteku nije moguće otvoriti: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Nije PDF datoteka ili je oštećena: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>PDF datoteka zaštićena je lozinkom: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>PDF datoteka zaštićena je na način koji nije podržan: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Kako tražimo sheme</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane će pokušati učitati shemu iz mape pod unaprijed zadanim nazivom. Ako datoteka nije u mapi, pokušat će je učitati iz datoteke zasebno odabrane za pločicu.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Unaprijed zadani nazivi</translation>
     </message>
 </context>
 <context>

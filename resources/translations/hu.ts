@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Frissítés érhető el!
 A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalára&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>PDF-fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fájl (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Kapcsolási rajzok</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Változásnapló</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A Norvane &lt;b&gt;ingyenes&lt;/b&gt; program. Hibát talált? &lt;a href=&quot;%1&quot;&gt;Jelentse&lt;/a&gt;, vagy &lt;a href=&quot;%2&quot;&gt;beszéljen a készítőkkel&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Munkájukat támogathatja &lt;a href=&quot;%3&quot;&gt;havonta&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;egyszeri adománnyal&lt;/a&gt; vagy &lt;a href=&quot;%5&quot;&gt;bitcoinban&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Köszönjük, hogy a Norvane-t használja!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Üdvözli a Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Fordítók:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arab: a Norvane csapata.&lt;br&gt;Khmer: a Norvane csapata.&lt;br&gt;Horvát: a Norvane csapata.&lt;br&gt;Dán: a Norvane csapata.&lt;br&gt;Finn: a Norvane csapata.&lt;br&gt;Francia: a Norvane csapata.&lt;br&gt;Német: a Norvane csapata.&lt;br&gt;Magyar: a Norvane csapata.&lt;br&gt;Olasz: a Norvane csapata.&lt;br&gt;Litván: a Norvane csapata.&lt;br&gt;Norvég (bokmål): a Norvane csapata.&lt;br&gt;Lengyel: a Norvane csapata.&lt;br&gt;Portugál (brazíliai): a Norvane csapata.&lt;br&gt;Orosz: a Norvane csapata.&lt;br&gt;Szlovén: a Norvane csapata.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Alaplap felosztása</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vízszintes</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Függőleges</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Bekötetlen színe</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Föld színe</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktív szín</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Sötét mód</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Élsimítás</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>BRD-fájl gomb</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Az élsimítás jobb rajzminőséget ad</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>A BRD-fájl gomb megjelenítése / elrejtése.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Megnyitás mappából</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Válassza ki a mappát</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>PDF-mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Megnyitás fájlból</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>PDF-fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fájl (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>A PDF-fájl nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>A fájl nem nyitható meg: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Nem PDF-fájl, vagy sérült: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>A PDF-fájlt jelszó védi: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>A PDF-fájl nem támogatott módon védett: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Így keressük a kapcsolási rajzokat</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>A Norvane először a mappából próbálja betölteni a kapcsolási rajzot az előre megadott néven. Ha a fájl nincs a mappában, az alaplaphoz külön kiválasztott fájlból próbálja betölteni.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Előre megadott nevek</translation>
     </message>
 </context>
 <context>

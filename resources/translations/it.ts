@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>È disponibile un aggiornamento!
 Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Apri file PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schemi</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Registro modifiche</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane è un software &lt;b&gt;gratuito&lt;/b&gt;. Hai trovato un difetto? &lt;a href=&quot;%1&quot;&gt;Segnalalo&lt;/a&gt; oppure &lt;a href=&quot;%2&quot;&gt;parla con chi lo sviluppa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puoi sostenerne il lavoro &lt;a href=&quot;%3&quot;&gt;ogni mese&lt;/a&gt;, con &lt;a href=&quot;%4&quot;&gt;una donazione singola&lt;/a&gt; o &lt;a href=&quot;%5&quot;&gt;in bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Grazie per usare Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Benvenuto in Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Traduttori:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabo: il team di Norvane.&lt;br&gt;Khmer: il team di Norvane.&lt;br&gt;Croato: il team di Norvane.&lt;br&gt;Danese: il team di Norvane.&lt;br&gt;Finlandese: il team di Norvane.&lt;br&gt;Francese: il team di Norvane.&lt;br&gt;Tedesco: il team di Norvane.&lt;br&gt;Ungherese: il team di Norvane.&lt;br&gt;Italiano: il team di Norvane.&lt;br&gt;Lituano: il team di Norvane.&lt;br&gt;Norvegese (bokmål): il team di Norvane.&lt;br&gt;Polacco: il team di Norvane.&lt;br&gt;Portoghese (Brasile): il team di Norvane.&lt;br&gt;Russo: il team di Norvane.&lt;br&gt;Sloveno: il team di Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Divisione scheda</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Colore non collegato</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Colore massa</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Colore attivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modalità scura</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Pulsante Apri BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>L’antialiasing migliora la qualità del disegno</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Mostra / nascondi il pulsante Apri BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Apri da cartella</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Seleziona la cartella</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Apri cartella PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Apri da file</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Apri file PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Impossibile leggere il file PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Non è un file PDF, oppure è danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Il file PDF è protetto da password: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Il file PDF è protetto in un modo non supportato: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Come cerchiamo gli schemi</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane proverà a caricare lo schema dalla cartella con il nome predefinito. Se il file non è nella cartella, proverà a caricarlo dal file scelto per quella scheda.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Nomi predefiniti</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>មានកំណែថ្មី!
 សូមចូលទៅកាន់&lt;a href=&quot;%1&quot;&gt;គេហទំព័រ&lt;/a&gt; Norvane ដើម្បីទាញយក។</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>បើកឯកសារ PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>ឯកសារ PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>អំពី</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ការកំណត់</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>ប្លង់សៀគ្វី</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>កំណត់ត្រាការផ្លាស់ប្តូរ</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane គឺជាកម្មវិធី&lt;b&gt;ឥតគិតថ្លៃ&lt;/b&gt;។ រកឃើញកំហុសមែនទេ? &lt;a href=&quot;%1&quot;&gt;រាយការណ៍មកយើង&lt;/a&gt; ឬ&lt;a href=&quot;%2&quot;&gt;និយាយជាមួយអ្នកបង្កើតវា&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;អ្នកអាចគាំទ្រការងាររបស់វា&lt;a href=&quot;%3&quot;&gt;ប្រចាំខែ&lt;/a&gt; ដោយ&lt;a href=&quot;%4&quot;&gt;ការបរិច្ចាគម្តង&lt;/a&gt; ឬ&lt;a href=&quot;%5&quot;&gt;ជា Bitcoin&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;សូមអរគុណដែលបានប្រើ Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>សូមស្វាគមន៍មកកាន់ Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>អ្នកបកប្រែ៖</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>ភាសាអារ៉ាប់៖ ក្រុម Norvane។&lt;br&gt;ភាសាខ្មែរ៖ ក្រុម Norvane។&lt;br&gt;ភាសាក្រូអាត៖ ក្រុម Norvane។&lt;br&gt;ភាសាដាណឺម៉ាក៖ ក្រុម Norvane។&lt;br&gt;ភាសាហ្វាំងឡង់៖ ក្រុម Norvane។&lt;br&gt;ភាសាបារាំង៖ ក្រុម Norvane។&lt;br&gt;ភាសាអាល្លឺម៉ង់៖ ក្រុម Norvane។&lt;br&gt;ភាសាហុងគ្រី៖ ក្រុម Norvane។&lt;br&gt;ភាសាអ៊ីតាលី៖ ក្រុម Norvane។&lt;br&gt;ភាសាលីទុយអានី៖ ក្រុម Norvane។&lt;br&gt;ភាសាន័រវែស (បុកម៉ាល់)៖ ក្រុម Norvane។&lt;br&gt;ភាសាប៉ូឡូញ៖ ក្រុម Norvane។&lt;br&gt;ភាសាព័រទុយហ្គាល់ (ប្រេស៊ីល)៖ ក្រុម Norvane។&lt;br&gt;ភាសារុស្ស៊ី៖ ក្រុម Norvane។&lt;br&gt;ភាសាស្លូវេនី៖ ក្រុម Norvane។&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ភាសា</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>បំបែកបន្ទះសៀគ្វី</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>ផ្តេក</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>បញ្ឈរ</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>ពណ៌មិនបានភ្ជាប់</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>ពណ៌ដី</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>ពណ៌សកម្ម</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>កំណត់ឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>របៀបងងឹត</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>ធ្វើឱ្យគែមរលោង</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>ប៊ូតុងបើក BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>ការធ្វើឱ្យគែមរលោងផ្តល់គុណភាពគំនូរល្អជាង</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>បង្ហាញ / លាក់ប៊ូតុងបើក BRD។</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>រកមើល</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>បើកពីថត</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>ជ្រើសរើសថត</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>បើកថត PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>បើកពីឯកសារ</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>បើកឯកសារ PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>ឯកសារ PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>មិនអាចអានឯកសារ PDF បានទេ៖ %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>មិនអាចបើកឯកសារបានទេ៖ %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>មិនមែនជាឯកសារ PDF ឬជាឯកសារខូច៖ %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>ឯកសារ PDF ត្រូវបានការពារដោយពាក្យសម្ងាត់៖ %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>ឯកសារ PDF ត្រូវបានការពារតាមរបៀបដែលមិនគាំទ្រ៖ %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>របៀបដែលយើងស្វែងរកប្លង់សៀគ្វី</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane នឹងព្យាយាមផ្ទុកប្លង់សៀគ្វីពីថត តាមឈ្មោះដែលបានកំណត់ជាមុន។ ប្រសិនបើរកមិនឃើញឯកសារក្នុងថតទេ វានឹងព្យាយាមផ្ទុកពីឯកសារដែលបានជ្រើសរើសសម្រាប់បន្ទះសៀគ្វីនោះ។</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>ឈ្មោះដែលបានកំណត់ជាមុន</translation>
     </message>
 </context>
 <context>

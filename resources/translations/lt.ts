@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Yra atnaujinimas!
 Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Atverti PDF failą</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF failas (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Apie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nustatymai</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schemos</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Pakeitimų žurnalas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane yra &lt;b&gt;nemokama&lt;/b&gt; programa. Radote klaidą? &lt;a href=&quot;%1&quot;&gt;Praneškite apie ją&lt;/a&gt; arba &lt;a href=&quot;%2&quot;&gt;pasikalbėkite su jos kūrėjais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Jų darbą galite paremti &lt;a href=&quot;%3&quot;&gt;kas mėnesį&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;vienkartine auka&lt;/a&gt; arba &lt;a href=&quot;%5&quot;&gt;bitkoinais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Ačiū, kad naudojate Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Sveiki atvykę į Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Vertėjai:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabų: Norvane komanda.&lt;br&gt;Khmerų: Norvane komanda.&lt;br&gt;Kroatų: Norvane komanda.&lt;br&gt;Danų: Norvane komanda.&lt;br&gt;Suomių: Norvane komanda.&lt;br&gt;Prancūzų: Norvane komanda.&lt;br&gt;Vokiečių: Norvane komanda.&lt;br&gt;Vengrų: Norvane komanda.&lt;br&gt;Italų: Norvane komanda.&lt;br&gt;Lietuvių: Norvane komanda.&lt;br&gt;Norvegų (bukmolas): Norvane komanda.&lt;br&gt;Lenkų: Norvane komanda.&lt;br&gt;Portugalų (Brazilija): Norvane komanda.&lt;br&gt;Rusų: Norvane komanda.&lt;br&gt;Slovėnų: Norvane komanda.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Plokštės padalijimas</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontaliai</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikaliai</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Neprijungtų spalva</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Įžeminimo spalva</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktyvi spalva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atstatyti</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Tamsus režimas</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Kraštų glotninimas</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Mygtukas „Atverti BRD“</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Kraštų glotninimas pagerina piešinio kokybę</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Rodyti / slėpti mygtuką „Atverti BRD“.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Naršyti</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Atverti iš aplanko</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Pasirinkite aplanką</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Atverti PDF aplanką</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Atverti iš failo</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Atverti PDF failą</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF failas (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Nepavyko nuskaityti PDF failo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Nepavyko atverti failo: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Tai ne PDF failas arba jis sugadintas: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>PDF failas apsaugotas slaptažodžiu: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>PDF failas apsaugotas nepalaikomu būdu: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Kaip ieškome schemų</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane bandys įkelti schemą iš aplanko pagal iš anksto nustatytą pavadinimą. Jei failo aplanke nėra, bandys įkelti plokštei atskirai pasirinktą failą.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Iš anksto nustatyti pavadinimai</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>En oppdatering er tilgjengelig!
 Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste den ned.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Åpne PDF-fil</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Koblingsskjemaer</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Endringslogg</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; programvare. Har du funnet en feil? &lt;a href=&quot;%1&quot;&gt;Meld fra&lt;/a&gt;, eller &lt;a href=&quot;%2&quot;&gt;snakk med dem som lager den&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbeidet &lt;a href=&quot;%3&quot;&gt;hver måned&lt;/a&gt;, med &lt;a href=&quot;%4&quot;&gt;en enkeltgave&lt;/a&gt; eller &lt;a href=&quot;%5&quot;&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Takk for at du bruker Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Velkommen til Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Oversettere:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabisk: Norvane-teamet.&lt;br&gt;Khmer: Norvane-teamet.&lt;br&gt;Kroatisk: Norvane-teamet.&lt;br&gt;Dansk: Norvane-teamet.&lt;br&gt;Finsk: Norvane-teamet.&lt;br&gt;Fransk: Norvane-teamet.&lt;br&gt;Tysk: Norvane-teamet.&lt;br&gt;Ungarsk: Norvane-teamet.&lt;br&gt;Italiensk: Norvane-teamet.&lt;br&gt;Litauisk: Norvane-teamet.&lt;br&gt;Norsk bokmål: Norvane-teamet.&lt;br&gt;Polsk: Norvane-teamet.&lt;br&gt;Portugisisk (Brasil): Norvane-teamet.&lt;br&gt;Russisk: Norvane-teamet.&lt;br&gt;Slovensk: Norvane-teamet.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Del kretskort</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vannrett</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Loddrett</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Farge for ikke tilkoblet</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Jordfarge</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Aktiv farge</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mørk modus</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Kantutjevning</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Knappen Åpne BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Kantutjevning gir bedre tegnekvalitet</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Vis / skjul knappen Åpne BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bla gjennom</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Åpne fra mappe</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Velg mappen</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Åpne PDF-mappe</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Åpne fra fil</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Åpne PDF-fil</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>PDF-filen kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Filen kunne ikke åpnes: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Ikke en PDF-fil, eller en skadet fil: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>PDF-filen er beskyttet med passord: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>PDF-filen er beskyttet på en måte som ikke støttes: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Slik finner vi koblingsskjemaer</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane prøver å laste inn koblingsskjemaet fra mappen med det forhåndsdefinerte navnet. Finnes ikke filen i mappen, prøver den filen som er valgt for kretskortet.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Forhåndsdefinerte navn</translation>
     </message>
 </context>
 <context>

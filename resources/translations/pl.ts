@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Dostępna jest aktualizacja!
 Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Otwórz plik PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Plik PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schematy</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Lista zmian</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane to &lt;b&gt;darmowy&lt;/b&gt; program. Znalazłeś błąd? &lt;a href=&quot;%1&quot;&gt;Zgłoś go&lt;/a&gt; lub &lt;a href=&quot;%2&quot;&gt;porozmawiaj z jego twórcami&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Możesz wspierać ich pracę &lt;a href=&quot;%3&quot;&gt;co miesiąc&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;jednorazową wpłatą&lt;/a&gt; lub &lt;a href=&quot;%5&quot;&gt;w bitcoinach&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dziękujemy za korzystanie z Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Witamy w Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Tłumacze:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabski: zespół Norvane.&lt;br&gt;Khmerski: zespół Norvane.&lt;br&gt;Chorwacki: zespół Norvane.&lt;br&gt;Duński: zespół Norvane.&lt;br&gt;Fiński: zespół Norvane.&lt;br&gt;Francuski: zespół Norvane.&lt;br&gt;Niemiecki: zespół Norvane.&lt;br&gt;Węgierski: zespół Norvane.&lt;br&gt;Włoski: zespół Norvane.&lt;br&gt;Litewski: zespół Norvane.&lt;br&gt;Norweski (bokmål): zespół Norvane.&lt;br&gt;Polski: zespół Norvane.&lt;br&gt;Portugalski (Brazylia): zespół Norvane.&lt;br&gt;Rosyjski: zespół Norvane.&lt;br&gt;Słoweński: zespół Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Podział płytki</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Kolor niepodłączonych</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Kolor masy</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Kolor aktywny</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Tryb ciemny</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Przycisk Otwórz BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Wygładzanie krawędzi poprawia jakość rysunku</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Pokaż / ukryj przycisk Otwórz BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Otwórz z folderu</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Otwórz folder PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Otwórz z pliku</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Otwórz plik PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Plik PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Nie udało się odczytać pliku PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Nie udało się otworzyć pliku: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>To nie jest plik PDF albo jest uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Plik PDF jest chroniony hasłem: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Plik PDF jest chroniony w nieobsługiwany sposób: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Jak szukamy schematów</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane spróbuje wczytać schemat z folderu pod predefiniowaną nazwą. Jeśli pliku nie ma w folderze, spróbuje wczytać plik wybrany osobno dla tej płytki.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Predefiniowane nazwy</translation>
     </message>
 </context>
 <context>

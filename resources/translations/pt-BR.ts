@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Há uma atualização disponível!
 Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Abrir arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Arquivo PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemas elétricos</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Registro de alterações</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O Norvane é um software &lt;b&gt;gratuito&lt;/b&gt;. Encontrou um defeito? &lt;a href=&quot;%1&quot;&gt;Relate-o&lt;/a&gt; ou &lt;a href=&quot;%2&quot;&gt;converse com quem o desenvolve&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Você pode apoiar esse trabalho &lt;a href=&quot;%3&quot;&gt;todo mês&lt;/a&gt;, com &lt;a href=&quot;%4&quot;&gt;uma doação única&lt;/a&gt; ou &lt;a href=&quot;%5&quot;&gt;em bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Obrigado por usar o Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Bem-vindo ao Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Tradutores:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Árabe: equipe Norvane.&lt;br&gt;Khmer: equipe Norvane.&lt;br&gt;Croata: equipe Norvane.&lt;br&gt;Dinamarquês: equipe Norvane.&lt;br&gt;Finlandês: equipe Norvane.&lt;br&gt;Francês: equipe Norvane.&lt;br&gt;Alemão: equipe Norvane.&lt;br&gt;Húngaro: equipe Norvane.&lt;br&gt;Italiano: equipe Norvane.&lt;br&gt;Lituano: equipe Norvane.&lt;br&gt;Norueguês (bokmål): equipe Norvane.&lt;br&gt;Polonês: equipe Norvane.&lt;br&gt;Português do Brasil: equipe Norvane.&lt;br&gt;Russo: equipe Norvane.&lt;br&gt;Esloveno: equipe Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Dividir placa</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Cor sem conexão</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Cor do terra</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Cor ativa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modo escuro</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Botão Abrir BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>A suavização melhora a qualidade do desenho</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Mostrar / ocultar o botão Abrir BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Abrir de uma pasta</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Selecione a pasta</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Abrir pasta de PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Abrir de um arquivo</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Abrir arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Arquivo PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Não foi possível ler o arquivo PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Não foi possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Não é um arquivo PDF, ou está danificado: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>O arquivo PDF está protegido por senha: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>O arquivo PDF está protegido de uma forma não suportada: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Como procuramos os esquemas elétricos</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>O Norvane tentará carregar o esquema elétrico da pasta com o nome predefinido. Se o arquivo não estiver na pasta, tentará carregá-lo do arquivo escolhido para essa placa.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Nomes predefinidos</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Доступно обновление!
 Скачайте его на &lt;a href=&quot;%1&quot;&gt;сайте&lt;/a&gt; Norvane.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Открыть файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Файл PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Схемы</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane — &lt;b&gt;бесплатная&lt;/b&gt; программа. Нашли ошибку? &lt;a href=&quot;%1&quot;&gt;Сообщите о ней&lt;/a&gt; или &lt;a href=&quot;%2&quot;&gt;поговорите с её создателями&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Вы можете поддержать работу &lt;a href=&quot;%3&quot;&gt;ежемесячно&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;разовым пожертвованием&lt;/a&gt; или &lt;a href=&quot;%5&quot;&gt;в биткоинах&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Спасибо, что пользуетесь Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Добро пожаловать в Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Переводчики:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Арабский: команда Norvane.&lt;br&gt;Кхмерский: команда Norvane.&lt;br&gt;Хорватский: команда Norvane.&lt;br&gt;Датский: команда Norvane.&lt;br&gt;Финский: команда Norvane.&lt;br&gt;Французский: команда Norvane.&lt;br&gt;Немецкий: команда Norvane.&lt;br&gt;Венгерский: команда Norvane.&lt;br&gt;Итальянский: команда Norvane.&lt;br&gt;Литовский: команда Norvane.&lt;br&gt;Норвежский (букмол): команда Norvane.&lt;br&gt;Польский: команда Norvane.&lt;br&gt;Португальский (Бразилия): команда Norvane.&lt;br&gt;Русский: команда Norvane.&lt;br&gt;Словенский: команда Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Разделение платы</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Цвет неподключённых</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Цвет земли</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Цвет выделения</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Тёмный режим</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Кнопка «Файл BRD»</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Сглаживание улучшает качество отрисовки</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Показать / скрыть кнопку «Файл BRD».</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Открыть из папки</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Открыть папку PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Открыть из файла</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Открыть файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Файл PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Не удалось прочитать файл PDF: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Не удалось открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>Это не файл PDF или он повреждён: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Файл PDF защищён паролем: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Файл PDF защищён неподдерживаемым способом: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Как мы ищем схемы</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane попробует загрузить схему из папки по заранее заданному имени. Если файла в папке нет, он попробует загрузить файл, выбранный для этой платы отдельно.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Заранее заданные имена</translation>
     </message>
 </context>
 <context>

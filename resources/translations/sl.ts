@@ -203,6 +203,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Na voljo je posodobitev!
 Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</translation>
     </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Odpri datoteko PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Datoteka PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -223,11 +231,164 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     </message>
 </context>
 <context>
+    <name>OverlaySettings</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Sheme</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Dnevnik sprememb</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane je &lt;b&gt;brezplačen&lt;/b&gt; program. Ste našli napako? &lt;a href=&quot;%1&quot;&gt;Prijavite jo&lt;/a&gt; ali &lt;a href=&quot;%2&quot;&gt;se pogovorite z avtorji&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njihovo delo lahko podprete &lt;a href=&quot;%3&quot;&gt;vsak mesec&lt;/a&gt;, z &lt;a href=&quot;%4&quot;&gt;enkratnim darom&lt;/a&gt; ali &lt;a href=&quot;%5&quot;&gt;v bitcoinih&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala, ker uporabljate Norvane!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Welcome to Norvane!</source>
+        <translation>Dobrodošli v Norvane!</translation>
+    </message>
+    <message>
+        <source>Translators:</source>
+        <translation>Prevajalci:</translation>
+    </message>
+    <message>
+        <source>Arabic by: the Norvane team.&lt;br&gt;Cambodian by: the Norvane team.&lt;br&gt;Croatian by: the Norvane team.&lt;br&gt;Danish by: the Norvane team.&lt;br&gt;Finnish by: the Norvane team.&lt;br&gt;French by: the Norvane team.&lt;br&gt;German by: the Norvane team.&lt;br&gt;Hungarian by: the Norvane team.&lt;br&gt;Italian by: the Norvane team.&lt;br&gt;Lithuanian by: the Norvane team.&lt;br&gt;Norwegian Bokmål by: the Norvane team.&lt;br&gt;Polish by: the Norvane team.&lt;br&gt;Portuguese Brazil: the Norvane team.&lt;br&gt;Russian by: the Norvane team.&lt;br&gt;Slovenian by: the Norvane team.&lt;br&gt;</source>
+        <translation>Arabščina: ekipa Norvane.&lt;br&gt;Kmerščina: ekipa Norvane.&lt;br&gt;Hrvaščina: ekipa Norvane.&lt;br&gt;Danščina: ekipa Norvane.&lt;br&gt;Finščina: ekipa Norvane.&lt;br&gt;Francoščina: ekipa Norvane.&lt;br&gt;Nemščina: ekipa Norvane.&lt;br&gt;Madžarščina: ekipa Norvane.&lt;br&gt;Italijanščina: ekipa Norvane.&lt;br&gt;Litovščina: ekipa Norvane.&lt;br&gt;Norveščina (bokmål): ekipa Norvane.&lt;br&gt;Poljščina: ekipa Norvane.&lt;br&gt;Portugalščina (Brazilija): ekipa Norvane.&lt;br&gt;Ruščina: ekipa Norvane.&lt;br&gt;Slovenščina: ekipa Norvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Split Board</source>
+        <translation>Razdelitev tiskanine</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vodoravno</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Navpično</translation>
+    </message>
+    <message>
+        <source>No Connection Color</source>
+        <translation>Barva nepovezanih</translation>
+    </message>
+    <message>
+        <source>Ground Color</source>
+        <translation>Barva mase</translation>
+    </message>
+    <message>
+        <source>Active Color</source>
+        <translation>Barva aktivnega</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Temni način</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Glajenje robov</translation>
+    </message>
+    <message>
+        <source>Open Board Button</source>
+        <translation>Gumb Odpri BRD</translation>
+    </message>
+    <message>
+        <source>Antialiasing produces a better drawing quality</source>
+        <translation>Glajenje robov izboljša kakovost risbe</translation>
+    </message>
+    <message>
+        <source>Show / Hide The Open BRD button.</source>
+        <translation>Prikaži / skrij gumb Odpri BRD.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Open from folder</source>
+        <translation>Odpri iz mape</translation>
+    </message>
+    <message>
+        <source>Select the folder</source>
+        <translation>Izberite mapo</translation>
+    </message>
+    <message>
+        <source>Open Pdf Folder</source>
+        <translation>Odpri mapo PDF</translation>
+    </message>
+    <message>
+        <source>Open from file</source>
+        <translation>Odpri iz datoteke</translation>
+    </message>
+    <message>
+        <source>Open Pdf File</source>
+        <translation>Odpri datoteko PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Datoteka PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWindow</name>
+    <message>
+        <source>The PDF file could not be read: %1</source>
+        <translation>Datoteke PDF ni bilo mogoče prebrati: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Datoteke ni bilo mogoče odpreti: %1</translation>
+    </message>
+    <message>
+        <source>Not a PDF file, or a damaged one: %1</source>
+        <translation>To ni datoteka PDF ali pa je poškodovana: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected by a password: %1</source>
+        <translation>Datoteka PDF je zaščitena z geslom: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file is protected in a way that is not supported: %1</source>
+        <translation>Datoteka PDF je zaščitena na nepodprt način: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>How we search for schematics</source>
+        <translation>Kako iščemo sheme</translation>
+    </message>
+    <message>
+        <source>Norvane will try to load the schematics from the folder with the predefined name. If the file is not found in the folder it will try to load it from the single file configuration.</source>
+        <translation>Norvane bo shemo poskusil naložiti iz mape s privzetim imenom. Če datoteke v mapi ni, jo bo poskusil naložiti iz datoteke, izbrane posebej za to tiskanino.</translation>
+    </message>
+    <message>
+        <source>Predefined names</source>
+        <translation>Privzeta imena</translation>
     </message>
 </context>
 <context>
