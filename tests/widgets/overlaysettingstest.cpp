@@ -319,9 +319,10 @@ private slots:
         auto* box = m_overlay->findChild<QComboBox*>(QStringLiteral("languageBox"));
         const int german = box->findData(QStringLiteral("de"));
         const QString about = m_overlay->categoryList->model()->index(0, 0).data().toString();
-        const QString settingsText = qApp->translate("OverlaySettings", "Settings");
         emit box->activated(german);
-        // The language change arrives through the event loop.
+        // German is loaded now; the widgets follow through the event loop.
+        const QString settingsText = qApp->translate("OverlaySettings", "Settings");
+        QVERIFY(settingsText != QLatin1String("Settings"));
         QTRY_COMPARE(m_overlay->categoryList->model()->index(1, 0).data().toString(), settingsText);
         QCOMPARE(m_overlay->categoryList->model()->index(0, 0).data().toString(),
                  qApp->translate("OverlaySettings", "About"));
