@@ -44,6 +44,22 @@ namespace {
 const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 } // namespace
 
+bool loadTranslator(QTranslator* translator, const QString& file, const QString& directory)
+{
+    // Removing waits for readers in other threads; each removal and
+    // installation sends LanguageChange, which followAppLanguage() answers
+    // without loading again.
+    const bool appInstalled = QCoreApplication::removeTranslator(AppTranslator());
+    const bool qtInstalled = QCoreApplication::removeTranslator(QtTranslator());
+    const bool loaded = translator->load(file, directory);
+    // Installed last is asked first: the program's own texts before Qt's.
+    if (qtInstalled)
+        QCoreApplication::installTranslator(QtTranslator());
+    if (appInstalled)
+        QCoreApplication::installTranslator(AppTranslator());
+    return loaded;
+}
+
 void followAppLanguage()
 {
     static QString loaded;
@@ -57,12 +73,13 @@ void followAppLanguage()
     loaded = language;
     if (language.isEmpty()) {
         if (!QtTranslator()->isEmpty())
-            QtTranslator()->load(QString()); // empties it
+            loadTranslator(QtTranslator(), QString()); // empties it
         return;
     }
     // qt_<lang>.qm pulls in qtbase_<lang>.qm where Qt splits its modules, and
     // is the whole translation for languages it does not split.
-    QtTranslator()->load(QStringLiteral("qt_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    loadTranslator(QtTranslator(), QStringLiteral("qt_") + language,
+                   QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
 bool appLanguageIsRightToLeft()
@@ -83,7 +100,7 @@ bool loadLanguage(const QString& code)
     if (code == QLatin1String("en")) {
         // The texts are written in English: whether or not the file holds
         // anything, the emptied translator shows them as they are.
-        AppTranslator()->load(file);
+        loadTranslator(AppTranslator(), file);
         return true;
     }
     // Tried aside first: a failed load would empty the shared translator.
@@ -92,7 +109,7 @@ bool loadLanguage(const QString& code)
         qWarning("The translation %s cannot be loaded; the language stays as it is", qUtf8Printable(file));
         return false;
     }
-    return AppTranslator()->load(file);
+    return loadTranslator(AppTranslator(), file);
 }
 
 QtAwesome* qtAwesome()

@@ -31,6 +31,11 @@ QTranslator* QtTranslator();
 // AppTranslator() now holds, or empties it for English and for languages Qt
 // has none for. Does nothing when it already matches.
 void followAppLanguage();
+// Loads `file` into one of the two translators above. Qt lets other threads
+// (the network thread names its errors) read an installed translator while
+// load() frees its old data, so both are taken out for the load and put
+// back in their order. Gives what load() gives.
+bool loadTranslator(QTranslator* translator, const QString& file, const QString& directory = QString());
 // Whether the language AppTranslator() holds is written right to left.
 bool appLanguageIsRightToLeft();
 // Loads the interface language `code` (":/lang/<code>.qm") into the shared

@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
 
         // Switched as the Settings page does it.
-        Util::AppTranslator()->load(QStringLiteral(":/lang/km.qm"));
+        QVERIFY(Util::loadLanguage(QStringLiteral("km")));
         QTRY_VERIFY(!window->isRightToLeft());
         checkStatusTexts(QStringLiteral("km"), QStringLiteral("[\\x{1780}-\\x{17FF}]"));
         QVERIFY(!QTest::currentTestFailed());

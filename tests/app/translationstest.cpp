@@ -40,7 +40,7 @@ const QString kTsDir = QStringLiteral(NORVANE_TS_DIR);
 // As the Settings page does it; the events it posts are then delivered.
 void loadLanguage(const QString& code)
 {
-    Util::AppTranslator()->load(QStringLiteral(":/lang/%1.qm").arg(code));
+    QVERIFY(Util::loadLanguage(code));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
