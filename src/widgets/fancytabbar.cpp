@@ -108,7 +108,11 @@ void FancyTabBar::insertTab(int index, const QIcon& icon, const QString& label)
     auto* tab = new FancyTab(this);
     tab->icon = icon;
     tab->text = label;
-    m_tabs.insert(qBound(0, index, m_tabs.size()), tab);
+    const int at = qBound(0, index, m_tabs.size());
+    m_tabs.insert(at, tab);
+    // The selected tab moved one place down; it is still the same tab.
+    if (m_currentIndex >= at)
+        ++m_currentIndex;
     updateGeometry();
     update();
 }
@@ -120,8 +124,12 @@ void FancyTabBar::removeTab(int index)
     delete m_tabs.takeAt(index);
     // The old indexes may point past the end now.
     m_hoverIndex = -1;
-    if (m_currentIndex >= m_tabs.size())
+    // The selected tab keeps its selection at its new index; a removed one
+    // leaves nothing selected.
+    if (m_currentIndex == index)
         m_currentIndex = -1;
+    else if (m_currentIndex > index)
+        --m_currentIndex;
     updateGeometry();
     update();
 }

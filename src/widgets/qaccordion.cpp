@@ -49,7 +49,8 @@ ContentPane* QAccordion::getContentPane(uint32_t index) const
 
 void QAccordion::numberOfPanesChanged(int number)
 {
-    if (number == 1 && !m_collapsible) {
+    // Public slot: a caller may pass a count that is not ours.
+    if (number == 1 && !m_collapsible && !m_panes.isEmpty()) {
         ContentPane* first = m_panes.first();
         first->openContentPane();
         first->setTrigger(ClickableFrame::NONE);

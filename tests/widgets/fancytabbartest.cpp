@@ -172,6 +172,38 @@ private slots:
         QCOMPARE(spy.count(), 3);
     }
 
+    void selectionFollowsItsTabWhenTabsComeAndGo_data()
+    {
+        QTest::addColumn<bool>("insert"); // else remove
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("selectedText"); // empty: nothing selected
+        QTest::newRow("insert before") << true << 0 << "T1";
+        QTest::newRow("insert at") << true << 1 << "T1";
+        QTest::newRow("insert after") << true << 2 << "T1";
+        QTest::newRow("remove before") << false << 0 << "T1";
+        QTest::newRow("remove it") << false << 1 << QString();
+        QTest::newRow("remove after") << false << 2 << "T1";
+    }
+
+    void selectionFollowsItsTabWhenTabsComeAndGo()
+    {
+        QFETCH(bool, insert);
+        QFETCH(int, index);
+        QFETCH(QString, selectedText);
+        makeBar();
+        m_bar->setCurrentIndex(1);
+        QSignalSpy spy(m_bar.get(), &FancyTabBar::currentChanged);
+        if (insert)
+            m_bar->insertTab(index, QIcon(), QStringLiteral("new"));
+        else
+            m_bar->removeTab(index);
+        if (selectedText.isEmpty())
+            QCOMPARE(m_bar->currentIndex(), -1);
+        else
+            QCOMPARE(m_bar->tabText(m_bar->currentIndex()), selectedText);
+        QCOMPARE(spy.count(), 0);
+    }
+
     void hoverFadesTabs()
     {
         makeBar();

@@ -77,6 +77,16 @@ private slots:
         QCOMPARE(pane->container()->maximumHeight(), 300);
     }
 
+    void panesChangedOnEmptyAccordionChangesNothing()
+    {
+        // The slot is public; a count of one with no pane used to read
+        // the first pane of an empty list.
+        QAccordion acc;
+        acc.setCollapsible(false);
+        acc.numberOfPanesChanged(1);
+        QCOMPARE(acc.numberOfContentPanes(), 0);
+    }
+
     void collapsibleLeavesFirstPaneClosed()
     {
         QAccordion acc;
