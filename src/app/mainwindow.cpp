@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRegExp>
@@ -309,7 +310,10 @@ void MainWindow::openBoardButtonChanged(bool value)
 void MainWindow::boardLoaded(const NorvaneFile& file)
 {
     m_currentBoardId = file.id;
+    // Nothing of the previous board may stay to be copied or searched.
+    resetStatusTexts();
     MainToolBar* bar = toolBar();
+    bar->searchField()->clear();
     bar->searchBarClearEntries();
     bar->searchBarAddEntries(m_boardView->getComponentItemModelList(SideBoth));
     m_tabWidget->sideLabel()->setText(QString());

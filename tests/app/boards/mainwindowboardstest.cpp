@@ -288,6 +288,14 @@ private slots:
         QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: ") + target->boardItem()->name);
         QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: ") + target->boardItem()->netName);
         Util::AppSettings()->setShowGround(true);
+
+        // Another board: nothing of this one stays to be copied or searched.
+        m_window->toolBar()->searchField()->setText(target->boardItem()->netName);
+        QVERIFY(pick(QStringLiteral("IPhone 5 [820-3141-B]")));
+        QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: "));
+        QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: "));
+        QVERIFY(m_window->noteLabel()->text().isEmpty());
+        QVERIFY(m_window->toolBar()->searchField()->text().isEmpty());
     }
 };
 
