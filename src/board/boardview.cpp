@@ -512,39 +512,53 @@ BoardDrawing* BoardView::focusedDrawing() const
     return nullptr;
 }
 
+QList<BoardDrawing*> BoardView::targetDrawings() const
+{
+    // Until the user clicks into a view, the toolbar's buttons act on every
+    // side on screen.
+    if (BoardDrawing* d = focusedDrawing())
+        return {d};
+    QList<BoardDrawing*> shown;
+    for (BoardDrawing* d : drawings) {
+        if (!d->isHidden())
+            shown << d;
+    }
+    return shown;
+}
+
 void BoardView::zoomReset()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->zoomReset(true);
 }
 
 void BoardView::zoomIn()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->zoomIn();
 }
 
 void BoardView::zoomOut()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->zoomOut();
 }
 
 void BoardView::rotateRight()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->rotateRight();
 }
 
 void BoardView::rotateLeft()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->rotateLeft();
 }
 
 void BoardView::rotationReset()
 {
-    if (BoardDrawing* d = focusedDrawing())
+    for (BoardDrawing* d : targetDrawings())
         d->rotationReset();
 }
 

@@ -52,6 +52,8 @@ public:
     void toggleSide();
     int visibleSide() const;
     BoardDrawing* focusedDrawing() const;
+    // What zoom and rotation act on: the focused side, else every shown side.
+    QList<BoardDrawing*> targetDrawings() const;
     BoardDrawing* drawing(BoardSide side) const { return drawings[side == SideB ? SideB : SideA]; }
 
     // Zoom and rotation of the side view that has the keyboard focus.

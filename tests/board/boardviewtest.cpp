@@ -385,11 +385,21 @@ private slots:
         QCOMPARE(m_view->visibleSide(), 0);
         m_view->showBothSides();
         QCOMPARE(m_view->visibleSide(), -1);
-        // Zoom requests without a focused side view are ignored.
+        // Without a focused side view, zoom acts on every shown side.
         m_view->drawing(SideA)->clearFocus();
         m_view->drawing(SideB)->clearFocus();
         QVERIFY(!m_view->focusedDrawing());
         m_view->zoomIn();
+        const double a = m_view->drawing(SideA)->currentZoomLevel();
+        const double b = m_view->drawing(SideB)->currentZoomLevel();
+        QVERIFY(a > 1.0);
+        QVERIFY(b > 1.0);
+        // Only side B on screen: only side B zooms.
+        m_view->showBoardSide(SideB);
+        m_view->zoomIn();
+        QCOMPARE(m_view->drawing(SideA)->currentZoomLevel(), a);
+        QVERIFY(m_view->drawing(SideB)->currentZoomLevel() > b);
+        m_view->showBothSides();
     }
 
     void recolourSkipsOutlines()
