@@ -31,6 +31,7 @@
 // pdftoppm as whole processes and per page, word lookup under 2 ms median,
 // the fresh no-hit search of 150 pages under 500 ms.
 
+#include "benchsupport.h"
 #include "pdf/qpdfdocument.h"
 
 #include <QCoreApplication>
@@ -63,52 +64,9 @@ constexpr int kPages = 150;
 constexpr int kLines = 75;
 constexpr int kWordsPerLine = 40;
 
-// Reference designators and net names as on a logic-board schematic.
-QString wordFor(int n)
-{
-    switch (n % 4) {
-    case 0:
-        return QStringLiteral("R%1").arg(1000 + n % 8999);
-    case 1:
-        return QStringLiteral("C%1_%2").arg(100 + n % 899).arg(n % 7);
-    case 2:
-        return QStringLiteral("PP%1V%2").arg(n % 5).arg(n % 9);
-    default:
-        return QStringLiteral("U%1").arg(n % 4000);
-    }
-}
-
-// A3 landscape sheets in points, text in DejaVu Sans of `pixelSize`.
-void startSheets(QPdfWriter& writer, QPainter& painter, int pixelSize)
-{
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
-    painter.begin(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    painter.setFont(font);
-}
-
 bool writeQPdfWriterDocument(const QString& path)
 {
-    QPdfWriter writer(path);
-    QPainter painter;
-    startSheets(writer, painter, 6);
-    if (!painter.isActive())
-        return false;
-    int n = 0;
-    for (int page = 0; page < kPages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        for (int line = 0; line < kLines; ++line) {
-            QStringList words;
-            for (int w = 0; w < kWordsPerLine; ++w)
-                words << wordFor(n++);
-            painter.drawText(QPointF(12, 14 + line * 10.8), words.join(QLatin1Char(' ')));
-        }
-    }
-    return painter.end();
+    return BenchKit::writeTextSheets(path, kPages, false);
 }
 
 // A schematic sheet: a line grid, part outlines with pins and their
@@ -117,7 +75,7 @@ bool writeSchematicDocument(const QString& path)
 {
     QPdfWriter writer(path);
     QPainter painter;
-    startSheets(writer, painter, 5);
+    BenchKit::startSheets(writer, painter, 5);
     if (!painter.isActive())
         return false;
     const QPen grid(QColor(200, 200, 200), 0.3);
@@ -137,16 +95,16 @@ bool writeSchematicDocument(const QString& path)
             for (int col = 0; col < 12; ++col) {
                 const QPointF at(30 + col * 96, 30 + row * 100);
                 painter.drawRect(QRectF(at + QPointF(22, 8), QSizeF(40, 72)));
-                painter.drawText(at + QPointF(24, 6), wordFor(n++));
-                painter.drawText(at + QPointF(24, 88), wordFor(n++));
+                painter.drawText(at + QPointF(24, 6), BenchKit::schematicWord(n++));
+                painter.drawText(at + QPointF(24, 88), BenchKit::schematicWord(n++));
                 for (int pin = 0; pin < 8; ++pin) {
                     const qreal y = at.y() + 14 + pin * 8.5;
                     painter.drawLine(QPointF(at.x() + 4, y), QPointF(at.x() + 22, y));
                     painter.drawLine(QPointF(at.x() + 62, y), QPointF(at.x() + 80, y));
                     painter.drawText(QPointF(at.x() + 24, y + 2), QString::number(pin + 1));
                     painter.drawText(QPointF(at.x() + 54, y + 2), QString::number(16 - pin));
-                    painter.drawText(QPointF(at.x() - 6, y - 1), wordFor(n++));
-                    painter.drawText(QPointF(at.x() + 64, y - 1), wordFor(n++));
+                    painter.drawText(QPointF(at.x() - 6, y - 1), BenchKit::schematicWord(n++));
+                    painter.drawText(QPointF(at.x() + 64, y - 1), BenchKit::schematicWord(n++));
                 }
             }
         }
@@ -176,7 +134,7 @@ bool writeTextRunDocument(const QString& path)
             double x = 12;
             const double y = 842 - 14 - line * 10.8;
             for (int w = 0; w < kWordsPerLine; ++w) {
-                const QByteArray word = wordFor(n++).toLatin1();
+                const QByteArray word = BenchKit::schematicWord(n++).toLatin1();
                 content += "1 0 0 1 " + QByteArray::number(x, 'f', 2) + ' ' + QByteArray::number(y, 'f', 2) + " Tm ("
                            + word + ") Tj\n";
                 x += (word.size() + 1) * 3.6;
@@ -196,20 +154,6 @@ bool writeTextRunDocument(const QString& path)
            + QByteArray::number(xref) + "\n%%EOF\n";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double msSince(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // Processor time of the finished children of this process, in ms.
@@ -243,15 +187,15 @@ bool timeProcess(const QString& program, const QStringList& args, int rounds, Ti
         process.start(program, args);
         const bool ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
                         && process.exitCode() == 0;
-        walls.push_back(msSince(timer));
+        walls.push_back(BenchKit::msSince(timer));
         cpus.push_back(childCpuMs() - cpuBefore);
         if (cleanup)
             cleanup();
         if (!ok)
             return false;
     }
-    timing->wall = median(walls);
-    timing->cpu = median(cpus);
+    timing->wall = BenchKit::median(walls);
+    timing->cpu = BenchKit::median(cpus);
     return true;
 }
 
@@ -300,13 +244,13 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         QPdfDocument doc;
         timer.start();
         const QPdfDocument::DocumentError error = doc.load(path);
-        opens.push_back(msSince(timer));
+        opens.push_back(BenchKit::msSince(timer));
         if (error != QPdfDocument::NoError || doc.status() != QPdfDocument::Ready) {
             std::fprintf(stderr, "load failed: %d\n", int(error));
             return false;
         }
     }
-    std::printf("open to ready:                     %9.2f ms (median of %d)\n", median(opens), rounds);
+    std::printf("open to ready:                     %9.2f ms (median of %d)\n", BenchKit::median(opens), rounds);
 
     // Every page in this process, twice: the first pass loads fonts.
     QPdfDocument doc;
@@ -322,7 +266,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                 return false;
             }
         }
-        perPage = msSince(timer) / pages;
+        perPage = BenchKit::msSince(timer) / pages;
         perPageCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / pages;
     }
     const QSize first = pixelsAt96(doc, 0);
@@ -387,17 +331,17 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     lookupDoc.load(path);
     timer.start();
     int found = lookupDoc.pageGetTextAt(probePage, probes.front()).start >= 0 ? 1 : 0;
-    const double firstLookup = msSince(timer);
+    const double firstLookup = BenchKit::msSince(timer);
     std::vector<double> lookups;
     for (const QPoint& probe : probes) {
         timer.start();
         const QPdfDocument::TextSelection hit = lookupDoc.pageGetTextAt(probePage, probe);
-        lookups.push_back(msSince(timer));
+        lookups.push_back(BenchKit::msSince(timer));
         found += hit.start >= 0 ? 1 : 0;
     }
     std::printf("word at a point, first:            %9.2f ms (builds the page's text)\n", firstLookup);
     std::printf("word at a point:                   %9.3f ms (goal under 2 ms; median of %zu, %d found a word)\n",
-                median(lookups), lookups.size(), found);
+                BenchKit::median(lookups), lookups.size(), found);
 
     // Whole-document search with no hit
     QPdfDocument fresh;
@@ -407,11 +351,11 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     const std::clock_t cpuStart = std::clock();
     timer.start();
     const int coldHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
-    const double cold = msSince(timer);
+    const double cold = BenchKit::msSince(timer);
     const double coldCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     timer.start();
     const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
-    const double warm = msSince(timer);
+    const double warm = BenchKit::msSince(timer);
     std::printf("search, no hit, fresh:             %9.1f ms (goal under %d ms for 150 pages; %d pages, %d hits; "
                 "%.0f ms processor time)\n",
                 cold, 500, pages, coldHits, coldCpu);

@@ -20,6 +20,7 @@
 //
 // Run with QT_QPA_PLATFORM=offscreen.
 
+#include "benchsupport.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfpagerenderer.h"
@@ -47,68 +48,10 @@
 namespace {
 
 constexpr int kPages = 150;
-constexpr int kLines = 75;
-constexpr int kWordsPerLine = 40;
-
-QString wordFor(int n)
-{
-    switch (n % 4) {
-    case 0:
-        return QStringLiteral("R%1").arg(1000 + n % 8999);
-    case 1:
-        return QStringLiteral("C%1_%2").arg(100 + n % 899).arg(n % 7);
-    case 2:
-        return QStringLiteral("PP%1V%2").arg(n % 5).arg(n % 9);
-    default:
-        return QStringLiteral("U%1").arg(n % 4000);
-    }
-}
 
 bool writeSchematic(const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
-    QPainter painter(&writer);
-    if (!painter.isActive())
-        return false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(6);
-    painter.setFont(font);
-    const QRectF sheet(0, 0, 1190, 842);
-    int n = 0;
-    for (int page = 0; page < kPages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        painter.setPen(QPen(Qt::gray, 0.3));
-        for (qreal x = 10; x < sheet.width(); x += 20)
-            painter.drawLine(QPointF(x, 8), QPointF(x, sheet.height() - 8));
-        for (qreal y = 8; y < sheet.height(); y += 20)
-            painter.drawLine(QPointF(10, y), QPointF(sheet.width() - 10, y));
-        painter.setPen(Qt::black);
-        for (int line = 0; line < kLines; ++line) {
-            QStringList words;
-            for (int w = 0; w < kWordsPerLine; ++w)
-                words << wordFor(n++);
-            painter.drawText(QPointF(12, 14 + line * 10.8), words.join(QLatin1Char(' ')));
-        }
-    }
-    return painter.end();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double msSince(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
+    return BenchKit::writeTextSheets(path, kPages, true);
 }
 
 long statusKb(const char* key)
@@ -202,12 +145,12 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             std::fprintf(stderr, "load failed\n");
             return false;
         }
-        loads.push_back(msSince(timer));
+        loads.push_back(BenchKit::msSince(timer));
         if (!bench.settle()) {
             std::fprintf(stderr, "first page never painted\n");
             return false;
         }
-        opens.push_back(msSince(timer));
+        opens.push_back(BenchKit::msSince(timer));
     }
     Bench bench;
     bench.doc.load(path);
@@ -216,7 +159,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     std::printf("pages %d, viewport %dx%d, %.0f dpi\n", pages, bench.view.viewport()->width(),
                 bench.view.viewport()->height(), dpi);
     std::printf("open to first page painted:   %9.2f ms (median of %d; load() %.2f ms)   goal < 300 ms\n",
-                median(opens), rounds, median(loads));
+                BenchKit::median(opens), rounds, BenchKit::median(loads));
 
     // Scroll page by page
     QPdfPageRenderer* renderer = bench.view.findChild<QPdfPageRenderer*>();
@@ -239,7 +182,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                 std::fprintf(stderr, "page %d never painted\n", page + 1);
                 return false;
             }
-            const double ms = msSince(timer);
+            const double ms = BenchKit::msSince(timer);
             const int fresh = rendered - before;
             if (pass == 0 && fresh > 0) {
                 perPage.push_back(ms / fresh);
@@ -254,7 +197,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     }
     const double oursPerPage = scrollTotal / std::max(1, scrollRendered);
     std::printf("scroll 1 to %d: %d pages rendered, %.2f ms each on average, median %.2f ms, slowest %.2f ms\n",
-                pages, scrollRendered, oursPerPage, median(perPage),
+                pages, scrollRendered, oursPerPage, BenchKit::median(perPage),
                 perPage.empty() ? 0.0 : *std::max_element(perPage.begin(), perPage.end()));
 
     // The same pages through the document alone: what the view adds is the
@@ -265,9 +208,9 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         QElapsedTimer timer;
         timer.start();
         const QImage image = bench.doc.render(page, size);
-        direct.push_back(msSince(timer));
+        direct.push_back(BenchKit::msSince(timer));
     }
-    std::printf("document render alone: median %.2f ms a page (%d pages)\n", median(direct), int(direct.size()));
+    std::printf("document render alone: median %.2f ms a page (%d pages)\n", BenchKit::median(direct), int(direct.size()));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
@@ -282,7 +225,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                                      scratch + QStringLiteral("/ppm")});
             if (!process.waitForFinished(600000) || process.exitCode() != 0)
                 return -1.0;
-            return msSince(timer);
+            return BenchKit::msSince(timer);
         };
         const double one = run(1);
         const double all = run(pages);
@@ -294,8 +237,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         std::printf("pdftoppm -r %.0f: %.2f ms a page ((pages 1-%d less page 1) / %d)\n", dpi, theirs, pages,
                     pages - 1);
         std::printf("render ratio, average page:   %9.2f   goal <= 1.2\n", oursPerPage / theirs);
-        std::printf("render ratio, median page:    %9.2f   goal <= 1.2\n", median(perPage) / theirs);
-        std::printf("document alone ratio:         %9.2f\n", median(direct) / theirs);
+        std::printf("render ratio, median page:    %9.2f   goal <= 1.2\n", BenchKit::median(perPage) / theirs);
+        std::printf("document alone ratio:         %9.2f\n", BenchKit::median(direct) / theirs);
     }
 
     // Pointer moves over the middle page
@@ -315,12 +258,12 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         timer.start();
         QApplication::sendEvent(bench.view.viewport(), &event);
         if (i == 0)
-            firstMove = msSince(timer);
+            firstMove = BenchKit::msSince(timer);
         else
-            moves.push_back(msSince(timer));
+            moves.push_back(BenchKit::msSince(timer));
     }
     std::printf("pointer move, first on page %d: %7.2f ms\n", middle + 1, firstMove);
-    std::printf("pointer move, median of 500:  %9.3f ms (slowest %.3f ms)   goal < 2 ms\n", median(moves),
+    std::printf("pointer move, median of 500:  %9.3f ms (slowest %.3f ms)   goal < 2 ms\n", BenchKit::median(moves),
                 *std::max_element(moves.begin(), moves.end()));
 
     std::printf("peak RSS after 1 pass:        %9.1f MB (resident %.1f MB)\n", peakAfterOne / 1024.0,
@@ -353,7 +296,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "could not write the schematic\n");
         return 1;
     }
-    std::printf("generated %d pages in %.0f ms\n", kPages, msSince(timer));
+    std::printf("generated %d pages in %.0f ms\n", kPages, BenchKit::msSince(timer));
     bool ok = measure(QStringLiteral("generated schematic"), schematic, dir.path(), rounds);
     for (const QString& file : qAsConst(args))
         ok = measure(file, file, dir.path(), rounds) && ok;

@@ -15,6 +15,7 @@
 // Run with QT_QPA_PLATFORM=offscreen. The main window's start-up requests
 // are sent to a closed port on 127.0.0.1.
 
+#include "benchsupport.h"
 #include "app/app.h"
 #include "app/mainwindow.h"
 #include "app/pdfwindow.h"
@@ -42,68 +43,14 @@ const QList<QPair<QString, int>> kParts = {{QStringLiteral("U4711"), 139},
                                            {QStringLiteral("Q8802"), 74},
                                            {QStringLiteral("L9903"), 4}};
 
-QString wordFor(int n)
-{
-    switch (n % 4) {
-    case 0:
-        return QStringLiteral("R%1").arg(1000 + n % 8999);
-    case 1:
-        return QStringLiteral("C%1_%2").arg(100 + n % 899).arg(n % 7);
-    case 2:
-        return QStringLiteral("PP%1V%2").arg(n % 5).arg(n % 9);
-    default:
-        return QStringLiteral("U%1").arg(n % 4000);
-    }
-}
-
 bool writeSchematic(const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
-    QPainter painter(&writer);
-    if (!painter.isActive())
-        return false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(6);
-    int n = 0;
-    for (int page = 0; page < kPages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        painter.setPen(QPen(Qt::gray, 0.3));
-        for (qreal x = 10; x < 1190; x += 20)
-            painter.drawLine(QPointF(x, 8), QPointF(x, 834));
-        for (qreal y = 8; y < 842; y += 20)
-            painter.drawLine(QPointF(10, y), QPointF(1180, y));
-        painter.setPen(Qt::black);
-        painter.setFont(font);
-        for (int line = 0; line < 75; ++line) {
-            QStringList words;
-            for (int w = 0; w < 40; ++w)
-                words << wordFor(n++);
-            painter.drawText(QPointF(12, 14 + line * 10.8), words.join(QLatin1Char(' ')));
-        }
+    return BenchKit::writeTextSheets(path, kPages, true, [](QPainter& painter, int page) {
         for (const auto& part : kParts) {
             if (part.second == page)
                 painter.drawText(QPointF(600, 830), part.first + QStringLiteral(" PMU"));
         }
-    }
-    return painter.end();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double msSince(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
+    });
 }
 
 // The application object without its own main window; the bench makes one.
@@ -153,7 +100,7 @@ double pinSearch(PdfWindow& pdf, const QString& pin, int page)
                 paintsAfterImage = paints.seen;
             pdf.view()->viewport()->repaint();
             if (paints.seen > paintsAfterImage)
-                return msSince(timer);
+                return BenchKit::msSince(timer);
         }
     }
     return -1;
@@ -212,10 +159,10 @@ int main(int argc, char* argv[])
     }
     std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
     std::printf("pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms\n",
-                median(firsts));
+                BenchKit::median(firsts));
     for (int i = 0; i < kParts.size(); ++i) {
         std::printf("further pin search, part on page %3d:                  %8.1f ms   goal < 100 ms\n",
-                    kParts.at(i).second + 1, median(further[size_t(i)]));
+                    kParts.at(i).second + 1, BenchKit::median(further[size_t(i)]));
     }
 
     // Docking
@@ -234,10 +181,10 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the schematic window did not follow\n");
             return 1;
         }
-        docks.push_back(msSince(timer));
+        docks.push_back(BenchKit::msSince(timer));
     }
     std::printf("docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
                 "%.3f ms)   goal < 5 ms\n",
-                median(docks), *std::max_element(docks.begin(), docks.end()));
+                BenchKit::median(docks), *std::max_element(docks.begin(), docks.end()));
     return 0;
 }
