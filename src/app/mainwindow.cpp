@@ -17,19 +17,24 @@
 #include "widgets/overlaywelcome.h"
 #include "widgets/qaccordion.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRegExp>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -51,6 +56,24 @@ const char* const kScrollAreaStyle =
 
 constexpr int kSettingsTab = 0;
 constexpr int kOpenBoardTab = 1;
+
+// The View menu's entries in menu order; retranslate() reads them again.
+constexpr std::array<const char*, 14> kViewMenuTexts = {
+    QT_TRANSLATE_NOOP("MainWindow", "Show Side A"),
+    QT_TRANSLATE_NOOP("MainWindow", "Show Side B"),
+    QT_TRANSLATE_NOOP("MainWindow", "Show Both Sides"),
+    QT_TRANSLATE_NOOP("MainWindow", "Toggle Component Name"),
+    QT_TRANSLATE_NOOP("MainWindow", "Toggle Pin Name"),
+    QT_TRANSLATE_NOOP("MainWindow", "Toggle No Connection Pads"),
+    QT_TRANSLATE_NOOP("MainWindow", "Toggle Ground Pads"),
+    QT_TRANSLATE_NOOP("MainWindow", "Toggle Diode Values"),
+    QT_TRANSLATE_NOOP("MainWindow", "Reset Zoom"),
+    QT_TRANSLATE_NOOP("MainWindow", "Zoom In"),
+    QT_TRANSLATE_NOOP("MainWindow", "Zoom Out"),
+    QT_TRANSLATE_NOOP("MainWindow", "Reset Rotation"),
+    QT_TRANSLATE_NOOP("MainWindow", "Rotate Right"),
+    QT_TRANSLATE_NOOP("MainWindow", "Rotate Left"),
+};
 
 QLabel* makeStatusLabel()
 {
@@ -96,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabWidget->insertTab(3, createTabletTabPane(), tabIcon(0xf10a, false), tr("Tablets"));
     for (int i = 0; i < 4; ++i)
         m_tabWidget->setTabEnabled(i, true);
+    createMenuBar();
     if (!settings->openBoardButton())
         m_tabWidget->removeTab(kOpenBoardTab);
 
@@ -117,12 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
                 [this](Norvane::App::Mode mode) { m_boardView->setSmartBoxMode(SmartBoxMode(mode)); });
     }
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
-    connect(bar, &MainToolBar::showBoardSideClicked, this, [this](BoardSide side) {
-        if (side == SideBoth)
-            m_boardView->showBothSides();
-        else
-            m_boardView->showBoardSide(side);
-    });
+    connect(bar, &MainToolBar::showBoardSideClicked, this, &MainWindow::showBoardSide);
     connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));
     connect(bar, &MainToolBar::zoomInClicked, m_boardView, &BoardView::zoomIn);
     connect(bar, &MainToolBar::zoomOutClicked, m_boardView, &BoardView::zoomOut);
@@ -172,6 +191,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
     connect(m_pdfWindow, &PdfWindow::onWindowClose, this, &MainWindow::schematicWindowClosed);
     connect(bar, &MainToolBar::showSchematicClicked, this, &MainWindow::showSchematic);
+
+    createShortcuts();
 }
 
 MainWindow::~MainWindow() = default;
@@ -189,6 +210,129 @@ MainToolBar* MainWindow::toolBar() const
 QStatusBar* MainWindow::statusBar() const
 {
     return m_tabWidget->statusBar();
+}
+
+// --- menus and shortcuts ------------------------------------------------------
+
+void MainWindow::createMenuBar()
+{
+    m_menuFile = menuBar()->addMenu(tr("File"));
+    m_actionAbout = m_menuFile->addAction(tr("About"));
+    m_actionAbout->setMenuRole(QAction::AboutRole);
+    connect(m_actionAbout, &QAction::triggered, this,
+            [this] { m_overlaySettings->showPage(OverlaySettings::AboutPage); });
+    m_actionPreferences = m_menuFile->addAction(tr("Preferences"));
+    m_actionPreferences->setMenuRole(QAction::PreferencesRole);
+    connect(m_actionPreferences, &QAction::triggered, this,
+            [this] { m_overlaySettings->showPage(OverlaySettings::SettingsPage); });
+    // Further File entries follow Preferences, before the View menu is added.
+
+    m_menuView = menuBar()->addMenu(tr("View"));
+    std::size_t next = 0;
+    auto add = [this, &next](auto* receiver, auto slot) {
+        QAction* action = m_menuView->addAction(tr(kViewMenuTexts[next]));
+        connect(action, &QAction::triggered, receiver, slot);
+        m_viewActions[next++] = action;
+    };
+    MainToolBar* bar = m_toolBar;
+    BoardView* view = m_boardView;
+    add(this, [this] { showBoardSide(SideA); });
+    add(this, [this] { showBoardSide(SideB); });
+    add(this, [this] { showBoardSide(SideBoth); });
+    m_menuView->addSeparator();
+    add(bar, &MainToolBar::toggleComponentName);
+    add(bar, &MainToolBar::togglePinName);
+    add(bar, &MainToolBar::toggleNoContact);
+    add(bar, &MainToolBar::toggleGround);
+    add(bar, &MainToolBar::toggleDiodeValues);
+    m_menuView->addSeparator();
+    add(view, qOverload<>(&BoardView::zoomReset));
+    add(view, &BoardView::zoomIn);
+    add(view, &BoardView::zoomOut);
+    add(view, &BoardView::rotationReset);
+    add(view, &BoardView::rotateRight);
+    add(view, &BoardView::rotateLeft);
+    Q_ASSERT(next == m_viewActions.size());
+
+    // Nothing to show until a board is loaded.
+    setViewMenuEnabled(false);
+}
+
+void MainWindow::setViewMenuEnabled(bool enabled)
+{
+    const QList<QAction*> actions = m_menuView->actions();
+    for (QAction* action : actions)
+        action->setEnabled(enabled);
+}
+
+void MainWindow::showBoardSide(BoardSide side)
+{
+    if (side == SideBoth)
+        m_boardView->showBothSides();
+    else
+        m_boardView->showBoardSide(side);
+    // Only what is shown can be searched: a hit on the hidden side would
+    // zoom a view nobody sees.
+    MainToolBar* bar = toolBar();
+    bar->searchBarClearEntries();
+    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(side));
+    QString label;
+    if (side == SideA)
+        label = tr("Side A");
+    else if (side == SideB)
+        label = tr("Side B");
+    m_tabWidget->sideLabel()->setText(label);
+}
+
+void MainWindow::tabKeyPressed()
+{
+    m_boardView->toggleSide();
+    QString label;
+    switch (m_boardView->visibleSide()) {
+    case SideA:
+        label = QStringLiteral("Side A");
+        break;
+    case SideB:
+        label = QStringLiteral("Side B");
+        break;
+    default:
+        break;
+    }
+    m_tabWidget->sideLabel()->setText(label);
+}
+
+void MainWindow::createShortcuts()
+{
+    auto shortcut = [this](const QKeySequence& keys) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        return s;
+    };
+    connect(shortcut(QKeySequence(Qt::Key_Tab)), &QShortcut::activated, this, &MainWindow::tabKeyPressed);
+    connect(shortcut(QKeySequence(Qt::Key_Escape)), &QShortcut::activated, this, [this] {
+        if (m_overlaySettings->isVisible())
+            m_overlaySettings->hide();
+    });
+    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Right)), &QShortcut::activated, m_boardView,
+            &BoardView::netLineShowNext);
+    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left)), &QShortcut::activated, m_boardView,
+            &BoardView::netLineShowPrevious);
+    // A net is usually stepped right after it was searched, with the focus
+    // still in the search field, which would take Ctrl+Left/Right as word
+    // moves; see eventFilter().
+    m_toolBar->searchField()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched == m_toolBar->searchField()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // Left unaccepted, the override lets the window's net-step shortcut run.
+        if (modifiers == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- catalog panes -------------------------------------------------------------
@@ -335,6 +479,7 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
                 item->hide();
         }
     }
+    setViewMenuEnabled(true);
 }
 
 void MainWindow::updateSmartboxMenuItems()
@@ -450,6 +595,14 @@ void MainWindow::retranslate()
     m_tabWidget->setTabText(hasOpenBoardTab ? 2 : 1, tr("Phones"));
     m_tabWidget->setTabText(hasOpenBoardTab ? 3 : 2, tr("Tablets"));
     resetStatusTexts();
+
+    m_menuFile->setTitle(tr("File"));
+    m_actionAbout->setText(tr("About"));
+    m_actionPreferences->setText(tr("Preferences"));
+
+    m_menuView->setTitle(tr("View"));
+    for (std::size_t i = 0; i < m_viewActions.size(); ++i)
+        m_viewActions[i]->setText(tr(kViewMenuTexts[i]));
 }
 
 void MainWindow::changeEvent(QEvent* event)

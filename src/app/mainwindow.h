@@ -10,9 +10,13 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+
 class BoardView;
 class FancyTabWidget;
+class QAction;
 class QLabel;
+class QMenu;
 class MainToolBar;
 class OverlaySettings;
 class OverlayWelcome;
@@ -52,8 +56,21 @@ public:
     QLabel* noteLabel() const { return m_noteLabel; }
     QLabel* versionLabel() const { return m_versionLabel; }
 
+    // The menu bar's File and View menus.
+    QMenu* fileMenu() const { return m_menuFile; }
+    QMenu* viewMenu() const { return m_menuView; }
+    QAction* aboutAction() const { return m_actionAbout; }
+    QAction* preferencesAction() const { return m_actionPreferences; }
+
     QWidget* createPhoneTabPane();
     QWidget* createTabletTabPane();
+    void createMenuBar();
+    void setViewMenuEnabled(bool enabled);
+    // Shows one side (or both for SideBoth), lists only what is shown in
+    // the search and names the side in the frame's side label.
+    void showBoardSide(BoardSide side);
+    // The Tab key: flips the shown side; the search list stays as it is.
+    void tabKeyPressed();
     void updateSmartboxMenuItems();
     void retranslate();
     // Sends the usage report of this start.
@@ -69,6 +86,7 @@ public slots:
     void pdfTextSelectionChanged(const QString& text);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -90,6 +108,7 @@ private:
     void showSchematic(bool show);
     void schematicWindowClosed();
     void resetStatusTexts();
+    void createShortcuts();
 
     PdfWindow* m_pdfWindow = nullptr;
     BoardView* m_boardView = nullptr;
@@ -102,6 +121,12 @@ private:
     QLabel* m_netNameLabel = nullptr;
     QLabel* m_noteLabel = nullptr;
     QLabel* m_versionLabel = nullptr;
+    QMenu* m_menuFile = nullptr;
+    QAction* m_actionAbout = nullptr;
+    QAction* m_actionPreferences = nullptr;
+    QMenu* m_menuView = nullptr;
+    // The View menu's entries in menu order, separators not included.
+    std::array<QAction*, 14> m_viewActions{};
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
     // Sends the usage report; no Qt parent, destroyed with the window.
     QNetworkAccessManager m_networkManager;
