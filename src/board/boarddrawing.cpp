@@ -54,6 +54,9 @@ BoardDrawing::BoardDrawing(QWidget* parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // A resize keeps the middle of the view where it was; the refit that
+    // follows it keeps it there too.
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
 
     if (platformHasOpenGL()) {
         auto* gl = new QOpenGLWidget();
@@ -94,6 +97,8 @@ void BoardDrawing::init()
     m_frameItem = nullptr;
     m_hoveredOutline = nullptr;
     m_zoomLevel = 1.0;
+    // Scroll within the new scene's own rectangle until a fit widens it.
+    setSceneRect(QRectF());
     for (QVector<TextEntry>& group : m_texts)
         group.clear();
     m_textsValid = false;
@@ -155,14 +160,33 @@ void BoardDrawing::fitToFrame(bool hard, TextRules texts)
 {
     if (!m_frameItem)
         return;
-    fitInView(m_frameItem, Qt::KeepAspectRatio);
-    if (hard) {
+    if (hard)
         m_zoomLevel = 1.0;
-        zoom(1.0, texts);
-    } else {
+    // Zoomed in, a refit keeps in the middle what the user looks at; at the
+    // fitted level the whole board sits in the middle. Neither follows the
+    // mouse's zoom anchor: that is where the mouse last was, and centring
+    // on it pushed the fitted board partly out of sight.
+    const bool zoomedIn = m_zoomLevel > MinZoomLevel;
+    const QPointF lookedAt = viewportTransform().inverted().map(
+        QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+    fitInView(m_frameItem, Qt::KeepAspectRatio);
+    // The view scrolls only within its scene rectangle. Where the scene
+    // reaches less far beyond the board than the fitted view shows (a board
+    // of another shape than the view), let it scroll that far, or the
+    // board could not be centred.
+    const QPointF middle = m_frameItem->sceneBoundingRect().center();
+    QRectF seen = mapToScene(viewport()->rect()).boundingRect();
+    seen.moveCenter(middle);
+    setSceneRect(scene()->sceneRect() | seen);
+    if (zoomedIn) {
         // The fit undid the zoom; apply the kept level again.
-        zoom(m_zoomLevel, texts);
+        scale(m_zoomLevel, m_zoomLevel);
+        centerOn(lookedAt);
+    } else {
+        centerOn(middle);
     }
+    if (texts == TextRules::Apply)
+        applyTextVisibility();
 }
 
 void BoardDrawing::zoom(double factor)

@@ -85,6 +85,16 @@ void settleScene(QGraphicsScene* scene)
         QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
 }
 
+// What QGraphicsScene::itemsBoundingRect gives, without its sort of every
+// item by stacking order: the walk needs no order.
+QRectF itemsBounds(const QGraphicsScene* scene)
+{
+    QRectF bounds;
+    for (const QGraphicsItem* item : scene->items(Qt::SortOrder(-1)))
+        bounds |= item->sceneBoundingRect();
+    return bounds;
+}
+
 float numberAt(const QStringList& fields, int i)
 {
     return i < fields.size() ? fields.at(i).toFloat() : 0.0f;
@@ -293,13 +303,16 @@ void BoardView::fitToBoard()
 {
     for (int side = 0; side < 2; ++side) {
         BoardDrawing* d = drawings[side];
-        // The board outline bounds what there is to see. Without a scene
-        // rectangle of its own the scene works it out from every item, a
-        // full pass over a board of 300,000 items at each fit.
-        if (QGraphicsItem* frame = d->frameItem()) {
-            const QRectF board = frame->sceneBoundingRect();
-            const qreal margin = 0.1 * std::max(board.width(), board.height());
-            d->scene()->setSceneRect(board.adjusted(-margin, -margin, margin, margin));
+        // Everything drawn can be scrolled to, parts beyond the outline too,
+        // with a margin around it. Set once here: without a scene rectangle
+        // of its own the scene works it out from every item again at each
+        // fit, a full pass over a board of 300,000 items.
+        QRectF covered = itemsBounds(d->scene());
+        if (QGraphicsItem* frame = d->frameItem())
+            covered |= frame->sceneBoundingRect();
+        if (!covered.isEmpty()) {
+            const qreal margin = 0.1 * std::max(covered.width(), covered.height());
+            d->scene()->setSceneRect(covered.adjusted(-margin, -margin, margin, margin));
         }
         d->scene()->setBspTreeDepth(indexDepth(BoardSide(side), d->scene()->sceneRect()));
         d->zoomReset(true);

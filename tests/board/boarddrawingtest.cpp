@@ -3,6 +3,7 @@
 
 #include "boarddrawingtestitems.h"
 #include "testmain.h"
+#include "viewfit.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -120,6 +121,9 @@ private slots:
     void zoomStepsStayWithinLimits_data();
     void zoomStepsStayWithinLimits();
     void softResetKeepsTheLevelAcrossResizes();
+    void fitShowsTheWholeBoardCentred_data();
+    void fitShowsTheWholeBoardCentred();
+    void refitWhenZoomedInKeepsTheMiddle();
     void withoutFrameZoomResetDoesNothing();
     void zoomKeepsTheAnchorUnderTheMouse();
     void wheelSidewaysNeitherZoomsNorScrolls();
@@ -257,6 +261,70 @@ void BoardDrawingTest::softResetKeepsTheLevelAcrossResizes()
     const double fitted = scaleOf(f.view);
     f.view.zoomLevel(10);
     QCOMPARE(scaleOf(f.view), fitted * level);
+}
+
+void BoardDrawingTest::fitShowsTheWholeBoardCentred_data()
+{
+    QTest::addColumn<QString>("steps");
+    // move: the mouse goes to the view's top-left corner, taking the zoom
+    // anchor there; in: a zoom step; turn: a quarter turn; resize: the view
+    // gets another size; hard/soft: zoomReset(true/false).
+    QTest::newRow("first fit") << "hard";
+    QTest::newRow("reset after zooming at a corner") << "move in in in hard";
+    QTest::newRow("reset after the mouse left the board") << "in move hard";
+    QTest::newRow("refit after a resize") << "move resize soft";
+    QTest::newRow("reset of a turned board") << "move turn in hard";
+}
+
+// The board lies far from the scene's origin and the scene reaches well
+// beyond it, as the board view's does: fitting must not drift towards
+// where the mouse was.
+void BoardDrawingTest::fitShowsTheWholeBoardCentred()
+{
+    QFETCH(QString, steps);
+    Fixture f;
+    const QRectF board(30000, 20000, 4000, 2500);
+    f.scene()->setSceneRect(board.adjusted(-20000, -20000, 20000, 20000));
+    f.addFrame(board);
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("move")) {
+            f.move(QPoint(3, 3));
+            f.move(QPoint(25, 20)); // beyond the anchor's 10 pixels
+        } else if (step == QLatin1String("in")) {
+            f.view.zoomIn();
+        } else if (step == QLatin1String("turn")) {
+            f.view.rotateRight();
+        } else if (step == QLatin1String("resize")) {
+            f.view.resize(300, 500);
+        } else if (step == QLatin1String("hard")) {
+            f.view.zoomReset(true);
+        } else if (step == QLatin1String("soft")) {
+            f.view.zoomReset(false);
+        } else {
+            QFAIL("unknown step");
+        }
+    }
+    QCOMPARE(f.view.currentZoomLevel(), 1.0);
+    const QString problem = ViewFit::problem(f.view, f.view.frameItem()->sceneBoundingRect());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void BoardDrawingTest::refitWhenZoomedInKeepsTheMiddle()
+{
+    Fixture f;
+    const QRectF board(30000, 20000, 4000, 2500);
+    f.scene()->setSceneRect(board.adjusted(-20000, -20000, 20000, 20000));
+    f.addFrame(board);
+    f.view.zoomLevel(5);
+    const QPointF target(31000, 21000);
+    f.view.centerOn(target);
+    f.move(QPoint(3, 3));
+    f.move(QPoint(25, 20));
+    f.view.resize(500, 380);
+    f.view.zoomReset(false);
+    const QPoint middle = f.view.viewport()->rect().center();
+    QVERIFY2((f.at(target) - middle).manhattanLength() <= 5,
+             qPrintable(QStringLiteral("%1,%2").arg(f.at(target).x()).arg(f.at(target).y())));
 }
 
 void BoardDrawingTest::withoutFrameZoomResetDoesNothing()

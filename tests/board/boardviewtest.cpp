@@ -1,6 +1,7 @@
 #include "boardfixture.h"
 #include "brdwriter.h"
 #include "testmain.h"
+#include "viewfit.h"
 
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
@@ -400,6 +401,41 @@ private slots:
         QCOMPARE(m_view->drawing(SideA)->currentZoomLevel(), a);
         QVERIFY(m_view->drawing(SideB)->currentZoomLevel() > b);
         m_view->showBothSides();
+    }
+
+    // The board lies far from the origin, and one part beyond its outline.
+    // Both sides show the whole board centred after the load and after the
+    // view is resized; the part beyond the outline can be brought to the
+    // middle of the view.
+    void boardIsFittedAndEverythingReachable()
+    {
+        QJsonArray e{outline(20000, 10000, 60000, 40000)};
+        e.append(component(5, "TopLayer", 90000, 70000, 400, 200, "FAR"));
+        e.append(pad(10, "TopLayer", 30000, 20000, 42, "PP_VBATT"));
+        e.append(pad(11, "BottomLayer", 50000, 30000, 42, "PP_VBATT"));
+        loadAs(*m_view, 2, e);
+        const auto checkFitted = [this](const char* when) {
+            for (const BoardSide side : {SideA, SideB}) {
+                BoardDrawing* d = m_view->drawing(side);
+                const QString problem = ViewFit::problem(*d, d->frameItem()->sceneBoundingRect());
+                QVERIFY2(problem.isEmpty(),
+                         qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
+            }
+        };
+        checkFitted("after the load");
+        m_view->setGeometry(0, 0, 700, 500);
+        checkFitted("after a resize");
+        m_view->setGeometry(0, 0, 1000, 600);
+        checkFitted("after another resize");
+
+        BoardGraphicsItem* far = itemWithId(*m_view, 1000005);
+        QVERIFY(far);
+        BoardDrawing* a = m_view->drawing(SideA);
+        a->zoomLevel(10);
+        a->centerOn(far);
+        const QPoint shown = a->mapFromScene(far->sceneBoundingRect().center());
+        QVERIFY2((shown - a->viewport()->rect().center()).manhattanLength() <= 5,
+                 qPrintable(QStringLiteral("at %1,%2").arg(shown.x()).arg(shown.y())));
     }
 
     void recolourSkipsOutlines()
