@@ -149,7 +149,7 @@ private:
     void updateSchematicToolTip();
     void searchActivated(const QString& text);
 
-    // Created without a Qt parent: it lives exactly as long as the toolbar.
+    // A Qt child of the toolbar: it lives exactly as long as the toolbar.
     ComponentItemModel* m_searchModel = nullptr;
     QLineEdit* m_searchField = nullptr;
     QCompleter* m_completer = nullptr;

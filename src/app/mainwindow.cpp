@@ -128,6 +128,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_tabWidget->setMainWidget(m_boardView);
     connect(m_boardView, &BoardView::boardLoaded, this, &MainWindow::boardLoaded);
+    connect(m_boardView, &BoardView::boardFileProblems, this, &MainWindow::showBoardFileProblems);
 
     MainToolBar* bar = m_toolBar;
     connect(m_boardView, &BoardView::smartBoxCleared, bar, [bar] {
@@ -480,6 +481,31 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
         }
     }
     setViewMenuEnabled(true);
+}
+
+void MainWindow::showBoardFileProblems(const QString& path, const QString& problems, bool nothingRead)
+{
+    // One message at a time, about the board on screen.
+    if (m_boardFileMessage)
+        m_boardFileMessage->close();
+    const QString name = QFileInfo(path).fileName();
+    const QString headline = nothingRead
+                                 ? tr("The board file \"%1\" could not be read.").arg(name)
+                                 : tr("The board file \"%1\" could be read only in part; the "
+                                      "board shows what was read.")
+                                       .arg(name);
+    // File and part names come from the file: shown as written, never as markup.
+    QString text = QStringLiteral("<p>") + headline.toHtmlEscaped() + QStringLiteral("</p><p>");
+    text += problems.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    text += QStringLiteral("</p>");
+    // Window-modal and shown without a local event loop: the load has ended
+    // and nothing waits for the answer.
+    auto* box = new QMessageBox(nothingRead ? QMessageBox::Warning : QMessageBox::Information,
+                                tr("Open Board file"), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::RichText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_boardFileMessage = box;
+    box->open();
 }
 
 void MainWindow::updateSmartboxMenuItems()

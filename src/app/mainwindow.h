@@ -6,7 +6,9 @@
 #include "core/norvane.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -48,6 +50,9 @@ public:
     NorvaneFileId currentBoardId() const { return m_currentBoardId; }
     // The schematic window: hidden until a schematic is shown.
     PdfWindow* pdfWindow() const { return m_pdfWindow; }
+    // The message on the last .brd file that could not be read whole, while
+    // it is open.
+    QMessageBox* boardFileMessage() const { return m_boardFileMessage; }
 
     // Status labels: cursor, pin name, net name, note, version.
     QLabel* cursorLabel() const { return m_cursorLabel; }
@@ -101,6 +106,7 @@ private:
     void tabChanged(int index);
     void openBoardButtonChanged(bool value);
     void boardLoaded(const NorvaneFile& file);
+    void showBoardFileProblems(const QString& path, const QString& problems, bool nothingRead);
     void searchActivated(const ComponentItemModel::Item& item);
     void hoverItemChanged(const QString& name);
     void activePinChangedHandler(BoardSide side, const QString& name, const QString& netName, bool bothSides);
@@ -128,6 +134,7 @@ private:
     // The View menu's entries in menu order, separators not included.
     std::array<QAction*, 14> m_viewActions{};
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
+    QPointer<QMessageBox> m_boardFileMessage;
     // Sends the usage report; no Qt parent, destroyed with the window.
     QNetworkAccessManager m_networkManager;
 };

@@ -297,6 +297,9 @@ void BoardView::LoadFileBRD(const QString& path)
     NorvaneFile brd;
     brd.id = kBrdFileBoardId;
     emit boardLoaded(brd);
+    const QString problems = parser.errorString();
+    if (!problems.isEmpty())
+        emit boardFileProblems(path, problems, parser.nothingRead());
 }
 
 void BoardView::fitToBoard()

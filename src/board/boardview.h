@@ -106,6 +106,10 @@ signals:
     // A load removed the board's SmartBox markers: the toolbar's SmartBox
     // menu no longer applies until the new board's sets are listed.
     void smartBoxCleared();
+    // A .brd file was read only in part (nothingRead false: what was read
+    // is shown) or not at all: why, in words for the user. Emitted after
+    // boardLoaded.
+    void boardFileProblems(const QString& path, const QString& problems, bool nothingRead);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -174,33 +174,42 @@ void BRDFileParser::decodeByteArray(QByteArray& data)
 
 bool BRDFileParser::loadFromFile(const QString& path)
 {
-    const auto warn = [&path](const QString& what) {
-        qWarning().noquote() << QStringLiteral("BRD file \"%1\": %2").arg(path, what);
+    m_problems.clear();
+    m_nothingRead = false;
+    // Each problem once, in words for the user; the log gets them on one
+    // line with the file's path.
+    const auto report = [this, &path](const QStringList& problems, bool nothingRead) {
+        m_problems += problems;
+        m_nothingRead = nothingRead;
+        qWarning().noquote() << QStringLiteral("BRD file \"%1\": %2")
+                                    .arg(path, problems.join(QStringLiteral("; ")));
     };
 
     // A device or pipe could stream without end; only plain files are read.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        warn(QStringLiteral("not a regular file, nothing read"));
+        report({tr("not a regular file, nothing read")}, true);
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        warn(QStringLiteral("cannot be opened (%1), nothing read").arg(file.errorString()));
+        report({tr("cannot be opened (%1), nothing read").arg(file.errorString())}, true);
         return false;
     }
     const qint64 size = file.size();
     if (size > MaxFileSize) {
-        warn(QStringLiteral("%1 bytes is too large for a board (at most %2), nothing read")
-                 .arg(size)
-                 .arg(MaxFileSize));
+        report({tr("%1 bytes is too large for a board (at most %2), nothing read")
+                    .arg(size)
+                    .arg(MaxFileSize)},
+               true);
         return false;
     }
     QByteArray data = file.read(size);
     if (data.isEmpty()) {
-        warn(file.error() == QFileDevice::NoError
-                 ? QStringLiteral("the file is empty")
-                 : QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        report({file.error() == QFileDevice::NoError
+                    ? tr("the file is empty")
+                    : tr("cannot be read (%1)").arg(file.errorString())},
+               true);
         return true;
     }
     decodeByteArray(data);
@@ -214,16 +223,17 @@ bool BRDFileParser::loadFromFile(const QString& path)
         const int pins = m_pinsRead;
         const int partCount = parts.size();
         clear();
-        warn(needed < 0
-                 ? QStringLiteral("too large: %1 parts and %2 pins read so far already need more "
-                                  "than the %3 MiB a board may use; nothing read")
-                       .arg(partCount)
-                       .arg(pins)
-                       .arg(MemoryBudget >> 20)
-                 : QStringLiteral("the board would need about %1 MiB, more than the %2 MiB a "
-                                  "board may use; nothing read")
-                       .arg(needed >> 20)
-                       .arg(MemoryBudget >> 20));
+        report({needed < 0
+                    ? tr("too large: %1 parts and %2 pins read so far already need more than the "
+                         "%3 MiB a board may use; nothing read")
+                          .arg(partCount)
+                          .arg(pins)
+                          .arg(MemoryBudget >> 20)
+                    : tr("the board would need about %1 MiB, more than the %2 MiB a board may "
+                         "use; nothing read")
+                          .arg(needed >> 20)
+                          .arg(MemoryBudget >> 20)},
+               true);
         return true;
     }
 
@@ -238,31 +248,31 @@ bool BRDFileParser::loadFromFile(const QString& path)
             probe.parse(file.read(size), plain);
             plainText = plain.anySection;
         }
-        warn(plainText ? QStringLiteral("plain text, not an encoded .brd file; nothing read")
-                       : QStringLiteral("no section (Format, Parts, Pins, Nails) found, not a "
-                                        ".brd file; nothing read"));
+        report({plainText ? tr("plain text, not an encoded .brd file; nothing read")
+                          : tr("no section (Format, Parts, Pins, Nails) found, not a .brd file; "
+                               "nothing read")},
+               true);
         return true;
     }
     if (issues.count[ShortLine] > 0)
-        problems << QStringLiteral("skipped %1 line(s) with too few fields (first: line %2)")
-                        .arg(issues.count[ShortLine])
+        problems << tr("skipped %n line(s) with too few fields (first: line %1)", nullptr,
+                       issues.count[ShortLine])
                         .arg(issues.firstLine[ShortLine]);
     if (issues.count[BadNumber] > 0)
-        problems << QStringLiteral("read %1 field(s) that are no number or out of range as 0 "
-                                   "(first: line %2)")
-                        .arg(issues.count[BadNumber])
+        problems << tr("read %n field(s) that are no number or out of range as 0 (first: line %1)",
+                       nullptr, issues.count[BadNumber])
                         .arg(issues.firstLine[BadNumber]);
     if (issues.count[PinWithoutPart] > 0)
-        problems << QStringLiteral("skipped %1 pin(s) whose part number names no part read "
-                                   "before them (first: line %2)")
-                        .arg(issues.count[PinWithoutPart])
+        problems << tr("skipped %n pin(s) whose part number names no part read before them "
+                       "(first: line %1)",
+                       nullptr, issues.count[PinWithoutPart])
                         .arg(issues.firstLine[PinWithoutPart]);
     if (format.size() < 3)
-        problems << QStringLiteral("the board outline has %1 point(s), at least 3 are needed; no "
-                                   "outline is drawn")
-                        .arg(format.size());
+        problems << tr("the board outline has %n point(s), at least 3 are needed; no outline is "
+                       "drawn",
+                       nullptr, format.size());
     if (parts.isEmpty()) {
-        problems << QStringLiteral("no parts");
+        problems << tr("no parts");
     } else {
         int withoutPins = 0;
         QString first;
@@ -274,12 +284,11 @@ bool BRDFileParser::loadFromFile(const QString& path)
                 first = part.name;
         }
         if (withoutPins > 0)
-            problems << QStringLiteral("%1 part(s) without pins are not drawn (first: %2)")
-                            .arg(withoutPins)
+            problems << tr("%n part(s) without pins are not drawn (first: %1)", nullptr, withoutPins)
                             .arg(first);
     }
     if (!problems.isEmpty())
-        warn(problems.join(QStringLiteral("; ")));
+        report(problems, parts.isEmpty() && format.size() < 3);
     return true;
 }
 
@@ -630,6 +639,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
     };
     Outside outsideFrame[FrameSideCount];
     int partsOutside = 0;
+    QString firstOutside;
 
     size_t count = 1;
     for (const BoardPart& part : qAsConst(parts)) {
@@ -687,7 +697,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             }
         }
         if (outside) {
-            ++partsOutside;
+            if (partsOutside++ == 0)
+                firstOutside = part.name;
             continue;
         }
 
@@ -789,5 +800,11 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
                                      .arg(o.pins)
                                      .arg(partsOutside);
     }
+    if (partsOutside > 0)
+        m_problems << tr("left out %n part(s) of side %1 with pins outside the board's frame "
+                         "(first: %2)",
+                         nullptr, partsOutside)
+                          .arg(side == SideA ? QStringLiteral("A") : QStringLiteral("B"),
+                               firstOutside);
     return items;
 }

@@ -4,6 +4,7 @@
 #include "core/boarditem.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -57,18 +58,19 @@ Q_DECLARE_TYPEINFO(BoardNail, Q_MOVABLE_TYPE);
 //     auto sideB = parser.toBoardItems(SideB);
 //
 // Ownership: every record toBoardItems returns belongs to the caller from
-// then on, handed over in a unique_ptr. A caller that keeps records in a list
-// of plain pointers (the board view) takes each with release() and frees it
-// itself when the board is replaced. The reader owns only its lists below,
-// which go with it; no returned record points into the reader, so the reader
-// may be destroyed first.
+// then on, handed over in a unique_ptr (the board view moves them into its
+// list of records, which frees them when the board is replaced). The reader
+// owns only its lists below, which go with it; no returned record points
+// into the reader, so the reader may be destroyed first.
 //
-// A malformed file never fails loudly: the reader keeps what it could read,
-// and loadFromFile writes one warning that says what was wrong. toBoardItems
-// warns, per pin, about pins outside the board's frame and leaves their part
-// out.
+// A malformed file never stops the reader: it keeps what it could read and
+// says what was wrong, once per kind of problem with a count, in
+// errorString() for the user and in one warning for the log. toBoardItems
+// leaves out parts with pins outside the board's frame and adds them to both.
 class BRDFileParser
 {
+    Q_DECLARE_TR_FUNCTIONS(BRDFileParser)
+
 public:
     BRDFileParser();
     BRDFileParser(const BRDFileParser&) = delete;
@@ -77,6 +79,13 @@ public:
     // False when the file cannot be opened for reading (or is no regular
     // file, or is too large to be a board); the lists then stay empty.
     bool loadFromFile(const QString& path);
+
+    // Why the board was read only in part or not at all, in words for the
+    // user, one problem a line; empty when the whole file was read.
+    QString errorString() const { return m_problems.join(QLatin1Char('\n')); }
+    // True when nothing of a board was read: the file could not be opened or
+    // read, was empty or too large, or held no board.
+    bool nothingRead() const { return m_nothingRead; }
 
     // The elements of one side: the board outline, a pad and a pin-number
     // label per pin, an outline rectangle per part. Ids continue from one call
@@ -172,6 +181,8 @@ private:
     NetFlags m_netsOffSide[2];
     bool m_netIndexValid = false;
     int m_pinsRead = 0;
+    QStringList m_problems;
+    bool m_nothingRead = false;
 };
 
 #endif

@@ -2,12 +2,16 @@
 #include "app/mainwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
+#include "brdwriter.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +70,65 @@ private slots:
         emit m_window->boardView()->smartBoxCleared();
         QVERIFY(!bar->smartBoxButton()->isEnabled());
         QVERIFY(bar->smartBoxMenu()->actions().isEmpty());
+    }
+
+    // A .brd file that could not be read whole is told to the user in a
+    // message over the window, which waits for no answer: the load is done.
+    void brdProblemsAreShown_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // decoded .brd text
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("whole") << BrdWriter::syntheticBoard(40) << QString() << QString() << 0;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 no board here")
+                                 << "could not be read." << "not a .brd file"
+                                 << int(QMessageBox::Warning);
+        QTest::newRow("in part") << BrdWriter::syntheticBoard(40) + "Pins:\n1 2\n"
+                                 << "could be read only in part" << "skipped 1 line(s)"
+                                 << int(QMessageBox::Information);
+    }
+
+    void brdProblemsAreShown()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, headline);
+        QFETCH(QString, problem);
+        QFETCH(int, icon);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTemporaryDir dir;
+        // Names come from the user's disk: shown as written, never as markup.
+        const QString path = dir.filePath(QStringLiteral("<b>logic.brd"));
+        QVERIFY(BrdWriter::writeFile(path, text));
+        if (icon)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(problem)));
+        m_window->boardView()->LoadFileBRD(path);
+        QMessageBox* box = m_window->boardFileMessage();
+        if (!icon) {
+            QVERIFY(!box);
+            QVERIFY(m_window->findChildren<QMessageBox*>().isEmpty());
+            return;
+        }
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), m_window.get());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(int(box->icon()), icon);
+        QCOMPARE(box->textFormat(), Qt::RichText);
+        QVERIFY2(box->text().contains(QStringLiteral("&lt;b&gt;logic.brd")), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(headline), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(problem), qPrintable(box->text()));
+
+        // The next file's message takes the place of this one.
+        QPointer<QMessageBox> first = box;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be opened"));
+        m_window->boardView()->LoadFileBRD(dir.filePath(QStringLiteral("missing.brd")));
+        QVERIFY(m_window->boardFileMessage() && m_window->boardFileMessage() != first);
+        QTRY_VERIFY(!first);
+        QCOMPARE(m_window->findChildren<QMessageBox*>().size(), 1);
+        m_window->boardFileMessage()->accept();
+        QTRY_VERIFY(!m_window->boardFileMessage());
     }
 
     void showEmitsWindowWasShown()

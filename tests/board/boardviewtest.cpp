@@ -543,6 +543,47 @@ private slots:
         QVERIFY(m_view->progressOverlay()->isHidden());
     }
 
+    // A file read in part or not at all is reported once, after the load,
+    // with the reader's words; a whole file is not.
+    void brdProblemsAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // decoded .brd text; empty for a missing file
+        QTest::addColumn<QString>("problems");
+        QTest::addColumn<bool>("nothingRead");
+        QTest::newRow("whole") << BrdWriter::syntheticBoard(50) << QString() << false;
+        QTest::newRow("missing") << QByteArray() << "cannot be opened" << true;
+        QTest::newRow("no board") << QByteArray("just some text\n") << "not a .brd file" << true;
+        QTest::newRow("in part") << BrdWriter::syntheticBoard(50) + "Pins:\n1 2\n"
+                                 << "skipped 1 line" << false;
+    }
+
+    void brdProblemsAreReported()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problems);
+        QFETCH(bool, nothingRead);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(text.isEmpty() || BrdWriter::writeFile(path, text));
+        QSignalSpy loaded(m_view, &BoardView::boardLoaded);
+        QSignalSpy reported(m_view, &BoardView::boardFileProblems);
+        if (!problems.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(problems));
+        m_view->LoadFileBRD(path);
+        QCOMPARE(loaded.size(), 1);
+        if (problems.isEmpty()) {
+            QCOMPARE(reported.size(), 0);
+            return;
+        }
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), path);
+        QVERIFY2(reported.at(0).at(1).toString().contains(problems),
+                 qPrintable(reported.at(0).at(1).toString()));
+        QCOMPARE(reported.at(0).at(2).toBool(), nothingRead);
+        // What was read is on the board all the same.
+        QCOMPARE(m_view->graphicsItems.isEmpty(), nothingRead);
+    }
+
     // Memory follows the pins, however the parts lie. A crafted file whose
     // parts each spread over the board must not cost more than a few times
     // an ordinary board of as many pins: the scene's index files each item in

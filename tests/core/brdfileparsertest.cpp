@@ -821,6 +821,71 @@ private slots:
 
     // --- bad input --------------------------------------------------------
 
+    // What the user is told: each problem once, and whether anything of a
+    // board was read at all. A reused reader forgets the last file's.
+    void problemsForTheUser_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // as written; "missing" writes nothing
+        QTest::addColumn<QString>("problems"); // pattern of errorString(), "" for none
+        QTest::addColumn<bool>("nothingRead");
+
+        const QByteArray parts = "Parts:\nR1 5 0\nR2 5 0\nPins:\n10 10 1 1 N1\n20 20 2 2 N2\n";
+        QTest::newRow("whole board") << BrdWriter::encode(Frame + parts) << "" << false;
+        QTest::newRow("missing file") << QByteArray("missing") << "^cannot be opened .*nothing read$"
+                                      << true;
+        QTest::newRow("empty file") << QByteArray() << "^the file is empty$" << true;
+        QTest::newRow("garbage") << QByteArray("\x01\x9c\xff garbage \x7f\x80 bytes", 22)
+                                 << "^no section .* not a .brd file; nothing read$" << true;
+        QTest::newRow("plain text") << Frame + parts << "^plain text, not an encoded" << true;
+        QTest::newRow("too many pins")
+            << BrdWriter::encode(Frame + "Parts:\nR1 5 0\nPins:\n"
+                                 + QByteArray("1 1 1 1 N\n").repeated(int(
+                                     BRDFileParser::MemoryBudget / BRDFileParser::PinElementBytes
+                                     + 10)))
+            << "^too large: .*nothing read$" << true;
+        QTest::newRow("lines skipped")
+            << BrdWriter::encode(Frame + parts + "10 10\n1 2 3\nx y 3 1 N1\n")
+            << "^skipped 2 line\\(s\\) with too few fields \\(first: line 11\\)\n"
+               "read 2 field\\(s\\) that are no number or out of range as 0 \\(first: line 13\\)$"
+            << false;
+        QTest::newRow("parts outside the frame on both sides")
+            << BrdWriter::encode(Frame + "Parts:\nR1 5 0\nR2 10 0\nR3 5 0\nR4 5 0\nPins:\n"
+                                 "10 10 1 1 N1\n-5 5 2 1 N1\n-9 -9 3 2 N2\n-7 5 4 3 N1\n"
+                                 "500 500 5 4 N2\n")
+            << "^left out 2 part\\(s\\) of side A with pins outside the board's frame "
+               "\\(first: R1\\)\nleft out 1 part\\(s\\) of side B with pins outside the "
+               "board's frame \\(first: R2\\)$"
+            << false;
+    }
+
+    void problemsForTheUser()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problems);
+        QFETCH(bool, nothingRead);
+
+        const bool missing = bytes == "missing";
+        const QString file = path(missing ? QStringLiteral("missing.brd") : QStringLiteral("board.brd"));
+        QVERIFY(missing || BrdWriter::writeRawFile(file, bytes));
+        // First a file with problems of its own, through the same reader.
+        QVERIFY(BrdWriter::writeFile(path(QStringLiteral("short.brd")), "Pins:\n1 2\n"));
+        WarningCatcher catcher;
+        BRDFileParser parser;
+        parser.loadFromFile(path(QStringLiteral("short.brd")));
+        QVERIFY(parser.nothingRead());
+        QVERIFY(!parser.errorString().isEmpty());
+
+        parser.loadFromFile(file);
+        parser.toBoardItems(SideA);
+        parser.toBoardItems(SideB);
+        if (problems.isEmpty())
+            QCOMPARE(parser.errorString(), QString());
+        else
+            QVERIFY2(parser.errorString().contains(QRegularExpression(problems)),
+                     qPrintable(parser.errorString()));
+        QCOMPARE(parser.nothingRead(), nothingRead);
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QByteArray>("text"); // decoded text, encoded when written
