@@ -211,6 +211,86 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>PDF File (*.pdf)</source>
         <translation>ملف PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>إظهار الوجه A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>إظهار الوجه B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>إظهار الوجهين</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>إظهار / إخفاء اسم القطعة</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>إظهار / إخفاء اسم الطرف</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>إظهار / إخفاء النقاط غير المتصلة</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>إظهار / إخفاء نقاط الأرضي</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>إظهار / إخفاء قيم الدايود</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>إعادة ضبط التكبير</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>إعادة ضبط الدوران</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>تدوير لليمين</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>تدوير لليسار</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>الوجه A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>الوجه B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

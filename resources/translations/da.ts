@@ -211,6 +211,86 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>PDF File (*.pdf)</source>
         <translation>PDF-fil (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Vis side A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Vis side B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Vis begge sider</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Vis / skjul komponentnavn</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Vis / skjul bennavn</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Vis / skjul ikke-forbundne pads</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Vis / skjul stelpads</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Vis / skjul diodeværdier</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom ind</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom ud</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Nulstil rotation</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotér til højre</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotér til venstre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Side A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Side B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

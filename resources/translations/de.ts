@@ -211,6 +211,86 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>PDF File (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Seite A anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Seite B anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Beide Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Bauteilnamen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Pinnamen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Nicht verbundene Pads ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Massepads ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Diodenwerte ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Drehung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Seite A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Seite B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>PDF File (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Mostrar cara A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Mostrar cara B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Mostrar ambas caras</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Mostrar / ocultar nombre de componente</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Mostrar / ocultar nombre de pin</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Mostrar / ocultar pads sin conexión</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Mostrar / ocultar pads de tierra</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Mostrar / ocultar valores de diodo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Restablecer rotación</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Cara A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Cara B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>PDF File (*.pdf)</source>
         <translation>PDF-tiedosto (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Näytä puoli A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Näytä puoli B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Näytä molemmat puolet</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Näytä / piilota komponentin nimi</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Näytä / piilota pinnin nimi</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Näytä / piilota kytkemättömät juotospisteet</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Näytä / piilota maan juotospisteet</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Näytä / piilota diodiarvot</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Palauta zoomaus</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Lähennä</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Loitonna</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Palauta kierto</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Kierrä oikealle</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Kierrä vasemmalle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Näkymä</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Puoli A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Puoli B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>PDF File (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Afficher la face A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Afficher la face B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Afficher les deux faces</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Afficher / masquer le nom du composant</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Afficher / masquer le nom de broche</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Afficher / masquer les pastilles non connectées</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Afficher / masquer les pastilles de masse</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Afficher / masquer les valeurs diode</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Réinitialiser la rotation</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Face A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Face B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

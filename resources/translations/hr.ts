@@ -211,6 +211,86 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>PDF File (*.pdf)</source>
         <translation>PDF datoteka (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Prikaži stranu A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Prikaži stranu B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Prikaži obje strane</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Prikaži / sakrij naziv komponente</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Prikaži / sakrij naziv pina</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Prikaži / sakrij nespojene lemne točke</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Prikaži / sakrij lemne točke mase</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Prikaži / sakrij vrijednosti diode</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Vrati povećanje</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Povećaj</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Smanji</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Vrati rotaciju</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Zakreni udesno</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Zakreni ulijevo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Strana A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Strana B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>PDF File (*.pdf)</source>
         <translation>PDF-fájl (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>A oldal megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>B oldal megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Mindkét oldal megjelenítése</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Alkatrésznevek megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Lábnevek megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Bekötetlen forrasztási pontok megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Földelt forrasztási pontok megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Diódaértékek megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nagyítás visszaállítása</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Forgatás visszaállítása</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Forgatás jobbra</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Forgatás balra</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>A oldal</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>B oldal</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

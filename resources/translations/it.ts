@@ -211,6 +211,86 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>PDF File (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Mostra lato A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Mostra lato B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Mostra entrambi i lati</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Mostra / nascondi nome componente</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Mostra / nascondi nome pin</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Mostra / nascondi piazzole non collegate</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Mostra / nascondi piazzole di massa</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Mostra / nascondi valori diodo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Ripristina rotazione</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Lato A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Lato B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

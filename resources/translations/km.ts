@@ -211,6 +211,86 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>PDF File (*.pdf)</source>
         <translation>ឯកសារ PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>បង្ហាញផ្ទៃ A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>បង្ហាញផ្ទៃ B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>បង្ហាញផ្ទៃទាំងពីរ</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>បង្ហាញ / លាក់ឈ្មោះសមាសភាគ</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>បង្ហាញ / លាក់ឈ្មោះជើង</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>បង្ហាញ / លាក់ចំណុចផ្សារដែលមិនបានភ្ជាប់</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>បង្ហាញ / លាក់ចំណុចផ្សារដី</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>បង្ហាញ / លាក់តម្លៃឌីយ៉ូត</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>កំណត់ការពង្រីកឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>ពង្រីក</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>បង្រួម</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>កំណត់ការបង្វិលឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>បង្វិលទៅស្តាំ</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>បង្វិលទៅឆ្វេង</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ឯកសារ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>អំពី</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>ចំណូលចិត្ត</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>ទិដ្ឋភាព</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>ផ្ទៃ A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>ផ្ទៃ B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

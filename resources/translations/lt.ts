@@ -211,6 +211,86 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>PDF File (*.pdf)</source>
         <translation>PDF failas (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Rodyti A pusę</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Rodyti B pusę</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Rodyti abi puses</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Rodyti / slėpti komponentų pavadinimus</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Rodyti / slėpti kojelių pavadinimus</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Rodyti / slėpti neprijungtas kontaktines aikšteles</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Rodyti / slėpti įžeminimo kontaktines aikšteles</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Rodyti / slėpti diodo vertes</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Atstatyti mastelį</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Didinti</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Mažinti</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Atstatyti pasukimą</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Pasukti į dešinę</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Pasukti į kairę</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Apie</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Nuostatos</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Rodinys</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>A pusė</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>B pusė</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>PDF File (*.pdf)</source>
         <translation>Plik PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Pokaż stronę A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Pokaż stronę B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Pokaż obie strony</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Pokaż / ukryj nazwy elementów</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Pokaż / ukryj nazwy pinów</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Pokaż / ukryj niepodłączone pady</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Pokaż / ukryj pady masy</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Pokaż / ukryj wartości diodowe</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Resetuj obrót</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Strona A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Strona B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

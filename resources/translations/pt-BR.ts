@@ -211,6 +211,86 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>PDF File (*.pdf)</source>
         <translation>Arquivo PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Mostrar lado A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Mostrar lado B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Mostrar os dois lados</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Mostrar / ocultar nome do componente</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Mostrar / ocultar nome do pino</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Mostrar / ocultar ilhas sem conexão</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Mostrar / ocultar ilhas de terra</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Mostrar / ocultar valores de diodo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Afastar</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Redefinir rotação</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Lado A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Lado B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

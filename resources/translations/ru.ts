@@ -211,6 +211,86 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>PDF File (*.pdf)</source>
         <translation>Файл PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Показать сторону A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Показать сторону B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Показать обе стороны</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Показать / скрыть имена компонентов</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Показать / скрыть имена выводов</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Показать / скрыть неподключённые площадки</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Показать / скрыть площадки земли</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Показать / скрыть диодные значения</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Сбросить поворот</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Сторона A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Сторона B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -211,6 +211,86 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>PDF File (*.pdf)</source>
         <translation>Datoteka PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Show Side A</source>
+        <translation>Prikaži stran A</translation>
+    </message>
+    <message>
+        <source>Show Side B</source>
+        <translation>Prikaži stran B</translation>
+    </message>
+    <message>
+        <source>Show Both Sides</source>
+        <translation>Prikaži obe strani</translation>
+    </message>
+    <message>
+        <source>Toggle Component Name</source>
+        <translation>Prikaži / skrij imena komponent</translation>
+    </message>
+    <message>
+        <source>Toggle Pin Name</source>
+        <translation>Prikaži / skrij imena priključkov</translation>
+    </message>
+    <message>
+        <source>Toggle No Connection Pads</source>
+        <translation>Prikaži / skrij nepovezane blazinice</translation>
+    </message>
+    <message>
+        <source>Toggle Ground Pads</source>
+        <translation>Prikaži / skrij blazinice mase</translation>
+    </message>
+    <message>
+        <source>Toggle Diode Values</source>
+        <translation>Prikaži / skrij diodne vrednosti</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ponastavi povečavo</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Ponastavi vrtenje</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Zavrti desno</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Zavrti levo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Stran A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Stran B</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
