@@ -4,6 +4,7 @@
 #include "core/util.h"
 
 #include <QBrush>
+#include <QHash>
 #include <QPen>
 
 namespace {
@@ -11,7 +12,31 @@ namespace {
 // Value markers and labels: one fixed pink, highlighted or not.
 const QColor MarkerColor(0xff, 0x47, 0x88);
 
+// Beyond this many colours the brush cache starts over; a board uses a
+// handful (two fills and the three setting colours, each as set over time).
+constexpr int BrushCacheCeiling = 64;
+
 } // namespace
+
+QBrush BoardGraphicsItem::solidBrush(const QColor& colour)
+{
+    // One shared brush per colour: the items of a board then share their
+    // brush data, and setting an unchanged brush is a pointer comparison.
+    static QHash<QRgb, QBrush> brushes;
+    // The key is the rgba value, which an invalid colour (a setting that
+    // did not read as one) and colours of other specs share with colours
+    // they are not equal to.
+    if (colour.spec() != QColor::Rgb)
+        return QBrush(colour, Qt::SolidPattern);
+    const QRgb key = colour.rgba();
+    auto it = brushes.find(key);
+    if (it == brushes.end()) {
+        if (brushes.size() >= BrushCacheCeiling)
+            brushes.clear();
+        it = brushes.insert(key, QBrush(colour, Qt::SolidPattern));
+    }
+    return it.value();
+}
 
 BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
     : QAbstractGraphicsShapeItem(nullptr)
@@ -23,7 +48,7 @@ BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
     static const QPen transparentPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0,
                                      Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     setPen(transparentPen);
-    setBrush(QBrush(color(), Qt::SolidPattern));
+    setBrush(solidBrush(color()));
     if (!item->rawTooltip.isEmpty())
         setToolTip(item->tooltip);
 }
@@ -103,7 +128,7 @@ QColor BoardGraphicsItem::color() const
 
 void BoardGraphicsItem::updateColor()
 {
-    setBrush(QBrush(color(), Qt::SolidPattern));
+    setBrush(solidBrush(color()));
 }
 
 void BoardGraphicsItem::hide()

@@ -2,6 +2,7 @@
 #define NORVANE_BOARD_BOARDGRAPHICSITEM_H
 
 #include <QAbstractGraphicsShapeItem>
+#include <QBrush>
 #include <QColor>
 
 class BoardItem;
@@ -54,6 +55,8 @@ public:
     // Fill colour for the current state; reads the settings at every call.
     QColor color() const;
     void updateColor();
+    // A solid brush of the colour, shared by every item that asks for it.
+    static QBrush solidBrush(const QColor& colour);
 
     virtual void hide();
     virtual void show();

@@ -4,6 +4,7 @@
 #include "core/boarditem.h"
 
 #include <QPen>
+#include <QTransform>
 
 #include <memory>
 
@@ -65,11 +66,30 @@ void BoardGraphicsOutline::makeNameLabel()
 
     auto* label = new BoardGraphicsText(std::move(record));
     label->setFlag(ItemIgnoresParentOpacity);
-    QGraphicsItem* letters = label->graphicsText();
-    const QRectF br = letters->boundingRect();
-    if (turned)
-        letters->setPos(x + w / 2 + br.height() / 2, y + h / 2 - br.width() / 2);
-    else
-        letters->setPos(x + w / 2 - br.width() / 2, y + h / 2 - br.height() / 2);
+    m_nameLabel = label;
+    placeNameLetters(false);
     label->setParentItem(this);
+}
+
+void BoardGraphicsOutline::placeNameLetters(bool flipped)
+{
+    const BoardItem* outline = boardItem();
+    const double x = outline->x, y = outline->y, w = outline->w, h = outline->h;
+    const bool turned = outline->rotation == 0 || outline->rotation == 90;
+    QGraphicsItem* letters = m_nameLabel->graphicsText();
+    const QRectF br = letters->boundingRect();
+    // The flip acts after the rotation, about the letters' origin: the
+    // letters then lie above it (upright) or to its upper left (turned).
+    const double down = flipped ? -1 : 1;
+    if (turned)
+        letters->setPos(x + w / 2 + br.height() / 2, y + h / 2 - down * br.width() / 2);
+    else
+        letters->setPos(x + w / 2 - br.width() / 2, y + h / 2 - down * br.height() / 2);
+    letters->setTransform(flipped ? QTransform::fromScale(1, -1) : QTransform());
+}
+
+void BoardGraphicsOutline::counterMirrorNameLabel()
+{
+    if (m_nameLabel)
+        placeNameLetters(true);
 }

@@ -3,6 +3,8 @@
 
 #include "boardgraphicsrect.h"
 
+class BoardGraphicsText;
+
 // The rectangle of a component (shapes 2 and 9), hidden until the board view
 // shows it, with the component's name written inside. The name label ignores
 // the outline's opacity, so it shows while the rectangle is hidden.
@@ -18,8 +20,18 @@ public:
     // An outline keeps its border whatever its state.
     void highlightChanged() override;
 
+    // The board view mirrors this outline (side B of a board drawn from
+    // below): flip the name's letters back so they do not read as mirror
+    // writing, still centred in the outline.
+    void counterMirrorNameLabel();
+    // The name label, or null when the record has no name to write.
+    BoardGraphicsText* nameLabel() const { return m_nameLabel; }
+
 private:
     void makeNameLabel();
+    void placeNameLetters(bool flipped);
+
+    BoardGraphicsText* m_nameLabel = nullptr;
 };
 
 #endif

@@ -25,7 +25,7 @@ QRectF BoardGraphicsRing::boundingRect() const
 void BoardGraphicsRing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setPen(pen());
-    painter->setBrush(QBrush(color(), Qt::SolidPattern));
+    painter->setBrush(solidBrush(color()));
     painter->drawPath(m_outerPath);
     painter->drawPath(m_innerPath);
 }

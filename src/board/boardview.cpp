@@ -153,6 +153,7 @@ BoardView::~BoardView()
         delete scene;
     }
     graphicsItems.clear();
+    forgetHighlights();
     netLineItems.clear();
     boardItems.clear();
 }
@@ -178,6 +179,7 @@ void BoardView::clearBoard()
     replaceScenes();
     emit smartBoxCleared();
     graphicsItems.clear();
+    forgetHighlights();
     boardItems.clear();
     netLineItems.clear();
     netLineIndex = 0;
@@ -446,8 +448,14 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
 
     scene->addItem(made);
     graphicsItems.append(made);
-    if (mirror)
+    m_netItems[item->netNumber].append(made);
+    if (QVector<BoardGraphicsItem*>* marked = markedClass(item->attr))
+        marked->append(made);
+    if (mirror) {
         made->setTransform(mirrorTransform());
+        if (made->type() == BoardGraphicsItem::OutlineType)
+            static_cast<BoardGraphicsOutline*>(made)->counterMirrorNameLabel();
+    }
     return nullptr;
 }
 
@@ -587,20 +595,54 @@ void BoardView::resizeEvent(QResizeEvent* event)
 
 // --- highlighting -------------------------------------------------------------
 
+QVector<BoardGraphicsItem*>* BoardView::markedClass(int attr)
+{
+    switch (attr) {
+    case BoardItem::Ground:
+        return &m_groundItems;
+    case BoardItem::NotConnected:
+        return &m_noContactItems;
+    case BoardItem::ValueMarker:
+        return &m_markerItems;
+    default:
+        return nullptr;
+    }
+}
+
+void BoardView::forgetHighlights()
+{
+    m_netItems.clear();
+    m_groundItems.clear();
+    m_noContactItems.clear();
+    m_markerItems.clear();
+    m_lit.clear();
+}
+
+void BoardView::setHighlight(BoardGraphicsItem* item, bool on)
+{
+    if (on && !item->isHighlighted())
+        m_lit.push_back(item);
+    item->setIsHighlighted(on);
+}
+
+void BoardView::setHighlightIfChanged(BoardGraphicsItem* item, bool on)
+{
+    // The brush of an unchanged item is already right: every colour change
+    // recolours all items.
+    if (item->isHighlighted() != on)
+        setHighlight(item, on);
+}
+
 void BoardView::toggleGroundContacts(bool on)
 {
-    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
-        if (item->boardItem()->attr == BoardItem::Ground)
-            item->setIsHighlighted(on);
-    }
+    for (BoardGraphicsItem* item : qAsConst(m_groundItems))
+        setHighlight(item, on);
 }
 
 void BoardView::toggleNoConnectionContacts(bool on)
 {
-    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
-        if (item->boardItem()->attr == BoardItem::NotConnected)
-            item->setIsHighlighted(on);
-    }
+    for (BoardGraphicsItem* item : qAsConst(m_noContactItems))
+        setHighlight(item, on);
 }
 
 void BoardView::recolour()
@@ -617,19 +659,44 @@ void BoardView::highlightNetNumber(int net)
     const bool noContact = settings->showNoContact();
     const bool ground = settings->showGround();
     const bool values = settings->showImpedance();
-    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
-        const BoardItem* record = item->boardItem();
+    const auto wanted = [&](const BoardItem* record) {
         const int attr = record->attr;
-        if (record->netNumber == net) {
-            item->setIsHighlighted(true);
+        return record->netNumber == net || (noContact && attr == BoardItem::NotConnected)
+               || (ground && attr == BoardItem::Ground) || (values && attr == BoardItem::ValueMarker);
+    };
+
+    // Only what is lit now and what the new net and the markings light can
+    // change: a click costs the size of two nets, not of the board.
+    std::vector<BoardGraphicsItem*> lit;
+    lit.reserve(m_lit.size());
+    for (BoardGraphicsItem* item : m_lit) {
+        if (!item->isHighlighted())
+            continue;
+        if (wanted(item->boardItem()))
+            lit.push_back(item);
+        else
+            item->setIsHighlighted(false);
+    }
+    // An item switched off and on again since the last click is listed twice.
+    std::sort(lit.begin(), lit.end());
+    lit.erase(std::unique(lit.begin(), lit.end()), lit.end());
+    m_lit.swap(lit);
+
+    const auto found = m_netItems.constFind(net);
+    if (found != m_netItems.constEnd()) {
+        for (BoardGraphicsItem* item : found.value()) {
+            setHighlightIfChanged(item, true);
             if (item->isAccess())
                 netLineItems.append(item);
-        } else if ((noContact && attr == BoardItem::NotConnected) || (ground && attr == BoardItem::Ground)
-                   || (values && attr == BoardItem::ValueMarker)) {
-            item->setIsHighlighted(true);
-        } else {
-            item->setIsHighlighted(false);
         }
+    }
+    const std::pair<bool, const QVector<BoardGraphicsItem*>*> marks[] = {
+        {noContact, &m_noContactItems}, {ground, &m_groundItems}, {values, &m_markerItems}};
+    for (const auto& mark : marks) {
+        if (!mark.first)
+            continue;
+        for (BoardGraphicsItem* item : *mark.second)
+            setHighlightIfChanged(item, true);
     }
     netLineIndex = 0;
 }
@@ -649,7 +716,8 @@ void BoardView::highlightItem(BoardGraphicsItem* item)
     const bool values = Util::AppSettings()->showImpedance();
     BoardDrawing* view = drawing(item->boardItem()->side);
 
-    for (BoardGraphicsItem* other : qAsConst(graphicsItems)) {
+    // Every highlighted item is among those the view lit.
+    for (BoardGraphicsItem* other : m_lit) {
         if (other->isAccess())
             other->setIsHighlighted(false);
     }
@@ -665,10 +733,10 @@ void BoardView::highlightItem(BoardGraphicsItem* item)
             if (values && b->boardItem()->attr == BoardItem::ValueMarker)
                 b->show();
             if (b->isClickable() && b->isAccess())
-                b->setIsHighlighted(true);
+                setHighlight(b, true);
         }
     }
-    item->setIsHighlighted(true);
+    setHighlight(item, true);
     item->show();
     view->zoomLevel(20);
     view->ensureVisible(item, 1, 1);

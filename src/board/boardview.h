@@ -6,10 +6,12 @@
 #include "core/norvane.h"
 #include "core/smartboxmode.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QSplitter>
+#include <QVector>
 
 #include <array>
 #include <memory>
@@ -123,6 +125,10 @@ private:
     void finishLoad();
     bool isMirrored(const BoardItem* item, bool followsBoard) const;
     int indexDepth(BoardSide side, const QRectF& sceneRect) const;
+    QVector<BoardGraphicsItem*>* markedClass(int attr);
+    void forgetHighlights();
+    void setHighlight(BoardGraphicsItem* item, bool on);
+    void setHighlightIfChanged(BoardGraphicsItem* item, bool on);
 
     // The records of the loaded board, in reading order; the scene items
     // point into them, so they are freed only after the scenes are cleared.
@@ -137,6 +143,16 @@ private:
     OverlayProgress* progress = nullptr;
     std::array<BoardDrawing*, 2> drawings{};
     SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;
+    // The items of each net number and of the classes the settings mark
+    // (ground, unconnected, value markers), in making order, so that
+    // highlighting touches those items only.
+    QHash<int, QVector<BoardGraphicsItem*>> m_netItems;
+    QVector<BoardGraphicsItem*> m_groundItems;
+    QVector<BoardGraphicsItem*> m_noContactItems;
+    QVector<BoardGraphicsItem*> m_markerItems;
+    // Every item this view highlighted (all highlighting is done here); it
+    // may also hold items switched off since.
+    std::vector<BoardGraphicsItem*> m_lit;
 };
 
 #endif

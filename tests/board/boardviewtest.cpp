@@ -5,6 +5,7 @@
 
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
+#include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicstext.h"
 #include "board/boardview.h"
 #include "core/util.h"
@@ -327,6 +328,135 @@ private slots:
         QCOMPARE(m_view->netLineCurrentIndex(), 1);
         QCOMPARE(m_view->netLine().at(0), first);
         QCOMPARE(m_view->drawing(SideA)->currentZoomLevel(), 10 * BoardDrawing::ZoomInFactor);
+    }
+
+    // Each step of a table row, in order: "net N" highlights net N as a net
+    // search does, "part" picks the part U1 in the search, "ground on" and
+    // "ground off" switch the ground marking. After every step each item is
+    // lit exactly when the rules say, however it was lit before.
+    void highlightFollowsTheLastRequestOnly_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("net B after net A") << QStringList{"net 42", "net 43"};
+        QTest::newRow("back to net A") << QStringList{"net 42", "net 43", "net 42"};
+        QTest::newRow("same net twice") << QStringList{"net 43", "net 43"};
+        QTest::newRow("net after part") << QStringList{"part", "net 43"};
+        QTest::newRow("part after net") << QStringList{"net 42", "part"};
+        QTest::newRow("ground marking comes and goes")
+            << QStringList{"ground on", "net 42", "ground off", "net 43", "ground on", "net 42"};
+        QTest::newRow("net without items") << QStringList{"net 42", "net 77"};
+    }
+
+    void highlightFollowsTheLastRequestOnly()
+    {
+        QFETCH(QStringList, steps);
+        Util::AppSettings()->setShowGround(false);
+        Util::AppSettings()->setShowNoContact(false);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
+        for (int i = 0; i < 4; ++i) {
+            e.append(pad(10 + i, "TopLayer", 20 + 20 * i, 20, 42, "PP_VBATT"));   // inside U1
+            e.append(pad(20 + i, "TopLayer", 200 + 20 * i, 200, 43, "I2C_SCL"));  // elsewhere
+            e.append(pad(30 + i, "TopLayer", 200 + 20 * i, 100, 1, "GND", 1));
+        }
+        loadAs(*m_view, 2, e);
+
+        int net = -1;
+        bool part = false;
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("net "))) {
+                net = step.mid(4).toInt();
+                part = false;
+                BoardGraphicsItem* any = nullptr;
+                for (BoardGraphicsItem* item : m_view->graphicsItems) {
+                    if (item->boardItem()->netNumber == net)
+                        any = item;
+                }
+                if (any) {
+                    m_view->highlightNetName(any);
+                } else {
+                    m_view->highlightNetNumber(net);
+                }
+            } else if (step == QLatin1String("part")) {
+                part = true;
+                m_view->highlightItem(itemWithId(*m_view, 1000005));
+            } else {
+                Util::AppSettings()->setShowGround(step == QLatin1String("ground on"));
+            }
+        }
+        const bool ground = Util::AppSettings()->showGround();
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            const BoardItem* r = item->boardItem();
+            bool lit;
+            if (part) {
+                // The part and its pads; pads of the net lit before are
+                // access items and go off, ground pads keep their marking.
+                lit = r->id == 1000005 || (r->netNumber == 42 && r->attr == BoardItem::Access)
+                      || (ground && r->attr == BoardItem::Ground);
+            } else {
+                lit = r->netNumber == net || (ground && r->attr == BoardItem::Ground);
+            }
+            QVERIFY2(item->isHighlighted() == lit,
+                     qPrintable(QStringLiteral("item %1 after %2").arg(r->id).arg(steps.join(", "))));
+            // Brushes follow the state.
+            if (!item->isOutline())
+                QCOMPARE(item->brush().color(), item->color());
+        }
+        if (!part && net != 77)
+            QCOMPARE(m_view->netLine().size(), 4);
+    }
+
+    // Part names on a board drawn from below read the right way round, in
+    // the middle of their part, turned or not.
+    void partNamesOnMirroredSideReadRight_data()
+    {
+        QTest::addColumn<int>("boardId");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("mirrored board, upright name") << 21 << 180;
+        QTest::newRow("mirrored board, turned name") << 21 << 90;
+        QTest::newRow("mirrored board, turned at 0") << 19 << 0;
+        QTest::newRow("plain board") << 18 << 180;
+    }
+
+    void partNamesOnMirroredSideReadRight()
+    {
+        QFETCH(int, boardId);
+        QFETCH(int, rotation);
+        QJsonObject part = component(5, "BottomLayer", 40, 60, 120, 50, "U1234");
+        part.insert("Rotation", rotation);
+        loadAs(*m_view, boardId, QJsonArray{outline(0, 0, 400, 300), part});
+        BoardGraphicsItem* item = itemWithId(*m_view, 2000005);
+        QVERIFY(item);
+        QCOMPARE(item->type(), int(BoardGraphicsItem::OutlineType));
+        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->nameLabel()->graphicsText();
+        // Mirror writing has a negative determinant on screen.
+        QVERIFY(letters->deviceTransform(m_view->drawing(SideB)->viewportTransform()).determinant() > 0);
+        const QPointF middle = letters->sceneBoundingRect().center();
+        const QPointF partMiddle = item->sceneBoundingRect().center();
+        QVERIFY2(QLineF(middle, partMiddle).length() < 0.5,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                .arg(middle.x()).arg(middle.y()).arg(partMiddle.x()).arg(partMiddle.y())));
+    }
+
+    // A .brd board is drawn from below on side B: its part names read right.
+    void brdPartNamesOnSideBReadRight()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(400)));
+        m_view->LoadFileBRD(path);
+        const QTransform toScreen = m_view->drawing(SideB)->viewportTransform();
+        int names = 0;
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            if (item->type() != BoardGraphicsItem::OutlineType || item->boardItem()->side != SideB)
+                continue;
+            const BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->nameLabel();
+            if (!name)
+                continue;
+            ++names;
+            QVERIFY(name->graphicsText()->deviceTransform(toScreen).determinant() > 0);
+        }
+        QVERIFY(names > 0);
     }
 
     void highlightItemFindsPadsOfMirroredPart()
