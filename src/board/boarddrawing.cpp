@@ -7,7 +7,9 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -21,16 +23,34 @@ namespace {
 // rubber line.
 constexpr int SmartBoxLabelType = QGraphicsItem::UserType + 15;
 
-// Whether this platform can make an OpenGL context at all. The offscreen
-// platform cannot without an X server, and a QOpenGLWidget there leaves the
-// view unusable; asked once per process.
-bool platformHasOpenGL()
+// What OpenGL this platform offers: none where no context can be made (the
+// offscreen platform without an X server, where a QOpenGLWidget leaves the
+// view unusable), else the renderer's name. Asked once per process.
+struct OpenGLSupport {
+    bool available = false;
+    QString renderer;
+};
+
+const OpenGLSupport& openGLSupport()
 {
-    static const bool available = [] {
+    static const OpenGLSupport support = [] {
+        OpenGLSupport s;
         QOpenGLContext context;
-        return context.create();
+        if (!context.create())
+            return s;
+        s.available = true;
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (context.makeCurrent(&surface)) {
+            const auto* name = context.functions()->glGetString(GL_RENDERER);
+            if (name)
+                s.renderer = QString::fromLatin1(reinterpret_cast<const char*>(name));
+            context.doneCurrent();
+        }
+        return s;
     }();
-    return available;
+    return support;
 }
 
 int manhattan(const QPoint& a, const QPoint& b)
@@ -58,15 +78,20 @@ BoardDrawing::BoardDrawing(QWidget* parent)
     // follows it keeps it there too.
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
 
-    if (platformHasOpenGL()) {
-        auto* gl = new QOpenGLWidget();
+    // A board is tens of thousands of small shapes. A graphics card draws
+    // them fastest through OpenGL with multisampling; a renderer that runs on
+    // the processor (virtual machines, remote desktops) takes seconds per
+    // frame that way, where Qt's own raster drawing takes a fraction.
+    const OpenGLSupport& gl = openGLSupport();
+    if (gl.available && !isSoftwareRenderer(gl.renderer)) {
+        auto* widget = new QOpenGLWidget();
         QSurfaceFormat format = QSurfaceFormat::defaultFormat();
         format.setDepthBufferSize(24);
         format.setSamples(8);
         format.setStencilBufferSize(8);
         format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-        gl->setFormat(format);
-        setViewport(gl);
+        widget->setFormat(format);
+        setViewport(widget);
         m_openGL = true;
     }
 
@@ -91,6 +116,26 @@ BoardDrawing::BoardDrawing(QWidget* parent)
 }
 
 BoardDrawing::~BoardDrawing() = default;
+
+bool BoardDrawing::isSoftwareRenderer(const QString& renderer)
+{
+    // An unknown renderer (one that could not be asked) counts as software:
+    // raster drawing always works.
+    if (renderer.isEmpty())
+        return true;
+    static const char* const software[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer",
+                                           "basic render driver"};
+    for (const char* name : software) {
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString BoardDrawing::openGLRenderer()
+{
+    return openGLSupport().renderer;
+}
 
 void BoardDrawing::init()
 {

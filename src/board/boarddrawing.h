@@ -74,9 +74,15 @@ public:
     void setSmartBoxMode(SmartBoxMode mode) { m_smartBoxMode = mode; }
     SmartBoxMode smartBoxMode() const { return m_smartBoxMode; }
 
-    // True when the viewport is an OpenGL widget; false on platforms that
-    // cannot make an OpenGL context (the offscreen platform of the tests).
+    // True when the viewport is an OpenGL widget: only where OpenGL runs on
+    // a graphics card. Platforms without OpenGL (the offscreen platform of
+    // the tests) and renderers that run on the processor get Qt's raster
+    // drawing.
     bool usesOpenGL() const { return m_openGL; }
+    // Whether an OpenGL renderer of this name runs on the processor.
+    static bool isSoftwareRenderer(const QString& renderer);
+    // The renderer the platform's OpenGL reports; empty without OpenGL.
+    static QString openGLRenderer();
 
 signals:
     void onMouseLeftClick(QPoint position);

@@ -15,6 +15,8 @@ BoardGraphicsEllipse::~BoardGraphicsEllipse() = default;
 
 void BoardGraphicsEllipse::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (paintSpeck(painter, boundingRect(), brush()))
+        return;
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->drawEllipse(boundingRect());

@@ -5,7 +5,11 @@
 
 #include <QBrush>
 #include <QHash>
+#include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +133,17 @@ QColor BoardGraphicsItem::color() const
 void BoardGraphicsItem::updateColor()
 {
     setBrush(solidBrush(color()));
+}
+
+bool BoardGraphicsItem::paintSpeck(QPainter* painter, const QRectF& rect, const QBrush& brush)
+{
+    // At the fitted view most pads of a big board are a pixel or less: a
+    // fill of the box looks the same and spares the outline and the curves.
+    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (std::max(rect.width(), rect.height()) * lod >= SpeckPixels)
+        return false;
+    painter->fillRect(rect, brush);
+    return true;
 }
 
 void BoardGraphicsItem::hide()

@@ -65,6 +65,14 @@ public:
 protected:
     explicit BoardGraphicsItem(BoardItem* item);
 
+    // Below this many pixels across, a shape is drawn as a plain fill of
+    // its box.
+    static constexpr qreal SpeckPixels = 2.0;
+    // When rect (in item coordinates) comes out smaller than SpeckPixels on
+    // the painter's device, fills it with the brush and returns true; the
+    // caller then draws nothing else.
+    static bool paintSpeck(QPainter* painter, const QRectF& rect, const QBrush& brush);
+
 private:
     BoardItem* const m_boardItem;
     bool m_highlighted = false;

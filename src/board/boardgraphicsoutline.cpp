@@ -24,10 +24,10 @@ BoardGraphicsOutline::BoardGraphicsOutline(BoardItem* item)
 
 BoardGraphicsOutline::~BoardGraphicsOutline() = default;
 
-void BoardGraphicsOutline::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                                 QWidget* widget)
+void BoardGraphicsOutline::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    BoardGraphicsRect::paint(painter, option, widget);
+    // Its border is what shows, also when small.
+    drawRectangle(painter);
 }
 
 void BoardGraphicsOutline::highlightChanged()

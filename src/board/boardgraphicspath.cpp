@@ -18,6 +18,8 @@ QRectF BoardGraphicsPath::boundingRect() const
 
 void BoardGraphicsPath::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (paintSpeck(painter, m_boundingRect, brush()))
+        return;
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->drawPath(m_path);

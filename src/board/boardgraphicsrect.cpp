@@ -54,6 +54,13 @@ QRectF BoardGraphicsRect::boundingRect() const
 
 void BoardGraphicsRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (paintSpeck(painter, m_rect, brush()))
+        return;
+    drawRectangle(painter);
+}
+
+void BoardGraphicsRect::drawRectangle(QPainter* painter)
+{
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->drawRect(m_rect);

@@ -24,6 +24,9 @@ public:
     int type() const override { return RectType; }
 
 protected:
+    // The rectangle in the item's pen and brush, whatever its size.
+    void drawRectangle(QPainter* painter);
+
     // Point size at which a text measured (in the default font) fits with
     // its width into half of widthRoom and its height into half of
     // heightRoom. 0 when it cannot be written at all: an empty text, a font

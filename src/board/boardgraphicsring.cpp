@@ -24,8 +24,11 @@ QRectF BoardGraphicsRing::boundingRect() const
 
 void BoardGraphicsRing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    const QBrush fill = solidBrush(color());
+    if (paintSpeck(painter, m_boundingRect, fill))
+        return;
     painter->setPen(pen());
-    painter->setBrush(solidBrush(color()));
+    painter->setBrush(fill);
     painter->drawPath(m_outerPath);
     painter->drawPath(m_innerPath);
 }

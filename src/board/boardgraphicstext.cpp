@@ -8,7 +8,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPainter>
 #include <QPair>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 
@@ -133,6 +135,15 @@ MyGraphicsTextItem::MyGraphicsTextItem(BoardItem* item, QGraphicsItem* parent)
 }
 
 MyGraphicsTextItem::~MyGraphicsTextItem() = default;
+
+void MyGraphicsTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                               QWidget* widget)
+{
+    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (boundingRect().height() * lod < MinReadablePixels)
+        return;
+    QGraphicsSimpleTextItem::paint(painter, option, widget);
+}
 
 QVariant MyGraphicsTextItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {

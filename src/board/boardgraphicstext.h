@@ -17,6 +17,12 @@ public:
     MyGraphicsTextItem(BoardItem* item, QGraphicsItem* parent);
     ~MyGraphicsTextItem() override;
 
+    // Letters less than this many pixels high are not drawn: they could not
+    // be read, and laying them out is most of what drawing them costs.
+    static constexpr qreal MinReadablePixels = 2.0;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
 protected:
     // Writes a moved position back into the record; Qt only sends it when
     // ItemSendsGeometryChanges is set, which the labels never set.

@@ -118,10 +118,15 @@ void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
     view->setFrameItem(frameItem);
     view->zoomReset(true);
 
-    QVERIFY2(view->usesOpenGL(), "xvfb with Mesa must give the view an OpenGL viewport");
+    // OpenGL only where it runs on a graphics card; Mesa's renderers under
+    // xvfb run on the processor and get raster drawing.
+    const QString renderer = BoardDrawing::openGLRenderer();
+    QVERIFY2(!renderer.isEmpty(), "xvfb with Mesa offers OpenGL");
+    QCOMPARE(view->usesOpenGL(), !BoardDrawing::isSoftwareRenderer(renderer));
     auto* gl = qobject_cast<QOpenGLWidget*>(view->viewport());
-    QVERIFY(gl);
-    QTRY_VERIFY(gl->isValid());
+    QCOMPARE(gl != nullptr, view->usesOpenGL());
+    if (gl)
+        QTRY_VERIFY(gl->isValid());
 
     const QPointF padCentre(250, 250);
     // The fitted board: pad, plain board, and the view's own black brush

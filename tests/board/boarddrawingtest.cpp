@@ -118,6 +118,8 @@ private slots:
     void init();
 
     void startsAsConfigured();
+    void softwareRenderers_data();
+    void softwareRenderers();
     void zoomStepsStayWithinLimits_data();
     void zoomStepsStayWithinLimits();
     void softResetKeepsTheLevelAcrossResizes();
@@ -187,6 +189,28 @@ void BoardDrawingTest::startsAsConfigured()
     if (QGuiApplication::platformName() == QLatin1String("offscreen")
         && qEnvironmentVariableIsEmpty("DISPLAY"))
         QVERIFY(!view.usesOpenGL());
+}
+
+void BoardDrawingTest::softwareRenderers_data()
+{
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("Mesa llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+    QTest::newRow("Mesa softpipe") << "softpipe" << true;
+    QTest::newRow("Mesa swrast") << "Mesa X11 swrast" << true;
+    QTest::newRow("Windows in a virtual machine") << "D3D12 (Microsoft Basic Render Driver)" << true;
+    QTest::newRow("could not be asked") << "" << true;
+    QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+    QTest::newRow("AMD") << "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)" << false;
+    QTest::newRow("NVIDIA") << "NVIDIA GeForce GTX 1650/PCIe/SSE2" << false;
+    QTest::newRow("virtual GPU of a host card") << "virgl (NVIDIA GeForce RTX 3060)" << false;
+}
+
+void BoardDrawingTest::softwareRenderers()
+{
+    QFETCH(QString, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(BoardDrawing::isSoftwareRenderer(renderer), software);
 }
 
 void BoardDrawingTest::zoomStepsStayWithinLimits_data()

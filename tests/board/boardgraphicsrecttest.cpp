@@ -1,5 +1,6 @@
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsrect.h"
+#include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
 
@@ -112,6 +113,8 @@ private slots:
     void boardTextIsNotRichText();
     void paintsPadAndLabelLetters_data();
     void paintsPadAndLabelLetters();
+    void padsOfAPixelOrTwoShowTheirColour_data();
+    void padsOfAPixelOrTwoShowTheirColour();
 };
 
 void BoardGraphicsRectTest::init()
@@ -510,6 +513,56 @@ void BoardGraphicsRectTest::paintsPadAndLabelLetters()
         }
     }
     QVERIFY(green > 20);
+}
+
+void BoardGraphicsRectTest::padsOfAPixelOrTwoShowTheirColour_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<double>("pixels"); // the pad's size on the image
+    for (int shape : {4, 6, 7}) {
+        const QByteArray name = shape == 4 ? "rect" : shape == 6 ? "ellipse" : "ring";
+        QTest::newRow(QByteArray(name + " of one pixel").constData()) << shape << 1.0;
+        QTest::newRow(QByteArray(name + " of 1.9 pixels").constData()) << shape << 1.9;
+        QTest::newRow(QByteArray(name + " of 12 pixels").constData()) << shape << 12.0;
+    }
+}
+
+void BoardGraphicsRectTest::padsOfAPixelOrTwoShowTheirColour()
+{
+    QFETCH(int, shape);
+    QFETCH(double, pixels);
+    // A pad 0.02 units wide at (1, 1), as a big board's pads are at the
+    // fitted view; the ring's outer radius makes the same size.
+    auto r = pad(1, 1, 0.02, 0.02);
+    r->name = QStringLiteral("R1");
+    r->netName.clear();
+    if (shape == 7) {
+        r->rx = r->ry = 0.01;
+        r->w = r->h = 0.004;
+    }
+    QGraphicsScene scene;
+    QGraphicsItem* item = shape == 7 ? static_cast<QGraphicsItem*>(new BoardGraphicsRing(r.get()))
+                                     : makePad(r.get(), shape == 6);
+    scene.addItem(item);
+    const QRectF box = item->boundingRect();
+    const double scale = pixels / box.width();
+
+    // The pad in the middle of a 16-pixel image, on black.
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF source(box.center() - QPointF(8, 8) / scale, QSizeF(16, 16) / scale);
+        scene.render(&painter, QRectF(image.rect()), source);
+    }
+    // Drawn in its own colour (#ffcb42), red above blue, and only in the
+    // middle.
+    const QColor middle = image.pixelColor(8, 8).red() > 0 ? image.pixelColor(8, 8) : image.pixelColor(7, 7);
+    QVERIFY2(middle.red() > 40 && middle.red() > middle.blue() * 2,
+             qPrintable(middle.name()));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(15, 15), QColor(Qt::black));
 }
 
 QTEST_MAIN(BoardGraphicsRectTest)

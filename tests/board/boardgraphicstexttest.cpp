@@ -49,6 +49,8 @@ private slots:
     void sameSizeSharesOneFont();
     void fontsStayRightPastTheCacheCeiling();
     void markupIsShownAsWritten();
+    void lettersTooSmallToReadAreNotDrawn_data();
+    void lettersTooSmallToReadAreNotDrawn();
 };
 
 void BoardGraphicsTextTest::initTestCase()
@@ -218,6 +220,45 @@ void BoardGraphicsTextTest::markupIsShownAsWritten()
     const QFontMetricsF fm(letters(text)->font());
     QVERIFY(text.graphicsText()->boundingRect().width()
             >= fm.horizontalAdvance(QStringLiteral("<i>R1</i>&amp;")) - 1);
+}
+
+void BoardGraphicsTextTest::lettersTooSmallToReadAreNotDrawn_data()
+{
+    QTest::addColumn<double>("pixels"); // height of the letters on the image
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("one pixel") << 1.0 << false;
+    QTest::newRow("just below two pixels") << 1.9 << false;
+    QTest::newRow("readable") << 12.0 << true;
+}
+
+void BoardGraphicsTextTest::lettersTooSmallToReadAreNotDrawn()
+{
+    QFETCH(double, pixels);
+    QFETCH(bool, drawn);
+    auto r = textRecord(3, QStringLiteral("MMMM"));
+    r->x = 1;
+    r->y = 1;
+    r->w = 1.0;
+    r->rotation = 0;
+    QGraphicsScene scene;
+    auto* text = new BoardGraphicsText(r.get());
+    scene.addItem(text);
+    text->show();
+    const QRectF box = text->graphicsText()->sceneBoundingRect();
+    const double scale = pixels / box.height();
+    const QRectF source = box.adjusted(-1, -1, 1, 1);
+    QImage image((source.size() * scale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(image.rect()), source);
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixel(x, y) != qRgb(255, 255, 255);
+    QCOMPARE(dark > 0, drawn);
 }
 
 QTEST_MAIN(BoardGraphicsTextTest)
