@@ -9,8 +9,12 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
+#include "board/smartboxmarkers.h"
 #include "core/brdfileparser.h"
 #include "core/util.h"
+#include "smartbox/smbeditdialog.h"
+#include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbvalue.h"
 #include "widgets/overlayprogress.h"
 
 #include <QCoreApplication>
@@ -23,6 +27,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTimer>
@@ -141,10 +147,28 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     connect(settings, &Util::Settings::onGroundColorChanged, this, &BoardView::recolour);
     connect(settings, &Util::Settings::onActiveColorChanged, this, &BoardView::recolour);
     connect(settings, &Util::Settings::onNoContactColorChanged, this, &BoardView::recolour);
+    connect(settings, &Util::Settings::onShowSmartBoxValuesChanged, this, &BoardView::onShowSmartBoxValuesChanged);
+
+    markerMenu = new QMenu(this);
+    QAction* edit = markerMenu->addAction(tr("Edit"));
+    edit->setShortcut(QKeySequence());
+    connect(edit, &QAction::triggered, this, &BoardView::editSelectedSmartBoxItem);
+    QAction* remove = markerMenu->addAction(tr("Delete"));
+    remove->setShortcut(QKeySequence());
+    connect(remove, &QAction::triggered, this, &BoardView::deleteSelectedSmartBoxItem);
+    m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(markerMenu);
+    m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
+    for (int side = 0; side < 2; ++side) {
+        const BoardSide s = BoardSide(side);
+        connect(drawings[side], &BoardDrawing::onSmartBoxItemCreate, this,
+                [this, s](QPointF pos, BoardGraphicsItem* pad) { createSmartBoxItemDialog(s, pos, pad); });
+    }
 }
 
 BoardView::~BoardView()
 {
+    // The scenes delete the marker items with everything else.
+    m_smartBoxMarkers->forget();
     // The scenes hold items that point into the records: scenes go first.
     for (BoardDrawing* d : drawings) {
         QGraphicsScene* scene = d->scene();
@@ -162,6 +186,9 @@ BoardView::~BoardView()
 
 void BoardView::replaceScenes()
 {
+    // Clearing the scenes deletes the markers; their sets stay.
+    m_smartBoxMarkers->forget();
+    ++m_boardGeneration;
     for (BoardDrawing* d : drawings) {
         QGraphicsScene* old = d->scene();
         settleScene(old);
@@ -172,6 +199,7 @@ void BoardView::replaceScenes()
     }
     for (BoardDrawing* d : drawings)
         d->init();
+    m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
 }
 
 void BoardView::clearBoard()
@@ -784,6 +812,95 @@ void BoardView::setSmartBoxMode(SmartBoxMode mode)
     m_smartBoxMode = mode;
     for (BoardDrawing* d : drawings)
         d->setSmartBoxMode(mode);
+    m_smartBoxMarkers->setMode(mode == SmartBoxMode::Create, mode == SmartBoxMode::Edit);
+}
+
+// --- SmartBox markers -------------------------------------------------------------
+
+void BoardView::createSmartBox(int boardId, const QString& author, const QString& name)
+{
+    m_smartBoxMarkers->createSmartBox(NorvaneFileId(boardId), author, name);
+}
+
+SMBValue* BoardView::getSmartBoxNew() const
+{
+    return m_smartBoxMarkers->pendingSet();
+}
+
+QString BoardView::currentSmartBoxId() const
+{
+    return m_smartBoxMarkers->shownSetId();
+}
+
+void BoardView::setSmartBoxEditMode(bool editable)
+{
+    m_smartBoxMarkers->setEditable(editable);
+}
+
+void BoardView::clearSmartBoxItems()
+{
+    m_smartBoxMarkers->clear();
+}
+
+void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position, BoardGraphicsItem* pad)
+{
+    if (!pad || (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit))
+        return;
+    // Asking for values that could not be kept would lose them.
+    if (!m_smartBoxMarkers->acceptsMeasurements()) {
+        QMessageBox::information(this, tr("SmartBox"),
+                                 tr("There is no SmartBox set to add this measurement to. Create a set, "
+                                    "or show a stored set and edit it."));
+        return;
+    }
+    const int generation = m_boardGeneration;
+    SMBEditDialog dialog(this, pad->boardItem()->netName, 0.0, 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A board loaded meanwhile took the pad with it.
+    if (generation != m_boardGeneration)
+        return;
+    m_smartBoxMarkers->addMeasurement(side, position, pad, dialog.voltageValue(), dialog.currentValue());
+}
+
+void BoardView::showSmartboxValues(const QString& id)
+{
+    QString error;
+    if (m_smartBoxMarkers->show(id, &error)) {
+        emit smartBoxValuesShown(id);
+        return;
+    }
+    // An id the store does not know shows nothing; a store that cannot be
+    // read is the user's to fix.
+    if (!error.isEmpty())
+        QMessageBox::warning(this, tr("SmartBox"), tr("The SmartBox set could not be read.\n%1").arg(error));
+}
+
+void BoardView::onShowSmartBoxValuesChanged(bool visible)
+{
+    m_smartBoxMarkers->setVisible(visible);
+}
+
+void BoardView::editSelectedSmartBoxItem()
+{
+    const SmartBoxContainer* marker = m_smartBoxMarkers->selected();
+    if (!marker)
+        return;
+    SMBGraphicsItem* label = marker->item;
+    SMBEditDialog dialog(this, label->netName(), label->voltage(), label->current());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The label may have gone while the dialog was open.
+    if (!m_smartBoxMarkers->contains(label))
+        return;
+    label->setVoltage(dialog.voltageValue());
+    label->setCurrent(dialog.currentValue());
+    label->update();
+}
+
+void BoardView::deleteSelectedSmartBoxItem()
+{
+    m_smartBoxMarkers->deleteSelected();
 }
 
 void BoardView::netLineBrowserShow(BoardGraphicsItem* item)

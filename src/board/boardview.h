@@ -20,7 +20,11 @@
 class BoardDrawing;
 class BoardGraphicsItem;
 class OverlayProgress;
+class QAction;
 class QGraphicsItem;
+class QMenu;
+class SmartBoxMarkers;
+struct SMBValue;
 class QGraphicsScene;
 class QPainterPath;
 class QPolygonF;
@@ -85,6 +89,26 @@ public:
     void setSmartBoxMode(SmartBoxMode mode);
     SmartBoxMode smartBoxMode() const { return m_smartBoxMode; }
 
+    // SmartBox markers. A new set to measure into; the markers on the board
+    // go, the set created before is freed.
+    void createSmartBox(int boardId, const QString& author, const QString& name);
+    // The set being created (owned here), or null.
+    SMBValue* getSmartBoxNew() const;
+    // The id of the stored set shown last.
+    QString currentSmartBoxId() const;
+    void setSmartBoxEditMode(bool editable);
+    void clearSmartBoxItems();
+    // Asks for the values measured on `pad` and puts a marker at `position`.
+    void createSmartBoxItemDialog(BoardSide side, const QPointF& position, BoardGraphicsItem* pad);
+    // Replaces the markers by those of a stored set.
+    void showSmartboxValues(const QString& id);
+    void onShowSmartBoxValuesChanged(bool visible);
+    // The label menu's actions: act on the selected label.
+    void editSelectedSmartBoxItem();
+    void deleteSelectedSmartBoxItem();
+    QMenu* smartBoxMarkerMenu() const { return markerMenu; }
+    const SmartBoxMarkers& smartBoxMarkers() const { return *m_smartBoxMarkers; }
+
     int32_t currentBoardId() const { return boardId; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return boardItems; }
     int netLineCurrentIndex() const { return netLineIndex; }
@@ -112,6 +136,8 @@ signals:
     // is shown) or not at all: why, in words for the user. Emitted after
     // boardLoaded.
     void boardFileProblems(const QString& path, const QString& problems, bool nothingRead);
+    // A stored set is on the board: the "SMX Values" switch now applies.
+    void smartBoxValuesShown(const QString& id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -153,6 +179,10 @@ private:
     // Every item this view highlighted (all highlighting is done here); it
     // may also hold items switched off since.
     std::vector<BoardGraphicsItem*> m_lit;
+    QMenu* markerMenu = nullptr;
+    // Counts loads: a dialog left open across one must not touch the new board.
+    int m_boardGeneration = 0;
+    std::unique_ptr<SmartBoxMarkers> m_smartBoxMarkers;
 };
 
 #endif

@@ -6,7 +6,6 @@
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
 
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QHash>
 
@@ -69,14 +68,22 @@ SMBGraphicsItem* SmartBoxMarkers::place(int side, const QPointF& position, Board
     return label;
 }
 
+SMBValue* SmartBoxMarkers::targetSet() const
+{
+    if (m_editing)
+        return m_shownId.isEmpty() ? nullptr : SMBDatabase().value(m_shownId);
+    return m_pending.get();
+}
+
+bool SmartBoxMarkers::acceptsMeasurements() const
+{
+    return targetSet() != nullptr;
+}
+
 SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,
                                                  double voltage, int current)
 {
-    SMBValue* set = nullptr;
-    if (m_editing)
-        set = m_shownId.isEmpty() ? nullptr : SMBDatabase().value(m_shownId);
-    else
-        set = m_pending.get();
+    SMBValue* set = targetSet();
     if (!set || !pad)
         return nullptr;
     SMBGraphicsItem* label = place(side, position, pad, voltage, current);
@@ -97,13 +104,17 @@ SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& positi
     return label;
 }
 
-bool SmartBoxMarkers::show(const QString& id)
+bool SmartBoxMarkers::show(const QString& id, QString* error)
 {
     clear();
     m_shownId = id;
-    SMBValue* set = SMBDatabase().value(id);
-    if (!set)
+    SMBDatabase store;
+    SMBValue* set = store.value(id);
+    if (!set) {
+        if (error)
+            *error = store.errorString();
         return false;
+    }
     // One pass over the board finds the pads of every entry: a set of 500
     // measurements on a board of 300,000 items.
     QHash<int32_t, QList<BoardGraphicsItem*>> pads;
@@ -135,12 +146,13 @@ bool SmartBoxMarkers::show(const QString& id)
 
 void SmartBoxMarkers::settle()
 {
-    // Qt polishes new items from a queued call; until it ran, removing one
-    // searches every unpolished item, so clearing 500 markers would cost
-    // quadratic time. Running just that call for our scenes keeps it linear.
+    // The scene files new items in its index from a timer; until then
+    // removing one searches a list of every waiting item, which after a
+    // load without a turn of the event loop is the whole board. Any query
+    // brings the index up to date, so clearing the markers stays linear.
     for (QGraphicsScene* s : m_scenes) {
         if (s)
-            QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+            s->items(QPointF(-1e9, -1e9));
     }
 }
 
@@ -178,6 +190,15 @@ void SmartBoxMarkers::clear()
 void SmartBoxMarkers::forget()
 {
     m_items.clear();
+}
+
+bool SmartBoxMarkers::contains(const SMBGraphicsItem* label) const
+{
+    for (const SmartBoxContainer& marker : m_items) {
+        if (marker.item == label)
+            return true;
+    }
+    return false;
 }
 
 const SmartBoxContainer* SmartBoxMarkers::selected() const

@@ -54,14 +54,17 @@ public:
     SMBValue* pendingSet() const { return m_pending.get(); }
     QString shownSetId() const { return m_shownId; }
 
+    // Whether addMeasurement() has a set to join now.
+    bool acceptsMeasurements() const;
     // A new measurement of `pad`, label at `position`: in edit mode it joins
     // the shown set (marked modified, so saving stores it), otherwise the
     // pending set. Null when there is no set for it to join.
     SMBGraphicsItem* addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,
                                     double voltage, int current);
     // Replaces the markers by those of a stored set; false when the store
-    // does not know the id (the markers are gone all the same).
-    bool show(const QString& id);
+    // does not know the id or cannot be read (the markers are gone all the
+    // same). `error` gets the store's reason, empty for an unknown id.
+    bool show(const QString& id, QString* error = nullptr);
     void setVisible(bool visible);
     void setEditable(bool editable);
     // Takes every label and line off its scene and deletes them.
@@ -76,9 +79,11 @@ public:
     void deleteSelected();
 
     const QList<SmartBoxContainer>& items() const { return m_items; }
+    bool contains(const SMBGraphicsItem* label) const;
 
 private:
     QGraphicsScene* scene(int side) const;
+    SMBValue* targetSet() const;
     SMBGraphicsItem* place(int side, const QPointF& position, BoardGraphicsItem* pad, double voltage,
                            int current);
     void remove(const SmartBoxContainer& marker);

@@ -1,0 +1,356 @@
+// The board view's SmartBox markers as the user reaches them: a right drag
+// from a pad in a SmartBox mode, the value dialog, the label menu, showing
+// a stored set, the "SMX Values" switch and loading another board.
+
+#include "boardfixture.h"
+#include "modaldriver.h"
+#include "testmain.h"
+
+#include "board/boarddrawing.h"
+#include "board/boardgraphicsitem.h"
+#include "board/boardview.h"
+#include "board/smartboxmarkers.h"
+#include "core/util.h"
+#include "smartbox/smbdatabase.h"
+#include "smartbox/smbeditdialog.h"
+#include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbgraphicsline.h"
+
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace BoardFixture;
+
+namespace {
+
+// Side A pad 1000011 (net PP_A) at 100,100; side B pad 2000012 (net PP_B)
+// at 300,100 before side B is turned over.
+QJsonArray twoPads()
+{
+    return QJsonArray{outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 100, 1, "PP_A"),
+                      pad(12, "BottomLayer", 300, 100, 2, "PP_B")};
+}
+
+void loadBoard(BoardView& view, const QJsonArray& elements)
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+    view.Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"), QString()));
+    view.LoadFromBuffer(boardFile(elements));
+}
+
+BoardGraphicsItem* padWithId(const BoardView& view, int id)
+{
+    for (BoardGraphicsItem* item : view.graphicsItems) {
+        if (item->boardItem()->id == id)
+            return item;
+    }
+    return nullptr;
+}
+
+// Labels and leader lines in a scene.
+QList<QGraphicsItem*> markerItems(const QGraphicsScene* scene)
+{
+    QList<QGraphicsItem*> found;
+    for (QGraphicsItem* item : scene->items()) {
+        if (item->type() == SMBGraphicsItem::Type || item->type() == SMBGraphicsLine::Type)
+            found << item;
+    }
+    return found;
+}
+
+void mouse(BoardDrawing* view, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+           Qt::MouseButtons buttons)
+{
+    QWidget* target = view->viewport();
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A right drag from the pad's centre to `to` (scene coordinates).
+void rightDrag(BoardDrawing* view, const BoardGraphicsItem* pad, const QPointF& to)
+{
+    const QPoint start = view->mapFromScene(pad->sceneBoundingRect().center());
+    const QPoint end = view->mapFromScene(to);
+    mouse(view, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
+    mouse(view, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::RightButton);
+    mouse(view, QEvent::MouseMove, end, Qt::NoButton, Qt::RightButton);
+    mouse(view, QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
+}
+
+// The value dialog answered with the given values, or cancelled.
+ModalDriver::Step answer(bool accept, double volts = 0, int microamps = 0)
+{
+    return ModalDriver::step<SMBEditDialog>([=](SMBEditDialog* d) {
+        if (!accept) {
+            d->reject();
+            return;
+        }
+        d->voltageField()->setValue(volts);
+        d->currentField()->setValue(microamps);
+        d->accept();
+    });
+}
+
+QString storeSet(const QString& author, const QList<int32_t>& pins)
+{
+    SMBValue set;
+    set.boardId = NorvaneFileId(3);
+    set.author = author;
+    set.description = QStringLiteral("Rails");
+    int i = 0;
+    for (int32_t pin : pins) {
+        auto e = std::make_unique<SMBEntry>();
+        e->pinId = pin;
+        e->x = 200 + 10 * i;
+        e->y = 250;
+        e->voltage = 1.25 + i;
+        e->current = 150 + i;
+        set.addEntry(std::move(e));
+        ++i;
+    }
+    const SMBResult r = SMBDatabase().import({&set}, true);
+    return r.ok ? r.storedIds.value(0) : QString();
+}
+
+} // namespace
+
+class BoardViewSmartBoxTest : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_window = nullptr;
+    BoardView* m_view = nullptr;
+
+private slots:
+    void init()
+    {
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        m_window = new QWidget();
+        m_window->resize(1000, 600);
+        m_view = new BoardView(m_window, true);
+        m_view->setGeometry(0, 0, 1000, 600);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        loadBoard(*m_view, twoPads());
+        QVERIFY(padWithId(*m_view, 1000011) && padWithId(*m_view, 2000012));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_view = nullptr;
+    }
+
+    void rightDragAsksForValues_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("create, side A, accepted") << 0 << 1 << true;
+        QTest::newRow("create, side B, accepted") << 1 << 1 << true;
+        QTest::newRow("create, side A, cancelled") << 0 << 1 << false;
+        QTest::newRow("create, side B, cancelled") << 1 << 1 << false;
+        QTest::newRow("normal: no dialog") << 0 << 0 << true;
+    }
+
+    void rightDragAsksForValues()
+    {
+        QFETCH(int, side);
+        QFETCH(int, mode);
+        QFETCH(bool, accept);
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Rails"));
+        m_view->setSmartBoxMode(SmartBoxMode(mode));
+        const int pin = side ? 2000012 : 1000011;
+        BoardGraphicsItem* pad = padWithId(*m_view, pin);
+        BoardDrawing* drawing = m_view->drawing(BoardSide(side));
+        const QPointF drop = pad->sceneBoundingRect().center() + QPointF(60, 80);
+
+        ModalDriver driver;
+        if (mode)
+            driver.then(answer(accept, 1.8, 250));
+        rightDrag(drawing, pad, drop);
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(driver.handled(), mode ? 1 : 0);
+
+        const bool made = mode && accept;
+        QGraphicsScene* own = drawing->scene();
+        QGraphicsScene* other = m_view->drawing(BoardSide(1 - side))->scene();
+        QCOMPARE(markerItems(own).size(), made ? 2 : 0);
+        QVERIFY(markerItems(other).isEmpty());
+        SMBValue* pending = m_view->getSmartBoxNew();
+        QVERIFY(pending);
+        QCOMPARE(pending->entries.size(), made ? 1 : 0);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), made ? 1 : 0);
+        if (!made)
+            return;
+        const SmartBoxContainer& marker = m_view->smartBoxMarkers().items().front();
+        QCOMPARE(marker.side, side);
+        QCOMPARE(marker.item->netName(), side ? QStringLiteral("PP_B") : QStringLiteral("PP_A"));
+        QCOMPARE(marker.item->voltage(), 1.8);
+        QCOMPARE(marker.item->current(), 250);
+        QCOMPARE(marker.line->pin(), static_cast<QGraphicsItem*>(pad));
+        // The label's bottom-right corner is where the drag ended (to the
+        // pixel the mouse can reach).
+        QVERIFY((marker.item->pos() - drop).manhattanLength() < 4 / drawing->transform().m11());
+        const SMBEntry* entry = pending->entries.front();
+        QCOMPARE(entry->pinId, pin);
+        QCOMPARE(QPointF(entry->x, entry->y), marker.item->pos());
+        QCOMPARE(entry->voltage, 1.8);
+        QCOMPARE(entry->current, 250);
+        QCOMPARE(marker.item->entry(), entry);
+        // While a set is created its labels can be moved.
+        QVERIFY(marker.item->isEditable());
+    }
+
+    void showSetById()
+    {
+        QSignalSpy shown(m_view, &BoardView::smartBoxValuesShown);
+        const QString id = storeSet(QStringLiteral("show"), {1000011, 2000012, 1000999});
+        QVERIFY(!id.isEmpty());
+        m_view->showSmartboxValues(id);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().at(0).toString(), id);
+        QCOMPARE(m_view->currentSmartBoxId(), id);
+        // The pad that is not on the board makes no marker.
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 2);
+        QCOMPARE(markerItems(m_view->drawing(SideA)->scene()).size(), 2);
+        QCOMPARE(markerItems(m_view->drawing(SideB)->scene()).size(), 2);
+        for (const SmartBoxContainer& m : m_view->smartBoxMarkers().items())
+            QVERIFY(!m.item->isEditable());
+
+        // An id nobody stored: the markers go, nothing is announced.
+        m_view->showSmartboxValues(QString(40, QLatin1Char('a')));
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+        QVERIFY(markerItems(m_view->drawing(SideA)->scene()).isEmpty());
+    }
+
+    void smxSettingHidesAndShows()
+    {
+        const QString first = storeSet(QStringLiteral("smx 1"), {1000011});
+        const QString second = storeSet(QStringLiteral("smx 2"), {2000012});
+        m_view->showSmartboxValues(first);
+        const auto labelsVisible = [this] {
+            for (const SmartBoxContainer& m : m_view->smartBoxMarkers().items()) {
+                if (!m.item->isVisible() || !m.line->isVisible())
+                    return false;
+            }
+            return !m_view->smartBoxMarkers().items().isEmpty();
+        };
+        QVERIFY(labelsVisible());
+        Util::AppSettings()->setShowSmartBoxValues(false);
+        QVERIFY(!m_view->smartBoxMarkers().items().front().item->isVisible());
+        QVERIFY(!m_view->smartBoxMarkers().items().front().line->isVisible());
+        // Showing a set makes its labels visible whatever the switch says.
+        m_view->showSmartboxValues(second);
+        QVERIFY(labelsVisible());
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        Util::AppSettings()->setShowSmartBoxValues(false);
+        QVERIFY(!m_view->smartBoxMarkers().items().front().item->isVisible());
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        QVERIFY(labelsVisible());
+    }
+
+    void loadForgetsMarkersButKeepsSets()
+    {
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Across loads"));
+        m_view->setSmartBoxMode(SmartBoxMode::Create);
+        ModalDriver driver;
+        driver.then(answer(true, 3.3, 400));
+        BoardGraphicsItem* pad = padWithId(*m_view, 1000011);
+        rightDrag(m_view->drawing(SideA), pad, pad->sceneBoundingRect().center() + QPointF(50, 50));
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+        SMBValue* pending = m_view->getSmartBoxNew();
+        const QString shownId = storeSet(QStringLiteral("kept id"), {1000011});
+        m_view->showSmartboxValues(shownId);
+
+        loadBoard(*m_view, twoPads());
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+        QVERIFY(markerItems(m_view->drawing(SideA)->scene()).isEmpty());
+        QCOMPARE(m_view->getSmartBoxNew(), pending);
+        QCOMPARE(pending->entries.size(), 1);
+        QCOMPARE(pending->entries.front()->voltage, 3.3);
+        QCOMPARE(m_view->currentSmartBoxId(), shownId);
+
+        // The next measurement lands on the new board's scene.
+        driver.then(answer(true, 1.0, 100));
+        pad = padWithId(*m_view, 2000012);
+        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(pending->entries.size(), 2);
+        QCOMPARE(markerItems(m_view->drawing(SideB)->scene()).size(), 2);
+    }
+
+    void labelMenuEditsAndDeletes()
+    {
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Menu"));
+        m_view->setSmartBoxMode(SmartBoxMode::Create);
+        ModalDriver driver;
+        driver.then(answer(true, 1.2, 200));
+        BoardGraphicsItem* pad = padWithId(*m_view, 1000011);
+        rightDrag(m_view->drawing(SideA), pad, pad->sceneBoundingRect().center() + QPointF(50, 50));
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+        SMBGraphicsItem* label = m_view->smartBoxMarkers().items().front().item;
+        SMBEntry* entry = label->entry();
+
+        const QList<QAction*> actions = m_view->smartBoxMarkerMenu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QVERIFY(actions.at(0)->shortcut().isEmpty());
+
+        // Nothing selected: neither asks nor deletes.
+        actions.at(0)->trigger();
+        actions.at(1)->trigger();
+        QCOMPARE(driver.handled(), 1);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+
+        label->setSelected(true);
+        driver.then(answer(false));
+        actions.at(0)->trigger();
+        QCOMPARE(label->voltage(), 1.2);
+        driver.then(ModalDriver::step<SMBEditDialog>([](SMBEditDialog* d) {
+            // The dialog offers the label's values.
+            QCOMPARE(d->voltageField()->value(), 1.2);
+            QCOMPARE(d->currentField()->value(), 200);
+            d->voltageField()->setValue(5.0);
+            d->accept();
+        }));
+        actions.at(0)->trigger();
+        QCOMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(label->voltage(), 5.0);
+        QCOMPARE(entry->voltage, 5.0);
+        QCOMPARE(label->current(), 200);
+
+        actions.at(1)->trigger();
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+        QVERIFY(markerItems(m_view->drawing(SideA)->scene()).isEmpty());
+        // Left out of the set that will be saved.
+        QVERIFY(m_view->getSmartBoxNew()->entries.isEmpty());
+    }
+
+    void newSetClearsTheBoard()
+    {
+        const QString id = storeSet(QStringLiteral("replaced"), {1000011, 2000012});
+        m_view->showSmartboxValues(id);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 2);
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("New"));
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+        QVERIFY(markerItems(m_view->drawing(SideB)->scene()).isEmpty());
+        QCOMPARE(m_view->getSmartBoxNew()->description, QStringLiteral("New"));
+        QCOMPARE(m_view->getSmartBoxNew()->boardId, NorvaneFileId(3));
+        QVERIFY(m_view->getSmartBoxNew()->id.isNull());
+    }
+};
+
+NORVANE_TEST_MAIN(BoardViewSmartBoxTest)
+#include "boardviewsmartboxtest.moc"
