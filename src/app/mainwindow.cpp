@@ -141,6 +141,11 @@ MainWindow::MainWindow(QWidget* parent)
         connect(application, &Norvane::App::modeChanged, m_boardView,
                 [this](Norvane::App::Mode mode) { m_boardView->setSmartBoxMode(SmartBoxMode(mode)); });
     }
+    // A set chosen in the toolbar's SmartBox menu goes on the board; once
+    // one is there, the "SMX Values" switch applies.
+    connect(bar, &MainToolBar::showSmartboxValues, m_boardView, &BoardView::showSmartboxValues);
+    connect(m_boardView, &BoardView::smartBoxValuesShown, bar,
+            [bar] { bar->setShowSmartBoxButtonEnabled(true); });
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
     connect(bar, &MainToolBar::showBoardSideClicked, this, &MainWindow::showBoardSide);
     connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));

@@ -3,6 +3,7 @@
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
 #include "brdwriter.h"
+#include "smartbox/smbdatabase.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
 
@@ -129,6 +130,27 @@ private slots:
         QCOMPARE(m_window->findChildren<QMessageBox*>().size(), 1);
         m_window->boardFileMessage()->accept();
         QTRY_VERIFY(!m_window->boardFileMessage());
+    }
+
+    // A set picked in the toolbar's SmartBox menu goes to the board view,
+    // and from then on the "SMX Values" switch can be used.
+    void toolbarSmartBoxMenuShowsTheSet()
+    {
+        MainToolBar* bar = m_window->toolBar();
+        QVERIFY(!bar->smxValuesAction()->isEnabled());
+        emit bar->showSmartboxValues(QString(40, QLatin1Char('b')));
+        QCOMPARE(m_window->boardView()->currentSmartBoxId(), QString(40, QLatin1Char('b')));
+        QVERIFY(!bar->smxValuesAction()->isEnabled());
+
+        SMBValue set;
+        set.boardId = NorvaneFileId(3);
+        set.author = QStringLiteral("Window");
+        set.description = QStringLiteral("Menu");
+        const SMBResult stored = SMBDatabase().import({&set}, true);
+        QVERIFY2(stored.ok, qPrintable(stored.error));
+        emit bar->showSmartboxValues(stored.storedIds.front());
+        QCOMPARE(m_window->boardView()->currentSmartBoxId(), stored.storedIds.front());
+        QVERIFY(bar->smxValuesAction()->isEnabled());
     }
 
     void showEmitsWindowWasShown()

@@ -1,0 +1,139 @@
+// A SmartBox label and its red leader line as the X server shows them: next
+// to the measured pad, on the side the pad is on, and nowhere else.
+
+#include "boardfixture.h"
+#include "testmain.h"
+#include "testsupport.h"
+
+#include "board/boarddrawing.h"
+#include "board/boardgraphicsitem.h"
+#include "board/boardview.h"
+#include "board/smartboxmarkers.h"
+#include "core/util.h"
+#include "smartbox/smbdatabase.h"
+#include "smartbox/smbgraphicsitem.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QtTest>
+
+using namespace BoardFixture;
+
+namespace {
+
+bool near(const QColor& a, const QColor& b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QImage frame(BoardDrawing* view)
+{
+    QWidget* viewport = view->viewport();
+    const QPoint origin = viewport->mapTo(viewport->window(), QPoint(0, 0));
+    return viewport->screen()
+        ->grabWindow(viewport->window()->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether a pixel of the colour is within one pixel of `at`: lines are
+// antialiased and may fall between pixels.
+bool colourAround(const QImage& image, const QPoint& at, const QColor& colour)
+{
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (image.rect().contains(p) && near(image.pixelColor(p), colour))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class BoardViewSmartBoxGuiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+
+    void labelAndLeaderLineNextToThePad_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("side A") << 0;
+        QTest::newRow("side B") << 1;
+    }
+
+    void labelAndLeaderLineNextToThePad()
+    {
+        QFETCH(int, side);
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        QWidget window;
+        window.resize(1200, 600);
+        auto* view = new BoardView(&window, true);
+        view->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"),
+                               QString()));
+        view->LoadFromBuffer(boardFile(QJsonArray{outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, "PP_A"),
+                                                  pad(12, "BottomLayer", 100, 150, 2, "PP_B")}));
+
+        const int pin = side ? 2000012 : 1000011;
+        BoardGraphicsItem* measured = nullptr;
+        for (BoardGraphicsItem* item : view->graphicsItems) {
+            if (item->boardItem()->id == pin)
+                measured = item;
+        }
+        QVERIFY(measured);
+        const QPointF padCentre = measured->sceneBoundingRect().center();
+
+        SMBValue set;
+        set.boardId = NorvaneFileId(3);
+        set.author = QStringLiteral("Gui");
+        set.description = QStringLiteral("Side %1").arg(side);
+        auto entry = std::make_unique<SMBEntry>();
+        entry->pinId = pin;
+        entry->x = padCentre.x() + 170;
+        entry->y = padCentre.y() + 90;
+        entry->voltage = 1.8;
+        entry->current = 100;
+        set.addEntry(std::move(entry));
+        const SMBResult stored = SMBDatabase().import({&set}, true);
+        QVERIFY2(stored.ok, qPrintable(stored.error));
+        view->showSmartboxValues(stored.storedIds.front());
+        QCOMPARE(view->smartBoxMarkers().items().size(), 1);
+        const SMBGraphicsItem* label = view->smartBoxMarkers().items().front().item;
+        QTest::qWait(300);
+
+        BoardDrawing* own = view->drawing(BoardSide(side));
+        BoardDrawing* other = view->drawing(BoardSide(1 - side));
+        const QImage image = frame(own);
+        const QImage otherImage = frame(other);
+        image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("smartbox-label-side%1.png").arg(side)));
+
+        // The box: a yellow band on top, white below, left of and above the
+        // label's position.
+        const QRectF box = label->rect();
+        const QPoint band = own->mapFromScene(box.topLeft() + QPointF(4, 6));
+        const QPoint white = own->mapFromScene(box.topLeft() + QPointF(3.5, 30));
+        QVERIFY2(near(image.pixelColor(band), Qt::yellow), qPrintable(image.pixelColor(band).name()));
+        QVERIFY2(near(image.pixelColor(white), Qt::white), qPrintable(image.pixelColor(white).name()));
+        // The leader line leaves the pad towards the box's centre.
+        const QPointF towards = box.center() - padCentre;
+        for (const double t : {0.12, 0.3}) {
+            const QPoint onLine = own->mapFromScene(padCentre + t * towards);
+            QVERIFY2(colourAround(image, onLine, Qt::red), qPrintable(QStringLiteral("t %1").arg(t)));
+            QVERIFY(!colourAround(otherImage, onLine, Qt::red));
+        }
+        // The other side shows no label there.
+        QVERIFY(!near(otherImage.pixelColor(band), Qt::yellow));
+    }
+};
+
+NORVANE_TEST_MAIN(BoardViewSmartBoxGuiTest)
+#include "boardviewsmartboxguitest.moc"
