@@ -146,6 +146,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(bar, &MainToolBar::showSmartboxValues, m_boardView, &BoardView::showSmartboxValues);
     connect(m_boardView, &BoardView::smartBoxValuesShown, bar,
             [bar] { bar->setShowSmartBoxButtonEnabled(true); });
+    // Once a stored set was shown it can be edited, for the rest of the run.
+    connect(bar, &MainToolBar::showSmartboxValues, this, [this] { m_actionSmartBoxEdit->setEnabled(true); });
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
     connect(bar, &MainToolBar::showBoardSideClicked, this, &MainWindow::showBoardSide);
     connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));
@@ -231,7 +233,7 @@ void MainWindow::createMenuBar()
     m_actionPreferences->setMenuRole(QAction::PreferencesRole);
     connect(m_actionPreferences, &QAction::triggered, this,
             [this] { m_overlaySettings->showPage(OverlaySettings::SettingsPage); });
-    // Further File entries follow Preferences, before the View menu is added.
+    createSmartBoxMenu(m_menuFile);
 
     m_menuView = menuBar()->addMenu(tr("View"));
     std::size_t next = 0;
@@ -468,6 +470,7 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     bar->searchBarAddEntries(m_boardView->getComponentItemModelList(SideBoth));
     m_tabWidget->sideLabel()->setText(QString());
     updateSmartboxMenuItems();
+    m_actionSmartBoxCreate->setEnabled(true);
 
     bool hasValueMarkers = false;
     for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {

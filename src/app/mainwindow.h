@@ -64,6 +64,13 @@ public:
     // The menu bar's File and View menus.
     QMenu* fileMenu() const { return m_menuFile; }
     QMenu* viewMenu() const { return m_menuView; }
+    // The File menu's SmartBox submenu and its entries.
+    QMenu* smartBoxMenu() const { return m_menuSmartBox; }
+    QAction* smartBoxEditAction() const { return m_actionSmartBoxEdit; }
+    QAction* smartBoxCreateAction() const { return m_actionSmartBoxCreate; }
+    QAction* smartBoxSaveAction() const { return m_actionSmartBoxSave; }
+    QAction* smartBoxImportAction() const { return m_actionSmartBoxImport; }
+    QAction* smartBoxExportAction() const { return m_actionSmartBoxExport; }
     QAction* aboutAction() const { return m_actionAbout; }
     QAction* preferencesAction() const { return m_actionPreferences; }
 
@@ -115,6 +122,16 @@ private:
     void schematicWindowClosed();
     void resetStatusTexts();
     void createShortcuts();
+    // SmartBox (mainwindowsmartbox.cpp).
+    void createSmartBoxMenu(QMenu* fileMenu);
+    void smartBoxCreate();
+    void smartBoxEdit();
+    void smartBoxSave();
+    bool saveNewSmartBox();
+    bool saveEditedSmartBox();
+    void finishSmartBoxSave();
+    void smartBoxImportExport(int type);
+    bool confirmDiscardingSmartBox();
 
     PdfWindow* m_pdfWindow = nullptr;
     BoardView* m_boardView = nullptr;
@@ -133,6 +150,12 @@ private:
     QMenu* m_menuView = nullptr;
     // The View menu's entries in menu order, separators not included.
     std::array<QAction*, 14> m_viewActions{};
+    QMenu* m_menuSmartBox = nullptr;
+    QAction* m_actionSmartBoxEdit = nullptr;
+    QAction* m_actionSmartBoxCreate = nullptr;
+    QAction* m_actionSmartBoxSave = nullptr;
+    QAction* m_actionSmartBoxImport = nullptr;
+    QAction* m_actionSmartBoxExport = nullptr;
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
     QPointer<QMessageBox> m_boardFileMessage;
     // Sends the usage report; no Qt parent, destroyed with the window.

@@ -1,0 +1,555 @@
+// The File menu's SmartBox submenu and the SmartBox editing flow: how
+// Create, Edit and Save move the application's mode and the actions'
+// enabled states, and that nothing measured is lost when saving fails.
+
+#include "boardfixture.h"
+#include "modaldriver.h"
+#include "testapp.h"
+
+#include "app/maintoolbar.h"
+#include "app/mainwindow.h"
+#include "board/boarddrawing.h"
+#include "board/boardgraphicsitem.h"
+#include "board/boardview.h"
+#include "board/smartboxmarkers.h"
+#include "smartbox/smbconnection.h"
+#include "smartbox/smbcreatedialog.h"
+#include "smartbox/smbdatabase.h"
+#include "smartbox/smbeditdialog.h"
+#include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbimportdialog.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using namespace BoardFixture;
+using Mode = Norvane::App::Mode;
+
+namespace {
+
+constexpr int kBoard = 3;
+
+ModalDriver::Step createDialog(const QString& author, const QString& name, bool accept = true)
+{
+    return ModalDriver::step<SmbCreateDialog>([=](SmbCreateDialog* d) {
+        d->authorField()->setText(author);
+        d->nameField()->setText(name);
+        if (accept)
+            d->accept();
+        else
+            d->reject();
+    });
+}
+
+ModalDriver::Step valueDialog(double volts, int microamps)
+{
+    return ModalDriver::step<SMBEditDialog>([=](SMBEditDialog* d) {
+        d->voltageField()->setValue(volts);
+        d->currentField()->setValue(microamps);
+        d->accept();
+    });
+}
+
+// A message box: its text must hold `contains`; answered with `button`.
+ModalDriver::Step message(QWidget* parent, const QString& contains, QMessageBox::StandardButton button,
+                          QString* seen = nullptr)
+{
+    return ModalDriver::step<QMessageBox>([=](QMessageBox* box) {
+        if (seen)
+            *seen = box->text();
+        QWidget* actualParent = box->parentWidget();
+        const QString text = box->text();
+        box->button(button)->click();
+        QVERIFY2(text.contains(contains), qPrintable(text));
+        if (parent)
+            QCOMPARE(actualParent, parent);
+    });
+}
+
+} // namespace
+
+class MainWindowSmartBoxTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    int m_sets = 0;
+
+    BoardView* view() const { return m_window->boardView(); }
+
+    void load()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view()->Load(NorvaneFile(NorvaneFileId(kBoard), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"),
+                                 QString()));
+        view()->LoadFromBuffer(boardFile(QJsonArray{outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
+                                                    BoardFixture::pad(12, "BottomLayer", 300, 100, 2, "PP_B")}));
+    }
+
+    BoardGraphicsItem* pad(int id) const
+    {
+        for (BoardGraphicsItem* item : view()->graphicsItems) {
+            if (item->boardItem()->id == id)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // What a user can do: a disabled entry cannot be chosen.
+    static void choose(QAction* action)
+    {
+        if (action->isEnabled())
+            action->trigger();
+    }
+
+    // One measurement of pad 1000011, answered in the value dialog.
+    void measure(ModalDriver& driver, double volts = 1.8, int microamps = 250)
+    {
+        driver.then(valueDialog(volts, microamps));
+        BoardGraphicsItem* p = pad(1000011);
+        view()->createSmartBoxItemDialog(SideA, p->sceneBoundingRect().center() + QPointF(40, 40), p);
+    }
+
+    QString storeSet(const QList<int32_t>& pins)
+    {
+        SMBValue set;
+        set.boardId = NorvaneFileId(kBoard);
+        set.author = QStringLiteral("Stored");
+        set.description = QStringLiteral("Set %1").arg(++m_sets);
+        for (int32_t pin : pins) {
+            auto e = std::make_unique<SMBEntry>();
+            e->pinId = pin;
+            e->x = 200;
+            e->y = 200;
+            e->voltage = 0.9;
+            e->current = 120;
+            set.addEntry(std::move(e));
+        }
+        const SMBResult r = SMBDatabase().import({&set}, true);
+        return r.ok ? r.storedIds.front() : QString();
+    }
+
+    // Picks the set in the toolbar's SmartBox menu, as a user does.
+    void showSet(const QString& id)
+    {
+        const SMBValue* set = SMBDatabase().value(id);
+        QVERIFY(set);
+        const QString text = QStringLiteral("%1 <%2>").arg(set->author, set->description);
+        for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
+            if (a->text() == text)
+                a->trigger();
+        }
+        QCOMPARE(view()->currentSmartBoxId(), id);
+    }
+
+    QStringList toolbarMenu() const
+    {
+        QStringList texts;
+        for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions())
+            texts << a->text();
+        return texts;
+    }
+
+    QString enabledStates() const
+    {
+        return QStringLiteral("mode %1 create %2 edit %3 save %4")
+            .arg(int(Norvane::app()->mode()))
+            .arg(m_window->smartBoxCreateAction()->isEnabled())
+            .arg(m_window->smartBoxEditAction()->isEnabled())
+            .arg(m_window->smartBoxSaveAction()->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A locked database fails a write quickly instead of after 5 s.
+        SMBConnection::setBusyTimeout(200);
+    }
+
+    void init()
+    {
+        Norvane::app()->setMode(Norvane::App::Normal);
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        Norvane::app()->setMode(Norvane::App::Normal);
+    }
+
+    void submenuAtStart()
+    {
+        QMenu* file = m_window->fileMenu();
+        const QList<QAction*> fileEntries = file->actions();
+        QCOMPARE(fileEntries.size(), 3);
+        QCOMPARE(fileEntries.at(2), m_window->smartBoxMenu()->menuAction());
+        QCOMPARE(m_window->smartBoxMenu()->title(), QStringLiteral("SmartBox"));
+        QStringList texts;
+        for (QAction* a : m_window->smartBoxMenu()->actions()) {
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            QVERIFY(a->shortcut().isEmpty());
+        }
+        QCOMPARE(texts, (QStringList{"Edit", "-", "Create", "Save", "-", "Import", "Export"}));
+        QVERIFY(!m_window->smartBoxEditAction()->isEnabled());
+        QVERIFY(!m_window->smartBoxCreateAction()->isEnabled());
+        QVERIFY(!m_window->smartBoxSaveAction()->isEnabled());
+        QVERIFY(m_window->smartBoxImportAction()->isEnabled());
+        QVERIFY(m_window->smartBoxExportAction()->isEnabled());
+
+        // Export works before any board: with nothing stored it says so.
+        const QList<const SMBValue*> stored = SMBDatabase().values();
+        for (const SMBValue* set : stored)
+            QVERIFY(SMBDatabase().remove(set).ok);
+        ModalDriver driver;
+        driver.then(message(nullptr, QStringLiteral("No values to export!"), QMessageBox::Ok));
+        choose(m_window->smartBoxExportAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+
+        // The texts stay English in every language.
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(m_window->smartBoxMenu()->title(), QStringLiteral("SmartBox"));
+        QCOMPARE(m_window->smartBoxSaveAction()->text(), QStringLiteral("Save"));
+    }
+
+    void transitions_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("after");
+        // Start states, all with a stored set shown (so Edit is enabled):
+        // normal; create (one pad measured); empty (created, nothing measured); edit.
+        const char* rows[][3] = {
+            {"normal", "create", "mode 1 create 0 edit 1 save 1"},
+            {"normal", "create cancelled", "mode 0 create 1 edit 1 save 0"},
+            {"normal", "edit", "mode 2 create 0 edit 1 save 1"},
+            {"normal", "save", "mode 0 create 1 edit 1 save 0"},
+            {"normal", "load", "mode 0 create 1 edit 1 save 0"},
+            {"create", "create", "mode 1 create 0 edit 1 save 1"},
+            {"create", "edit", "mode 1 create 0 edit 1 save 1"},
+            {"create", "save", "mode 0 create 1 edit 1 save 0"},
+            {"create", "load", "mode 1 create 1 edit 1 save 1"},
+            {"empty", "save", "mode 1 create 0 edit 1 save 1"},
+            {"empty", "load", "mode 1 create 1 edit 1 save 1"},
+            {"empty", "load, create", "mode 1 create 0 edit 1 save 1"},
+            {"edit", "create", "mode 2 create 0 edit 1 save 1"},
+            {"edit", "edit", "mode 2 create 0 edit 1 save 1"},
+            {"edit", "save", "mode 0 create 1 edit 1 save 0"},
+            {"edit", "load", "mode 2 create 1 edit 1 save 1"},
+            {"edit", "load, create", "mode 1 create 0 edit 1 save 1"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(row[0], row[1])))
+                << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
+    }
+
+    void transitions()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, action);
+        QFETCH(QString, after);
+        ModalDriver driver;
+        load();
+        const QString id = storeSet({1000011, 2000012});
+        QVERIFY(!id.isEmpty());
+        m_window->updateSmartboxMenuItems();
+        QVERIFY(!m_window->smartBoxEditAction()->isEnabled());
+        showSet(id);
+        QCOMPARE(enabledStates(), QStringLiteral("mode 0 create 1 edit 1 save 0"));
+
+        if (start == QLatin1String("create") || start == QLatin1String("empty")) {
+            driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("Table %1").arg(++m_sets)));
+            choose(m_window->smartBoxCreateAction());
+            if (start == QLatin1String("create"))
+                measure(driver);
+        } else if (start == QLatin1String("edit")) {
+            choose(m_window->smartBoxEditAction());
+        }
+        QCOMPARE(driver.pending(), 0);
+
+        QAction* create = m_window->smartBoxCreateAction();
+        for (const QString& step : action.split(QStringLiteral(", "))) {
+            // A disabled entry cannot be chosen, so no dialog comes.
+            if (step == QLatin1String("create")) {
+                if (create->isEnabled())
+                    driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("Next %1").arg(++m_sets)));
+                choose(create);
+            } else if (step == QLatin1String("create cancelled")) {
+                if (create->isEnabled())
+                    driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("No"), false));
+                choose(create);
+            } else if (step == QLatin1String("edit")) {
+                choose(m_window->smartBoxEditAction());
+            } else if (step == QLatin1String("save")) {
+                choose(m_window->smartBoxSaveAction());
+            } else if (step == QLatin1String("load")) {
+                load();
+            }
+        }
+        QCOMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(enabledStates(), after);
+        // The side views follow the mode.
+        QCOMPARE(int(view()->drawing(SideA)->smartBoxMode()), int(Norvane::app()->mode()));
+    }
+
+    void createMeasureSaveStoresTheSet()
+    {
+        ModalDriver driver;
+        load();
+        driver.then(createDialog(QStringLiteral("Ann"), QStringLiteral("Rails")));
+        choose(m_window->smartBoxCreateAction());
+        // Save without a measurement does nothing.
+        choose(m_window->smartBoxSaveAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxCreate);
+        measure(driver, 3.3, 500);
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+        choose(m_window->smartBoxSaveAction());
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        QVERIFY(view()->smartBoxMarkers().items().isEmpty());
+        QVERIFY(toolbarMenu().contains(QStringLiteral("Ann <Rails>")));
+        for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions())
+            QVERIFY(!a->isChecked());
+        const SMBValue* stored = SMBDatabase().value(SMBDatabase::createId(view()->getSmartBoxNew()));
+        QVERIFY(stored);
+        QCOMPARE(stored->boardId, NorvaneFileId(kBoard));
+        QCOMPARE(stored->entries.size(), 1);
+        QCOMPARE(stored->entries.front()->pinId, 1000011);
+        QCOMPARE(stored->entries.front()->voltage, 3.3);
+    }
+
+    // Same author and name as a stored set: nothing is overwritten, nothing
+    // measured is dropped, and the user picks another name.
+    void duplicateNameKeepsTheMeasurements()
+    {
+        ModalDriver driver;
+        load();
+        const QString existing = storeSet({2000012});
+        const SMBValue* before = SMBDatabase().value(existing);
+        const QString author = before->author;
+        const QString name = before->description;
+
+        driver.then(createDialog(author, name));
+        choose(m_window->smartBoxCreateAction());
+        measure(driver, 1.1, 111);
+        QString warning;
+        driver.then(message(m_window.get(), QStringLiteral("already stored"), QMessageBox::Ok, &warning));
+        driver.then(createDialog(author, name, false)); // the rename dialog, cancelled
+        choose(m_window->smartBoxSaveAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY2(warning.contains(name), qPrintable(warning));
+        QCOMPARE(enabledStates(), QStringLiteral("mode 1 create 0 edit 0 save 1"));
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+        QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
+        // The stored set is as it was.
+        QCOMPARE(SMBDatabase().value(existing)->entries.size(), 1);
+        QCOMPARE(SMBDatabase().value(existing)->entries.front()->pinId, 2000012);
+
+        // Renamed in the dialog: stored under its own id.
+        driver.then(message(m_window.get(), QStringLiteral("already stored"), QMessageBox::Ok));
+        driver.then(ModalDriver::step<SmbCreateDialog>([&](SmbCreateDialog* d) {
+            // Offered as typed before.
+            QCOMPARE(d->nameField()->text(), name);
+            QCOMPARE(d->authorField()->text(), author);
+            d->nameField()->setText(name + QStringLiteral(" 2"));
+            d->accept();
+        }));
+        choose(m_window->smartBoxSaveAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        const QStringList menu = toolbarMenu();
+        QVERIFY(menu.contains(QStringLiteral("%1 <%2>").arg(author, name)));
+        QVERIFY(menu.contains(QStringLiteral("%1 <%2 2>").arg(author, name)));
+    }
+
+    void deleteQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void deleteQuestion()
+    {
+        QFETCH(bool, yes);
+        ModalDriver driver;
+        load();
+        const QString id = storeSet({1000011, 2000012});
+        const QString entry = QStringLiteral("Stored <Set %1>").arg(m_sets);
+        m_window->updateSmartboxMenuItems();
+        showSet(id);
+        choose(m_window->smartBoxEditAction());
+        while (!view()->smartBoxMarkers().items().isEmpty()) {
+            view()->smartBoxMarkers().items().front().item->setSelected(true);
+            view()->deleteSelectedSmartBoxItem();
+        }
+        driver.then(ModalDriver::step<QMessageBox>([&](QMessageBox* box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Delete Smartbox Item"));
+            QCOMPARE(box->text(), QStringLiteral("Do you want to delete Smartbox Item completely?"));
+            QCOMPARE(box->parentWidget(), m_window.get());
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        }));
+        choose(m_window->smartBoxSaveAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(enabledStates(), QStringLiteral("mode 0 create 1 edit 1 save 0"));
+
+        if (!yes) {
+            // The markers are back as the set is stored, no longer editable.
+            QCOMPARE(view()->smartBoxMarkers().items().size(), 2);
+            QVERIFY(!view()->smartBoxMarkers().items().front().item->isEditable());
+            QVERIFY(!view()->smartBoxMarkers().items().front().item->entry()->removed);
+            view()->clearSmartBoxItems();
+        }
+        // Read back from the file, not the cache.
+        SMBDatabase::closeMainDatabase();
+        const SMBValue* stored = SMBDatabase().value(id);
+        if (yes) {
+            QVERIFY(!stored);
+            QVERIFY(!toolbarMenu().contains(entry));
+            QVERIFY(view()->smartBoxMarkers().items().isEmpty());
+            // Edit stays enabled; saving the gone set writes nothing and says so.
+            choose(m_window->smartBoxEditAction());
+            driver.then(message(m_window.get(), QStringLiteral("no longer stored"), QMessageBox::Ok));
+            choose(m_window->smartBoxSaveAction());
+            QTRY_COMPARE(driver.pending(), 0);
+            NORVANE_VERIFY_ANSWERED(driver);
+            QCOMPARE(enabledStates(), QStringLiteral("mode 0 create 1 edit 1 save 0"));
+            QVERIFY(!SMBDatabase().value(id));
+        } else {
+            QVERIFY(stored);
+            QCOMPARE(stored->entries.size(), 2);
+            QVERIFY(toolbarMenu().contains(entry));
+        }
+    }
+
+    // A store that cannot be written keeps the markers and the mode and
+    // tells the user; saving again once it can be written succeeds.
+    void storeFailureKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("new set") << false;
+        QTest::newRow("edited set") << true;
+    }
+
+    void storeFailureKeepsEverything()
+    {
+        QFETCH(bool, editing);
+        ModalDriver driver;
+        load();
+        QString id;
+        if (editing) {
+            id = storeSet({1000011});
+            m_window->updateSmartboxMenuItems();
+            showSet(id);
+            choose(m_window->smartBoxEditAction());
+            SMBGraphicsItem* label = view()->smartBoxMarkers().items().front().item;
+            label->setPos(label->pos() + QPointF(10, 5));
+        } else {
+            driver.then(createDialog(QStringLiteral("Locked"), QStringLiteral("Out")));
+            choose(m_window->smartBoxCreateAction());
+            measure(driver, 2.5, 300);
+        }
+        const Mode mode = Norvane::app()->mode();
+
+        // Another program holds the database.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(SMBConnection::mainFilePath());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QString text;
+            driver.then(message(m_window.get(), QString(), QMessageBox::Ok, &text));
+            choose(m_window->smartBoxSaveAction());
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY2(!text.isEmpty(), "the failure was not told");
+            QCOMPARE(Norvane::app()->mode(), mode);
+            QVERIFY(m_window->smartBoxSaveAction()->isEnabled());
+            QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        choose(m_window->smartBoxSaveAction());
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        view()->clearSmartBoxItems();
+        SMBDatabase::closeMainDatabase();
+        const SMBValue* stored = SMBDatabase().value(
+            editing ? id : SMBDatabase::createId(view()->getSmartBoxNew()));
+        QVERIFY(stored);
+        QCOMPARE(stored->entries.size(), 1);
+        if (!editing)
+            QCOMPARE(stored->entries.front()->voltage, 2.5);
+        else
+            QCOMPARE(stored->entries.front()->x, 210.0);
+    }
+
+    // Choosing Create again after a load, with measurements not yet saved:
+    // the user is asked before they are left behind.
+    void unsavedMeasurementsAreNotDroppedSilently()
+    {
+        ModalDriver driver;
+        load();
+        driver.then(createDialog(QStringLiteral("Ask"), QStringLiteral("First")));
+        choose(m_window->smartBoxCreateAction());
+        measure(driver);
+        load();
+        QVERIFY(m_window->smartBoxCreateAction()->isEnabled());
+        SMBValue* pending = view()->getSmartBoxNew();
+        driver.then(message(m_window.get(), QStringLiteral("not saved"), QMessageBox::No));
+        choose(m_window->smartBoxCreateAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(view()->getSmartBoxNew(), pending);
+        QCOMPARE(pending->entries.size(), 1);
+
+        driver.then(message(m_window.get(), QStringLiteral("not saved"), QMessageBox::Yes));
+        driver.then(createDialog(QStringLiteral("Ask"), QStringLiteral("Second")));
+        choose(m_window->smartBoxCreateAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(view()->getSmartBoxNew()->description, QStringLiteral("Second"));
+        QVERIFY(view()->getSmartBoxNew()->entries.isEmpty());
+    }
+
+    void importAndExportRunTheDialog()
+    {
+        storeSet({1000011});
+        ModalDriver driver;
+        driver.then(ModalDriver::step<SMBImportDialog>([&](SMBImportDialog* d) {
+            QCOMPARE(d->type(), SMBImportDialog::Export);
+            QCOMPARE(d->parentWidget(), m_window.get());
+            d->reject();
+        }));
+        choose(m_window->smartBoxExportAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        // Import asks for a file first; cancelled, the dialog says so.
+        driver.then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        driver.then(message(nullptr, QStringLiteral("Import database is empty!"), QMessageBox::Ok));
+        choose(m_window->smartBoxImportAction());
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+    }
+};
+
+NORVANE_TEST_MAIN(MainWindowSmartBoxTest)
+#include "mainwindowsmartboxtest.moc"
