@@ -21,12 +21,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
-#include <list>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,25 +45,28 @@ void quietPoppler(ErrorCategory, Goffset, const char*)
 // Poppler's input over the caller's file, read on demand through the block
 // reader: a document opens with a few small reads and fetches the rest per
 // page. Each stream keeps its own position, so copies and sub-streams never
-// disturb each other.
+// disturb each other. Every stream over one file shares one lock: the
+// background text threads read the same file through their own documents,
+// and the caller's reader (a seek, then a read) is not made for two threads.
 class FileAccessStream final : public BaseSeekInputStream
 {
 public:
-    FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<bool> readFailed, Goffset startA, bool limitedA,
-                     Goffset lengthA, Object&& dictA)
+    FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<std::mutex> fileLock, std::shared_ptr<bool> readFailed,
+                     Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA)
         : BaseSeekInputStream(startA, limitedA, lengthA, std::move(dictA))
         , m_file(file)
+        , m_fileLock(std::move(fileLock))
         , m_readFailed(std::move(readFailed))
     {
     }
 
     BaseStream* copy() override
     {
-        return new FileAccessStream(m_file, m_readFailed, start, limited, length, dict.copy());
+        return new FileAccessStream(m_file, m_fileLock, m_readFailed, start, limited, length, dict.copy());
     }
     Stream* makeSubStream(Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA) override
     {
-        return new FileAccessStream(m_file, m_readFailed, startA, limitedA, lengthA, std::move(dictA));
+        return new FileAccessStream(m_file, m_fileLock, m_readFailed, startA, limitedA, lengthA, std::move(dictA));
     }
 
 private:
@@ -76,8 +81,11 @@ private:
         // A reader that answers success after a short read leaves the rest
         // of the block as zeros, never as stale memory.
         std::memset(buffer, 0, static_cast<std::size_t>(count));
-        if (!m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(m_pos),
-                                reinterpret_cast<unsigned char*>(buffer), static_cast<unsigned long>(count))) {
+        std::unique_lock<std::mutex> lock(*m_fileLock);
+        const int ok = m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(m_pos),
+                                          reinterpret_cast<unsigned char*>(buffer), static_cast<unsigned long>(count));
+        lock.unlock();
+        if (!ok) {
             *m_readFailed = true;
             return 0;
         }
@@ -86,25 +94,10 @@ private:
     }
 
     FPDF_FILEACCESS* m_file;
-    std::shared_ptr<bool> m_readFailed;
+    std::shared_ptr<std::mutex> m_fileLock;
+    std::shared_ptr<bool> m_readFailed; // of this stream's document only
     Goffset m_pos = 0;
 };
-
-// The whole file through the block reader; empty when a read fails or the
-// file is over `limit` bytes.
-QByteArray readAllBlocks(FPDF_FILEACCESS* file, unsigned long limit)
-{
-    if (file->m_FileLen > limit)
-        return QByteArray();
-    QByteArray bytes(static_cast<int>(file->m_FileLen), Qt::Uninitialized);
-    constexpr unsigned long chunk = 1u << 20;
-    for (unsigned long at = 0; at < file->m_FileLen; at += chunk) {
-        const unsigned long count = std::min(chunk, file->m_FileLen - at);
-        if (!file->m_GetBlock(file->m_Param, at, reinterpret_cast<unsigned char*>(bytes.data()) + at, count))
-            return QByteArray();
-    }
-    return bytes;
-}
 
 std::unique_ptr<PDFDoc> openDocument(BaseStream* stream, const QByteArray& password)
 {
@@ -129,45 +122,186 @@ QSizeF displayedSize(Page& page)
     return size;
 }
 
-// Text pages of recent pages. Building one costs about as much as rendering
-// the page, and the word under the pointer is asked at every mouse move.
-// The document never changes while open, so a page's text is all the key.
-class TextPageCache
+CPDF_TextPage buildTextPage(PDFDoc& document, int index, const std::atomic<bool>* abort);
+
+// The text pages of one document. Building one costs about as much as
+// rendering the page, and a search needs every page: they are built once,
+// ahead of use by background threads when asked to, and kept while the
+// document is open (the document never changes, so the page is all the key).
+// A page is built by one thread only: who asks for a page that another
+// thread is building waits for it, and meanwhile builds the background's
+// next page itself rather than idle.
+class TextPageStore
 {
 public:
-    const CPDF_TextPage* find(int page)
+    // Builds one page's text on the calling thread.
+    using Builder = std::function<CPDF_TextPage(int page)>;
+    // Opens a document of the background thread's own; null when it fails.
+    using Opener = std::function<std::unique_ptr<PDFDoc>()>;
+
+    explicit TextPageStore(int pageCount)
+        : m_slots(static_cast<std::size_t>(std::max(0, pageCount)))
+        , m_nextBackground(pageCount - 1)
     {
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->page == page) {
-                m_entries.splice(m_entries.begin(), m_entries, it);
-                return &m_entries.front().text;
-            }
-        }
-        return nullptr;
     }
 
-    void insert(int page, const CPDF_TextPage& text)
+    ~TextPageStore() { stop(); }
+
+    // The text of `page` (0 to the page count less one), built with `build`
+    // on the calling thread unless it is built or being built already.
+    CPDF_TextPage get(int page, const Builder& build)
     {
-        m_entries.push_front({page, text, text.byteSize()});
-        m_bytes += m_entries.front().bytes;
-        // The newest entry stays even when it alone is over the ceiling.
-        while (m_bytes > kCeilingBytes && m_entries.size() > 1) {
-            m_bytes -= m_entries.back().bytes;
-            m_entries.pop_back();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            Slot& slot = m_slots[static_cast<std::size_t>(page)];
+            if (slot.state == Built) {
+                slot.lastUse = ++m_useClock;
+                return slot.text;
+            }
+            const int target = slot.state == Missing ? page : nextBackgroundPage();
+            if (target < 0) {
+                m_changed.wait(lock);
+                continue;
+            }
+            m_slots[static_cast<std::size_t>(target)].state = Building;
+            lock.unlock();
+            CPDF_TextPage text = build(target);
+            lock.lock();
+            store(target, std::move(text), page);
         }
+    }
+
+    // Starts `threads` threads that build every page not yet built, from
+    // the last page down, as the pin search scans; once only.
+    void startBackground(int threads, const Opener& open)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_threads.empty() || m_stopping || m_slots.empty())
+            return;
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this, open] { work(open); });
+    }
+
+    int countBuilt() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return static_cast<int>(
+            std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
+    }
+
+    // Aborts the pages being built in the background and joins the threads.
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_abort = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
     }
 
 private:
-    // About 25 bytes a character: a hundred dense sheets of 3,000 words.
-    static constexpr std::size_t kCeilingBytes = 64u << 20;
-    struct Entry
+    enum State
     {
-        int page;
-        CPDF_TextPage text;
-        std::size_t bytes;
+        Missing,
+        Building,
+        Built,
     };
-    std::list<Entry> m_entries;
+    struct Slot
+    {
+        State state = Missing;
+        CPDF_TextPage text;
+        std::size_t bytes = 0;
+        unsigned long long lastUse = 0;
+    };
+
+    // About 25 bytes a character: some 300 dense sheets of 3,000 words. The
+    // background stops at the ceiling; pages asked for beyond it take the
+    // place of the least recently used.
+    static constexpr std::size_t kCeilingBytes = 192u << 20;
+
+    // The next page the background builds, claimed by whoever calls; -1
+    // when it has built all it will. Called with the mutex held.
+    int nextBackgroundPage()
+    {
+        if (m_stopping || m_threads.empty() || m_bytes >= kCeilingBytes)
+            return -1;
+        while (m_nextBackground >= 0 && m_slots[static_cast<std::size_t>(m_nextBackground)].state != Missing)
+            --m_nextBackground;
+        return m_nextBackground;
+    }
+
+    // Called with the mutex held; `keep` is never evicted.
+    void store(int page, CPDF_TextPage text, int keep)
+    {
+        Slot& slot = m_slots[static_cast<std::size_t>(page)];
+        slot.bytes = text.byteSize();
+        slot.text = std::move(text);
+        slot.state = Built;
+        slot.lastUse = ++m_useClock;
+        m_bytes += slot.bytes;
+        while (m_bytes > kCeilingBytes) {
+            Slot* oldest = nullptr;
+            for (std::size_t i = 0; i < m_slots.size(); ++i) {
+                Slot& candidate = m_slots[i];
+                if (candidate.state == Built && int(i) != page && int(i) != keep
+                    && (!oldest || candidate.lastUse < oldest->lastUse))
+                    oldest = &candidate;
+            }
+            if (!oldest)
+                break;
+            m_bytes -= oldest->bytes;
+            *oldest = Slot();
+        }
+        m_changed.notify_all();
+    }
+
+    void work(const Opener& open)
+    {
+        // Opening reads the file's cross-reference table: done here, in
+        // parallel, and not at all when the work is stopped before.
+        std::unique_ptr<PDFDoc> document;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            const int page = nextBackgroundPage();
+            if (page < 0)
+                break;
+            lock.unlock();
+            if (!document) {
+                document = open();
+                if (!document)
+                    return; // pages are built where they are asked for
+            }
+            lock.lock();
+            if (m_stopping || m_slots[static_cast<std::size_t>(page)].state != Missing)
+                continue;
+            m_slots[static_cast<std::size_t>(page)].state = Building;
+            lock.unlock();
+            CPDF_TextPage text = buildTextPage(*document, page, &m_abort);
+            lock.lock();
+            if (m_abort) {
+                m_slots[static_cast<std::size_t>(page)].state = Missing;
+                m_changed.notify_all();
+                break;
+            }
+            store(page, std::move(text), page);
+        }
+        lock.unlock();
+        // The document is freed on the thread that used it.
+        document.reset();
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Slot> m_slots;
     std::size_t m_bytes = 0;
+    unsigned long long m_useClock = 0;
+    int m_nextBackground;
+    bool m_stopping = false;
+    std::atomic<bool> m_abort{false};
+    std::vector<std::thread> m_threads;
 };
 
 CFX_FloatRect toPageSpace(double xMin, double yMin, double xMax, double yMax, double pageHeight)
@@ -225,7 +359,8 @@ WordSpan spanOf(const TextWord& word)
 // neighbours on one line that a space or a gap separates, whatever the
 // distance (two columns, the cells of a table row); "\r\n" where the text
 // moves to another line, except after a hyphen, which joins the two lines.
-CPDF_TextPage buildTextPage(PDFDoc& document, int index)
+// An aborted build gives an incomplete page, which the caller drops.
+CPDF_TextPage buildTextPage(PDFDoc& document, int index, const std::atomic<bool>* abort)
 {
     Page* page = document.getPage(index + 1);
     if (!page)
@@ -235,7 +370,9 @@ CPDF_TextPage buildTextPage(PDFDoc& document, int index)
     if (!output.isOk())
         return CPDF_TextPage();
     // Like PDFium's text page: the page's own content, no annotations.
-    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false, nullptr, nullptr, hideAnnotation);
+    auto aborted = [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
+    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false, abort ? +aborted : nullptr,
+                         const_cast<std::atomic<bool>*>(abort), hideAnnotation);
     TextPage* text = output.takeText();
     std::vector<CPDF_TextPage::Char> chars;
     {
@@ -325,10 +462,10 @@ struct FpdfAvailImpl
 struct FpdfDocumentImpl
 {
     FPDF_FILEACCESS* file = nullptr;
+    std::shared_ptr<std::mutex> fileLock;
     std::unique_ptr<PDFDoc> poppler;
     QByteArray password;
     FpdfAvailImpl* avail = nullptr; // observed, not owned
-    TextPageCache textPages;
 
     // One renderer for every page, as Poppler's own tools keep one: its
     // fonts and glyphs stay loaded from page to page. Made again when text
@@ -336,120 +473,29 @@ struct FpdfDocumentImpl
     std::unique_ptr<SplashOutputDev> splash;
     bool splashTextAntialias = true;
 
-    // Read-ahead for page-by-page scans (searches): extracting a page's
-    // text takes about as long as rendering it, so the pages ahead are
-    // extracted at once on several threads. A Poppler document must not be
-    // used by two threads at a time, so each helper thread has its own,
-    // opened from a copy of the file in memory.
-    // A scan misses page after page with nothing in between; the pointer
-    // crossing into the next page misses long after the last miss, and gets
-    // only its page.
-    int lastTextMiss = -2;
-    std::chrono::steady_clock::time_point lastTextMissDone;
-    QByteArray fileCopy;
-    std::vector<std::unique_ptr<PDFDoc>> helpers;
-    bool helpersFailed = false;
+    // Last, so that its threads, which read the file, stop first.
+    std::unique_ptr<TextPageStore> textPages;
 };
 
 namespace {
 
-// Helper threads read a copy of the file in memory; a bigger file is not
-// copied. Below QByteArray's limit of 2 GiB, with room to spare.
-constexpr unsigned long kMaxFileCopyBytes = 1ul << 30;
-
-int helperCount()
+// A Poppler document must not be used by two threads at a time, so each
+// background thread opens one of its own over the same file. Poppler's
+// shared state (GlobalParams) guards itself.
+int backgroundThreadCount()
 {
-    return qBound(0, QThread::idealThreadCount() - 1, 7);
+    return qBound(1, QThread::idealThreadCount() - 1, 7);
 }
 
-bool prepareHelpers(FpdfDocumentImpl& document)
+std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const std::shared_ptr<std::mutex>& fileLock,
+                                        const QByteArray& password, int pageCount)
 {
-    const std::size_t wanted = static_cast<std::size_t>(helperCount());
-    if (document.helpersFailed)
-        return false;
-    if (document.helpers.size() >= wanted)
-        return true;
-    if (document.fileCopy.isEmpty())
-        document.fileCopy = readAllBlocks(document.file, kMaxFileCopyBytes);
-    if (document.fileCopy.isEmpty()) {
-        // Too big to copy (or unreadable): pages are read one at a time.
-        document.helpersFailed = true;
-        return false;
-    }
-    while (document.helpers.size() < wanted) {
-        auto* stream = new MemStream(document.fileCopy.constData(), 0, document.fileCopy.size(), Object(objNull));
-        std::unique_ptr<PDFDoc> helper = openDocument(stream, document.password);
-        if (!helper->isOk() || helper->getNumPages() != document.poppler->getNumPages()) {
-            document.helpersFailed = true;
-            document.helpers.clear();
-            document.fileCopy.clear();
-            return false;
-        }
-        document.helpers.push_back(std::move(helper));
-    }
-    return true;
-}
-
-// Extracts the text of `pages` on this thread with the main document and
-// on the helper threads with theirs; built[i] tells whether page i loaded.
-std::vector<CPDF_TextPage> extractInParallel(FpdfDocumentImpl& document, const std::vector<int>& pages,
-                                             std::vector<char>& built)
-{
-    std::vector<CPDF_TextPage> results(pages.size());
-    built.assign(pages.size(), 0);
-    std::atomic<std::size_t> next{0};
-    auto work = [&pages, &results, &built, &next](PDFDoc* source) {
-        for (std::size_t i = next++; i < pages.size(); i = next++) {
-            if (source->getPage(pages[i] + 1)) {
-                results[i] = buildTextPage(*source, pages[i]);
-                built[i] = 1;
-            }
-        }
-    };
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (const auto& helper : document.helpers) {
-        PDFDoc* source = helper.get();
-        threads.emplace_back(QThread::create([&work, source] { work(source); }));
-        threads.back()->start();
-    }
-    work(document.poppler.get());
-    for (const auto& thread : threads)
-        thread->wait();
-    return results;
-}
-
-// On a miss next to the previous miss, extracts a batch of pages ahead in
-// the direction of the scan into the cache.
-void readAhead(FpdfDocumentImpl& document, int index)
-{
-    constexpr auto scanGap = std::chrono::milliseconds(20);
-    const bool soon = std::chrono::steady_clock::now() - document.lastTextMissDone < scanGap;
-    int step = 0;
-    if (soon && index == document.lastTextMiss + 1)
-        step = 1;
-    else if (soon && index == document.lastTextMiss - 1)
-        step = -1;
-    document.lastTextMiss = index;
-    if (step == 0 || !prepareHelpers(document))
-        return;
-    const int batch = 4 * (helperCount() + 1);
-    const int count = document.poppler->getNumPages();
-    std::vector<int> pages;
-    for (int page = index; page >= 0 && page < count && int(pages.size()) < batch; page += step) {
-        if (!document.textPages.find(page))
-            pages.push_back(page);
-    }
-    if (pages.size() < 2)
-        return;
-    std::vector<char> built;
-    const std::vector<CPDF_TextPage> texts = extractInParallel(document, pages, built);
-    // The scan's next miss is just past the batch: it reads ahead again.
-    document.lastTextMiss = pages.back();
-    // Inserted backwards, so the page asked for ends up most recent.
-    for (std::size_t i = pages.size(); i-- > 0;) {
-        if (built[i])
-            document.textPages.insert(pages[i], texts[i]);
-    }
+    auto* stream = new FileAccessStream(file, fileLock, std::make_shared<bool>(false), 0, false,
+                                        static_cast<Goffset>(file->m_FileLen), Object(objNull));
+    std::unique_ptr<PDFDoc> document = openDocument(stream, password);
+    if (!document->isOk() || document->getNumPages() != pageCount)
+        return nullptr;
+    return document;
 }
 
 } // namespace
@@ -527,8 +573,9 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
     auto document = std::make_unique<FpdfDocumentImpl>();
     document->file = avail->file;
     document->password = password ? QByteArray(password) : QByteArray();
+    document->fileLock = std::make_shared<std::mutex>();
     auto readFailed = std::make_shared<bool>(false);
-    auto* stream = new FileAccessStream(avail->file, readFailed, 0, false,
+    auto* stream = new FileAccessStream(avail->file, document->fileLock, readFailed, 0, false,
                                         static_cast<Goffset>(avail->file->m_FileLen), Object(objNull));
     document->poppler = openDocument(stream, document->password);
     if (!document->poppler->isOk()) {
@@ -541,6 +588,7 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
         return nullptr;
     }
     g_lastError = FPDF_ERR_SUCCESS;
+    document->textPages = std::make_unique<TextPageStore>(document->poppler->getNumPages());
     if (avail->document)
         avail->document->avail = nullptr;
     avail->document = document.get();
@@ -566,6 +614,7 @@ void FPDF_CloseDocument(FPDF_DOCUMENT document)
         return;
     if (document->avail)
         document->avail->document = nullptr;
+    document->textPages->stop();
     delete document;
 }
 
@@ -726,17 +775,26 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
 {
     if (!page)
         return nullptr;
-    TextPageCache& cache = page->document->textPages;
-    if (const CPDF_TextPage* cached = cache.find(page->index))
-        return new CPDF_TextPage(*cached);
-    readAhead(*page->document, page->index);
-    const CPDF_TextPage* cached = cache.find(page->index);
-    if (!cached) {
-        cache.insert(page->index, buildTextPage(*page->document->poppler, page->index));
-        cached = cache.find(page->index);
-    }
-    page->document->lastTextMissDone = std::chrono::steady_clock::now();
-    return new CPDF_TextPage(*cached);
+    PDFDoc& document = *page->document->poppler;
+    return new CPDF_TextPage(page->document->textPages->get(
+        page->index, [&document](int index) { return buildTextPage(document, index, nullptr); }));
+}
+
+void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
+{
+    if (!document)
+        return;
+    FPDF_FILEACCESS* file = document->file;
+    std::shared_ptr<std::mutex> fileLock = document->fileLock;
+    const QByteArray password = document->password;
+    const int pageCount = document->poppler->getNumPages();
+    auto open = [file, fileLock, password, pageCount] { return openOwnDocument(file, fileLock, password, pageCount); };
+    document->textPages->startBackground(backgroundThreadCount(), open);
+}
+
+int FPDFText_CountLoadedPages(FPDF_DOCUMENT document)
+{
+    return document ? document->textPages->countBuilt() : 0;
 }
 
 void FPDFText_ClosePage(FPDF_TEXTPAGE text_page)

@@ -11,6 +11,8 @@
 // top-left coordinates right for rotated pages and offset boxes as well.
 //
 // Like PDFium, nothing here is thread-safe: callers serialise every call.
+// The engine's own background threads (see FPDFText_LoadAllPagesInBackground)
+// only read the file and build text pages; they never touch what a call uses.
 
 #include <cstddef>
 
@@ -67,7 +69,9 @@ typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 #define FPDF_CONSECUTIVE 0x00000004
 
 // The caller's file: m_GetBlock reads size bytes at position into pBuf and
-// returns non-zero on success, 0 on error.
+// returns non-zero on success, 0 on error. While a document loads its text
+// in the background, m_GetBlock is called from the engine's threads too, but
+// never by two threads at a time.
 struct FPDF_FILEACCESS
 {
     unsigned long m_FileLen;
@@ -121,6 +125,15 @@ unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE text_page, int index);
 int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE text_page, double x, double y, double xTolerance,
                                double yTolerance);
 CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
+
+// Not in PDFium: builds the text page of every page ahead of use, from the
+// last page down, on threads of the engine's own that read the file through
+// documents of their own, and keeps them while the document is open. A text
+// page asked for meanwhile comes from there, is awaited, or is built on the
+// calling thread; never twice. FPDF_CloseDocument stops the work.
+void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
+// The number of pages whose text page is built and kept.
+int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);
 
 // Search
 FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat, unsigned long flags,

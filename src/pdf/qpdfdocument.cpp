@@ -259,6 +259,10 @@ void QPdfDocumentPrivate::checkComplete()
         // half open, as after a file that does not parse at all.
         FPDF_CloseDocument(doc);
         doc = nullptr;
+    } else {
+        // A search reads every page's text; built now, on spare cores, it
+        // is there by the time the user clicks the first pin.
+        FPDFText_LoadAllPagesInBackground(doc);
     }
     lock.unlock();
 

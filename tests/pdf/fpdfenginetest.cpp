@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct MemoryFile
 {
     QByteArray bytes;
     bool failReads = false;
+    // Reads come from the engine's threads too; closed: the owner is done
+    // with the file, and a read then would be a read of freed memory.
+    std::atomic<int> reads{0};
+    std::atomic<bool> closed{false};
+    std::atomic<int> readsAfterClose{0};
     bool dataAvailable = true;
     int segmentsAsked = 0;
     FPDF_FILEACCESS access{};
@@ -68,6 +74,11 @@ struct MemoryFile
 int getBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size)
 {
     auto* file = static_cast<MemoryFile*>(param);
+    ++file->reads;
+    if (file->closed) {
+        ++file->readsAfterClose;
+        return 0;
+    }
     if (file->failReads || position + size > static_cast<unsigned long>(file->bytes.size()))
         return 0;
     std::memcpy(buffer, file->bytes.constData() + position, size);
@@ -93,7 +104,7 @@ struct HugeFile
     QByteArray head;
     QByteArray tail;
     unsigned long length = 0;
-    unsigned long long bytesRead = 0;
+    std::atomic<unsigned long long> bytesRead{0}; // the engine's threads read too
     FPDF_FILEACCESS access{};
     FX_FILEAVAIL avail{};
     FX_DOWNLOADHINTS hints{};
@@ -184,7 +195,10 @@ private slots:
     void documentErrors();
     void pagesOutOfRange();
     void nullHandlesAreHarmless();
-    void cachedAndReadAheadTextAgree();
+    void backgroundAndOnDemandTextAgree_data();
+    void backgroundAndOnDemandTextAgree();
+    void closeStopsBackgroundWork_data();
+    void closeStopsBackgroundWork();
     void filesOver2GiB_data();
     void filesOver2GiB();
 
@@ -192,6 +206,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_pdf;
     QByteArray m_manyPages;
+    QByteArray m_densePages;
 };
 
 void FpdfEngineTest::initTestCase()
@@ -211,6 +226,22 @@ void FpdfEngineTest::initTestCase()
         pages << p;
     }
     m_manyPages = makePdf(pages);
+
+    // Pages that take a while to extract, so that background work is still
+    // running when a test closes the document.
+    QList<Page> dense;
+    for (int i = 0; i < 40; ++i) {
+        Page p;
+        p.size = QSizeF(842, 595);
+        for (int line = 0; line < 50; ++line) {
+            QStringList words;
+            for (int w = 0; w < 14; ++w)
+                words << QStringLiteral("R%1_%2").arg(i * 1000 + line * 14 + w).arg(w % 5);
+            p.words << Word{words.join(QLatin1Char(' ')), {20, 20 + line * 11.0}, 8};
+        }
+        dense << p;
+    }
+    m_densePages = makePdf(dense);
 }
 
 void FpdfEngineTest::findRules_data()
@@ -553,11 +584,22 @@ void FpdfEngineTest::nullHandlesAreHarmless()
     FPDFBitmap_Destroy(nullptr);
 }
 
-void FpdfEngineTest::cachedAndReadAheadTextAgree()
+void FpdfEngineTest::backgroundAndOnDemandTextAgree_data()
 {
-    // Pages asked for one by one out of order are built on this thread; a
-    // scan from the front reads ahead on helper threads; both must agree
-    // with each other character for character and box for box.
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("waitForBackground");
+    QTest::newRow("scan on demand") << false << false;
+    QTest::newRow("asked for while the background builds") << true << false;
+    QTest::newRow("built in the background") << true << true;
+}
+
+void FpdfEngineTest::backgroundAndOnDemandTextAgree()
+{
+    // Pages asked for one by one out of order are built on this thread; the
+    // other document scans from the front, built as the row says; both must
+    // agree character for character and box for box.
+    QFETCH(bool, background);
+    QFETCH(bool, waitForBackground);
     MemoryFile file;
     setUp(file, m_manyPages);
     FPDF_AVAIL availA = FPDFAvail_Create(&file.avail, &file.access);
@@ -574,9 +616,23 @@ void FpdfEngineTest::cachedAndReadAheadTextAgree()
         FPDF_ClosePage(page);
         return copy;
     };
+    if (background)
+        FPDFText_LoadAllPagesInBackground(scanned);
+    if (waitForBackground) {
+        QTRY_COMPARE(FPDFText_CountLoadedPages(scanned), 24);
+        // Every page object is read once; the text pages then need no read.
+        for (int i = 0; i < 24; ++i)
+            FPDF_ClosePage(FPDF_LoadPage(scanned, i));
+    }
+    const int readsBefore = file.reads;
     std::vector<CPDF_TextPage> scan;
     for (int i = 0; i < 24; ++i)
         scan.push_back(textOf(scanned, i));
+    if (waitForBackground)
+        QCOMPARE(file.reads.load(), readsBefore);
+    QCOMPARE(FPDFText_CountLoadedPages(scanned), 24);
+    QCOMPARE(FPDFText_CountLoadedPages(single), 0);
+
     for (int i : {17, 3, 22, 9, 0, 13, 5, 20, 11, 1, 23, 7, 15, 2, 19, 10, 4, 21, 8, 16, 12, 6, 18, 14}) {
         const CPDF_TextPage alone = textOf(single, i);
         const CPDF_TextPage again = textOf(single, i); // from the cache
@@ -594,6 +650,40 @@ void FpdfEngineTest::cachedAndReadAheadTextAgree()
     FPDF_CloseDocument(scanned);
     FPDFAvail_Destroy(availA);
     FPDFAvail_Destroy(availB);
+}
+
+void FpdfEngineTest::closeStopsBackgroundWork_data()
+{
+    QTest::addColumn<int>("pagesBuilt"); // before the close
+    QTest::newRow("at once") << 0;
+    QTest::newRow("after the first page") << 1;
+    QTest::newRow("after every page") << 40;
+}
+
+void FpdfEngineTest::closeStopsBackgroundWork()
+{
+    // Once closed, the file is the owner's again: no thread may read it.
+    QFETCH(int, pagesBuilt);
+    for (int round = 0; round < 3; ++round) {
+        MemoryFile file;
+        setUp(file, m_densePages);
+        FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+        FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
+        QVERIFY(doc);
+        QCOMPARE(FPDF_GetPageCount(doc), 40);
+        FPDFText_LoadAllPagesInBackground(doc);
+        FPDFText_LoadAllPagesInBackground(doc); // a second call changes nothing
+        if (pagesBuilt > 0)
+            QTRY_VERIFY(FPDFText_CountLoadedPages(doc) >= pagesBuilt);
+        if (pagesBuilt == 1)
+            QVERIFY2(FPDFText_CountLoadedPages(doc) < 40, "the pages are built too fast to close in between");
+        FPDF_CloseDocument(doc);
+        file.closed = true;
+        // Time for a thread that was left running to show itself.
+        QTest::qWait(30);
+        QCOMPARE(file.readsAfterClose.load(), 0);
+        FPDFAvail_Destroy(avail);
+    }
 }
 
 void FpdfEngineTest::filesOver2GiB_data()
@@ -615,7 +705,9 @@ void FpdfEngineTest::filesOver2GiB()
     QVERIFY(doc);
     QCOMPARE(FPDF_GetPageCount(doc), 24);
 
-    // A scan from the front, as a search makes, which reads ahead.
+    // A scan from the front, as a search makes, while the background
+    // builds the pages from the back.
+    FPDFText_LoadAllPagesInBackground(doc);
     for (int i = 0; i < 24; ++i) {
         FPDF_PAGE page = FPDF_LoadPage(doc, i);
         FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
@@ -626,7 +718,7 @@ void FpdfEngineTest::filesOver2GiB()
         FPDF_ClosePage(page);
     }
     // Pages were read where they are; the file was never read whole.
-    QVERIFY2(file.bytesRead < 64ull << 20, qPrintable(QString::number(file.bytesRead)));
+    QVERIFY2(file.bytesRead < 64ull << 20, qPrintable(QString::number(file.bytesRead.load())));
     FPDF_CloseDocument(doc);
     FPDFAvail_Destroy(avail);
 }

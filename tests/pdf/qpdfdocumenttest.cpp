@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace PdfTestFiles;
 
 Q_DECLARE_METATYPE(PdfTestFiles::Word)
@@ -103,6 +105,9 @@ private slots:
     void findOnce();
     void findText_data();
     void findText();
+    void searchWhileTextIsBuilt();
+    void closeWhileTextIsBuilt_data();
+    void closeWhileTextIsBuilt();
 
     void renderIsTransparentAndAntialiased();
     void renderAnnotationsOnlyWithFlag();
@@ -119,6 +124,7 @@ private:
     QString m_headerOnly;
     QString m_empty;
     QString m_missingPage;
+    QString m_dense;
 };
 
 void QPdfDocumentTest::initTestCase()
@@ -187,8 +193,27 @@ void QPdfDocumentTest::initTestCase()
                                           "2 0 obj\n<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 2 >>\nendobj\n"
                                           "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] >>\n"
                                           "endobj\n"));
-    for (const QString& path :
-         {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty, m_missingPage})
+    // Forty dense sheets, whose text takes the background a while; Q8802 is
+    // on pages 3, 21 and 38, L9903 on pages 5 and 30.
+    QList<Page> dense;
+    for (int i = 0; i < 40; ++i) {
+        Page page;
+        page.size = QSizeF(842, 595);
+        for (int line = 0; line < 50; ++line) {
+            QStringList words;
+            for (int w = 0; w < 14; ++w)
+                words << QStringLiteral("R%1_%2").arg(i * 1000 + line * 14 + w).arg(w % 5);
+            if (line == 20 && (i == 3 || i == 21 || i == 38))
+                words[6] = QStringLiteral("Q8802");
+            if (line == 44 && (i == 5 || i == 30))
+                words[9] = QStringLiteral("L9903");
+            page.words << Word{words.join(QLatin1Char(' ')), {20, 20 + line * 11.0}, 8};
+        }
+        dense << page;
+    }
+    m_dense = writeFile(m_dir.path(), QStringLiteral("dense.pdf"), makePdf(dense));
+    for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty,
+                                m_missingPage, m_dense})
         QVERIFY(!path.isEmpty());
 }
 
@@ -659,6 +684,65 @@ void QPdfDocumentTest::findText()
         QCOMPARE(hit.start, pageText(doc, hit.page).indexOf(text));
     }
     QCOMPARE(hitPages, pages);
+}
+
+void QPdfDocumentTest::searchWhileTextIsBuilt()
+{
+    // A document builds its pages' text in the background from the moment
+    // it opens; searches made at once meet pages done, pages in the making
+    // and pages not begun, and must not tell the difference.
+    for (int round = 0; round < 3; ++round) {
+        QPdfDocument doc;
+        QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
+        const QPdfDocument::TextSelection once = doc.findOnce(QStringLiteral("L9903"));
+        const QList<QPdfDocument::TextSelection> hits = doc.findText(QStringLiteral("Q8802"), 0);
+
+        QCOMPARE(once.page, 30);
+        QCOMPARE(doc.text(once), QStringLiteral("L9903"));
+        QCOMPARE(once.start, pageText(doc, 30).indexOf(QStringLiteral("L9903")));
+        QList<int> hitPages;
+        for (const QPdfDocument::TextSelection& hit : hits) {
+            hitPages << hit.page;
+            QCOMPARE(doc.text(hit), QStringLiteral("Q8802"));
+            QCOMPARE(hit.start, pageText(doc, hit.page).indexOf(QStringLiteral("Q8802")));
+        }
+        QCOMPARE(hitPages, (QList<int>{3, 21, 38}));
+        QVERIFY(pageText(doc, 39).startsWith(QStringLiteral("R39000_0 R39001_1")));
+    }
+}
+
+void QPdfDocumentTest::closeWhileTextIsBuilt_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("close") << "close";
+    QTest::newRow("load another file") << "load";
+    QTest::newRow("destroy the document") << "destroy";
+}
+
+void QPdfDocumentTest::closeWhileTextIsBuilt()
+{
+    // The background work on the first file ends with it: the file read
+    // next shows its own text only, and nothing reads a closed file.
+    QFETCH(QString, action);
+    for (int round = 0; round < 3; ++round) {
+        auto doc = std::make_unique<QPdfDocument>();
+        QCOMPARE(doc->load(m_dense), QPdfDocument::NoError);
+        if (action == QLatin1String("close")) {
+            doc->close();
+            QCOMPARE(doc->status(), QPdfDocument::Null);
+            QCOMPARE(doc->findOnce(QStringLiteral("Q8802")).page, -1);
+        } else if (action == QLatin1String("destroy")) {
+            doc = std::make_unique<QPdfDocument>();
+        }
+        QCOMPARE(doc->load(m_search), QPdfDocument::NoError);
+        QCOMPARE(doc->pageCount(), 6);
+        QList<int> hitPages;
+        for (const QPdfDocument::TextSelection& hit : doc->findText(QStringLiteral("C12"), 0))
+            hitPages << hit.page;
+        QCOMPARE(hitPages, (QList<int>{1, 2, 3, 5}));
+        QCOMPARE(pageText(*doc, 0), QStringLiteral("C120 XC12 C12_3 C12x"));
+        QCOMPARE(doc->findOnce(QStringLiteral("Q8802")).page, -1);
+    }
 }
 
 void QPdfDocumentTest::renderIsTransparentAndAntialiased()
