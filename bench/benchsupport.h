@@ -3,7 +3,10 @@
 
 // Timing helpers and the generated schematic sheets the PDF benchmarks share.
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,7 +15,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace BenchKit {
@@ -29,6 +34,36 @@ inline double median(std::vector<double> values)
 inline double msSince(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+// Threads of this process that build PDF page texts in the background
+// (Linux; the engine names them).
+inline int pdfTextThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "pdf-text")
+            ++count;
+    }
+    return count;
+}
+
+// Waits, running the event loop, until no background text thread is left:
+// they end once every page's text is built. The ms waited, or -1 after
+// `timeoutMs`.
+inline double waitForPdfText(int timeoutMs = 120000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (pdfTextThreads() > 0) {
+        if (timer.elapsed() > timeoutMs)
+            return -1;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return msSince(timer);
 }
 
 // Reference designators and net names as on a logic-board schematic.

@@ -14,16 +14,20 @@
 //   - open to ready: load() until the status is Ready (median of rounds);
 //   - every page at 96 dpi as whole processes: this program run again to open
 //     the file and render every page, beside `pdftoppm -r 96` of poppler-
-//     utils on the same file (medians of wall and processor time);
+//     utils on the same file (medians of wall and processor time; ours
+//     includes the text of every page that the document builds in the
+//     background on other cores);
 //   - per page: every page rendered in this process, beside pdftoppm's cost
 //     of a page (its run of every page less its run of the first, over the
 //     pages less one);
 //   - the word at a point: the first lookup on a page (builds its text) and
 //     the median of 500 lookups at points spread over the page;
-//   - a whole-document search with no hit: once on a freshly opened document
-//     (every page's text is built, on all cores; the processor time of all
-//     threads is printed beside the wall time) and again (what the cache
-//     keeps).
+//   - a whole-document search with no hit: at once after opening (the
+//     document's background text is still being built; the search builds
+//     pages alongside it, on all cores; the processor time of all threads is
+//     printed beside the wall time) and again (what the document keeps);
+//     then how long the background text of every page takes from open, and
+//     the first search on a document whose background text is done.
 //
 //   bench_pdfdocument [--rounds N] [file.pdf]
 //
@@ -252,7 +256,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     }
     std::printf("open to ready:                     %9.2f ms (median of %d)\n", BenchKit::median(opens), rounds);
 
-    // Every page in this process, twice: the first pass loads fonts.
+    // Every page in this process, twice: the first pass loads fonts (and
+    // runs beside the document's background text).
     QPdfDocument doc;
     doc.load(path);
     double perPage = 0;
@@ -343,23 +348,49 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     std::printf("word at a point:                   %9.3f ms (goal under 2 ms; median of %zu, %d found a word)\n",
                 BenchKit::median(lookups), lookups.size(), found);
 
-    // Whole-document search with no hit
-    QPdfDocument fresh;
-    fresh.load(path);
+    // Whole-document search with no hit, at once after opening: it meets
+    // the background still building and builds pages alongside it.
     // Wall time depends on free cores (the text is built on all of them);
     // the processor time of all threads tells the work done.
+    BenchKit::waitForPdfText();
+    {
+        QPdfDocument fresh;
+        fresh.load(path);
+        const std::clock_t cpuStart = std::clock();
+        timer.start();
+        const int coldHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
+        const double cold = BenchKit::msSince(timer);
+        const double coldCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        timer.start();
+        const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
+        const double warm = BenchKit::msSince(timer);
+        std::printf("search, no hit, at once on open:   %9.1f ms (goal under %d ms for 150 pages; %d pages, %d hits; "
+                    "%.0f ms processor time)\n",
+                    cold, 500, pages, coldHits, coldCpu);
+        std::printf("search, no hit, again:             %9.1f ms (%d hits)\n", warm, warmHits);
+    }
+
+    // The same search as the first one on a document whose background text
+    // is done, as when the user searches a while after opening.
+    BenchKit::waitForPdfText();
+    QPdfDocument settled;
     const std::clock_t cpuStart = std::clock();
     timer.start();
-    const int coldHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
-    const double cold = BenchKit::msSince(timer);
-    const double coldCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    settled.load(path);
+    const double background = BenchKit::waitForPdfText();
+    const double backgroundWall = BenchKit::msSince(timer);
+    const double backgroundCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    if (background < 0) {
+        std::fprintf(stderr, "the background text never finished\n");
+        return false;
+    }
     timer.start();
-    const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
-    const double warm = BenchKit::msSince(timer);
-    std::printf("search, no hit, fresh:             %9.1f ms (goal under %d ms for 150 pages; %d pages, %d hits; "
-                "%.0f ms processor time)\n",
-                cold, 500, pages, coldHits, coldCpu);
-    std::printf("search, no hit, again:             %9.1f ms (%d hits)\n", warm, warmHits);
+    const int settledHits = settled.findText(QStringLiteral("NOHIT42"), 0).size();
+    const double settledSearch = BenchKit::msSince(timer);
+    std::printf("background text of every page:     %9.1f ms from open (%.0f ms processor time)\n", backgroundWall,
+                backgroundCpu);
+    std::printf("search, no hit, background done:   %9.1f ms (goal under %d ms for 150 pages; %d hits)\n",
+                settledSearch, 500, settledHits);
     return true;
 }
 

@@ -3,7 +3,8 @@
 // 6-point type and a grid of lines) and, when given, on a PDF of your own:
 //
 //   - open to first page painted: load() until the viewport has painted the
-//     first page's image (median of rounds); goal under 300 ms;
+//     first page's image (median of rounds), while the document builds its
+//     pages' text in the background; goal under 300 ms;
 //   - scroll page by page from the first page to the last: the time from
 //     each scroll until every newly visible page is rendered and painted, per
 //     newly rendered page, beside what one more page costs pdftoppm at the
@@ -152,14 +153,20 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         }
         opens.push_back(BenchKit::msSince(timer));
     }
+    // Rendering is measured alone: the document's background text of every
+    // page is done first.
     Bench bench;
+    QElapsedTimer textTimer;
+    textTimer.start();
     bench.doc.load(path);
+    const double background = BenchKit::waitForPdfText() < 0 ? -1 : BenchKit::msSince(textTimer);
     const int pages = bench.doc.pageCount();
     const qreal dpi = bench.d->screenResolution * 72.0;
     std::printf("pages %d, viewport %dx%d, %.0f dpi\n", pages, bench.view.viewport()->width(),
                 bench.view.viewport()->height(), dpi);
     std::printf("open to first page painted:   %9.2f ms (median of %d; load() %.2f ms)   goal < 300 ms\n",
                 BenchKit::median(opens), rounds, BenchKit::median(loads));
+    std::printf("background text of every page: %8.1f ms from open\n", background);
 
     // Scroll page by page
     QPdfPageRenderer* renderer = bench.view.findChild<QPdfPageRenderer*>();

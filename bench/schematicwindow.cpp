@@ -5,8 +5,10 @@
 //   - pin click to outlined hit painted: the window's pin search for
 //     "U4711-3" until the page with the outline is painted; first on a freshly
 //     opened file (goal under 1 s), then further pin searches of parts named
-//     on pages 140, 75 and 5 (goal under 100 ms each; the engine keeps page
-//     texts while the file is open, within its own memory ceiling);
+//     on pages 140, 75 and 5 (goal under 100 ms each), at once after the
+//     first, while the document may still build its pages' text in the
+//     background, and again once that is done (the engine keeps page texts
+//     while the file is open, within its own memory ceiling);
 //   - docking: from a move of the main window to the schematic window's own
 //     move event (median of 200 moves; goal under 5 ms).
 //
@@ -137,8 +139,23 @@ int main(int argc, char* argv[])
 
     std::vector<double> firsts;
     std::vector<std::vector<double>> further(kParts.size());
+    std::vector<std::vector<double>> settled(kParts.size());
+    std::vector<double> backgrounds;
+    auto searchParts = [&pdf](std::vector<std::vector<double>>& into) {
+        for (int i = 0; i < kParts.size(); ++i) {
+            const double ms = pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
+            if (ms < 0) {
+                std::fprintf(stderr, "pin search for %s failed\n", qPrintable(kParts.at(i).first));
+                return false;
+            }
+            into[size_t(i)].push_back(ms);
+        }
+        return true;
+    };
     for (int r = 0; r < rounds; ++r) {
         pdf.unload();
+            QElapsedTimer opened;
+        opened.start();
         pdf.loadAndShowPdf(path);
         QCoreApplication::processEvents();
         const double first = pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
@@ -147,22 +164,30 @@ int main(int argc, char* argv[])
             return 1;
         }
         firsts.push_back(first);
-        for (int i = 0; i < kParts.size(); ++i) {
-            pdf.view()->pageNavigation();
-            const double ms = pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
-            if (ms < 0) {
-                std::fprintf(stderr, "pin search for %s failed\n", qPrintable(kParts.at(i).first));
-                return 1;
-            }
-            further[size_t(i)].push_back(ms);
+        // At once after the first, while the background may still build
+        // the pages' text; then again once it is done.
+        if (!searchParts(further))
+            return 1;
+        if (BenchKit::waitForPdfText() < 0) {
+            std::fprintf(stderr, "the background text never finished\n");
+            return 1;
         }
+        backgrounds.push_back(BenchKit::msSince(opened));
+        if (!searchParts(settled))
+            return 1;
     }
     std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
     std::printf("pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms\n",
                 BenchKit::median(firsts));
     for (int i = 0; i < kParts.size(); ++i) {
-        std::printf("further pin search, part on page %3d:                  %8.1f ms   goal < 100 ms\n",
+        std::printf("further pin search at once, part on page %3d:          %8.1f ms   goal < 100 ms\n",
                     kParts.at(i).second + 1, BenchKit::median(further[size_t(i)]));
+    }
+    std::printf("background text of every page done:                     %8.1f ms from open\n",
+                BenchKit::median(backgrounds));
+    for (int i = 0; i < kParts.size(); ++i) {
+        std::printf("further pin search, background done, part on page %3d: %8.1f ms   goal < 100 ms\n",
+                    kParts.at(i).second + 1, BenchKit::median(settled[size_t(i)]));
     }
 
     // Docking

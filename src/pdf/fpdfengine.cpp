@@ -19,6 +19,8 @@
 #include <QSizeF>
 #include <QThread>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -217,6 +219,8 @@ private:
         unsigned long long lastUse = 0;
     };
 
+    static constexpr const char* kBackgroundThreadName = "pdf-text";
+
     // About 25 bytes a character: some 300 dense sheets of 3,000 words. The
     // background stops at the ceiling; pages asked for beyond it take the
     // place of the least recently used.
@@ -260,6 +264,8 @@ private:
 
     void work(const Opener& open)
     {
+        // Named, so that a profiler or a benchmark can tell them.
+        pthread_setname_np(pthread_self(), kBackgroundThreadName);
         // Opening reads the file's cross-reference table: done here, in
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
