@@ -229,19 +229,7 @@ void FpdfEngineTest::initTestCase()
 
     // Pages that take a while to extract, so that background work is still
     // running when a test closes the document.
-    QList<Page> dense;
-    for (int i = 0; i < 40; ++i) {
-        Page p;
-        p.size = QSizeF(842, 595);
-        for (int line = 0; line < 50; ++line) {
-            QStringList words;
-            for (int w = 0; w < 14; ++w)
-                words << QStringLiteral("R%1_%2").arg(i * 1000 + line * 14 + w).arg(w % 5);
-            p.words << Word{words.join(QLatin1Char(' ')), {20, 20 + line * 11.0}, 8};
-        }
-        dense << p;
-    }
-    m_densePages = makePdf(dense);
+    m_densePages = makePdf(denseSheets(40));
 }
 
 void FpdfEngineTest::findRules_data()

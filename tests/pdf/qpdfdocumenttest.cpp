@@ -195,22 +195,12 @@ void QPdfDocumentTest::initTestCase()
                                           "endobj\n"));
     // Forty dense sheets, whose text takes the background a while; Q8802 is
     // on pages 3, 21 and 38, L9903 on pages 5 and 30.
-    QList<Page> dense;
-    for (int i = 0; i < 40; ++i) {
-        Page page;
-        page.size = QSizeF(842, 595);
-        for (int line = 0; line < 50; ++line) {
-            QStringList words;
-            for (int w = 0; w < 14; ++w)
-                words << QStringLiteral("R%1_%2").arg(i * 1000 + line * 14 + w).arg(w % 5);
-            if (line == 20 && (i == 3 || i == 21 || i == 38))
-                words[6] = QStringLiteral("Q8802");
-            if (line == 44 && (i == 5 || i == 30))
-                words[9] = QStringLiteral("L9903");
-            page.words << Word{words.join(QLatin1Char(' ')), {20, 20 + line * 11.0}, 8};
-        }
-        dense << page;
-    }
+    const QList<Page> dense = denseSheets(40, [](int page, int line, QStringList& words) {
+        if (line == 20 && (page == 3 || page == 21 || page == 38))
+            words[6] = QStringLiteral("Q8802");
+        if (line == 44 && (page == 5 || page == 30))
+            words[9] = QStringLiteral("L9903");
+    });
     m_dense = writeFile(m_dir.path(), QStringLiteral("dense.pdf"), makePdf(dense));
     for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty,
                                 m_missingPage, m_dense})

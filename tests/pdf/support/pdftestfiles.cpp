@@ -21,6 +21,25 @@ QPageLayout layoutFor(const Page& page)
 
 } // namespace
 
+QList<Page> denseSheets(int count, const std::function<void(int page, int line, QStringList& words)>& edit)
+{
+    QList<Page> pages;
+    for (int i = 0; i < count; ++i) {
+        Page page;
+        page.size = QSizeF(842, 595);
+        for (int line = 0; line < 50; ++line) {
+            QStringList words;
+            for (int w = 0; w < 14; ++w)
+                words << QStringLiteral("R%1_%2").arg(i * 1000 + line * 14 + w).arg(w % 5);
+            if (edit)
+                edit(i, line, words);
+            page.words << Word{words.join(QLatin1Char(' ')), {20, 20 + line * 11.0}, 8};
+        }
+        pages << page;
+    }
+    return pages;
+}
+
 QByteArray makePdf(const QList<Page>& pages)
 {
     QByteArray bytes;

@@ -8,6 +8,9 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // PDF files made on the spot: QPdfWriter places known words at known
 // places; a post-pass adds page keys QPdfWriter cannot write (/Rotate,
@@ -28,6 +31,11 @@ struct Page
     int rotate = 0;  // /Rotate in degrees
     QRectF cropBox;  // in PDF user space (origin bottom-left); null: none
 };
+
+// `count` landscape sheets of 50 lines of 14 words (R<n>_<m>, numbered
+// through the document) in 8-point type: dense enough that extracting
+// their text takes a while. `edit` may change a line's words.
+QList<Page> denseSheets(int count, const std::function<void(int page, int line, QStringList& words)>& edit = {});
 
 // A PDF of the pages, words in "DejaVu Sans".
 QByteArray makePdf(const QList<Page>& pages);
