@@ -1,6 +1,8 @@
 #include "boarddrawing.h"
 
 #include "board/boardgraphicsitem.h"
+#include "board/boardgraphicsrect.h"
+#include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
 #include "core/util.h"
 
@@ -11,6 +13,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QStyleOptionGraphicsItem>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
@@ -147,6 +150,8 @@ void BoardDrawing::init()
     for (QVector<TextEntry>& group : m_texts)
         group.clear();
     m_textsValid = false;
+    m_labelledRect = QRectF();
+    m_labelledLevel = 0.0;
     // A pending line lived in the scene the caller cleared, which deleted it.
     m_rubberLine = nullptr;
     if (scene() && Util::AppSettings()->darkMode())
@@ -307,6 +312,43 @@ void BoardDrawing::gatherTexts()
             break;
         }
     }
+}
+
+void BoardDrawing::labelPadsInView()
+{
+    if (!scene() || !pinTextShown(m_zoomLevel, Util::AppSettings()->showPinName()))
+        return;
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    // Nothing new in view since the last time at this level.
+    if (m_labelledLevel == m_zoomLevel && m_labelledRect.contains(visible))
+        return;
+    gatherTexts();
+    // A pad whose labels would be drawn: its letters are fitted to half the
+    // pad, and letters below MinReadablePixels are not drawn.
+    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(viewportTransform());
+    const qreal smallest = 2 * MyGraphicsTextItem::MinReadablePixels / lod;
+    // Unsorted: the order does not matter here, sorting would.
+    const QList<QGraphicsItem*> found =
+        scene()->items(visible, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
+    for (QGraphicsItem* item : found) {
+        const int type = item->type();
+        if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
+            && type != BoardGraphicsItem::OutlineType)
+            continue;
+        auto* pad = static_cast<BoardGraphicsRect*>(item);
+        if (pad->labelsMade())
+            continue;
+        const QRectF box = pad->boundingRect();
+        if (std::max(box.width(), box.height()) < smallest)
+            continue;
+        for (BoardGraphicsText* label : pad->makeLabels()) {
+            const BoardItem* record = label->boardItem();
+            m_texts[PinTexts].append(TextEntry{label, int(record->attr), record->w});
+            label->show();
+        }
+    }
+    m_labelledRect = visible;
+    m_labelledLevel = m_zoomLevel;
 }
 
 void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
@@ -529,6 +571,12 @@ void BoardDrawing::mouseReleaseEvent(QMouseEvent* event)
 
     QGraphicsView::mouseReleaseEvent(event);
     viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void BoardDrawing::paintEvent(QPaintEvent* event)
+{
+    labelPadsInView();
+    QGraphicsView::paintEvent(event);
 }
 
 void BoardDrawing::wheelEvent(QWheelEvent* event)

@@ -96,6 +96,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     enum class TextRules { Apply, Skip };
@@ -140,6 +141,12 @@ private:
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
     void gatherTexts();
+    // Pads write their labels only when these are about to show: before a
+    // paint with pin texts on, the pads in view that are big enough on
+    // screen for readable letters get theirs.
+    void labelPadsInView();
+    QRectF m_labelledRect;
+    double m_labelledLevel = 0.0;
     void applyGroup(TextGroup group, bool shown);
     // What the zoom rules last applied to each group. A zoom step that
     // leaves a group's rule as it was touches none of its texts: most steps

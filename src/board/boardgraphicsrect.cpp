@@ -32,12 +32,26 @@ BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse)
 {
     setZValue(6.0);
     setRect(QRectF(item->x, item->y, item->w, item->h));
+    m_isEllipse = isEllipse;
+}
 
+QList<BoardGraphicsText*> BoardGraphicsRect::makeLabels()
+{
+    QList<BoardGraphicsText*> made;
+    if (m_labelsMade)
+        return made;
+    m_labelsMade = true;
+    const BoardItem* item = boardItem();
     if (!item->netName.isEmpty() && item->netName != QLatin1String("NC")
-        && item->netName != QLatin1String("GND"))
-        makeNetNameLabel(isEllipse);
-    if (item->name.contains(QLatin1Char('-')))
-        makePinNumberLabel();
+        && item->netName != QLatin1String("GND")) {
+        if (BoardGraphicsText* label = makeNetNameLabel())
+            made.append(label);
+    }
+    if (item->name.contains(QLatin1Char('-'))) {
+        if (BoardGraphicsText* label = makePinNumberLabel())
+            made.append(label);
+    }
+    return made;
 }
 
 BoardGraphicsRect::~BoardGraphicsRect() = default;
@@ -84,14 +98,15 @@ float BoardGraphicsRect::fittedPointSize(const QSize& measured, double widthRoom
     return size;
 }
 
-void BoardGraphicsRect::makeNetNameLabel(bool isEllipse)
+BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
 {
+    const bool isEllipse = m_isEllipse;
     const BoardItem* pad = boardItem();
     const QString& text = pad->netName;
     const float size =
         fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
     if (size == 0.0f)
-        return;
+        return nullptr;
 
     auto record = labelRecord(BoardItem::NetLabel, size, text);
     if (isEllipse)
@@ -124,21 +139,22 @@ void BoardGraphicsRect::makeNetNameLabel(bool isEllipse)
     // the letters.
     if (sideB)
         letters->setTransform(QTransform().scale(1, -1));
+    return label;
 }
 
-void BoardGraphicsRect::makePinNumberLabel()
+BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
 {
     const BoardItem* pad = boardItem();
     // The pin is the value's second "-" field (R12-2 gives 2, U3-A-7 gives A).
     // A value without one gives no label.
     const QStringList fields = pad->value.split(QLatin1Char('-'));
     if (fields.size() < 2)
-        return;
+        return nullptr;
     const QString text = fields.at(1);
     const float size =
         fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
     if (size == 0.0f)
-        return;
+        return nullptr;
 
     auto record = labelRecord(BoardItem::Access, size, text);
 
@@ -154,4 +170,5 @@ void BoardGraphicsRect::makePinNumberLabel()
     label->setParentItem(this);
     if (sideB)
         letters->setTransform(QTransform().scale(1, -1));
+    return label;
 }

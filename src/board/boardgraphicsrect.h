@@ -3,8 +3,10 @@
 
 #include "boardgraphicsitem.h"
 
+#include <QList>
 #include <QRectF>
 
+class BoardGraphicsText;
 class QSize;
 
 // A rectangular pad (shape 4). Writes its net name and pin number as child
@@ -14,6 +16,14 @@ class BoardGraphicsRect : public BoardGraphicsItem
 public:
     BoardGraphicsRect(BoardItem* item, bool isEllipse);
     ~BoardGraphicsRect() override;
+
+    // Writes the net-name and pin-number labels its record asks for, the
+    // first time only, and returns the labels made now (hidden, as every
+    // text starts). The side view asks when a pad's labels are about to
+    // show: most pads of a big board are never seen that closely, and their
+    // labels would be most of what the board's items cost.
+    QList<BoardGraphicsText*> makeLabels();
+    bool labelsMade() const { return m_labelsMade; }
 
     // Used while constructing only: the scene is not told.
     void setRect(const QRectF& rect);
@@ -34,10 +44,12 @@ protected:
     static float fittedPointSize(const QSize& measured, double widthRoom, double heightRoom);
 
 private:
-    void makeNetNameLabel(bool isEllipse);
-    void makePinNumberLabel();
+    BoardGraphicsText* makeNetNameLabel();
+    BoardGraphicsText* makePinNumberLabel();
 
     QRectF m_rect;
+    bool m_isEllipse = false;
+    bool m_labelsMade = false;
 };
 
 #endif

@@ -30,8 +30,10 @@ std::unique_ptr<BoardItem> outlineRecord(int rotation, const QString& name)
     return r;
 }
 
-BoardGraphicsText* label(const QGraphicsItem* maker, int attr)
+BoardGraphicsText* label(BoardGraphicsOutline* maker, int attr)
 {
+    // Net-name and pin-number labels are written when first asked for.
+    maker->makeLabels();
     for (QGraphicsItem* child : maker->childItems()) {
         if (child->type() == BoardGraphicsItem::TextType
             && static_cast<BoardGraphicsText*>(child)->boardItem()->attr == attr)
@@ -168,6 +170,7 @@ void BoardGraphicsOutlineTest::noNameWithoutTooltip()
     auto r = outlineRecord(0, QString());
     r->tooltip = QStringLiteral("<h1></h1>"); // rewritten headings exist without a name
     BoardGraphicsOutline outline(r.get());
+    QVERIFY(outline.makeLabels().isEmpty());
     QVERIFY(outline.childItems().isEmpty());
     QCOMPARE(outline.toolTip(), QString());
     QCOMPARE(outline.opacity(), BoardGraphicsItem::HiddenOpacity);
@@ -188,6 +191,7 @@ void BoardGraphicsOutlineTest::padLabelsAsWell()
     r->netName = QStringLiteral("GND");
     r->name = QStringLiteral("U1");
     BoardGraphicsOutline ground(r.get());
+    QVERIFY(ground.makeLabels().isEmpty());
     QCOMPARE(ground.childItems().size(), 1);
 }
 

@@ -43,9 +43,11 @@ BoardGraphicsRect* makePad(BoardItem* r, bool ellipse)
     return ellipse ? new BoardGraphicsEllipse(r) : new BoardGraphicsRect(r, false);
 }
 
-// The label of the given class (5 net name, 3 pin number), or null.
-BoardGraphicsText* label(const QGraphicsItem* maker, int attr)
+// The label of the given class (5 net name, 3 pin number), or null. Pads
+// write their labels when first asked.
+BoardGraphicsText* label(BoardGraphicsRect* maker, int attr)
 {
+    maker->makeLabels();
     BoardGraphicsText* found = nullptr;
     for (QGraphicsItem* child : maker->childItems()) {
         if (child->type() != BoardGraphicsItem::TextType)
@@ -191,7 +193,16 @@ void BoardGraphicsRectTest::labelsStartHiddenAsChildren()
     QGraphicsScene scene;
     auto* item = new BoardGraphicsRect(r.get(), false);
     scene.addItem(item);
+    // Written when first asked for, once.
+    QVERIFY(!item->labelsMade());
+    QVERIFY(item->childItems().isEmpty());
+    const QList<BoardGraphicsText*> made = item->makeLabels();
+    QCOMPARE(made.size(), 2);
+    QVERIFY(item->labelsMade());
+    QVERIFY(item->makeLabels().isEmpty());
+    QCOMPARE(item->childItems().size(), 2);
     BoardGraphicsText* net = label(item, BoardItem::NetLabel);
+    QVERIFY(made.contains(net));
     QVERIFY(net);
     QCOMPARE(net->parentItem(), item);
     QVERIFY(!net->isVisible());
@@ -393,6 +404,7 @@ void BoardGraphicsRectTest::padWithoutRoomGetsNoLabel()
     for (bool ellipse : { false, true }) {
         auto r = pad(5, 5, w, h);
         std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
+        QVERIFY(item->makeLabels().isEmpty());
         QVERIFY(item->childItems().isEmpty());
     }
 }
@@ -456,6 +468,7 @@ void BoardGraphicsRectTest::labelsShareFontsWhateverTheirSizes()
     for (int i = 0; i < 4000; ++i, side *= 1.01) {
         records.push_back(pad(0, 0, side, side));
         pads.emplace_back(new BoardGraphicsRect(records.back().get(), false));
+        QCOMPARE(pads.back()->makeLabels().size(), 2);
     }
     // 4,000 sizes over 58 octaves; the letters use at most 32 steps an octave
     // within their 36-octave range, for two texts of one weight.

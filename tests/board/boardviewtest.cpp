@@ -6,6 +6,7 @@
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardgraphicsoutline.h"
+#include "board/boardgraphicsrect.h"
 #include "board/boardgraphicstext.h"
 #include "board/boardview.h"
 #include "core/util.h"
@@ -457,6 +458,59 @@ private slots:
             QVERIFY(name->graphicsText()->deviceTransform(toScreen).determinant() > 0);
         }
         QVERIFY(names > 0);
+    }
+
+    // Pads write their labels once they are drawn large enough for pin
+    // texts to show, only in view; the labels then follow the zoom rules.
+    void padLabelsAppearWhereTheyShow()
+    {
+        Util::AppSettings()->setShowPinName(true);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT", 3, "C1-1"));
+        e.append(pad(11, "TopLayer", 360, 260, 43, "I2C0_SCL", 3, "C2-1"));
+        loadAs(*m_view, 2, e);
+        auto* near = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000010));
+        auto* far = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000011));
+        BoardDrawing* side = m_view->drawing(SideA);
+        const auto labels = [](BoardGraphicsRect* p) {
+            QList<QGraphicsItem*> texts;
+            for (QGraphicsItem* child : p->childItems()) {
+                if (child->type() == BoardGraphicsItem::TextType)
+                    texts << child;
+            }
+            return texts;
+        };
+
+        side->viewport()->grab();
+        QVERIFY(labels(near).isEmpty()); // fitted: pin texts do not show
+
+        side->zoomLevel(10);
+        side->centerOn(near);
+        side->viewport()->grab();
+        // The net name (the fixture's pads carry no value for a pin number).
+        QCOMPARE(labels(near).size(), 1);
+        for (QGraphicsItem* text : labels(near))
+            QVERIFY(text->isVisible());
+        QVERIFY(labels(far).isEmpty()); // out of view
+
+        // The zoom rules reach labels made after the last zoom step.
+        side->zoomReset(true);
+        for (QGraphicsItem* text : labels(near))
+            QVERIFY(!text->isVisible());
+        side->zoomLevel(10);
+        side->centerOn(near);
+        side->viewport()->grab();
+        for (QGraphicsItem* text : labels(near))
+            QVERIFY(text->isVisible());
+        Util::AppSettings()->setShowPinName(false);
+        for (QGraphicsItem* text : labels(near))
+            QVERIFY(!text->isVisible());
+        side->centerOn(far);
+        side->viewport()->grab();
+        QVERIFY(labels(far).isEmpty()); // pin texts off: none written
+        Util::AppSettings()->setShowPinName(true);
+        side->viewport()->grab();
+        QCOMPARE(labels(far).size(), 1);
     }
 
     void highlightItemFindsPadsOfMirroredPart()
