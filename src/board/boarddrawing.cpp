@@ -1,6 +1,7 @@
 #include "boarddrawing.h"
 
 #include "board/boardgraphicsitem.h"
+#include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
@@ -150,6 +151,7 @@ void BoardDrawing::init()
     for (QVector<TextEntry>& group : m_texts)
         group.clear();
     m_textsValid = false;
+    m_unnamedOutlines.clear();
     m_labelledRect = QRectF();
     m_labelledLevel = 0.0;
     // A pending line lived in the scene the caller cleared, which deleted it.
@@ -278,12 +280,14 @@ bool BoardDrawing::componentNameShown(double pointSize, double zoomLevel, bool s
 
 void BoardDrawing::gatherTexts()
 {
-    // Texts are made with their board, between init() and the fit that ends
-    // a load, and die only when the scene is cleared for the next board.
+    // The board's texts are made with it, between init() and the fit that
+    // ends a load, and die only when the scene is cleared for the next
+    // board; labels written later join the groups as they are made.
     if (m_textsValid && m_textsScene == scene())
         return;
     for (QVector<TextEntry>& group : m_texts)
         group.clear();
+    m_unnamedOutlines.clear();
     for (bool& valid : m_appliedValid)
         valid = false;
     m_textsScene = scene();
@@ -296,6 +300,12 @@ void BoardDrawing::gatherTexts()
     const QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
     for (QGraphicsItem* item : all) {
         // Recognise texts by number first: most of a board's items are pads.
+        if (item->type() == BoardGraphicsItem::OutlineType) {
+            auto* outline = dynamic_cast<BoardGraphicsOutline*>(item);
+            if (outline && !outline->nameLabelMade())
+                m_unnamedOutlines.append(outline);
+            continue;
+        }
         if (item->type() != BoardGraphicsItem::TextType)
             continue;
         BoardGraphicsItem* text = BoardGraphicsItem::cast(item);
@@ -314,41 +324,83 @@ void BoardDrawing::gatherTexts()
     }
 }
 
-void BoardDrawing::labelPadsInView()
+void BoardDrawing::addMadeText(BoardGraphicsItem* text, bool shown)
 {
-    if (!scene() || !pinTextShown(m_zoomLevel, Util::AppSettings()->showPinName()))
+    const BoardItem* record = text->boardItem();
+    const TextEntry entry{text, int(record->attr), record->w};
+    if (entry.attr == BoardItem::NotConnected) {
+        m_texts[entry.pointSize > 20.0 ? BigNames : SmallNames].append(entry);
+        text->setOpacity(0.7);
+    } else {
+        m_texts[PinTexts].append(entry);
+    }
+    setTextShown(text, shown);
+}
+
+void BoardDrawing::labelItemsInView()
+{
+    if (!scene())
+        return;
+    const Util::Settings* settings = Util::AppSettings();
+    const bool pins = pinTextShown(m_zoomLevel, settings->showPinName());
+    const bool showNames = settings->showComponentName();
+    const bool names = componentNameShown(21.0, m_zoomLevel, showNames, NameRule::Zoom)
+                       || componentNameShown(10.0, m_zoomLevel, showNames, NameRule::Zoom);
+    if (!pins && !names)
         return;
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
-    // Nothing new in view since the last time at this level.
-    if (m_labelledLevel == m_zoomLevel && m_labelledRect.contains(visible))
+    // Nothing new in view since the last time at this level and rules.
+    const int rules = int(pins) | int(names) << 1;
+    if (m_labelledLevel == m_zoomLevel && m_labelledRules == rules && m_labelledRect.contains(visible))
         return;
     gatherTexts();
-    // A pad whose labels would be drawn: its letters are fitted to half the
-    // pad, and letters below MinReadablePixels are not drawn.
+    // Labels are fitted to half their pad or part, and letters below
+    // MinReadablePixels are not drawn: smaller makers need no labels yet.
     const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(viewportTransform());
     const qreal smallest = 2 * MyGraphicsTextItem::MinReadablePixels / lod;
-    // Unsorted: the order does not matter here, sorting would.
-    const QList<QGraphicsItem*> found =
-        scene()->items(visible, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
-    for (QGraphicsItem* item : found) {
-        const int type = item->type();
-        if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
-            && type != BoardGraphicsItem::OutlineType)
-            continue;
-        auto* pad = static_cast<BoardGraphicsRect*>(item);
-        if (pad->labelsMade())
-            continue;
-        const QRectF box = pad->boundingRect();
-        if (std::max(box.width(), box.height()) < smallest)
-            continue;
-        for (BoardGraphicsText* label : pad->makeLabels()) {
-            const BoardItem* record = label->boardItem();
-            m_texts[PinTexts].append(TextEntry{label, int(record->attr), record->w});
-            label->show();
+    const auto bigEnough = [smallest](const QRectF& box) {
+        return std::max(box.width(), box.height()) >= smallest;
+    };
+
+    if (names) {
+        // Parts are few next to pads, and at the zoom where names show much
+        // of the board is in view: a walk over the unnamed ones is cheaper
+        // than asking the scene.
+        for (int i = 0; i < m_unnamedOutlines.size();) {
+            BoardGraphicsOutline* outline = m_unnamedOutlines.at(i);
+            if (!bigEnough(outline->boundingRect())
+                || !outline->sceneBoundingRect().intersects(visible)) {
+                ++i;
+                continue;
+            }
+            m_unnamedOutlines[i] = m_unnamedOutlines.last();
+            m_unnamedOutlines.removeLast();
+            if (BoardGraphicsText* label = outline->makeNameLabel()) {
+                addMadeText(label, componentNameShown(label->boardItem()->w, m_zoomLevel, showNames,
+                                                      NameRule::Zoom));
+            }
+        }
+    }
+    if (pins) {
+        // Unsorted: the order does not matter here, sorting would.
+        const QList<QGraphicsItem*> found =
+            scene()->items(visible, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
+        for (QGraphicsItem* item : found) {
+            const int type = item->type();
+            if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
+                && type != BoardGraphicsItem::OutlineType)
+                continue;
+            // Other classes may carry these type numbers (stand-ins).
+            auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
+            if (!pad || pad->labelsMade() || !bigEnough(pad->boundingRect()))
+                continue;
+            for (BoardGraphicsText* label : pad->makeLabels())
+                addMadeText(label, true);
         }
     }
     m_labelledRect = visible;
     m_labelledLevel = m_zoomLevel;
+    m_labelledRules = rules;
 }
 
 void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
@@ -575,7 +627,7 @@ void BoardDrawing::mouseReleaseEvent(QMouseEvent* event)
 
 void BoardDrawing::paintEvent(QPaintEvent* event)
 {
-    labelPadsInView();
+    labelItemsInView();
     QGraphicsView::paintEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class BoardGraphicsItem;
+class BoardGraphicsOutline;
 class QGraphicsItem;
 class QGraphicsLineItem;
 
@@ -141,12 +142,17 @@ private:
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
     void gatherTexts();
-    // Pads write their labels only when these are about to show: before a
-    // paint with pin texts on, the pads in view that are big enough on
-    // screen for readable letters get theirs.
-    void labelPadsInView();
+    // Pads and parts write their labels only when these are about to show:
+    // before a paint, the pads (with pin texts on) and the parts (with
+    // component names on) in view that are big enough on screen for
+    // readable letters get theirs.
+    void labelItemsInView();
+    void addMadeText(BoardGraphicsItem* text, bool shown);
     QRectF m_labelledRect;
     double m_labelledLevel = 0.0;
+    int m_labelledRules = 0; // 1 pin texts, 2 names
+    // Parts of the scene whose name label is not written yet.
+    QVector<BoardGraphicsOutline*> m_unnamedOutlines;
     void applyGroup(TextGroup group, bool shown);
     // What the zoom rules last applied to each group. A zoom step that
     // leaves a group's rule as it was touches none of its texts: most steps

@@ -17,8 +17,6 @@ BoardGraphicsOutline::BoardGraphicsOutline(BoardItem* item)
     setBrush(QBrush(Qt::NoBrush));
     // The name as read, not the rewritten HTML heading.
     setToolTip(item->rawTooltip);
-    if (!item->rawTooltip.isEmpty())
-        makeNameLabel();
     hide();
 }
 
@@ -34,9 +32,14 @@ void BoardGraphicsOutline::highlightChanged()
 {
 }
 
-void BoardGraphicsOutline::makeNameLabel()
+BoardGraphicsText* BoardGraphicsOutline::makeNameLabel()
 {
+    if (m_nameLabelMade)
+        return m_nameLabel;
+    m_nameLabelMade = true;
     const BoardItem* outline = boardItem();
+    if (outline->rawTooltip.isEmpty())
+        return nullptr;
     const QString& text = outline->rawTooltip;
     const double x = outline->x, y = outline->y, w = outline->w, h = outline->h;
     const bool turned = outline->rotation == 0 || outline->rotation == 90;
@@ -44,7 +47,7 @@ void BoardGraphicsOutline::makeNameLabel()
     const QSize measured = BoardGraphicsText::measureDefaultLine(text);
     const float size = turned ? fittedPointSize(measured, h, w) : fittedPointSize(measured, w, h);
     if (size == 0.0f)
-        return;
+        return nullptr;
     const int halfTw = measured.width() / 2;
     const int halfTh = measured.height() / 2;
 
@@ -67,12 +70,14 @@ void BoardGraphicsOutline::makeNameLabel()
     auto* label = new BoardGraphicsText(std::move(record));
     label->setFlag(ItemIgnoresParentOpacity);
     m_nameLabel = label;
-    placeNameLetters(false);
+    placeNameLetters();
     label->setParentItem(this);
+    return label;
 }
 
-void BoardGraphicsOutline::placeNameLetters(bool flipped)
+void BoardGraphicsOutline::placeNameLetters()
 {
+    const bool flipped = m_mirrored;
     const BoardItem* outline = boardItem();
     const double x = outline->x, y = outline->y, w = outline->w, h = outline->h;
     const bool turned = outline->rotation == 0 || outline->rotation == 90;
@@ -90,6 +95,7 @@ void BoardGraphicsOutline::placeNameLetters(bool flipped)
 
 void BoardGraphicsOutline::counterMirrorNameLabel()
 {
+    m_mirrored = true;
     if (m_nameLabel)
-        placeNameLetters(true);
+        placeNameLetters();
 }

@@ -21,17 +21,24 @@ public:
     void highlightChanged() override;
 
     // The board view mirrors this outline (side B of a board drawn from
-    // below): flip the name's letters back so they do not read as mirror
-    // writing, still centred in the outline.
+    // below): the name's letters get flipped back so they do not read as
+    // mirror writing, still centred in the outline.
     void counterMirrorNameLabel();
-    // The name label, or null when the record has no name to write.
+
+    // Writes the name label the first time (hidden, as every text starts)
+    // and returns it; null when the record has no name. The side view asks
+    // when names are about to show, as pads are asked for their labels.
+    BoardGraphicsText* makeNameLabel();
+    bool nameLabelMade() const { return m_nameLabelMade; }
+    // The name label if written, else null.
     BoardGraphicsText* nameLabel() const { return m_nameLabel; }
 
 private:
-    void makeNameLabel();
-    void placeNameLetters(bool flipped);
+    void placeNameLetters();
 
     BoardGraphicsText* m_nameLabel = nullptr;
+    bool m_nameLabelMade = false;
+    bool m_mirrored = false;
 };
 
 #endif

@@ -32,7 +32,8 @@ std::unique_ptr<BoardItem> outlineRecord(int rotation, const QString& name)
 
 BoardGraphicsText* label(BoardGraphicsOutline* maker, int attr)
 {
-    // Net-name and pin-number labels are written when first asked for.
+    // Labels are written when first asked for.
+    maker->makeNameLabel();
     maker->makeLabels();
     for (QGraphicsItem* child : maker->childItems()) {
         if (child->type() == BoardGraphicsItem::TextType
@@ -170,6 +171,7 @@ void BoardGraphicsOutlineTest::noNameWithoutTooltip()
     auto r = outlineRecord(0, QString());
     r->tooltip = QStringLiteral("<h1></h1>"); // rewritten headings exist without a name
     BoardGraphicsOutline outline(r.get());
+    QVERIFY(!outline.makeNameLabel());
     QVERIFY(outline.makeLabels().isEmpty());
     QVERIFY(outline.childItems().isEmpty());
     QCOMPARE(outline.toolTip(), QString());
@@ -191,6 +193,7 @@ void BoardGraphicsOutlineTest::padLabelsAsWell()
     r->netName = QStringLiteral("GND");
     r->name = QStringLiteral("U1");
     BoardGraphicsOutline ground(r.get());
+    QVERIFY(ground.makeNameLabel());
     QVERIFY(ground.makeLabels().isEmpty());
     QCOMPARE(ground.childItems().size(), 1);
 }

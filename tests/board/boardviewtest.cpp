@@ -429,7 +429,7 @@ private slots:
         BoardGraphicsItem* item = itemWithId(*m_view, 2000005);
         QVERIFY(item);
         QCOMPARE(item->type(), int(BoardGraphicsItem::OutlineType));
-        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->nameLabel()->graphicsText();
+        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel()->graphicsText();
         // Mirror writing has a negative determinant on screen.
         QVERIFY(letters->deviceTransform(m_view->drawing(SideB)->viewportTransform()).determinant() > 0);
         const QPointF middle = letters->sceneBoundingRect().center();
@@ -451,7 +451,7 @@ private slots:
         for (BoardGraphicsItem* item : m_view->graphicsItems) {
             if (item->type() != BoardGraphicsItem::OutlineType || item->boardItem()->side != SideB)
                 continue;
-            const BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->nameLabel();
+            const BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel();
             if (!name)
                 continue;
             ++names;
@@ -468,7 +468,11 @@ private slots:
         QJsonArray e{outline(0, 0, 400, 300)};
         e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT", 3, "C1-1"));
         e.append(pad(11, "TopLayer", 360, 260, 43, "I2C0_SCL", 3, "C2-1"));
+        e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
+        e.append(component(6, "TopLayer", 300, 250, 90, 40, "U2"));
         loadAs(*m_view, 2, e);
+        auto* part = static_cast<BoardGraphicsOutline*>(itemWithId(*m_view, 1000005));
+        auto* farPart = static_cast<BoardGraphicsOutline*>(itemWithId(*m_view, 1000006));
         auto* near = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000010));
         auto* far = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000011));
         BoardDrawing* side = m_view->drawing(SideA);
@@ -483,6 +487,7 @@ private slots:
 
         side->viewport()->grab();
         QVERIFY(labels(near).isEmpty()); // fitted: pin texts do not show
+        QVERIFY(!part->nameLabelMade()); // nor part names
 
         side->zoomLevel(10);
         side->centerOn(near);
@@ -492,6 +497,12 @@ private slots:
         for (QGraphicsItem* text : labels(near))
             QVERIFY(text->isVisible());
         QVERIFY(labels(far).isEmpty()); // out of view
+        // The part's name, shown by the rule for names of its size.
+        QVERIFY(part->nameLabel());
+        QVERIFY(part->nameLabel()->boardItem()->w <= 20);
+        QVERIFY(part->nameLabel()->isVisible());
+        QCOMPARE(part->nameLabel()->opacity(), 0.7);
+        QVERIFY(!farPart->nameLabelMade());
 
         // The zoom rules reach labels made after the last zoom step.
         side->zoomReset(true);
