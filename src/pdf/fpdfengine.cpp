@@ -53,22 +53,26 @@ void quietPoppler(ErrorCategory, Goffset, const char*)
 class FileAccessStream final : public BaseSeekInputStream
 {
 public:
+    // `abort`, when given, ends every read once set: a background document
+    // that is still opening (a damaged file is scanned whole) stops at once.
     FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<std::mutex> fileLock, std::shared_ptr<bool> readFailed,
-                     Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA)
+                     const std::atomic<bool>* abort, Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA)
         : BaseSeekInputStream(startA, limitedA, lengthA, std::move(dictA))
         , m_file(file)
         , m_fileLock(std::move(fileLock))
         , m_readFailed(std::move(readFailed))
+        , m_abort(abort)
     {
     }
 
     BaseStream* copy() override
     {
-        return new FileAccessStream(m_file, m_fileLock, m_readFailed, start, limited, length, dict.copy());
+        return new FileAccessStream(m_file, m_fileLock, m_readFailed, m_abort, start, limited, length, dict.copy());
     }
     Stream* makeSubStream(Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA) override
     {
-        return new FileAccessStream(m_file, m_fileLock, m_readFailed, startA, limitedA, lengthA, std::move(dictA));
+        return new FileAccessStream(m_file, m_fileLock, m_readFailed, m_abort, startA, limitedA, lengthA,
+                                    std::move(dictA));
     }
 
 private:
@@ -77,7 +81,7 @@ private:
     Goffset read(char* buffer, Goffset size) override
     {
         const Goffset total = static_cast<Goffset>(m_file->m_FileLen);
-        if (m_pos < 0 || m_pos >= total || size <= 0)
+        if (m_pos < 0 || m_pos >= total || size <= 0 || (m_abort && *m_abort))
             return 0;
         const Goffset count = std::min(size, total - m_pos);
         // A reader that answers success after a short read leaves the rest
@@ -98,6 +102,7 @@ private:
     FPDF_FILEACCESS* m_file;
     std::shared_ptr<std::mutex> m_fileLock;
     std::shared_ptr<bool> m_readFailed; // of this stream's document only
+    const std::atomic<bool>* m_abort;
     Goffset m_pos = 0;
 };
 
@@ -138,8 +143,9 @@ class TextPageStore
 public:
     // Builds one page's text on the calling thread.
     using Builder = std::function<CPDF_TextPage(int page)>;
-    // Opens a document of the background thread's own; null when it fails.
-    using Opener = std::function<std::unique_ptr<PDFDoc>()>;
+    // Opens a document of the background thread's own, whose reads end
+    // once `abort` is set; null when it fails.
+    using Opener = std::function<std::unique_ptr<PDFDoc>(const std::atomic<bool>& abort)>;
 
     explicit TextPageStore(int pageCount)
         : m_slots(static_cast<std::size_t>(std::max(0, pageCount)))
@@ -276,7 +282,7 @@ private:
                 break;
             lock.unlock();
             if (!document) {
-                document = open();
+                document = open(m_abort);
                 if (!document)
                     return; // pages are built where they are asked for
             }
@@ -494,9 +500,9 @@ int backgroundThreadCount()
 }
 
 std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const std::shared_ptr<std::mutex>& fileLock,
-                                        const QByteArray& password, int pageCount)
+                                        const QByteArray& password, int pageCount, const std::atomic<bool>& abort)
 {
-    auto* stream = new FileAccessStream(file, fileLock, std::make_shared<bool>(false), 0, false,
+    auto* stream = new FileAccessStream(file, fileLock, std::make_shared<bool>(false), &abort, 0, false,
                                         static_cast<Goffset>(file->m_FileLen), Object(objNull));
     std::unique_ptr<PDFDoc> document = openDocument(stream, password);
     if (!document->isOk() || document->getNumPages() != pageCount)
@@ -523,10 +529,14 @@ struct FpdfBitmapImpl
 
 void FPDF_InitLibrary()
 {
-    setErrorCallback(quietPoppler);
-    // Kept until exit: helper threads and late documents may still use it.
-    if (!globalParams)
-        globalParams = std::make_unique<GlobalParams>();
+    // Poppler's process-wide state is set up once and kept until exit: it
+    // must not change under another document's background threads.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setErrorCallback(quietPoppler);
+        if (!globalParams)
+            globalParams = std::make_unique<GlobalParams>();
+    });
 }
 
 void FPDF_DestroyLibrary()
@@ -574,14 +584,13 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
         g_lastError = FPDF_ERR_FORMAT;
         return nullptr;
     }
-    if (!globalParams)
-        FPDF_InitLibrary();
+    FPDF_InitLibrary();
     auto document = std::make_unique<FpdfDocumentImpl>();
     document->file = avail->file;
     document->password = password ? QByteArray(password) : QByteArray();
     document->fileLock = std::make_shared<std::mutex>();
     auto readFailed = std::make_shared<bool>(false);
-    auto* stream = new FileAccessStream(avail->file, document->fileLock, readFailed, 0, false,
+    auto* stream = new FileAccessStream(avail->file, document->fileLock, readFailed, nullptr, 0, false,
                                         static_cast<Goffset>(avail->file->m_FileLen), Object(objNull));
     document->poppler = openDocument(stream, document->password);
     if (!document->poppler->isOk()) {
@@ -794,7 +803,9 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
     std::shared_ptr<std::mutex> fileLock = document->fileLock;
     const QByteArray password = document->password;
     const int pageCount = document->poppler->getNumPages();
-    auto open = [file, fileLock, password, pageCount] { return openOwnDocument(file, fileLock, password, pageCount); };
+    auto open = [file, fileLock, password, pageCount](const std::atomic<bool>& abort) {
+        return openOwnDocument(file, fileLock, password, pageCount, abort);
+    };
     document->textPages->startBackground(backgroundThreadCount(), open);
 }
 

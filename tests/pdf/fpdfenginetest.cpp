@@ -643,18 +643,27 @@ void FpdfEngineTest::backgroundAndOnDemandTextAgree()
 void FpdfEngineTest::closeStopsBackgroundWork_data()
 {
     QTest::addColumn<int>("pagesBuilt"); // before the close
-    QTest::newRow("at once") << 0;
-    QTest::newRow("after the first page") << 1;
-    QTest::newRow("after every page") << 40;
+    QTest::addColumn<bool>("damaged");   // every document rebuilds its cross-reference table
+    QTest::newRow("at once") << 0 << false;
+    QTest::newRow("after the first page") << 1 << false;
+    QTest::newRow("after every page") << 40 << false;
+    QTest::newRow("damaged, at once") << 0 << true;
+    QTest::newRow("damaged, after the first page") << 1 << true;
 }
 
 void FpdfEngineTest::closeStopsBackgroundWork()
 {
     // Once closed, the file is the owner's again: no thread may read it.
     QFETCH(int, pagesBuilt);
+    QFETCH(bool, damaged);
+    QByteArray bytes = m_densePages;
+    if (damaged) {
+        const int at = bytes.lastIndexOf("startxref\n") + 10;
+        bytes.replace(at, bytes.indexOf('\n', at) - at, "17");
+    }
     for (int round = 0; round < 3; ++round) {
         MemoryFile file;
-        setUp(file, m_densePages);
+        setUp(file, bytes);
         FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
         FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
         QVERIFY(doc);
