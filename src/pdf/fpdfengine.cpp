@@ -20,6 +20,9 @@
 #include <QThread>
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -226,6 +229,7 @@ private:
     };
 
     static constexpr const char* kBackgroundThreadName = "pdf-text";
+    static constexpr int kBackgroundNiceness = 5;
 
     // About 25 bytes a character: some 300 dense sheets of 3,000 words. The
     // background stops at the ceiling; pages asked for beyond it take the
@@ -270,8 +274,12 @@ private:
 
     void work(const Opener& open)
     {
-        // Named, so that a profiler or a benchmark can tell them.
+        // Named, so that a profiler or a benchmark can tell them; and
+        // behind the GUI thread, which renders and searches meanwhile, when
+        // the processor is short.
         pthread_setname_np(pthread_self(), kBackgroundThreadName);
+        const id_t thread = static_cast<id_t>(syscall(SYS_gettid));
+        setpriority(PRIO_PROCESS, thread, std::min(19, getpriority(PRIO_PROCESS, thread) + kBackgroundNiceness));
         // Opening reads the file's cross-reference table: done here, in
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
