@@ -834,7 +834,7 @@ private slots:
         QTest::newRow("missing file") << QByteArray("missing") << "^cannot be opened .*nothing read$"
                                       << true;
         QTest::newRow("empty file") << QByteArray() << "^the file is empty$" << true;
-        QTest::newRow("garbage") << QByteArray("\x01\x9c\xff garbage \x7f\x80 bytes", 22)
+        QTest::newRow("garbage") << QByteArray::fromHex("019cff2067617262616765207f80206279746573")
                                  << "^no section .* not a .brd file; nothing read$" << true;
         QTest::newRow("plain text") << Frame + parts << "^plain text, not an encoded" << true;
         QTest::newRow("too many pins")
