@@ -4,6 +4,7 @@
 
 #include "boardfixture.h"
 #include "modaldriver.h"
+#include "smartboxsets.h"
 #include "testapp.h"
 
 #include "app/maintoolbar.h"
@@ -122,21 +123,8 @@ class MainWindowSmartBoxTest : public QObject
 
     QString storeSet(const QList<int32_t>& pins)
     {
-        SMBValue set;
-        set.boardId = NorvaneFileId(kBoard);
-        set.author = QStringLiteral("Stored");
-        set.description = QStringLiteral("Set %1").arg(++m_sets);
-        for (int32_t pin : pins) {
-            auto e = std::make_unique<SMBEntry>();
-            e->pinId = pin;
-            e->x = 200;
-            e->y = 200;
-            e->voltage = 0.9;
-            e->current = 120;
-            set.addEntry(std::move(e));
-        }
-        const SMBResult r = SMBDatabase().import({&set}, true);
-        return r.ok ? r.storedIds.front() : QString();
+        return SmartBoxSets::store(NorvaneFileId(kBoard), QStringLiteral("Stored"),
+                                   QStringLiteral("Set %1").arg(++m_sets), pins, QPointF(200, 200), 0.9, 120);
     }
 
     // Picks the set in the toolbar's SmartBox menu, as a user does.

@@ -2,6 +2,7 @@
 // to the measured pad, on the side the pad is on, and nowhere else.
 
 #include "boardfixture.h"
+#include "screengrab.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -14,27 +15,15 @@
 #include "smartbox/smbgraphicsitem.h"
 
 #include <QDir>
-#include <QScreen>
 #include <QtTest>
 
 using namespace BoardFixture;
 
 namespace {
 
-bool near(const QColor& a, const QColor& b, int tolerance = 40)
+bool near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-QImage frame(BoardDrawing* view)
-{
-    QWidget* viewport = view->viewport();
-    const QPoint origin = viewport->mapTo(viewport->window(), QPoint(0, 0));
-    return viewport->screen()
-        ->grabWindow(viewport->window()->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return ScreenGrab::near(a, b, 40);
 }
 
 // Whether a pixel of the colour is within one pixel of `at`: lines are
@@ -112,8 +101,8 @@ private slots:
 
         BoardDrawing* own = view->drawing(BoardSide(side));
         BoardDrawing* other = view->drawing(BoardSide(1 - side));
-        const QImage image = frame(own);
-        const QImage otherImage = frame(other);
+        const QImage image = ScreenGrab::onScreen(own->viewport());
+        const QImage otherImage = ScreenGrab::onScreen(other->viewport());
         image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("smartbox-label-side%1.png").arg(side)));
 
         // The box: a yellow band on top, white below, left of and above the

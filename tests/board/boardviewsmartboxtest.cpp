@@ -4,6 +4,7 @@
 
 #include "boardfixture.h"
 #include "modaldriver.h"
+#include "smartboxsets.h"
 #include "testmain.h"
 
 #include "board/boarddrawing.h"
@@ -98,23 +99,7 @@ ModalDriver::Step answer(bool accept, double volts = 0, int microamps = 0)
 
 QString storeSet(const QString& author, const QList<int32_t>& pins)
 {
-    SMBValue set;
-    set.boardId = NorvaneFileId(3);
-    set.author = author;
-    set.description = QStringLiteral("Rails");
-    int i = 0;
-    for (int32_t pin : pins) {
-        auto e = std::make_unique<SMBEntry>();
-        e->pinId = pin;
-        e->x = 200 + 10 * i;
-        e->y = 250;
-        e->voltage = 1.25 + i;
-        e->current = 150 + i;
-        set.addEntry(std::move(e));
-        ++i;
-    }
-    const SMBResult r = SMBDatabase().import({&set}, true);
-    return r.ok ? r.storedIds.value(0) : QString();
+    return SmartBoxSets::store(NorvaneFileId(3), author, QStringLiteral("Rails"), pins, QPointF(200, 250), 1.25, 150);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
+#include "smartboxsets.h"
 
 #include <QGraphicsScene>
 #include <QMenu>
@@ -50,23 +51,7 @@ public:
 // Stores a set of the given pins through the store and returns its id.
 QString storeSet(const QString& author, const QList<int32_t>& pins)
 {
-    SMBValue set;
-    set.boardId = NorvaneFileId(1);
-    set.author = author;
-    set.description = QStringLiteral("Rails");
-    int i = 0;
-    for (int32_t pin : pins) {
-        auto e = std::make_unique<SMBEntry>();
-        e->pinId = pin;
-        e->x = 500 + 10 * i;
-        e->y = 600 + 10 * i;
-        e->voltage = 1.5 + i;
-        e->current = 100 + i;
-        set.addEntry(std::move(e));
-        ++i;
-    }
-    const SMBResult r = SMBDatabase().import({&set}, true);
-    return r.ok && !r.storedIds.isEmpty() ? r.storedIds.front() : QString();
+    return SmartBoxSets::store(NorvaneFileId(1), author, QStringLiteral("Rails"), pins, QPointF(500, 600), 1.5, 100);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "brdwriter.h"
+#include "screengrab.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -18,20 +19,12 @@ namespace {
 
 bool near(const QColor& a, const QColor& b, int tolerance = 16)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+    return ScreenGrab::near(a, b, tolerance);
 }
 
-// What the X server shows of the side view. grabFramebuffer() would re-run
-// paintGL(), which a graphics view does not use.
 QImage frame(BoardDrawing* view)
 {
-    QWidget* viewport = view->viewport();
-    const QPoint origin = viewport->mapTo(viewport->window(), QPoint(0, 0));
-    return viewport->screen()
-        ->grabWindow(viewport->window()->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return ScreenGrab::onScreen(view->viewport());
 }
 
 // How many pads of a side show their fill colour in the grabbed frame, out
