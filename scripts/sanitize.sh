@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the .brd reader's unit test and fuzz target with clang, AddressSanitizer
-# and UndefinedBehaviorSanitizer in a tree of their own (build-sanitize), runs
-# the test, then fuzzes the reader for a bounded time over its seed corpus.
+# Builds the .brd reader's unit test and fuzz target, and the tests of who owns
+# the SmartBox sets, entries and markers, with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in a tree of their own (build-sanitize), runs the
+# tests, then fuzzes the reader for a bounded time over its seed corpus.
 # Exits non-zero on any build failure, sanitizer report, test failure or crash.
 # Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60)
 set -euo pipefail
@@ -26,7 +27,8 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNORVANE_SANITIZER_TREE=ON >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$(nproc)" \
-  --target tst_core_brdfileparsertest fuzz_brdfileparser fuzz_brdfileparser_seeds \
+  --target tst_core_brdfileparsertest tst_board_smartboxmarkerstest tst_board_boardviewsmartboxtest \
+           fuzz_brdfileparser fuzz_brdfileparser_seeds \
   >"$build/build.log" 2>&1 \
   || { tail -n 60 "$build/build.log" >&2; echo "sanitize.sh: build failed, log $build/build.log" >&2; exit 1; }
 
@@ -39,13 +41,21 @@ for s in llvm-symbolizer /usr/lib/llvm-14/bin/llvm-symbolizer; do
   fi
 done
 
-echo "== core/brdfileparsertest under ASan and UBSan"
+# Leaks of the platform plugin and the font libraries below Qt at exit are
+# theirs, not ours.
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan-suppressions.txt:print_suppressions=0"
 test_rc=0
-(cd "$build" && "$here/tests/run-test.sh" offscreen "$build/tests/core/tst_core_brdfileparsertest" -silent) \
-  || test_rc=$?
-if [ "$test_rc" -ne 0 ]; then
-  echo "sanitize.sh: core/brdfileparsertest failed under the sanitizers (exit $test_rc)" >&2
-fi
+for t in core/tst_core_brdfileparsertest board/tst_board_smartboxmarkerstest board/tst_board_boardviewsmartboxtest; do
+  echo "== $t under ASan and UBSan"
+  rc=0
+  # Whole allocation stacks, so the suppressions above can name the plugin.
+  (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+    "$here/tests/run-test.sh" offscreen "$build/tests/$t" -silent) || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "sanitize.sh: $t failed under the sanitizers (exit $rc)" >&2
+    test_rc=$rc
+  fi
+done
 
 echo "== fuzz_brdfileparser for ${seconds}s"
 seeds="$build/fuzz/brdfileparser-seeds"
