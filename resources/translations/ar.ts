@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ليس ملفًا عاديًا، لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>تعذّر فتحه (%1)، لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>حجم %1 بايت كبير جدًا على لوحة (الحد الأقصى %2)، لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>تعذّرت قراءته (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>كبير جدًا: القطع (%1) والأطراف (%2) المقروءة حتى الآن تحتاج بالفعل إلى أكثر من %3 MiB المسموح بها للوحة؛ لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>ستحتاج اللوحة إلى نحو %1 MiB، أي أكثر من %2 MiB المسموح بها للوحة؛ لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>نص عادي وليس ملف .brd مُرمَّزًا؛ لم يُقرأ شيء</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>لم يُعثر على أي قسم (Format، Parts، Pins، Nails)، ليس ملف .brd؛ لم يُقرأ شيء</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأسطر المتخطاة لقلة حقولها: %n (أولها: السطر %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الحقول التي ليست أرقامًا أو خارج النطاق وقُرئت على أنها 0: %n (أولها: السطر %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+            <numerusform>عدد الأطراف المتخطاة لأن رقم القطعة فيها لا يشير إلى قطعة قُرئت قبلها: %n (أولها: السطر %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+            <numerusform>عدد رؤوس محيط اللوحة: %n، ويلزم 3 على الأقل؛ لا يُرسم أي محيط</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>لا توجد قطع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+            <numerusform>عدد القطع بلا أطراف التي لا تُرسم: %n (أولها: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+            <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +399,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Side B</source>
         <translation>الوجه B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>تعذّرت قراءة ملف اللوحة «%1».</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>لم يُقرأ من ملف اللوحة «%1» إلا جزء؛ تعرض اللوحة ما قُرئ.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ikke en almindelig fil, intet læst</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>kan ikke åbnes (%1), intet læst</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 byte er for stort til et printkort (højst %2), intet læst</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen er tom</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kan ikke læses (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>for stort: de %1 komponenter og %2 ben, der er læst indtil nu, kræver allerede mere end de %3 MiB, et printkort må bruge; intet læst</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>printkortet ville kræve omkring %1 MiB, mere end de %2 MiB, et printkort må bruge; intet læst</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>almindelig tekst, ikke en kodet .brd-fil; intet læst</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>ingen sektion (Format, Parts, Pins, Nails) fundet, ikke en .brd-fil; intet læst</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n linje med for få felter sprunget over (første: linje %1)</numerusform>
+            <numerusform>%n linjer med for få felter sprunget over (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n felt, der ikke er et tal eller ligger uden for området, læst som 0 (første: linje %1)</numerusform>
+            <numerusform>%n felter, der ikke er tal eller ligger uden for området, læst som 0 (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n ben sprunget over, hvis komponentnummer ikke henviser til en tidligere læst komponent (første: linje %1)</numerusform>
+            <numerusform>%n ben sprunget over, hvis komponentnumre ikke henviser til en tidligere læst komponent (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>printkortets omrids har %n punkt, mindst 3 er nødvendige; intet omrids tegnes</numerusform>
+            <numerusform>printkortets omrids har %n punkter, mindst 3 er nødvendige; intet omrids tegnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>ingen komponenter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponent uden ben tegnes ikke (første: %1)</numerusform>
+            <numerusform>%n komponenter uden ben tegnes ikke (første: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>%n komponent på side %1 med ben uden for printkortets ramme udeladt (første: %2)</numerusform>
+            <numerusform>%n komponenter på side %1 med ben uden for printkortets ramme udeladt (første: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>Side B</source>
         <translation>Side B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Printkortfilen &quot;%1&quot; kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Printkortfilen &quot;%1&quot; kunne kun læses delvist; printkortet viser det, der blev læst.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>keine reguläre Datei, nichts gelesen</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>kann nicht geöffnet werden (%1), nichts gelesen</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 Byte sind zu groß für eine Platine (höchstens %2), nichts gelesen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>zu groß: die bisher gelesenen %1 Bauteile und %2 Pins brauchen schon mehr als die %3 MiB, die eine Platine belegen darf; nichts gelesen</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>die Platine bräuchte etwa %1 MiB, mehr als die %2 MiB, die eine Platine belegen darf; nichts gelesen</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>Klartext, keine kodierte .brd-Datei; nichts gelesen</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>kein Abschnitt (Format, Parts, Pins, Nails) gefunden, keine .brd-Datei; nichts gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n Zeile mit zu wenigen Feldern übersprungen (erste: Zeile %1)</numerusform>
+            <numerusform>%n Zeilen mit zu wenigen Feldern übersprungen (erste: Zeile %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n Feld, das keine Zahl ist oder außerhalb des Bereichs liegt, als 0 gelesen (erstes: Zeile %1)</numerusform>
+            <numerusform>%n Felder, die keine Zahl sind oder außerhalb des Bereichs liegen, als 0 gelesen (erstes: Zeile %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n Pin übersprungen, dessen Bauteilnummer kein zuvor gelesenes Bauteil nennt (erster: Zeile %1)</numerusform>
+            <numerusform>%n Pins übersprungen, deren Bauteilnummer kein zuvor gelesenes Bauteil nennt (erster: Zeile %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>der Platinenumriss hat %n Punkt, mindestens 3 sind nötig; es wird kein Umriss gezeichnet</numerusform>
+            <numerusform>der Platinenumriss hat %n Punkte, mindestens 3 sind nötig; es wird kein Umriss gezeichnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>keine Bauteile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n Bauteil ohne Pins wird nicht gezeichnet (erstes: %1)</numerusform>
+            <numerusform>%n Bauteile ohne Pins werden nicht gezeichnet (erstes: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>%n Bauteil der Seite %1 mit Pins außerhalb des Platinenrahmens weggelassen (erstes: %2)</numerusform>
+            <numerusform>%n Bauteile der Seite %1 mit Pins außerhalb des Platinenrahmens weggelassen (erstes: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>Side B</source>
         <translation>Seite B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Die Platinendatei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Die Platinendatei „%1“ konnte nur teilweise gelesen werden; die Platine zeigt, was gelesen wurde.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>no es un archivo normal, no se leyó nada</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>no se puede abrir (%1), no se leyó nada</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 bytes es demasiado grande para una placa (máximo %2), no se leyó nada</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>demasiado grande: los %1 componentes y %2 pines leídos hasta ahora ya necesitan más de los %3 MiB que puede ocupar una placa; no se leyó nada</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>la placa necesitaría unos %1 MiB, más de los %2 MiB que puede ocupar una placa; no se leyó nada</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>texto plano, no un archivo .brd codificado; no se leyó nada</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>no se encontró ninguna sección (Format, Parts, Pins, Nails), no es un archivo .brd; no se leyó nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>se omitió %n línea con muy pocos campos (primera: línea %1)</numerusform>
+            <numerusform>se omitieron %n líneas con muy pocos campos (primera: línea %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>se leyó como 0 %n campo que no es un número o está fuera de rango (primero: línea %1)</numerusform>
+            <numerusform>se leyeron como 0 %n campos que no son números o están fuera de rango (primero: línea %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>se omitió %n pin cuyo número de componente no corresponde a ningún componente leído antes (primero: línea %1)</numerusform>
+            <numerusform>se omitieron %n pines cuyo número de componente no corresponde a ningún componente leído antes (primero: línea %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>el contorno de la placa tiene %n punto, se necesitan al menos 3; no se dibuja ningún contorno</numerusform>
+            <numerusform>el contorno de la placa tiene %n puntos, se necesitan al menos 3; no se dibuja ningún contorno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>no hay componentes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n componente sin pines no se dibuja (primero: %1)</numerusform>
+            <numerusform>%n componentes sin pines no se dibujan (primero: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>se omitió %n componente de la cara %1 con pines fuera del marco de la placa (primero: %2)</numerusform>
+            <numerusform>se omitieron %n componentes de la cara %1 con pines fuera del marco de la placa (primero: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>Side B</source>
         <translation>Cara B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>No se pudo leer el archivo de placa «%1».</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>El archivo de placa «%1» solo se pudo leer en parte; la placa muestra lo que se leyó.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ei tavallinen tiedosto, mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>ei voi avata (%1), mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 tavua on liian suuri piirilevylle (enintään %2), mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>tiedosto on tyhjä</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ei voi lukea (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>liian suuri: tähän mennessä luetut komponentit (%1) ja pinnit (%2) vievät jo yli %3 MiB, jonka piirilevy saa käyttää; mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>piirilevy tarvitsisi noin %1 MiB, enemmän kuin piirilevylle sallitut %2 MiB; mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>pelkkää tekstiä, ei koodattu .brd-tiedosto; mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>yhtään osiota (Format, Parts, Pins, Nails) ei löytynyt, ei .brd-tiedosto; mitään ei luettu</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>ohitettiin %n rivi, jossa on liian vähän kenttiä (ensimmäinen: rivi %1)</numerusform>
+            <numerusform>ohitettiin %n riviä, joissa on liian vähän kenttiä (ensimmäinen: rivi %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n kenttä, joka ei ole luku tai on sallitun alueen ulkopuolella, luettiin arvona 0 (ensimmäinen: rivi %1)</numerusform>
+            <numerusform>%n kenttää, jotka eivät ole lukuja tai ovat sallitun alueen ulkopuolella, luettiin arvona 0 (ensimmäinen: rivi %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>ohitettiin %n pinni, jonka komponenttinumero ei viittaa aiemmin luettuun komponenttiin (ensimmäinen: rivi %1)</numerusform>
+            <numerusform>ohitettiin %n pinniä, joiden komponenttinumero ei viittaa aiemmin luettuun komponenttiin (ensimmäinen: rivi %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>piirilevyn ääriviivassa on %n piste, vähintään 3 tarvitaan; ääriviivaa ei piirretä</numerusform>
+            <numerusform>piirilevyn ääriviivassa on %n pistettä, vähintään 3 tarvitaan; ääriviivaa ei piirretä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>ei komponentteja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponentti ilman pinnejä jätetään piirtämättä (ensimmäinen: %1)</numerusform>
+            <numerusform>%n komponenttia ilman pinnejä jätetään piirtämättä (ensimmäinen: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>jätettiin pois %n puolen %1 komponentti, jonka pinnejä on piirilevyn kehyksen ulkopuolella (ensimmäinen: %2)</numerusform>
+            <numerusform>jätettiin pois %n puolen %1 komponenttia, joiden pinnejä on piirilevyn kehyksen ulkopuolella (ensimmäinen: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>Side B</source>
         <translation>Puoli B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Piirilevytiedostoa ”%1” ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Piirilevytiedosto ”%1” voitiin lukea vain osittain; piirilevy näyttää sen, mitä luettiin.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>pas un fichier ordinaire, rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>impossible à ouvrir (%1), rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 octets, c’est trop pour une carte (au plus %2), rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>impossible à lire (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>trop grand : les %1 composants et %2 broches lus jusqu’ici occupent déjà plus que les %3 Mio permis pour une carte ; rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>la carte demanderait environ %1 Mio, plus que les %2 Mio permis pour une carte ; rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>texte brut, pas un fichier .brd codé ; rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>aucune section (Format, Parts, Pins, Nails) trouvée, pas un fichier .brd ; rien n’a été lu</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n ligne ignorée, trop peu de champs (première : ligne %1)</numerusform>
+            <numerusform>%n lignes ignorées, trop peu de champs (première : ligne %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n champ non numérique ou hors limites lu comme 0 (premier : ligne %1)</numerusform>
+            <numerusform>%n champs non numériques ou hors limites lus comme 0 (premier : ligne %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n broche ignorée, son numéro de composant ne désigne aucun composant lu avant elle (première : ligne %1)</numerusform>
+            <numerusform>%n broches ignorées, leur numéro de composant ne désigne aucun composant lu avant elles (première : ligne %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>le contour de la carte a %n point, il en faut au moins 3 ; aucun contour n’est dessiné</numerusform>
+            <numerusform>le contour de la carte a %n points, il en faut au moins 3 ; aucun contour n’est dessiné</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>aucun composant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n composant sans broches n’est pas dessiné (premier : %1)</numerusform>
+            <numerusform>%n composants sans broches ne sont pas dessinés (premier : %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>%n composant de la face %1 écarté, ses broches sortent du cadre de la carte (premier : %2)</numerusform>
+            <numerusform>%n composants de la face %1 écartés, leurs broches sortent du cadre de la carte (premier : %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>Side B</source>
         <translation>Face B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Le fichier de carte « %1 » n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Le fichier de carte « %1 » n’a pu être lu qu’en partie ; la carte montre ce qui a été lu.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>nije obična datoteka, ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>ne može se otvoriti (%1), ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 B prevelika je veličina za pločicu (najviše %2), ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>datoteka je prazna</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne može se pročitati (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>prevelika: dosad pročitane komponente (%1) i pinovi (%2) već trebaju više od %3 MiB koliko pločica smije zauzeti; ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>pločica bi trebala oko %1 MiB, više od %2 MiB koliko pločica smije zauzeti; ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>običan tekst, a ne kodirana .brd datoteka; ništa nije pročitano</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nije pronađen nijedan odjeljak (Format, Parts, Pins, Nails), nije .brd datoteka; ništa nije pročitano</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>preskočen %n redak s premalo polja (prvi: redak %1)</numerusform>
+            <numerusform>preskočena %n retka s premalo polja (prvi: redak %1)</numerusform>
+            <numerusform>preskočeno %n redaka s premalo polja (prvi: redak %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n polje koje nije broj ili je izvan raspona pročitano je kao 0 (prvo: redak %1)</numerusform>
+            <numerusform>%n polja koja nisu brojevi ili su izvan raspona pročitana su kao 0 (prvo: redak %1)</numerusform>
+            <numerusform>%n polja koja nisu brojevi ili su izvan raspona pročitano je kao 0 (prvo: redak %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>preskočen %n pin čiji broj komponente ne označava nijednu prije pročitanu komponentu (prvi: redak %1)</numerusform>
+            <numerusform>preskočena %n pina čiji broj komponente ne označava nijednu prije pročitanu komponentu (prvi: redak %1)</numerusform>
+            <numerusform>preskočeno %n pinova čiji broj komponente ne označava nijednu prije pročitanu komponentu (prvi: redak %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>obris pločice ima %n točku, potrebne su barem 3; obris se ne crta</numerusform>
+            <numerusform>obris pločice ima %n točke, potrebne su barem 3; obris se ne crta</numerusform>
+            <numerusform>obris pločice ima %n točaka, potrebne su barem 3; obris se ne crta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>nema komponenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponenta bez pinova ne crta se (prva: %1)</numerusform>
+            <numerusform>%n komponente bez pinova ne crtaju se (prva: %1)</numerusform>
+            <numerusform>%n komponenti bez pinova ne crta se (prva: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>izostavljena %n komponenta strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
+            <numerusform>izostavljene %n komponente strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
+            <numerusform>izostavljeno %n komponenti strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +381,14 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>Side B</source>
         <translation>Strana B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Datoteka pločice „%1” nije se mogla pročitati.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Datoteka pločice „%1” mogla se pročitati samo djelomično; pločica prikazuje ono što je pročitano.</translation>
     </message>
 </context>
 <context>

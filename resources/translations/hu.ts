@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>nem közönséges fájl, semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>nem nyitható meg (%1), semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 bájt túl nagy egy alaplaphoz (legfeljebb %2), semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>a fájl üres</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nem olvasható (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>túl nagy: az eddig beolvasott %1 alkatrész és %2 láb már több memóriát igényel, mint az egy alaplapnak megengedett %3 MiB; semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>az alaplap nagyjából %1 MiB-ot igényelne, többet az egy alaplapnak megengedett %2 MiB-nál; semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>egyszerű szöveg, nem kódolt .brd-fájl; semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nem található szakasz (Format, Parts, Pins, Nails), nem .brd-fájl; semmi sem lett beolvasva</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n túl kevés mezőt tartalmazó sor kihagyva (első: %1. sor)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n nem számot tartalmazó vagy tartományon kívüli mező 0-ként beolvasva (első: %1. sor)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n láb kihagyva, mert az alkatrészszáma nem egy korábban beolvasott alkatrészre mutat (első: %1. sor)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>az alaplap körvonalának %n pontja van, legalább 3 kell; nem rajzolódik körvonal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>nincsenek alkatrészek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n láb nélküli alkatrész nem jelenik meg (első: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>kimaradt %n alkatrész (%1 oldal), amelynek lábai az alaplap keretén kívül esnek (első: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +369,14 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>Side B</source>
         <translation>B oldal</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Az alaplapfájl nem olvasható: „%1”.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Az alaplapfájl csak részben olvasható: „%1”. Az alaplap a beolvasott részt mutatja.</translation>
     </message>
 </context>
 <context>

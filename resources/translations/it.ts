@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>non è un file regolare, non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>impossibile aprirlo (%1), non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 byte sono troppi per una scheda (al massimo %2), non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>impossibile leggerlo (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>troppo grande: i %1 componenti e %2 pin letti finora richiedono già più dei %3 MiB che una scheda può usare; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>la scheda richiederebbe circa %1 MiB, più dei %2 MiB che una scheda può usare; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>testo semplice, non un file .brd codificato; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nessuna sezione (Format, Parts, Pins, Nails) trovata, non è un file .brd; non è stato letto nulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>saltata %n riga con troppo pochi campi (prima: riga %1)</numerusform>
+            <numerusform>saltate %n righe con troppo pochi campi (prima: riga %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n campo non numerico o fuori intervallo letto come 0 (primo: riga %1)</numerusform>
+            <numerusform>%n campi non numerici o fuori intervallo letti come 0 (primo: riga %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>saltato %n pin il cui numero di componente non indica alcun componente letto prima (primo: riga %1)</numerusform>
+            <numerusform>saltati %n pin il cui numero di componente non indica alcun componente letto prima (primo: riga %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>il contorno della scheda ha %n punto, ne servono almeno 3; nessun contorno disegnato</numerusform>
+            <numerusform>il contorno della scheda ha %n punti, ne servono almeno 3; nessun contorno disegnato</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>nessun componente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n componente senza pin non viene disegnato (primo: %1)</numerusform>
+            <numerusform>%n componenti senza pin non vengono disegnati (primo: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>escluso %n componente del lato %1 con pin fuori dal riquadro della scheda (primo: %2)</numerusform>
+            <numerusform>esclusi %n componenti del lato %1 con pin fuori dal riquadro della scheda (primo: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>Side B</source>
         <translation>Lato B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Impossibile leggere il file della scheda &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Il file della scheda &quot;%1&quot; è stato letto solo in parte; la scheda mostra ciò che è stato letto.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="km">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>មិនមែនជាឯកសារធម្មតាទេ មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>មិនអាចបើកបានទេ (%1) មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 បៃ ធំពេកសម្រាប់បន្ទះសៀគ្វី (យ៉ាងច្រើន %2) មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ឯកសារទទេ</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>មិនអាចអានបានទេ (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>ធំពេក៖ សមាសភាគ %1 និងជើង %2 ដែលបានអានរហូតមកដល់ពេលនេះ ត្រូវការច្រើនជាង %3 MiB ដែលបន្ទះសៀគ្វីមួយអាចប្រើបាន មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>បន្ទះសៀគ្វីនឹងត្រូវការប្រហែល %1 MiB ច្រើនជាង %2 MiB ដែលបន្ទះសៀគ្វីមួយអាចប្រើបាន មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>អត្ថបទធម្មតា មិនមែនជាឯកសារ .brd ដែលបានអ៊ិនកូដទេ មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>រកមិនឃើញផ្នែក (Format, Parts, Pins, Nails) ទេ មិនមែនជាឯកសារ .brd ទេ មិនបានអានអ្វីទាំងអស់</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>បានរំលងបន្ទាត់ %n ដែលមានវាលតិចពេក (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+            <numerusform>បានរំលងបន្ទាត់ %n ដែលមានវាលតិចពេក (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>បានអានវាល %n ដែលមិនមែនជាលេខ ឬនៅក្រៅដែនកំណត់ ជា 0 (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+            <numerusform>បានអានវាល %n ដែលមិនមែនជាលេខ ឬនៅក្រៅដែនកំណត់ ជា 0 (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>បានរំលងជើង %n ដែលលេខសមាសភាគរបស់វាមិនចង្អុលទៅសមាសភាគដែលបានអានមុនទេ (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+            <numerusform>បានរំលងជើង %n ដែលលេខសមាសភាគរបស់វាមិនចង្អុលទៅសមាសភាគដែលបានអានមុនទេ (ទីមួយ៖ បន្ទាត់ %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>គ្រោងបន្ទះសៀគ្វីមានចំណុច %n ត្រូវការយ៉ាងហោចណាស់ 3 មិនគូរគ្រោងទេ</numerusform>
+            <numerusform>គ្រោងបន្ទះសៀគ្វីមានចំណុច %n ត្រូវការយ៉ាងហោចណាស់ 3 មិនគូរគ្រោងទេ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>គ្មានសមាសភាគ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>សមាសភាគ %n ដែលគ្មានជើង មិនត្រូវបានគូរទេ (ទីមួយ៖ %1)</numerusform>
+            <numerusform>សមាសភាគ %n ដែលគ្មានជើង មិនត្រូវបានគូរទេ (ទីមួយ៖ %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>បានទុកចោលសមាសភាគ %n នៃផ្ទៃ %1 ដែលមានជើងនៅក្រៅស៊ុមបន្ទះសៀគ្វី (ទីមួយ៖ %2)</numerusform>
+            <numerusform>បានទុកចោលសមាសភាគ %n នៃផ្ទៃ %1 ដែលមានជើងនៅក្រៅស៊ុមបន្ទះសៀគ្វី (ទីមួយ៖ %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Side B</source>
         <translation>ផ្ទៃ B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>មិនអាចអានឯកសារបន្ទះសៀគ្វី &quot;%1&quot; បានទេ។</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>ឯកសារបន្ទះសៀគ្វី &quot;%1&quot; អាចអានបានតែមួយផ្នែកប៉ុណ្ណោះ បន្ទះសៀគ្វីបង្ហាញអ្វីដែលបានអាន។</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ne įprastas failas, nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>nepavyksta atverti (%1), nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 B per daug plokštei (daugiausia %2), nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>failas tuščias</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nepavyksta perskaityti (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>per didelis: iki šiol perskaitytiems komponentams (%1) ir kojelėms (%2) jau reikia daugiau nei %3 MiB, kiek gali užimti plokštė; nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>plokštei reikėtų apie %1 MiB, daugiau nei %2 MiB, kiek gali užimti plokštė; nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>paprastas tekstas, ne užkoduotas .brd failas; nieko neperskaityta</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nerasta nė vieno skyriaus (Format, Parts, Pins, Nails), tai ne .brd failas; nieko neperskaityta</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>praleista %n eilutė su per mažai laukų (pirmoji: %1 eilutė)</numerusform>
+            <numerusform>praleistos %n eilutės su per mažai laukų (pirmoji: %1 eilutė)</numerusform>
+            <numerusform>praleista %n eilučių su per mažai laukų (pirmoji: %1 eilutė)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n laukas, kuris nėra skaičius arba yra už ribų, perskaitytas kaip 0 (pirmasis: %1 eilutė)</numerusform>
+            <numerusform>%n laukai, kurie nėra skaičiai arba yra už ribų, perskaityti kaip 0 (pirmasis: %1 eilutė)</numerusform>
+            <numerusform>%n laukų, kurie nėra skaičiai arba yra už ribų, perskaityta kaip 0 (pirmasis: %1 eilutė)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>praleista %n kojelė, kurios komponento numeris nenurodo anksčiau perskaityto komponento (pirmoji: %1 eilutė)</numerusform>
+            <numerusform>praleistos %n kojelės, kurių komponento numeris nenurodo anksčiau perskaityto komponento (pirmoji: %1 eilutė)</numerusform>
+            <numerusform>praleista %n kojelių, kurių komponento numeris nenurodo anksčiau perskaityto komponento (pirmoji: %1 eilutė)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>plokštės kontūras turi %n tašką, reikia bent 3; kontūras nepiešiamas</numerusform>
+            <numerusform>plokštės kontūras turi %n taškus, reikia bent 3; kontūras nepiešiamas</numerusform>
+            <numerusform>plokštės kontūras turi %n taškų, reikia bent 3; kontūras nepiešiamas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>nėra komponentų</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponentas be kojelių nepiešiamas (pirmasis: %1)</numerusform>
+            <numerusform>%n komponentai be kojelių nepiešiami (pirmasis: %1)</numerusform>
+            <numerusform>%n komponentų be kojelių nepiešiama (pirmasis: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>praleistas %n %1 pusės komponentas, kurio kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
+            <numerusform>praleisti %n %1 pusės komponentai, kurių kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
+            <numerusform>praleista %n %1 pusės komponentų, kurių kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +381,14 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>Side B</source>
         <translation>B pusė</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Plokštės failo „%1“ nepavyko perskaityti.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Plokštės failą „%1“ pavyko perskaityti tik iš dalies; plokštė rodo tai, kas perskaityta.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ikke en vanlig fil, ingenting lest</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>kan ikke åpnes (%1), ingenting lest</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 byte er for stort for et kretskort (høyst %2), ingenting lest</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen er tom</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kan ikke leses (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>for stort: de %1 komponentene og %2 pinnene som er lest så langt, trenger allerede mer enn de %3 MiB et kretskort kan bruke; ingenting lest</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>kretskortet ville trenge omtrent %1 MiB, mer enn de %2 MiB et kretskort kan bruke; ingenting lest</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>ren tekst, ikke en kodet .brd-fil; ingenting lest</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>ingen seksjon (Format, Parts, Pins, Nails) funnet, ikke en .brd-fil; ingenting lest</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n linje med for få felt hoppet over (første: linje %1)</numerusform>
+            <numerusform>%n linjer med for få felt hoppet over (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n felt som ikke er et tall eller er utenfor området, lest som 0 (første: linje %1)</numerusform>
+            <numerusform>%n felt som ikke er tall eller er utenfor området, lest som 0 (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n pinne hoppet over fordi komponentnummeret ikke viser til en komponent lest før den (første: linje %1)</numerusform>
+            <numerusform>%n pinner hoppet over fordi komponentnummeret ikke viser til en komponent lest før dem (første: linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>kretskortets omriss har %n punkt, minst 3 trengs; det tegnes ikke noe omriss</numerusform>
+            <numerusform>kretskortets omriss har %n punkter, minst 3 trengs; det tegnes ikke noe omriss</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>ingen komponenter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponent uten pinner tegnes ikke (første: %1)</numerusform>
+            <numerusform>%n komponenter uten pinner tegnes ikke (første: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>%n komponent på side %1 med pinner utenfor kretskortets ramme utelatt (første: %2)</numerusform>
+            <numerusform>%n komponenter på side %1 med pinner utenfor kretskortets ramme utelatt (første: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>Side B</source>
         <translation>Side B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Kretskortfilen «%1» kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Kretskortfilen «%1» kunne bare leses delvis; kretskortet viser det som ble lest.</translation>
     </message>
 </context>
 <context>

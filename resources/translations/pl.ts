@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>to nie jest zwykły plik, niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>nie można otworzyć (%1), niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 B to za dużo jak na płytkę (najwyżej %2), niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nie można odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>za duży: wczytane dotąd elementy (%1) i piny (%2) wymagają już więcej niż %3 MiB dozwolonych dla płytki; niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>płytka wymagałaby około %1 MiB, więcej niż %2 MiB dozwolonych dla płytki; niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>zwykły tekst, a nie zakodowany plik .brd; niczego nie wczytano</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nie znaleziono żadnej sekcji (Format, Parts, Pins, Nails), to nie jest plik .brd; niczego nie wczytano</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>pominięto %n wiersz ze zbyt małą liczbą pól (pierwszy: wiersz %1)</numerusform>
+            <numerusform>pominięto %n wiersze ze zbyt małą liczbą pól (pierwszy: wiersz %1)</numerusform>
+            <numerusform>pominięto %n wierszy ze zbyt małą liczbą pól (pierwszy: wiersz %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n pole niebędące liczbą lub spoza zakresu odczytano jako 0 (pierwsze: wiersz %1)</numerusform>
+            <numerusform>%n pola niebędące liczbami lub spoza zakresu odczytano jako 0 (pierwsze: wiersz %1)</numerusform>
+            <numerusform>%n pól niebędących liczbami lub spoza zakresu odczytano jako 0 (pierwsze: wiersz %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>pominięto %n pin, którego numer elementu nie wskazuje żadnego wcześniej wczytanego elementu (pierwszy: wiersz %1)</numerusform>
+            <numerusform>pominięto %n piny, których numer elementu nie wskazuje żadnego wcześniej wczytanego elementu (pierwszy: wiersz %1)</numerusform>
+            <numerusform>pominięto %n pinów, których numer elementu nie wskazuje żadnego wcześniej wczytanego elementu (pierwszy: wiersz %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>obrys płytki ma %n punkt, potrzebne są co najmniej 3; obrys nie jest rysowany</numerusform>
+            <numerusform>obrys płytki ma %n punkty, potrzebne są co najmniej 3; obrys nie jest rysowany</numerusform>
+            <numerusform>obrys płytki ma %n punktów, potrzebne są co najmniej 3; obrys nie jest rysowany</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>brak elementów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n element bez pinów nie jest rysowany (pierwszy: %1)</numerusform>
+            <numerusform>%n elementy bez pinów nie są rysowane (pierwszy: %1)</numerusform>
+            <numerusform>%n elementów bez pinów nie jest rysowanych (pierwszy: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>pominięto %n element strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
+            <numerusform>pominięto %n elementy strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
+            <numerusform>pominięto %n elementów strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +381,14 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>Side B</source>
         <translation>Strona B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Nie można odczytać pliku płytki „%1”.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Plik płytki „%1” udało się odczytać tylko częściowo; płytka pokazuje to, co odczytano.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>não é um arquivo comum, nada foi lido</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>não pode ser aberto (%1), nada foi lido</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 bytes é grande demais para uma placa (no máximo %2), nada foi lido</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>grande demais: os %1 componentes e %2 pinos lidos até agora já precisam de mais que os %3 MiB que uma placa pode usar; nada foi lido</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>a placa precisaria de cerca de %1 MiB, mais que os %2 MiB que uma placa pode usar; nada foi lido</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>texto simples, não um arquivo .brd codificado; nada foi lido</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>nenhuma seção (Format, Parts, Pins, Nails) encontrada, não é um arquivo .brd; nada foi lido</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>%n linha ignorada por ter poucos campos (primeira: linha %1)</numerusform>
+            <numerusform>%n linhas ignoradas por terem poucos campos (primeira: linha %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n campo que não é número ou está fora do intervalo foi lido como 0 (primeiro: linha %1)</numerusform>
+            <numerusform>%n campos que não são números ou estão fora do intervalo foram lidos como 0 (primeiro: linha %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>%n pino ignorado porque seu número de componente não indica nenhum componente lido antes (primeiro: linha %1)</numerusform>
+            <numerusform>%n pinos ignorados porque seu número de componente não indica nenhum componente lido antes (primeiro: linha %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>o contorno da placa tem %n ponto, são necessários pelo menos 3; nenhum contorno é desenhado</numerusform>
+            <numerusform>o contorno da placa tem %n pontos, são necessários pelo menos 3; nenhum contorno é desenhado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>nenhum componente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n componente sem pinos não é desenhado (primeiro: %1)</numerusform>
+            <numerusform>%n componentes sem pinos não são desenhados (primeiro: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>%n componente do lado %1 com pinos fora do quadro da placa foi deixado de fora (primeiro: %2)</numerusform>
+            <numerusform>%n componentes do lado %1 com pinos fora do quadro da placa foram deixados de fora (primeiro: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +375,14 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>Side B</source>
         <translation>Lado B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Não foi possível ler o arquivo de placa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>O arquivo de placa &quot;%1&quot; só pôde ser lido em parte; a placa mostra o que foi lido.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>не обычный файл, ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>не удаётся открыть (%1), ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 Б — слишком много для платы (не более %2), ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не удаётся прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>слишком большой: уже прочитанные компоненты (%1) и выводы (%2) требуют больше %3 МиБ, допустимых для платы; ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>плате потребовалось бы около %1 МиБ, больше допустимых для платы %2 МиБ; ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>обычный текст, а не закодированный файл .brd; ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>не найдено ни одного раздела (Format, Parts, Pins, Nails), это не файл .brd; ничего не прочитано</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>пропущена %n строка со слишком малым числом полей (первая: строка %1)</numerusform>
+            <numerusform>пропущены %n строки со слишком малым числом полей (первая: строка %1)</numerusform>
+            <numerusform>пропущено %n строк со слишком малым числом полей (первая: строка %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n поле, не являющееся числом или вне диапазона, прочитано как 0 (первое: строка %1)</numerusform>
+            <numerusform>%n поля, не являющиеся числами или вне диапазона, прочитаны как 0 (первое: строка %1)</numerusform>
+            <numerusform>%n полей, не являющихся числами или вне диапазона, прочитано как 0 (первое: строка %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>пропущен %n вывод, номер компонента которого не указывает ни на один ранее прочитанный компонент (первый: строка %1)</numerusform>
+            <numerusform>пропущены %n вывода, номер компонента которых не указывает ни на один ранее прочитанный компонент (первый: строка %1)</numerusform>
+            <numerusform>пропущено %n выводов, номер компонента которых не указывает ни на один ранее прочитанный компонент (первый: строка %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>контур платы содержит %n точку, нужно не меньше 3; контур не рисуется</numerusform>
+            <numerusform>контур платы содержит %n точки, нужно не меньше 3; контур не рисуется</numerusform>
+            <numerusform>контур платы содержит %n точек, нужно не меньше 3; контур не рисуется</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>нет компонентов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n компонент без выводов не отображается (первый: %1)</numerusform>
+            <numerusform>%n компонента без выводов не отображаются (первый: %1)</numerusform>
+            <numerusform>%n компонентов без выводов не отображаются (первый: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>пропущен %n компонент стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
+            <numerusform>пропущены %n компонента стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
+            <numerusform>пропущено %n компонентов стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +381,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Side B</source>
         <translation>Сторона B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Не удалось прочитать файл платы «%1».</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Файл платы «%1» удалось прочитать лишь частично; на плате показано то, что прочитано.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>BRDFileParser</name>
+    <message>
+        <source>not a regular file, nothing read</source>
+        <translation>ni običajna datoteka, nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1), nothing read</source>
+        <translation>ni mogoče odpreti (%1), nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>%1 bytes is too large for a board (at most %2), nothing read</source>
+        <translation>%1 B je preveč za tiskanino (največ %2), nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>datoteka je prazna</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ni mogoče prebrati (%1)</translation>
+    </message>
+    <message>
+        <source>too large: %1 parts and %2 pins read so far already need more than the %3 MiB a board may use; nothing read</source>
+        <translation>prevelika: doslej prebrane komponente (%1) in priključki (%2) že zahtevajo več kot %3 MiB, kolikor jih sme porabiti tiskanina; nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>the board would need about %1 MiB, more than the %2 MiB a board may use; nothing read</source>
+        <translation>tiskanina bi potrebovala približno %1 MiB, več kot %2 MiB, kolikor jih sme porabiti tiskanina; nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>plain text, not an encoded .brd file; nothing read</source>
+        <translation>navadno besedilo, ne kodirana datoteka .brd; nič ni bilo prebrano</translation>
+    </message>
+    <message>
+        <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
+        <translation>najden ni noben razdelek (Format, Parts, Pins, Nails), ni datoteka .brd; nič ni bilo prebrano</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) with too few fields (first: line %1)</source>
+        <translation>
+            <numerusform>izpuščena %n vrstica s premalo polji (prva: vrstica %1)</numerusform>
+            <numerusform>izpuščeni %n vrstici s premalo polji (prva: vrstica %1)</numerusform>
+            <numerusform>izpuščene %n vrstice s premalo polji (prva: vrstica %1)</numerusform>
+            <numerusform>izpuščenih %n vrstic s premalo polji (prva: vrstica %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n field(s) that are no number or out of range as 0 (first: line %1)</source>
+        <translation>
+            <numerusform>%n polje, ki ni število ali je zunaj obsega, prebrano kot 0 (prvo: vrstica %1)</numerusform>
+            <numerusform>%n polji, ki nista števili ali sta zunaj obsega, prebrani kot 0 (prvo: vrstica %1)</numerusform>
+            <numerusform>%n polja, ki niso števila ali so zunaj obsega, prebrana kot 0 (prvo: vrstica %1)</numerusform>
+            <numerusform>%n polj, ki niso števila ali so zunaj obsega, prebranih kot 0 (prvo: vrstica %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n pin(s) whose part number names no part read before them (first: line %1)</source>
+        <translation>
+            <numerusform>izpuščen %n priključek, katerega številka komponente ne označuje nobene prej prebrane komponente (prvi: vrstica %1)</numerusform>
+            <numerusform>izpuščena %n priključka, katerih številka komponente ne označuje nobene prej prebrane komponente (prvi: vrstica %1)</numerusform>
+            <numerusform>izpuščeni %n priključki, katerih številka komponente ne označuje nobene prej prebrane komponente (prvi: vrstica %1)</numerusform>
+            <numerusform>izpuščenih %n priključkov, katerih številka komponente ne označuje nobene prej prebrane komponente (prvi: vrstica %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the board outline has %n point(s), at least 3 are needed; no outline is drawn</source>
+        <translation>
+            <numerusform>obris tiskanine ima %n točko, potrebne so vsaj 3; obris ni narisan</numerusform>
+            <numerusform>obris tiskanine ima %n točki, potrebne so vsaj 3; obris ni narisan</numerusform>
+            <numerusform>obris tiskanine ima %n točke, potrebne so vsaj 3; obris ni narisan</numerusform>
+            <numerusform>obris tiskanine ima %n točk, potrebne so vsaj 3; obris ni narisan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no parts</source>
+        <translation>ni komponent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) without pins are not drawn (first: %1)</source>
+        <translation>
+            <numerusform>%n komponenta brez priključkov ni narisana (prva: %1)</numerusform>
+            <numerusform>%n komponenti brez priključkov nista narisani (prva: %1)</numerusform>
+            <numerusform>%n komponente brez priključkov niso narisane (prva: %1)</numerusform>
+            <numerusform>%n komponent brez priključkov ni narisanih (prva: %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <translation>
+            <numerusform>izpuščena %n komponenta strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
+            <numerusform>izpuščeni %n komponenti strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
+            <numerusform>izpuščene %n komponente strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
+            <numerusform>izpuščenih %n komponent strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
@@ -290,6 +387,14 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>Side B</source>
         <translation>Stran B</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could not be read.</source>
+        <translation>Datoteke tiskanine »%1« ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <translation>Datoteko tiskanine »%1« je bilo mogoče prebrati le delno; tiskanina prikazuje, kar je bilo prebrano.</translation>
     </message>
 </context>
 <context>
