@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 byte er for stort til et printkort (højst %2), intet læst</translation>
+        <translation>%1 byte er for meget til et printkort (højst %2), intet læst</translation>
     </message>
     <message>
         <source>the file is empty</source>

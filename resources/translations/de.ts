@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 Byte sind zu groß für eine Platine (höchstens %2), nichts gelesen</translation>
+        <translation>%1 Byte sind zu viel für eine Platine (höchstens %2), nichts gelesen</translation>
     </message>
     <message>
         <source>the file is empty</source>

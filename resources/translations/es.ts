@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 bytes es demasiado grande para una placa (máximo %2), no se leyó nada</translation>
+        <translation>%1 bytes es demasiado para una placa (máximo %2), no se leyó nada</translation>
     </message>
     <message>
         <source>the file is empty</source>

@@ -5,7 +5,7 @@
     <name>BRDFileParser</name>
     <message>
         <source>not a regular file, nothing read</source>
-        <translation>ei tavallinen tiedosto, mitään ei luettu</translation>
+        <translation>ei ole tavallinen tiedosto, mitään ei luettu</translation>
     </message>
     <message>
         <source>cannot be opened (%1), nothing read</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 tavua on liian suuri piirilevylle (enintään %2), mitään ei luettu</translation>
+        <translation>%1 tavua on liikaa piirilevylle (enintään %2), mitään ei luettu</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>plain text, not an encoded .brd file; nothing read</source>
-        <translation>pelkkää tekstiä, ei koodattu .brd-tiedosto; mitään ei luettu</translation>
+        <translation>pelkkää tekstiä eikä koodattu .brd-tiedosto; mitään ei luettu</translation>
     </message>
     <message>
         <source>no section (Format, Parts, Pins, Nails) found, not a .brd file; nothing read</source>
-        <translation>yhtään osiota (Format, Parts, Pins, Nails) ei löytynyt, ei .brd-tiedosto; mitään ei luettu</translation>
+        <translation>yhtään osiota (Format, Parts, Pins, Nails) ei löytynyt, ei ole .brd-tiedosto; mitään ei luettu</translation>
     </message>
     <message numerus="yes">
         <source>skipped %n line(s) with too few fields (first: line %1)</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 bájt túl nagy egy alaplaphoz (legfeljebb %2), semmi sem lett beolvasva</translation>
+        <translation>%1 bájt túl sok egy alaplaphoz (legfeljebb %2), semmi sem lett beolvasva</translation>
     </message>
     <message>
         <source>the file is empty</source>

@@ -5,7 +5,7 @@
     <name>BRDFileParser</name>
     <message>
         <source>not a regular file, nothing read</source>
-        <translation>ne įprastas failas, nieko neperskaityta</translation>
+        <translation>tai ne įprastas failas, nieko neperskaityta</translation>
     </message>
     <message>
         <source>cannot be opened (%1), nothing read</source>

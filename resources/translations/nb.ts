@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 byte er for stort for et kretskort (høyst %2), ingenting lest</translation>
+        <translation>%1 byte er for mye for et kretskort (høyst %2), ingenting lest</translation>
     </message>
     <message>
         <source>the file is empty</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 bytes is too large for a board (at most %2), nothing read</source>
-        <translation>%1 bytes é grande demais para uma placa (no máximo %2), nada foi lido</translation>
+        <translation>%1 bytes é demais para uma placa (no máximo %2), nada foi lido</translation>
     </message>
     <message>
         <source>the file is empty</source>
