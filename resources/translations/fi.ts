@@ -87,6 +87,31 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>There is no SmartBox set to add this measurement to. Create a set, or show a stored set and edit it.</source>
+        <translation>Ei ole SmartBox-mittaussarjaa, johon tämän mittauksen voisi lisätä. Luo mittaussarja tai näytä tallennettu mittaussarja ja muokkaa sitä.</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read.
+%1</source>
+        <translation>SmartBox-mittaussarjaa ei voitu lukea.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>

@@ -81,6 +81,31 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>There is no SmartBox set to add this measurement to. Create a set, or show a stored set and edit it.</source>
+        <translation>Nincs SmartBox-készlet, amelyhez ezt a mérést hozzá lehetne adni. Hozzon létre egy készletet, vagy jelenítsen meg egy mentett készletet, és szerkessze.</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read.
+%1</source>
+        <translation>A SmartBox-készlet nem olvasható.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>

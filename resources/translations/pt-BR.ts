@@ -87,6 +87,31 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>There is no SmartBox set to add this measurement to. Create a set, or show a stored set and edit it.</source>
+        <translation>Não há nenhum conjunto SmartBox ao qual adicionar esta medição. Crie um conjunto ou mostre um conjunto salvo e edite-o.</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read.
+%1</source>
+        <translation>Não foi possível ler o conjunto SmartBox.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>

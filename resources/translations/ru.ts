@@ -93,6 +93,31 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>There is no SmartBox set to add this measurement to. Create a set, or show a stored set and edit it.</source>
+        <translation>Нет набора SmartBox, в который можно добавить это измерение. Создайте набор или покажите сохранённый набор и измените его.</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read.
+%1</source>
+        <translation>Не удалось прочитать набор SmartBox.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>

@@ -99,6 +99,31 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>There is no SmartBox set to add this measurement to. Create a set, or show a stored set and edit it.</source>
+        <translation>Ni nabora SmartBox, v katerega bi dodali to meritev. Ustvarite nabor ali prikažite shranjen nabor in ga uredite.</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read.
+%1</source>
+        <translation>Nabora SmartBox ni bilo mogoče prebrati.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ComponentItemModel</name>
     <message>
         <source>Net name</source>
