@@ -433,6 +433,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>لم يُقرأ من ملف اللوحة «%1» إلا جزء؛ تعرض اللوحة ما قُرئ.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>قياسات SmartBox في المجموعة التي يجري إنشاؤها أو تحريرها غير محفوظة. هل تبدأ مجموعة جديدة وتتركها دون حفظ؟</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>تعذّرت قراءة مجموعة SmartBox، لذا لم يُحفظ شيء.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>لم تعد مجموعة SmartBox التي يجري تحريرها محفوظة؛ لم يُحفظ شيء.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

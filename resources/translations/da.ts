@@ -409,6 +409,24 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Printkortfilen &quot;%1&quot; kunne kun læses delvist; printkortet viser det, der blev læst.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>SmartBox-målingerne i det målesæt, der oprettes eller redigeres, er ikke gemt. Vil du starte et nyt målesæt og lade dem være ugemte?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>SmartBox-målesættet kunne ikke læses, så intet blev gemt.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Det SmartBox-målesæt, der redigeres, er ikke længere gemt; intet blev gemt.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -409,6 +409,24 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Die Platinendatei „%1“ konnte nur teilweise gelesen werden; die Platine zeigt, was gelesen wurde.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Die SmartBox-Messungen des Messsatzes, der gerade angelegt oder bearbeitet wird, sind nicht gespeichert. Einen neuen Messsatz beginnen und sie ungespeichert lassen?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Der SmartBox-Messsatz konnte nicht gelesen werden, daher wurde nichts gespeichert.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Der SmartBox-Messsatz, der gerade bearbeitet wird, ist nicht mehr gespeichert; nichts wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

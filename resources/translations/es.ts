@@ -409,6 +409,24 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>El archivo de placa «%1» solo se pudo leer en parte; la placa muestra lo que se leyó.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Las mediciones SmartBox del conjunto que se está creando o editando no están guardadas. ¿Empezar un conjunto nuevo y dejarlas sin guardar?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>No se pudo leer el conjunto SmartBox, así que no se guardó nada.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>El conjunto SmartBox que se está editando ya no está guardado; no se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

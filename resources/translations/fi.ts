@@ -409,6 +409,24 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Piirilevytiedosto ”%1” voitiin lukea vain osittain; piirilevy näyttää sen, mitä luettiin.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Luotavan tai muokattavan mittaussarjan SmartBox-mittauksia ei ole tallennettu. Aloitetaanko uusi mittaussarja ja jätetään ne tallentamatta?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>SmartBox-mittaussarjaa ei voitu lukea, joten mitään ei tallennettu.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Muokattavaa SmartBox-mittaussarjaa ei ole enää tallennettuna; mitään ei tallennettu.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -409,6 +409,24 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Le fichier de carte « %1 » n’a pu être lu qu’en partie ; la carte montre ce qui a été lu.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Les mesures SmartBox du jeu en cours de création ou de modification ne sont pas enregistrées. Commencer un nouveau jeu de mesures sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Impossible de lire le jeu SmartBox ; rien n’a donc été enregistré.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Le jeu SmartBox en cours de modification n’est plus enregistré ; rien n’a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -415,6 +415,24 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Datoteka pločice „%1” mogla se pročitati samo djelomično; pločica prikazuje ono što je pročitano.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>SmartBox mjerenja skupa koji se stvara ili uređuje nisu spremljena. Započeti novi skup i ostaviti ih nespremljenima?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>SmartBox skup nije se mogao pročitati pa ništa nije spremljeno.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>SmartBox skup koji se uređuje više nije spremljen; ništa nije spremljeno.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

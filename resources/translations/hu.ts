@@ -403,6 +403,24 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Az alaplapfájl csak részben olvasható: „%1”. Az alaplap a beolvasott részt mutatja.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>A létrehozás vagy szerkesztés alatt álló készlet SmartBox-mérései nincsenek mentve. Új készletet kezd, és mentetlenül hagyja őket?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>A SmartBox-készlet nem olvasható, ezért semmi sem lett mentve.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>A szerkesztett SmartBox-készlet már nincs tárolva; semmi sem lett mentve.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -409,6 +409,24 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Il file della scheda &quot;%1&quot; è stato letto solo in parte; la scheda mostra ciò che è stato letto.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Le misure SmartBox del set in creazione o in modifica non sono salvate. Iniziare un nuovo set e lasciarle non salvate?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Impossibile leggere il set SmartBox, quindi non è stato salvato nulla.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Il set SmartBox in modifica non è più salvato; non è stato salvato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

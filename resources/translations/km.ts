@@ -409,6 +409,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>ឯកសារបន្ទះសៀគ្វី &quot;%1&quot; អាចអានបានតែមួយផ្នែកប៉ុណ្ណោះ បន្ទះសៀគ្វីបង្ហាញអ្វីដែលបានអាន។</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>រង្វាស់ SmartBox នៃសំណុំដែលកំពុងបង្កើត ឬកែសម្រួល មិនទាន់បានរក្សាទុកទេ។ ចាប់ផ្តើមសំណុំថ្មី ហើយទុកវាដោយមិនរក្សាទុកឬ?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>មិនអាចអានសំណុំ SmartBox បានទេ ដូច្នេះមិនបានរក្សាទុកអ្វីទាំងអស់។
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>សំណុំ SmartBox ដែលកំពុងកែសម្រួល លែងមានក្នុងការរក្សាទុកទៀតហើយ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -415,6 +415,24 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Plokštės failą „%1“ pavyko perskaityti tik iš dalies; plokštė rodo tai, kas perskaityta.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Kuriamo ar redaguojamo rinkinio SmartBox matavimai neišsaugoti. Pradėti naują rinkinį ir palikti juos neišsaugotus?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>SmartBox rinkinio nepavyko perskaityti, todėl nieko neišsaugota.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Redaguojamas SmartBox rinkinys nebesaugomas; nieko neišsaugota.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -409,6 +409,24 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Kretskortfilen «%1» kunne bare leses delvis; kretskortet viser det som ble lest.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>SmartBox-målingene i målesettet som opprettes eller redigeres, er ikke lagret. Vil du starte et nytt målesett og la dem være ulagret?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>SmartBox-målesettet kunne ikke leses, så ingenting ble lagret.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>SmartBox-målesettet som redigeres, er ikke lenger lagret; ingenting ble lagret.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -415,6 +415,24 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Plik płytki „%1” udało się odczytać tylko częściowo; płytka pokazuje to, co odczytano.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Pomiary SmartBox zestawu, który jest tworzony lub edytowany, nie są zapisane. Rozpocząć nowy zestaw i pozostawić je niezapisane?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Nie można odczytać zestawu SmartBox, więc niczego nie zapisano.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Edytowany zestaw SmartBox nie jest już zapisany; niczego nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -409,6 +409,24 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>O arquivo de placa &quot;%1&quot; só pôde ser lido em parte; a placa mostra o que foi lido.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>As medições SmartBox do conjunto que está sendo criado ou editado não foram salvas. Começar um novo conjunto e deixá-las sem salvar?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Não foi possível ler o conjunto SmartBox, por isso nada foi salvo.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>O conjunto SmartBox em edição não está mais salvo; nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

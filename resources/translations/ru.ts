@@ -415,6 +415,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Файл платы «%1» удалось прочитать лишь частично; на плате показано то, что прочитано.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Измерения SmartBox в создаваемом или изменяемом наборе не сохранены. Начать новый набор, не сохраняя их?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Не удалось прочитать набор SmartBox, поэтому ничего не сохранено.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Изменяемый набор SmartBox больше не хранится; ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -421,6 +421,24 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
         <translation>Datoteko tiskanine »%1« je bilo mogoče prebrati le delno; tiskanina prikazuje, kar je bilo prebrano.</translation>
     </message>
+    <message>
+        <source>SmartBox</source>
+        <translation>SmartBox</translation>
+    </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Start a new set and leave them unsaved?</source>
+        <translation>Meritve SmartBox nabora, ki ga ustvarjate ali urejate, niso shranjene. Ali želite začeti nov nabor in jih pustiti neshranjene?</translation>
+    </message>
+    <message>
+        <source>The SmartBox set could not be read, so nothing was saved.
+%1</source>
+        <translation>Nabora SmartBox ni bilo mogoče prebrati, zato ni bilo nič shranjeno.
+%1</translation>
+    </message>
+    <message>
+        <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
+        <translation>Nabor SmartBox, ki ga urejate, ni več shranjen; nič ni bilo shranjeno.</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
