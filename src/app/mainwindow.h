@@ -100,6 +100,8 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Asks before SmartBox measurements not yet saved would be lost.
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -131,7 +133,7 @@ private:
     bool saveEditedSmartBox();
     void finishSmartBoxSave();
     void smartBoxImportExport(int type);
-    bool confirmDiscardingSmartBox();
+    bool confirmDiscardingSmartBox(const QString& question);
 
     PdfWindow* m_pdfWindow = nullptr;
     BoardView* m_boardView = nullptr;

@@ -11,6 +11,7 @@
 #include "smartbox/smbimportdialog.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,8 +74,8 @@ void MainWindow::smartBoxImportExport(int type)
     dialog.exec();
 }
 
-// Measurements not yet stored would go with the markers: the user decides.
-bool MainWindow::confirmDiscardingSmartBox()
+// Measurements not yet stored would be lost: the user decides.
+bool MainWindow::confirmDiscardingSmartBox(const QString& question)
 {
     bool unsaved = false;
     if (mode() == Norvane::App::SmartBoxCreate) {
@@ -87,16 +88,24 @@ bool MainWindow::confirmDiscardingSmartBox()
     }
     if (!unsaved)
         return true;
-    return QMessageBox::question(this, tr("SmartBox"),
-                                 tr("The SmartBox measurements of the set being created or edited are not "
-                                    "saved. Start a new set and leave them unsaved?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(this, tr("SmartBox"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
+                                      "saved. Quit and leave them unsaved?"))) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::smartBoxCreate()
 {
-    if (!confirmDiscardingSmartBox())
+    if (!confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
+                                      "saved. Start a new set and leave them unsaved?")))
         return;
     SmbCreateDialog dialog(m_currentBoardId, this);
     if (dialog.exec() != QDialog::Accepted)

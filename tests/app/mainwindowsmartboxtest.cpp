@@ -518,6 +518,27 @@ private slots:
         QVERIFY(view()->getSmartBoxNew()->entries.isEmpty());
     }
 
+    void quitAsksAboutUnsavedMeasurements()
+    {
+        ModalDriver driver;
+        load();
+        // Nothing measured yet: closes without asking.
+        driver.then(createDialog(QStringLiteral("Quit"), QStringLiteral("Empty")));
+        choose(m_window->smartBoxCreateAction());
+        QVERIFY(m_window->close());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        measure(driver);
+        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"), QMessageBox::No));
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
+        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"), QMessageBox::Yes));
+        QVERIFY(m_window->close());
+        NORVANE_VERIFY_ANSWERED(driver);
+    }
+
     void importAndExportRunTheDialog()
     {
         storeSet({1000011});
