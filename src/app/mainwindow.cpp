@@ -121,7 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_tabWidget->setTabEnabled(i, true);
     createMenuBar();
     if (!settings->openBoardButton())
-        m_tabWidget->removeTab(kOpenBoardTab);
+        delete m_tabWidget->removeTab(kOpenBoardTab);
 
     connect(settings, &Util::Settings::onOpenBoardButtonChanged, this, &MainWindow::openBoardButtonChanged);
     connect(m_tabWidget, &FancyTabWidget::currentChanged, this, &MainWindow::tabChanged);
@@ -454,7 +454,7 @@ void MainWindow::openBoardButtonChanged(bool value)
     if (value && !present)
         addOpenBoardTab();
     else if (!value && present)
-        m_tabWidget->removeTab(kOpenBoardTab);
+        delete m_tabWidget->removeTab(kOpenBoardTab);
 }
 
 // --- after a load --------------------------------------------------------------

@@ -133,11 +133,18 @@ void FancyTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, cons
     m_tabBar->insertTab(index, icon, label);
 }
 
-void FancyTabWidget::removeTab(int index)
+QWidget* FancyTabWidget::removeTab(int index)
 {
-    if (QWidget* page = m_pages->widget(index))
+    QWidget* page = m_pages->widget(index);
+    if (page)
         m_pages->removeWidget(page);
     m_tabBar->removeTab(index);
+    return page;
+}
+
+QWidget* FancyTabWidget::page(int index) const
+{
+    return m_pages->widget(index);
 }
 
 void FancyTabWidget::setTabEnabled(int index, bool enabled)

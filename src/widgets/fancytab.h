@@ -48,7 +48,9 @@ public:
 
     // Tabs are created disabled; the caller enables them.
     void insertTab(int index, QWidget* page, const QIcon& icon, const QString& label, bool hasMenu = false);
-    void removeTab(int index);
+    // Hands the page back to the caller, who owns it from then on; null for
+    // an index without a page.
+    [[nodiscard]] QWidget* removeTab(int index);
     void setTabEnabled(int index, bool enabled);
     void setTabText(int index, const QString& text);
 
@@ -63,6 +65,7 @@ public:
     QWidget* panel() const { return m_panel; }
     QWidget* toolBarArea() const { return m_toolBarArea; }
     int currentPage() const;
+    QWidget* page(int index) const;
 
     // Closes the panel and leaves no tab selected.
     void fastCloseCurrentTab();

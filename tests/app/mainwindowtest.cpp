@@ -3,9 +3,11 @@
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
 #include "brdwriter.h"
+#include "core/util.h"
 #include "smartbox/smbdatabase.h"
 #include "testapp.h"
 #include "widgets/fancytab.h"
+#include "widgets/fancytabbar.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -151,6 +153,34 @@ private slots:
         emit bar->showSmartboxValues(stored.storedIds.front());
         QCOMPARE(m_window->boardView()->currentSmartBoxId(), stored.storedIds.front());
         QVERIFY(bar->smxValuesAction()->isEnabled());
+    }
+
+    // The "Open BRD" tab comes and goes with its setting; each page it
+    // leaves behind is freed, not kept hidden in the panel until exit.
+    void removedOpenBrdPagesAreFreed()
+    {
+        Util::AppSettings()->setOpenBoardButton(true);
+        MainWindow window(nullptr);
+        FancyTabWidget* frame = window.tabWidget();
+        const auto pagesInPanel = [frame] {
+            return frame->panel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+        };
+        for (int round = 0; round < 2; ++round) {
+            QPointer<QWidget> page = frame->page(1);
+            QVERIFY(page);
+            Util::AppSettings()->setOpenBoardButton(false);
+            QVERIFY(!page);
+            QCOMPARE(pagesInPanel(), 3);
+            Util::AppSettings()->setOpenBoardButton(true);
+            QCOMPARE(pagesInPanel(), 4);
+        }
+        // Started with the tab off: the page made for it goes at once.
+        Util::AppSettings()->setOpenBoardButton(false);
+        MainWindow without(nullptr);
+        QCOMPARE(without.tabWidget()->tabBar()->count(), 3);
+        QCOMPARE(without.tabWidget()->panel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 3);
+        Util::AppSettings()->setOpenBoardButton(true);
     }
 
     void showEmitsWindowWasShown()

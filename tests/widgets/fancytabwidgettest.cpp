@@ -184,8 +184,11 @@ private slots:
         makeFrame();
         QWidget* page = m_pages.at(1);
         QPointer<QWidget> guard(page);
-        m_frame->removeTab(1);
+        QCOMPARE(m_frame->page(1), page);
+        QCOMPARE(m_frame->removeTab(1), page);
         QVERIFY(guard);
+        QCOMPARE(m_frame->page(1), m_pages.at(2));
+        QCOMPARE(m_frame->removeTab(7), nullptr);
         QCOMPARE(m_frame->tabBar()->count(), 3);
         QCOMPARE(m_frame->tabBar()->tabText(1), QStringLiteral("Tab 2"));
         m_frame->setTabText(1, QStringLiteral("Phones"));
