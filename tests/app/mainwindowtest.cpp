@@ -155,6 +155,27 @@ private slots:
         QVERIFY(bar->smxValuesAction()->isEnabled());
     }
 
+    // The search lists the loaded board only: an entry of the board before
+    // would lead to an item that was deleted with it.
+    void searchListsOnlyTheLoadedBoard()
+    {
+        QTemporaryDir dir;
+        const QByteArray frame = "Format:\n0 0\n1000 0\n1000 1000\nParts:\n";
+        const QString first = dir.filePath(QStringLiteral("first.brd"));
+        const QString second = dir.filePath(QStringLiteral("second.brd"));
+        QVERIFY(BrdWriter::writeFile(first, frame + "OLDPART 5 0\nPins:\n10 10 1 1 OLDNET\n"));
+        QVERIFY(BrdWriter::writeFile(second, frame + "NEWPART 5 0\nPins:\n10 10 1 1 NEWNET\n"));
+        ComponentItemModel* model = m_window->toolBar()->searchModel();
+        m_window->boardView()->LoadFileBRD(first);
+        QVERIFY(model->getItem(QStringLiteral("OLDPART")));
+        m_window->boardView()->LoadFileBRD(second);
+        QVERIFY(!model->getItem(QStringLiteral("OLDPART")));
+        QVERIFY(!model->getItem(QStringLiteral("OLDNET")));
+        QVERIFY(model->getItem(QStringLiteral("NEWPART")));
+        QVERIFY(model->getItem(QStringLiteral("NEWNET")));
+        QCOMPARE(model->rowCount(), m_window->boardView()->getComponentItemModelList(SideBoth).size());
+    }
+
     // The "Open BRD" tab comes and goes with its setting; each page it
     // leaves behind is freed, not kept hidden in the panel until exit.
     void removedOpenBrdPagesAreFreed()

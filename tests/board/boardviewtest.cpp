@@ -633,6 +633,59 @@ private slots:
                  qPrintable(QStringLiteral("at %1,%2").arg(shown.x()).arg(shown.y())));
     }
 
+    // The ground and no-contact switches of the settings mark and unmark
+    // their pads on the board at once, wherever they are switched.
+    void markingSettingsReachTheBoard_data()
+    {
+        QTest::addColumn<int>("attr");
+        QTest::newRow("ground") << int(BoardItem::Ground);
+        QTest::newRow("not connected") << int(BoardItem::NotConnected);
+    }
+
+    void markingSettingsReachTheBoard()
+    {
+        QFETCH(int, attr);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 1, "GND", BoardItem::Ground));
+        e.append(pad(11, "BottomLayer", 60, 20, 2, "NC_1", BoardItem::NotConnected));
+        e.append(pad(12, "TopLayer", 100, 20, 7, "I2C0_SCL"));
+        loadAs(*m_view, 2, e);
+        Util::Settings* settings = Util::AppSettings();
+        const auto set = [&](bool on) {
+            if (attr == BoardItem::Ground)
+                settings->setShowGround(on);
+            else
+                settings->setShowNoContact(on);
+        };
+        BoardGraphicsItem* marked = itemWithId(*m_view, attr == BoardItem::Ground ? 1000010 : 2000011);
+        BoardGraphicsItem* other = itemWithId(*m_view, attr == BoardItem::Ground ? 2000011 : 1000010);
+        BoardGraphicsItem* plain = itemWithId(*m_view, 1000012);
+        other->setIsHighlighted(false);
+        for (const bool on : {false, true, false, true}) {
+            set(on);
+            QCOMPARE(marked->isHighlighted(), on);
+            QVERIFY(!other->isHighlighted());
+            QVERIFY(!plain->isHighlighted());
+        }
+    }
+
+    // Showing one side alone hands it the keyboard focus, so zoom and
+    // rotation act on the side the user now sees.
+    void shownSideTakesTheFocus()
+    {
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_view->drawing(SideA)->setFocus();
+        QTRY_VERIFY(m_view->drawing(SideA)->hasFocus());
+        m_view->showBoardSide(SideB);
+        QTRY_VERIFY(m_view->drawing(SideB)->hasFocus());
+        QCOMPARE(m_view->focusedDrawing(), m_view->drawing(SideB));
+        m_view->toggleSide();
+        QTRY_VERIFY(m_view->drawing(SideA)->hasFocus());
+        QCOMPARE(m_view->focusedDrawing(), m_view->drawing(SideA));
+        m_view->showBothSides();
+    }
+
     void recolourSkipsOutlines()
     {
         QJsonArray e{outline(0, 0, 400, 300)};

@@ -6,6 +6,7 @@
 
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
+#include "app/pdfwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
@@ -159,6 +160,70 @@ private slots:
         QCOMPARE(valueMarkers(*m_window->boardView(), false), 0);
         QVERIFY(!m_window->toolBar()->diodeValuesAction()->isEnabled());
         QCOMPARE(int(m_window->currentBoardId()), -1);
+    }
+
+    // A phone click closes the flyout panel and leaves the schematic
+    // button unchecked and disabled until its board has loaded.
+    void phoneClickClosesThePanelAndTheSchematic()
+    {
+        QVERIFY(pick(QStringLiteral("IPhone 4 [820-2548-B]")));
+        MainToolBar* bar = m_window->toolBar();
+        QPushButton* schematic = bar->schematicButton();
+        QVERIFY(schematic->isEnabled());
+        {
+            // Checked without asking for a PDF, which would open a file dialog.
+            const QSignalBlocker quiet(schematic);
+            schematic->setChecked(true);
+        }
+        FancyTabWidget* frame = m_window->tabWidget();
+        FancyTabBar* tabs = frame->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+        QTRY_VERIFY(frame->panel()->isVisible());
+        QCOMPARE(tabs->currentIndex(), 2);
+
+        bool enabledWhileLoading = true;
+        bool checkedWhileLoading = true;
+        bool panelWhileLoading = true;
+        connect(m_window->boardView(), &BoardView::boardLoadRequested, this, [&] {
+            enabledWhileLoading = schematic->isEnabled();
+            checkedWhileLoading = schematic->isChecked();
+            panelWhileLoading = frame->panel()->isVisible();
+        });
+        QVERIFY(pick(QStringLiteral("IPhone 5 [820-3141-B]")));
+        QVERIFY(!enabledWhileLoading);
+        QVERIFY(!checkedWhileLoading);
+        QVERIFY(!panelWhileLoading);
+        QVERIFY(!frame->panel()->isVisible());
+        QCOMPARE(tabs->currentIndex(), -1);
+        QVERIFY(!schematic->isChecked());
+        QVERIFY(schematic->isEnabled()); // its board is loaded
+        QVERIFY(m_window->pdfWindow()->isHidden());
+    }
+
+    // Ground and unconnected pads marked in the settings stay marked on
+    // every board loaded afterwards.
+    void markedPadsStayMarkedOnTheNextBoard()
+    {
+        Util::Settings* settings = Util::AppSettings();
+        const bool ground = settings->showGround();
+        const bool noContact = settings->showNoContact();
+        settings->setShowGround(true);
+        settings->setShowNoContact(true);
+        for (const char* title : {"IPhone 4 [820-2548-B]", "IPhone 5 [820-3141-B]"}) {
+            QVERIFY(pick(QLatin1String(title)));
+            int marked[3] = {};
+            for (BoardGraphicsItem* item : m_window->boardView()->graphicsItems) {
+                const int attr = item->boardItem()->attr;
+                if (attr == BoardItem::Ground || attr == BoardItem::NotConnected) {
+                    QVERIFY2(item->isHighlighted(), qPrintable(item->boardItem()->name));
+                    ++marked[attr];
+                }
+            }
+            QVERIFY(marked[BoardItem::Ground] > 0);
+            QVERIFY(marked[BoardItem::NotConnected] > 0);
+        }
+        settings->setShowGround(ground);
+        settings->setShowNoContact(noContact);
     }
 
     void brdFromTheOpenBrdTab()
