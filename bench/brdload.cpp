@@ -22,6 +22,7 @@
 
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
+#include "core/brdfileparser.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -152,7 +153,9 @@ int main(int argc, char* argv[])
     };
     const int sizes[] = {10000, 30000, 100000};
     std::printf("goal: time and peak memory per pin at 100k within 1.5 times those at 10k "
-                "(linear); every load bounded\n");
+                "(linear); every load bounded; the reader's estimate (est) at or above what "
+                "each further pin costs, so its budget refuses a board before memory runs "
+                "out\n");
     const auto pathOf = [&dir](const Kind& kind, int pins) {
         return dir.filePath(QStringLiteral("%1-%2.brd").arg(QLatin1String(kind.name)).arg(pins));
     };
@@ -167,6 +170,7 @@ int main(int argc, char* argv[])
     for (const Kind& kind : kinds) {
         double firstUs = 0;
         double firstBytes = 0;
+        double firstPeakMiB = 0;
         for (int pins : sizes) {
             const QString path = pathOf(kind, pins);
             const double fileMB = fileSizes.value(path) / 1e6;
@@ -178,16 +182,31 @@ int main(int argc, char* argv[])
             }
             const double usPerPin = r.drawnMs * 1000.0 / pins;
             const double bytesPerPin = (r.peakMiB - r.startMiB) * 1048576.0 / pins;
+            // What the reader's memory budget reckons this board will take.
+            BRDFileParser parser;
+            parser.loadFromFile(path);
+            const double estimatePerPin = double(parser.estimatedMemory()) / pins;
             if (pins == sizes[0]) {
                 firstUs = usPerPin;
                 firstBytes = bytesPerPin;
             }
             std::printf("%-16s %6d pins (%5.1f MB file, %7d records): load %7.0f ms, drawn %7.0f "
                         "ms = %6.1f us/pin (x%.2f); peak %7.1f MiB, %6.0f B/pin above start "
-                        "(x%.2f)\n",
+                        "(x%.2f), est %6.0f B/pin\n",
                         kind.name, pins, fileMB, r.records, r.loadMs, r.drawnMs,
                         usPerPin, firstUs > 0 ? usPerPin / firstUs : 0.0, r.peakMiB, bytesPerPin,
-                        firstBytes > 0 ? bytesPerPin / firstBytes : 0.0);
+                        firstBytes > 0 ? bytesPerPin / firstBytes : 0.0, estimatePerPin);
+            if (pins == sizes[0]) {
+                firstPeakMiB = r.peakMiB;
+            } else if (pins == sizes[2] && firstPeakMiB > 0) {
+                // Fixed costs (libraries, first pages) drop out of the
+                // difference: what the budget must reckon with per pin.
+                const double marginal =
+                    (r.peakMiB - firstPeakMiB) * 1048576.0 / (sizes[2] - sizes[0]);
+                std::printf("%-16s each further pin: %6.0f B measured, %6.0f B estimated (%s)\n",
+                            kind.name, marginal, estimatePerPin,
+                            estimatePerPin >= marginal ? "covered" : "SHORT");
+            }
         }
     }
     return 0;
