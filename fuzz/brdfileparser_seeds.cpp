@@ -1,6 +1,11 @@
-// Writes the seed corpus of fuzz_brdfileparser into the directory given:
-// small encoded boards that reach every section and rule of the reader.
-// Usage: fuzz_brdfileparser_seeds <directory>
+// Writes the seed corpora of fuzz_brdfileparser: into the first directory
+// small encoded boards that reach every section and rule of the reader; into
+// the second, boards of real size (0.3 to 0.7 MB, thousands of parts), so
+// that faults only a board of real size shows can be found too. They are two
+// corpora because libFuzzer mutates up to the size of the largest seed:
+// among large seeds it runs a few dozen inputs a second, among small ones
+// thousands.
+// Usage: fuzz_brdfileparser_seeds <small-directory> <large-directory>
 
 #include "brdwriter.h"
 
@@ -12,14 +17,17 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <small-directory> <large-directory>\n", argv[0]);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
+    const QDir largeDir(QString::fromLocal8Bit(argv[2]));
+    for (const QDir& d : {dir, largeDir}) {
+        if (!d.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(d.path()));
+            return 1;
+        }
     }
 
     const QByteArray frame = "Format:\n0 0\n1000 0\n1000 1000\n0 1000\n";
@@ -41,11 +49,19 @@ int main(int argc, char* argv[])
         {"utf8", frame + "Parts:\nR\xC3\xA9 5 0\nR\xC3 5 0\nPins:\n1 1 1 1 N\xC2\xA0X\n2 2 2 2 \xFF\n"},
         {"synthetic", BrdWriter::syntheticBoard(200)},
     };
-    for (const auto& seed : seeds) {
-        if (!BrdWriter::writeFile(dir.filePath(QString::fromLatin1(seed.first) + ".brd"),
-                                  seed.second)) {
-            std::fprintf(stderr, "cannot write seed %s\n", seed.first);
-            return 1;
+    const QList<QPair<const char*, QByteArray>> largeSeeds = {
+        {"board-10k-pins", BrdWriter::syntheticBoard(10000)},
+        {"spread-out-10k-pins", BrdWriter::spreadOutParts(10000)},
+        {"net-per-pin-10k-pins", BrdWriter::manyNets(10000)},
+        {"panel-3x3", BrdWriter::tiledBoard(2000, 3, 3)},
+    };
+    for (const auto& corpus : {qMakePair(dir, seeds), qMakePair(largeDir, largeSeeds)}) {
+        for (const auto& seed : corpus.second) {
+            if (!BrdWriter::writeFile(
+                    corpus.first.filePath(QString::fromLatin1(seed.first) + ".brd"), seed.second)) {
+                std::fprintf(stderr, "cannot write seed %s\n", seed.first);
+                return 1;
+            }
         }
     }
     // One file that is not encoded: plain text as someone might save it.

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds the .brd reader's unit test and fuzz target, and the tests of who owns
-# the SmartBox sets, entries and markers, with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in a tree of their own (build-sanitize), runs the
-# tests, then fuzzes the reader for a bounded time over its seed corpus.
-# Exits non-zero on any build failure, sanitizer report, test failure or crash.
-# Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60)
+# Builds, with clang, AddressSanitizer and UndefinedBehaviorSanitizer in a tree
+# of their own (build-sanitize): the .brd reader's unit test and fuzz target,
+# the tests of the SmartBox store and of the PDF layer, which read the user's
+# files, and the tests of who owns the SmartBox sets, entries and markers.
+# Runs the tests, then fuzzes the reader for a bounded time over its seed
+# corpus. Exits non-zero on any build failure, sanitizer report, test failure
+# or crash.
+# Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60;
+# NORVANE_JOBS the parallel jobs, default all cores)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-sanitize"
 seconds="${NORVANE_FUZZ_SECONDS:-60}"
+jobs="${NORVANE_JOBS:-$(nproc)}"
 
 cxx="$(command -v clang++ || command -v clang++-14 || true)"
 if [ -z "$cxx" ]; then
@@ -26,9 +30,9 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DNORVANE_SANITIZER_TREE=ON >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" -j "$(nproc)" \
+cmake --build "$build" -j "$jobs" \
   --target tst_core_brdfileparsertest tst_board_smartboxmarkerstest tst_board_boardviewsmartboxtest \
-           fuzz_brdfileparser fuzz_brdfileparser_seeds \
+           tests/smartbox/all tests/pdf/all fuzz_brdfileparser fuzz_brdfileparser_seeds \
   >"$build/build.log" 2>&1 \
   || { tail -n 60 "$build/build.log" >&2; echo "sanitize.sh: build failed, log $build/build.log" >&2; exit 1; }
 
@@ -42,38 +46,48 @@ for s in llvm-symbolizer /usr/lib/llvm-14/bin/llvm-symbolizer; do
 done
 
 # Leaks of the platform plugin and the font libraries below Qt at exit are
-# theirs, not ours.
+# theirs, not ours. Whole allocation stacks, so the suppressions can name the
+# plugin.
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan-suppressions.txt:print_suppressions=0"
+# The tests that run offscreen; under X, the X libraries' own reads trip
+# the sanitizers.
+echo "== reader, SmartBox ownership, smartbox and pdf tests under ASan and UBSan"
 test_rc=0
-for t in core/tst_core_brdfileparsertest board/tst_board_smartboxmarkerstest board/tst_board_boardviewsmartboxtest; do
-  echo "== $t under ASan and UBSan"
-  rc=0
-  # Whole allocation stacks, so the suppressions above can name the plugin.
-  (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-    "$here/tests/run-test.sh" offscreen "$build/tests/$t" -silent) || rc=$?
-  if [ "$rc" -ne 0 ]; then
-    echo "sanitize.sh: $t failed under the sanitizers (exit $rc)" >&2
-    test_rc=$rc
-  fi
-done
-
-echo "== fuzz_brdfileparser for ${seconds}s"
-seeds="$build/fuzz/brdfileparser-seeds"
-corpus="$build/fuzz/brdfileparser-corpus"
-rm -rf "$seeds"
-mkdir -p "$corpus"
-"$build/fuzz/fuzz_brdfileparser_seeds" "$seeds"
-log="$build/fuzz/brdfileparser.log"
-fuzz_rc=0
-# New inputs go to the first directory, which is kept between runs.
-"$build/fuzz/fuzz_brdfileparser" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$corpus" "$seeds" >"$log" 2>&1 \
-  || fuzz_rc=$?
-if [ "$fuzz_rc" -ne 0 ]; then
-  tail -n 80 "$log" >&2
-  echo "sanitize.sh: fuzz_brdfileparser failed (exit $fuzz_rc); the input is in $build/fuzz/, log $log" >&2
-else
-  grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
+(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+  ctest -j "$jobs" --timeout 600 --output-on-failure -L offscreen \
+  -R '^(core/brdfileparsertest|board/smartboxmarkerstest|board/boardviewsmartboxtest|smartbox/.*|pdf/.*)$') \
+  || test_rc=$?
+if [ "$test_rc" -ne 0 ]; then
+  echo "sanitize.sh: tests failed under the sanitizers (exit $test_rc)" >&2
 fi
+
+# Two runs: two thirds of the time over small inputs, which run by the
+# thousand a second, the rest over boards of real size, where faults that
+# grow with the board show.
+fuzz_rc=0
+fuzz() { # name, seconds, extra libFuzzer flags
+  local name="$1" time="$2"
+  shift 2
+  local corpus="$build/fuzz/brdfileparser-corpus$name" log="$build/fuzz/brdfileparser$name.log"
+  echo "== fuzz_brdfileparser${name:+ ($name)} for ${time}s"
+  mkdir -p "$corpus"
+  local rc=0
+  # New inputs go to the first directory, which is kept between runs.
+  "$build/fuzz/fuzz_brdfileparser" -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$@" "$corpus" \
+    "$build/fuzz/brdfileparser-seeds$name" >"$log" 2>&1 || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    tail -n 80 "$log" >&2
+    echo "sanitize.sh: fuzz_brdfileparser failed (exit $rc); the input is in $build/fuzz/, log $log" >&2
+    fuzz_rc=$rc
+  else
+    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
+  fi
+}
+rm -rf "$build/fuzz/brdfileparser-seeds" "$build/fuzz/brdfileparser-seeds-large"
+"$build/fuzz/fuzz_brdfileparser_seeds" "$build/fuzz/brdfileparser-seeds" \
+  "$build/fuzz/brdfileparser-seeds-large"
+fuzz "" $((seconds * 2 / 3))
+fuzz "-large" $((seconds - seconds * 2 / 3)) -max_len=1048576
 
 [ "$test_rc" -eq 0 ] && [ "$fuzz_rc" -eq 0 ]
