@@ -116,8 +116,11 @@ public:
     // Bytes one drawn pin costs (record, pad, pin-number and net-name labels)
     // besides its texts; one drawn part (outline rectangle and name label).
     // Measured by bench_brdload as the peak memory each further pin adds
-    // between boards of 10,000 and 100,000 pins: 6.1 to 6.6 KiB with the
-    // texts, of which these bytes are all but the texts and the part's share.
+    // between boards of 10,000 and 100,000 pins, every pad's labels made:
+    // 6.1 to 6.6 KiB with the texts, of which these bytes are all but the
+    // texts and the part's share. A fresh load takes about 4.2 KiB, as pads
+    // make their labels only when the user looks at them up close; the
+    // budget reckons with the whole board looked at.
     static constexpr qint64 PinElementBytes = 6144;
     static constexpr qint64 PartElementBytes = 2048;
 
