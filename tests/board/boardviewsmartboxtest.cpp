@@ -12,12 +12,16 @@
 #include "board/boardview.h"
 #include "board/smartboxmarkers.h"
 #include "core/util.h"
+#include "smartbox/smbconnection.h"
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
 
 #include <QDoubleSpinBox>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
@@ -321,6 +325,51 @@ private slots:
         QVERIFY(markerItems(m_view->drawing(SideA)->scene()).isEmpty());
         // Left out of the set that will be saved.
         QVERIFY(m_view->getSmartBoxNew()->entries.isEmpty());
+    }
+
+    // Values the user would type and then lose are not asked for; a store
+    // that cannot be read is said, not just shown as an empty board.
+    void problemsAreTold()
+    {
+        ModalDriver driver;
+        m_view->setSmartBoxMode(SmartBoxMode::Edit);
+        driver.then(ModalDriver::step<QMessageBox>([](QMessageBox* box) {
+            const QString text = box->text();
+            box->accept();
+            QVERIFY2(text.contains(QStringLiteral("no SmartBox set")), qPrintable(text));
+        }));
+        BoardGraphicsItem* pad = padWithId(*m_view, 1000011);
+        rightDrag(m_view->drawing(SideA), pad, pad->sceneBoundingRect().center() + QPointF(50, 50));
+        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+        m_view->setSmartBoxMode(SmartBoxMode::Off);
+
+        // Another program holds the database while a set is read.
+        const QString id = storeSet(QStringLiteral("locked"), {1000011});
+        SMBDatabase::closeMainDatabase();
+        SMBConnection::setBusyTimeout(100);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(SMBConnection::mainFilePath());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QString text;
+            driver.then(ModalDriver::step<QMessageBox>([&text](QMessageBox* box) {
+                text = box->text();
+                box->accept();
+            }));
+            m_view->showSmartboxValues(id);
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY2(text.contains(QStringLiteral("could not be read")), qPrintable(text));
+            QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        SMBConnection::setBusyTimeout(5000);
+        NORVANE_VERIFY_ANSWERED(driver);
+        m_view->showSmartboxValues(id);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
     }
 
     void newSetClearsTheBoard()
