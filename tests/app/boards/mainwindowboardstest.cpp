@@ -3,6 +3,7 @@
 
 #include "brdwriter.h"
 #include "testapp.h"
+#include "viewfit.h"
 
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
@@ -160,6 +161,35 @@ private slots:
         QCOMPARE(valueMarkers(*m_window->boardView(), false), 0);
         QVERIFY(!m_window->toolBar()->diodeValuesAction()->isEnabled());
         QCOMPARE(int(m_window->currentBoardId()), -1);
+    }
+
+    // A built-in board fills both side views, centred, after its load, after
+    // a reset of the zoom wherever the mouse was, and after the window is
+    // resized.
+    void catalogBoardIsShownWhole()
+    {
+        QVERIFY(pick(QStringLiteral("IPhone 4 [820-2548-B]")));
+        BoardView* view = m_window->boardView();
+        const auto check = [view](const char* when) {
+            for (const BoardSide side : {SideA, SideB}) {
+                BoardDrawing* d = view->drawing(side);
+                QVERIFY(d->frameItem());
+                const QString problem = ViewFit::problem(*d, d->frameItem()->sceneBoundingRect());
+                QVERIFY2(problem.isEmpty(),
+                         qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
+            }
+        };
+        check("after the load");
+        BoardDrawing* a = view->drawing(SideA);
+        QTest::mouseMove(a->viewport(), QPoint(5, 5));
+        QTest::mouseMove(a->viewport(), QPoint(30, 30));
+        view->zoomIn();
+        view->zoomIn();
+        view->zoomReset();
+        check("after a reset");
+        m_window->resize(1500, 900);
+        QTRY_COMPARE(m_window->size(), QSize(1500, 900));
+        check("after a resize");
     }
 
     // A phone click closes the flyout panel and leaves the schematic
