@@ -318,7 +318,10 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                     "time)\n",
                     theirPage, pages - 1, theirPageCpu);
         printRatio("ratio, whole process, wall:", ours.wall, all.wall);
-        printRatio("ratio, whole process, processor:", ours.cpu, all.cpu);
+        // Ours also builds the text of every page on other cores, which
+        // pdftoppm does not: the wall time is the one to compare.
+        std::printf("%-34s %7.2f (with the background text; no goal)\n", "ratio, whole process, processor:",
+                    all.cpu > 0 ? ours.cpu / all.cpu : 0.0);
         printRatio("ratio, per page, wall:", perPage, theirPage);
         printRatio("ratio, per page, processor:", perPageCpu, theirPageCpu);
     }
