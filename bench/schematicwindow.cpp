@@ -8,7 +8,8 @@
 //     on pages 140, 75 and 5 (goal under 100 ms each), at once after the
 //     first, while the document may still build its pages' text in the
 //     background, and again once that is done (the engine keeps page texts
-//     while the file is open, within its own memory ceiling);
+//     while the file is open, within its own memory ceiling); and the first
+//     pin search on a file opened a while before, its background text done;
 //   - docking: from a move of the main window to the schematic window's own
 //     move event (median of 200 moves; goal under 5 ms).
 //
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
     std::vector<std::vector<double>> further(kParts.size());
     std::vector<std::vector<double>> settled(kParts.size());
     std::vector<double> backgrounds;
+    std::vector<double> firstsLater;
     auto searchParts = [&pdf](std::vector<std::vector<double>>& into) {
         for (int i = 0; i < kParts.size(); ++i) {
             const double ms = pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
@@ -175,6 +177,22 @@ int main(int argc, char* argv[])
         backgrounds.push_back(BenchKit::msSince(opened));
         if (!searchParts(settled))
             return 1;
+
+        // The usual course: the file opens with the board, and the first
+        // pin is clicked a while later, once the background text is done.
+        pdf.unload();
+        pdf.loadAndShowPdf(path);
+        QCoreApplication::processEvents();
+        if (BenchKit::waitForPdfText() < 0) {
+            std::fprintf(stderr, "the background text never finished\n");
+            return 1;
+        }
+        const double later = pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
+        if (later < 0) {
+            std::fprintf(stderr, "the first pin search never showed its hit\n");
+            return 1;
+        }
+        firstsLater.push_back(later);
     }
     std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
     std::printf("pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms\n",
@@ -185,6 +203,8 @@ int main(int argc, char* argv[])
     }
     std::printf("background text of every page done:                     %8.1f ms from open\n",
                 BenchKit::median(backgrounds));
+    std::printf("first pin search once the background text is done:      %8.1f ms   goal < 1000 ms\n",
+                BenchKit::median(firstsLater));
     for (int i = 0; i < kParts.size(); ++i) {
         std::printf("further pin search, background done, part on page %3d: %8.1f ms   goal < 100 ms\n",
                     kParts.at(i).second + 1, BenchKit::median(settled[size_t(i)]));
