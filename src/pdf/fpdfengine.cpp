@@ -12,6 +12,9 @@
 #include <Stream.h>
 #include <TextOutputDev.h>
 #include <splash/SplashBitmap.h>
+// After the above: Dict.h needs Object.h to have been read first.
+#include <Dict.h>
+#include <Gfx.h>
 
 #include <QByteArray>
 #include <QImage>
@@ -25,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -374,6 +378,69 @@ WordSpan spanOf(const TextWord& word)
     return span;
 }
 
+// Whether setting this graphics state can change no text: it holds only
+// line, colour-blending and rendering settings, and no font or soft mask.
+bool isTextless(const Object& state)
+{
+    if (!state.isDict())
+        return false;
+    static const std::array<const char*, 18> keys = {"Type", "LW", "LC", "LJ", "ML", "D",  "RI", "OP", "op",
+                                                     "OPM",  "FL", "SM", "SA", "BM", "CA", "ca", "AIS", "TK"};
+    const Dict* dict = state.getDict();
+    for (int i = 0; i < dict->getLength(); ++i) {
+        const char* key = dict->getKey(i);
+        const bool known = std::any_of(keys.begin(), keys.end(), [key](const char* k) { return !std::strcmp(k, key); });
+        if (!known && !(!std::strcmp(key, "SMask") && dict->getValNF(i).isName("None")))
+            return false;
+    }
+    return true;
+}
+
+// The page's content through the text extractor, as Page::display would run
+// it, but with every graphics state that can change no text replaced by an
+// empty one. Some producers (Qt, browsers, Cairo) set a graphics state for
+// every string they draw, and Poppler looks up some twenty keys each time:
+// a tenth of the work on such pages, for nothing the text holds.
+void extractText(PDFDoc& document, int index, Page& page, TextOutputDev& output, const std::atomic<bool>* abort)
+{
+    XRef* xref = document.getXRef();
+    Dict* resources = page.getResourceDict();
+    Object lighter;
+    if (resources) {
+        const Object states = resources->lookup("ExtGState");
+        if (states.isDict()) {
+            auto* replaced = new Dict(xref);
+            for (int i = 0; i < states.getDict()->getLength(); ++i) {
+                const char* name = states.getDict()->getKey(i);
+                if (isTextless(states.getDict()->getVal(i)))
+                    replaced->add(name, Object(new Dict(xref)));
+                else
+                    replaced->add(name, states.getDict()->getValNF(i).copy());
+            }
+            lighter = Object(resources->copy(xref));
+            lighter.getDict()->set("ExtGState", Object(replaced));
+        }
+    }
+
+    int rotate = page.getRotate() % 360;
+    if (rotate < 0)
+        rotate += 360;
+    PDFRectangle box;
+    bool crop = true;
+    page.makeBox(72, 72, rotate, false, output.upsideDown(), -1, -1, -1, -1, &box, &crop);
+    auto aborted = [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
+    // Annotations are left out, as in PDFium's text page.
+    auto gfx = std::make_unique<Gfx>(&document, &output, index + 1, lighter.isDict() ? lighter.getDict() : resources,
+                                     72, 72, &box, crop ? page.getCropBox() : nullptr, rotate,
+                                     abort ? +aborted : nullptr, const_cast<std::atomic<bool>*>(abort));
+    Object contents = page.getContents();
+    if (!contents.isNull()) {
+        gfx->saveState();
+        gfx->display(&contents);
+        gfx->restoreState();
+    }
+}
+
 // The page's characters in content-stream order (Poppler's raw order), with
 // the characters PDFium generates between its words: one space between
 // neighbours on one line that a space or a gap separates, whatever the
@@ -390,9 +457,7 @@ CPDF_TextPage buildTextPage(PDFDoc& document, int index, const std::atomic<bool>
     if (!output.isOk())
         return CPDF_TextPage();
     // Like PDFium's text page: the page's own content, no annotations.
-    auto aborted = [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
-    document.displayPage(&output, index + 1, 72, 72, 0, false, true, false, abort ? +aborted : nullptr,
-                         const_cast<std::atomic<bool>*>(abort), hideAnnotation);
+    extractText(document, index, *page, output, abort);
     TextPage* text = output.takeText();
     std::vector<CPDF_TextPage::Char> chars;
     {

@@ -100,6 +100,8 @@ private slots:
     void pageTextInContentOrder();
     void joinedLinesKeepTheirBoxes();
     void annotationsAreNoPageText();
+    void graphicsStatesKeepTheirText_data();
+    void graphicsStatesKeepTheirText();
 
     void findOnce_data();
     void findOnce();
@@ -611,6 +613,38 @@ void QPdfDocumentTest::annotationsAreNoPageText()
     const QImage without = doc.render(0, QSize(400, 300));
     QVERIFY(inkBox(withAnnotations.copy(40, 210, 220, 50)).isValid());
     QVERIFY(!inkBox(without.copy(40, 210, 220, 50)).isValid());
+}
+
+void QPdfDocumentTest::graphicsStatesKeepTheirText_data()
+{
+    // A graphics state can set the font; one that only sets lines,
+    // blending or opacity changes no text.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qreal>("size"); // of the font the text is shown in
+    QTest::newRow("font from a state") << QByteArray("BT /GSF gs 50 200 Td (AB) Tj ET") << 16.0;
+    QTest::newRow("state's font over Tf") << QByteArray("BT /F1 8 Tf /GSF gs 50 200 Td (AB) Tj ET") << 16.0;
+    QTest::newRow("Tf over state's font") << QByteArray("BT /GSF gs /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
+    QTest::newRow("line settings") << QByteArray("BT /F1 8 Tf /GSL gs 50 200 Td (AB) Tj ET") << 8.0;
+    QTest::newRow("opacity, no mask") << QByteArray("/GSM gs BT /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
+    QTest::newRow("unknown state") << QByteArray("BT /F1 8 Tf /GSX gs 50 200 Td (AB) Tj ET") << 8.0;
+}
+
+void QPdfDocumentTest::graphicsStatesKeepTheirText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qreal, size);
+    const QByteArray states = "/ExtGState << /GSF << /Type /ExtGState /Font [5 0 R 16] >> "
+                              "/GSL << /Type /ExtGState /LW 3 /LC 1 /LJ 2 /SA true >> "
+                              "/GSM << /ca 0.5 /CA 0.5 /SMask /None /BM /Multiply /AIS false >> >>";
+    const QString path = writeFile(m_dir.path(), QStringLiteral("states.pdf"),
+                                   makeRawPdf(content, {{'A', U'A'}, {'B', U'B'}}, states));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(path), QPdfDocument::NoError);
+    QCOMPARE(pageText(doc, 0), QStringLiteral("AB"));
+    const QVector<QRectF> rects = doc.getTextRects(0, 0, 2);
+    QCOMPARE(rects.size(), 1);
+    QVERIFY2(qAbs(rects.first().height() - size) < size * 0.25, qPrintable(QString::number(rects.first().height())));
+    QCOMPARE(qRound(rects.first().left()), 50);
 }
 
 void QPdfDocumentTest::findOnce_data()

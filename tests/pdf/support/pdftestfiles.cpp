@@ -78,7 +78,8 @@ QByteArray makePdf(const QList<Page>& pages)
     return bytes;
 }
 
-QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf)
+QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf,
+                      const QByteArray& resources)
 {
     QByteArray cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
                       "/CMapName /Test def /CMapType 2 def\n"
@@ -94,7 +95,8 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
     pdf += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
     pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
     pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] /Contents 4 0 R "
-           "/Resources << /Font << /F1 5 0 R >> >> >>\nendobj\n";
+           "/Resources << /Font << /F1 5 0 R >> "
+           + resources + " >> >>\nendobj\n";
     pdf += "4 0 obj\n<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
            + "\nendstream\nendobj\n";
     pdf += "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 6 0 R >>\nendobj\n";

@@ -43,8 +43,9 @@ QByteArray makePdf(const QList<Page>& pages);
 // A hand-made one-page PDF (400 by 300 points) drawing `content` with
 // Helvetica as /F1, whose ToUnicode map sends each byte code of
 // `unicodeOf` to its character; for characters QPdfWriter drops, such as
-// the zero width space.
-QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf);
+// the zero width space. `resources` adds entries to the page's resources.
+QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf,
+                      const QByteArray& resources = QByteArray());
 
 // Inserts dictionary entries into the page object of page `index` and
 // rebuilds the cross-reference table.
