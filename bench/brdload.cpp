@@ -14,6 +14,7 @@
 //   bench_brdload              all kinds and sizes
 //   bench_brdload --keep DIR   the same, the boards written into DIR and kept
 //   bench_brdload --one FILE   one load (what the children run)
+//   bench_brdload --tiled      only the panel of 10 by 10 boards (224,000 pins)
 //
 // Run under QT_QPA_PLATFORM=offscreen (the default here).
 
@@ -79,8 +80,8 @@ int loadOne(int argc, char* argv[], const QString& path)
     for (int side = 0; side < 2; ++side)
         view->drawing(BoardSide(side))->viewport()->grab();
     const qint64 drawnNs = timer.nsecsElapsed();
-    std::printf("RESULT %lld %lld %lld %lld %d\n", loadNs, drawnNs, before, statusKiB("VmHWM"),
-                int(view->records().size()));
+    std::printf("RESULT %lld %lld %lld %lld %d %lld\n", loadNs, drawnNs, before, statusKiB("VmHWM"),
+                int(view->records().size()), statusKiB("VmRSS"));
     return 0;
 }
 
@@ -91,6 +92,7 @@ struct Result {
     double drawnMs = 0;
     double startMiB = 0;
     double peakMiB = 0;
+    double afterMiB = 0;
     int records = 0;
 };
 
@@ -122,6 +124,7 @@ Result runChild(const QString& path)
     r.startMiB = f.value(2).toLongLong() / 1024.0;
     r.peakMiB = f.value(3).toLongLong() / 1024.0;
     r.records = f.value(4).toInt();
+    r.afterMiB = f.value(5).toLongLong() / 1024.0;
     return r;
 }
 
@@ -151,6 +154,23 @@ int main(int argc, char* argv[])
         {"spread-out parts", &BrdWriter::spreadOutParts},
         {"a net per pin", &BrdWriter::manyNets},
     };
+    // A panel of 10 by 10 boards of 2,240 pins: the big real-world case.
+    {
+        const QString path = dir.filePath(QStringLiteral("tiled-10x10.brd"));
+        const QByteArray text = BrdWriter::tiledBoard(2240, 10, 10);
+        BrdWriter::writeFile(path, text);
+        const Result r = runChild(path);
+        if (!r.ok) {
+            std::printf("tiled 10 by 10 (%.1f MB file): %s\n", text.size() / 1e6, qPrintable(r.failure));
+        } else {
+            std::printf("tiled 10 by 10 (%.1f MB file, %d records): loaded and drawn in %.0f ms (goal < 3000 ms); "
+                        "resident %.1f MiB after (goal < 600 MiB), peak %.1f MiB\n",
+                        text.size() / 1e6, r.records, r.drawnMs, r.afterMiB, r.peakMiB);
+        }
+        if (args.contains(QStringLiteral("--tiled")))
+            return 0;
+    }
+
     const int sizes[] = {10000, 30000, 100000};
     std::printf("goal: time and peak memory per pin at 100k within 1.5 times those at 10k "
                 "(linear); every load bounded; the reader's estimate (est) at or above what "

@@ -308,9 +308,7 @@ void BoardDrawing::gatherTexts()
         }
         if (item->type() != BoardGraphicsItem::TextType)
             continue;
-        BoardGraphicsItem* text = BoardGraphicsItem::cast(item);
-        const BoardItem* record = text->boardItem();
-        const TextEntry entry{text, int(record->attr), record->w};
+        const TextEntry entry = textEntry(BoardGraphicsItem::cast(item));
         switch (entry.attr) {
         case BoardItem::ValueMarker: // shown and hidden by the main window
             break;
@@ -324,17 +322,47 @@ void BoardDrawing::gatherTexts()
     }
 }
 
-void BoardDrawing::addMadeText(BoardGraphicsItem* text, bool shown)
+BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
 {
     const BoardItem* record = text->boardItem();
-    const TextEntry entry{text, int(record->attr), record->w};
+    TextEntry entry{text, int(record->attr), record->w};
+    // Other classes may carry the text type number (stand-ins).
+    entry.lazy = dynamic_cast<BoardGraphicsText*>(text);
+    if (entry.lazy && !entry.lazy->hasLetters()) {
+        // Letters of n characters at p points reach at most about n + 1 ems
+        // from where they start, in any direction their rotation gives.
+        const QPointF start = text->mapToScene(QPointF(record->x, record->y));
+        const double p = std::isfinite(record->w) ? std::abs(record->w) : 0.0;
+        const double r = 1.5 * p * (record->value.size() + 1);
+        entry.reach = QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    }
+    return entry;
+}
+
+void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qreal lod)
+{
+    for (const TextEntry& text : qAsConst(m_texts[group])) {
+        if (!text.lazy || text.lazy->hasLetters() || !text.item->isVisible())
+            continue;
+        // 1 point is 4/3 pixels at 96 dpi; below MinReadablePixels nothing
+        // would be drawn.
+        if (text.pointSize * lod * 4 / 3 < MyGraphicsTextItem::MinReadablePixels)
+            continue;
+        if (text.reach.intersects(visible))
+            text.lazy->graphicsText();
+    }
+}
+
+void BoardDrawing::addMadeText(BoardGraphicsItem* text, bool shown)
+{
+    const TextEntry entry = textEntry(text);
     if (entry.attr == BoardItem::NotConnected) {
         m_texts[entry.pointSize > 20.0 ? BigNames : SmallNames].append(entry);
         text->setOpacity(0.7);
     } else {
         m_texts[PinTexts].append(entry);
     }
-    setTextShown(text, shown);
+    setTextShown(entry, shown);
 }
 
 void BoardDrawing::labelItemsInView()
@@ -397,14 +425,20 @@ void BoardDrawing::labelItemsInView()
             for (BoardGraphicsText* label : pad->makeLabels())
                 addMadeText(label, true);
         }
+        writeLettersInView(PinTexts, visible, lod);
+    }
+    if (names) {
+        writeLettersInView(BigNames, visible, lod);
+        writeLettersInView(SmallNames, visible, lod);
     }
     m_labelledRect = visible;
     m_labelledLevel = m_zoomLevel;
     m_labelledRules = rules;
 }
 
-void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
+void BoardDrawing::setTextShown(const TextEntry& entry, bool shown)
 {
+    BoardGraphicsItem* text = entry.item;
     // Most zoom steps change no text at all; skip the calls that would not
     // change anything. Texts show and hide through their visibility, and
     // isVisibleTo(parent) is exactly "not hidden itself", whatever the
@@ -412,7 +446,9 @@ void BoardDrawing::setTextShown(BoardGraphicsItem* text, bool shown)
     // nothing on one that is not.
     if (text->isVisibleTo(text->parentItem()) == shown)
         return;
-    if (shown)
+    if (shown && entry.lazy)
+        entry.lazy->showWithoutLetters(); // letters are written once in view
+    else if (shown)
         text->show();
     else
         text->hide();
@@ -426,7 +462,7 @@ void BoardDrawing::applyGroup(TextGroup group, bool shown)
     for (const TextEntry& text : qAsConst(m_texts[group])) {
         if (names && text.item->opacity() != 0.7)
             text.item->setOpacity(0.7);
-        setTextShown(text.item, shown);
+        setTextShown(text, shown);
     }
     m_applied[group] = shown;
     m_appliedValid[group] = true;
@@ -449,7 +485,7 @@ void BoardDrawing::onShowPinNameChanged(bool show)
     gatherTexts();
     const bool pins = pinTextShown(m_zoomLevel, show);
     for (const TextEntry& text : qAsConst(m_texts[PinTexts]))
-        setTextShown(text.item, pins);
+        setTextShown(text, pins);
     m_applied[PinTexts] = pins;
     m_appliedValid[PinTexts] = true;
 }
@@ -459,7 +495,7 @@ void BoardDrawing::onShowComponentNameChanged(bool show)
     gatherTexts();
     for (TextGroup group : {BigNames, SmallNames}) {
         for (const TextEntry& text : qAsConst(m_texts[group]))
-            setTextShown(text.item, componentNameShown(text.pointSize, m_zoomLevel, show,
+            setTextShown(text, componentNameShown(text.pointSize, m_zoomLevel, show,
                                                        NameRule::SettingChange));
         // Labels of exactly 20 points follow another rule here than at
         // zoom: the next zoom step decides the group afresh.

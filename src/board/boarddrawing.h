@@ -11,6 +11,7 @@
 
 class BoardGraphicsItem;
 class BoardGraphicsOutline;
+class BoardGraphicsText;
 class QGraphicsItem;
 class QGraphicsLineItem;
 
@@ -109,7 +110,7 @@ private:
     void onAntialiasingChanged(bool on);
     void onShowPinNameChanged(bool show);
     void onShowComponentNameChanged(bool show);
-    static void setTextShown(BoardGraphicsItem* text, bool shown);
+
     // The pad a rubber line starts from: the first clickable item that is
     // not a value marker.
     static BoardGraphicsItem* smartBoxStartItem(const QList<QGraphicsItem*>& items);
@@ -134,7 +135,13 @@ private:
         BoardGraphicsItem* item;
         int attr;
         double pointSize;
+        // The item as a text whose letters may still be unwritten (null for
+        // other classes of the type), and where its letters could lie.
+        BoardGraphicsText* lazy = nullptr;
+        QRectF reach;
     };
+    TextEntry textEntry(BoardGraphicsItem* text) const;
+    static void setTextShown(const TextEntry& text, bool shown);
     // Grouped by the rule that decides them: pin and net texts, component
     // names above 20 points, and the others (value markers are left out).
     enum TextGroup { PinTexts, BigNames, SmallNames, TextGroupCount };
@@ -142,6 +149,8 @@ private:
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
     void gatherTexts();
+    // Writes the letters of shown texts in view that would be readable.
+    void writeLettersInView(TextGroup group, const QRectF& visible, qreal lod);
     // Pads and parts write their labels only when these are about to show:
     // before a paint, the pads (with pin texts on) and the parts (with
     // component names on) in view that are big enough on screen for

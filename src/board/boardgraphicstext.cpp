@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPair>
 #include <QStyleOptionGraphicsItem>
+#include <QTransform>
 
 #include <cmath>
 
@@ -162,12 +163,20 @@ BoardGraphicsText::BoardGraphicsText(BoardItem* item)
 
 BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize)
     : BoardGraphicsItem(item)
+    , m_fontSize(fontSize)
 {
-    m_graphicsText = new MyGraphicsTextItem(item, this);
     setFlag(ItemHasNoContents);
+    setZValue(item->attr == BoardItem::ValueMarker ? 13.0 : 5.0);
+    hide();
+}
 
+void BoardGraphicsText::makeLetters() const
+{
+    BoardItem* item = boardItem();
+    auto* self = const_cast<BoardGraphicsText*>(this);
+    m_graphicsText = new MyGraphicsTextItem(item, self);
     m_graphicsText->setFont(
-        TextCaches::instance()->font(fontSize, item->attr == BoardItem::NotConnected));
+        TextCaches::instance()->font(m_fontSize, item->attr == BoardItem::NotConnected));
     m_graphicsText->setPos(item->x, item->y);
     m_graphicsText->setRotation(item->rotation);
 
@@ -183,9 +192,8 @@ BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize)
 
     m_graphicsText->setBrush(QBrush(textColor(item), Qt::SolidPattern));
     m_graphicsText->setText(text);
-
-    setZValue(item->attr == BoardItem::ValueMarker ? 13.0 : 5.0);
-    hide();
+    if (m_flipped)
+        m_graphicsText->setTransform(QTransform::fromScale(1, -1));
 }
 
 BoardGraphicsText::BoardGraphicsText(std::unique_ptr<BoardItem> label)
@@ -221,7 +229,8 @@ QRectF BoardGraphicsText::boundingRect() const
     // start: the scene index files every item by this rectangle, and a
     // board's tens of thousands of labels all filed at the origin would make
     // every lookup near it walk all of them.
-    return QRectF(m_graphicsText ? m_graphicsText->pos() : QPointF(), QSizeF(0, 0));
+    const BoardItem* item = boardItem();
+    return QRectF(m_graphicsText ? m_graphicsText->pos() : QPointF(item->x, item->y), QSizeF(0, 0));
 }
 
 void BoardGraphicsText::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
@@ -235,11 +244,26 @@ void BoardGraphicsText::hide()
 
 void BoardGraphicsText::show()
 {
+    graphicsText();
     setVisible(true);
+}
+
+void BoardGraphicsText::showWithoutLetters()
+{
+    setVisible(true);
+}
+
+void BoardGraphicsText::flipLetters()
+{
+    m_flipped = true;
+    if (m_graphicsText)
+        m_graphicsText->setTransform(QTransform::fromScale(1, -1));
 }
 
 QGraphicsItem* BoardGraphicsText::graphicsText() const
 {
+    if (!m_graphicsText)
+        makeLetters();
     return m_graphicsText;
 }
 

@@ -50,7 +50,18 @@ public:
     void hide() override;
     void show() override;
 
+    // The letters, written when first asked for: a board's texts are
+    // mostly never seen at a size where they could be read.
     QGraphicsItem* graphicsText() const;
+    bool hasLetters() const { return m_graphicsText != nullptr; }
+    // Shows the text but leaves its letters unwritten until graphicsText()
+    // is asked: the side view shows a whole board's texts at a zoom step
+    // and writes the letters of those that come into view. show() writes
+    // them at once.
+    void showWithoutLetters();
+    // Flips the letters vertically (now or when written), to cancel the
+    // mirroring of a text on side B.
+    void flipLetters();
 
     // Width and height in whole pixels of text set as one line in the
     // application's default font. Cached: tens of thousands of pads measure
@@ -73,9 +84,12 @@ public:
 
 private:
     BoardGraphicsText(BoardItem* item, qreal fontSize);
+    void makeLetters() const;
 
     std::unique_ptr<BoardItem> m_label;
-    MyGraphicsTextItem* m_graphicsText = nullptr;
+    mutable MyGraphicsTextItem* m_graphicsText = nullptr;
+    qreal m_fontSize = 0;
+    bool m_flipped = false;
 };
 
 // Colour of a text's letters.

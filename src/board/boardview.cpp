@@ -455,8 +455,8 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         auto* text = new BoardGraphicsText(item);
         made = text;
         mirror = isMirrored(item, true);
-        if (mirror && text->graphicsText())
-            text->graphicsText()->setTransform(QTransform::fromScale(1, -1));
+        if (mirror)
+            text->flipLetters();
         break;
     }
     case ShapeCommandPath: {

@@ -44,6 +44,7 @@ private slots:
     void style_data();
     void style();
     void hiddenByVisibility();
+    void lettersAreWrittenWhenNeeded();
     void textItemItselfDrawsNothing();
     void movedLettersWriteBackOnlyWhenAsked();
     void sameSizeSharesOneFont();
@@ -117,6 +118,27 @@ void BoardGraphicsTextTest::style()
     QCOMPARE(letters(text)->pos(), QPointF(12, 30));
     QCOMPARE(letters(text)->rotation(), 30.0);
     QCOMPARE(textColor(r.get()), colour);
+}
+
+void BoardGraphicsTextTest::lettersAreWrittenWhenNeeded()
+{
+    auto r = textRecord(3, QStringLiteral("AB"));
+    QGraphicsScene scene;
+    auto* text = new BoardGraphicsText(r.get());
+    scene.addItem(text);
+    QVERIFY(!text->hasLetters());
+    QCOMPARE(text->boundingRect().topLeft(), QPointF(12, 30));
+    text->showWithoutLetters();
+    QVERIFY(text->isVisible());
+    QVERIFY(!text->hasLetters());
+    // Flipped before they exist, the letters come out flipped.
+    text->flipLetters();
+    text->hide();
+    text->show();
+    QVERIFY(text->hasLetters());
+    QCOMPARE(text->graphicsText()->transform(), QTransform::fromScale(1, -1));
+    QCOMPARE(letters(*text)->text(), QStringLiteral("AB"));
+    QCOMPARE(text->graphicsText()->pos(), QPointF(12, 30));
 }
 
 void BoardGraphicsTextTest::hiddenByVisibility()

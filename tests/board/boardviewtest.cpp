@@ -470,7 +470,12 @@ private slots:
         e.append(pad(11, "TopLayer", 360, 260, 43, "I2C0_SCL", 3, "C2-1"));
         e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
         e.append(component(6, "TopLayer", 300, 250, 90, 40, "U2"));
+        // Board texts, such as the pin numbers of a .brd board.
+        e.append(QJsonObject{{"Id", 7}, {"Type", 9}, {"Layer", "TopLayer"}, {"Value", "1"}, {"x", 22}, {"y", 22}, {"w", 4}, {"Attr", 3}});
+        e.append(QJsonObject{{"Id", 8}, {"Type", 9}, {"Layer", "TopLayer"}, {"Value", "2"}, {"x", 362}, {"y", 262}, {"w", 4}, {"Attr", 3}});
         loadAs(*m_view, 2, e);
+        auto* nearText = static_cast<BoardGraphicsText*>(itemWithId(*m_view, 1000007));
+        auto* farText = static_cast<BoardGraphicsText*>(itemWithId(*m_view, 1000008));
         auto* part = static_cast<BoardGraphicsOutline*>(itemWithId(*m_view, 1000005));
         auto* farPart = static_cast<BoardGraphicsOutline*>(itemWithId(*m_view, 1000006));
         auto* near = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000010));
@@ -488,6 +493,8 @@ private slots:
         side->viewport()->grab();
         QVERIFY(labels(near).isEmpty()); // fitted: pin texts do not show
         QVERIFY(!part->nameLabelMade()); // nor part names
+        QVERIFY(!nearText->isVisible());
+        QVERIFY(!nearText->hasLetters());
 
         side->zoomLevel(10);
         side->centerOn(near);
@@ -503,6 +510,11 @@ private slots:
         QVERIFY(part->nameLabel()->isVisible());
         QCOMPARE(part->nameLabel()->opacity(), 0.7);
         QVERIFY(!farPart->nameLabelMade());
+        // Every pin text is shown, letters are written only in view.
+        QVERIFY(nearText->isVisible());
+        QVERIFY(nearText->hasLetters());
+        QVERIFY(farText->isVisible());
+        QVERIFY(!farText->hasLetters());
 
         // The zoom rules reach labels made after the last zoom step.
         side->zoomReset(true);
