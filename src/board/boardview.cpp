@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace {
 
@@ -287,7 +288,8 @@ void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
 
 void BoardView::LoadFileBRD(const QString& path)
 {
-    BRDFileParser parser;
+    auto reader = std::make_unique<BRDFileParser>();
+    BRDFileParser& parser = *reader;
     Util::AppSettings()->setShowGround(false);
     Util::AppSettings()->setShowNoContact(false);
     boardId = -1;
@@ -321,15 +323,18 @@ void BoardView::LoadFileBRD(const QString& path)
         }
     }
     fitToBoard();
+    const QString problems = parser.errorString();
+    const bool nothingRead = parser.nothingRead();
+    // The file's own tables go before the memory is handed back.
+    reader.reset();
     finishLoad();
     // A board of its own: its SmartBox sets and schematic setting are not
     // those of any catalog board.
     NorvaneFile brd;
     brd.id = kBrdFileBoardId;
     emit boardLoaded(brd);
-    const QString problems = parser.errorString();
     if (!problems.isEmpty())
-        emit boardFileProblems(path, problems, parser.nothingRead());
+        emit boardFileProblems(path, problems, nothingRead);
 }
 
 void BoardView::fitToBoard()
@@ -392,6 +397,10 @@ void BoardView::finishLoad()
     // More elements than the bar counts may leave it short of the end on a
     // small board; a finished load always takes the overlay away.
     progress->hide();
+    // A load frees the previous board and its own reading tables, hundreds
+    // of megabytes on a big board, in small pieces that the allocator keeps
+    // for the process unless asked to return them.
+    malloc_trim(0);
 }
 
 bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const
