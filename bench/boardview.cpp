@@ -1,7 +1,10 @@
-// Board view figures: load to scene ready for the largest built-in board and
-// a 300,000-pin .brd file, memory over reloads, click-to-highlight of a large
-// net, one net-browser step, and building the search list.
+// Board view figures, each beside its goal: load and first paint of both
+// sides for the largest built-in board, the board of about 60,000 elements
+// and a .brd panel of 10 by 10 boards (224,000 pins); memory over 20
+// reloads; click-to-highlight alternating between two large nets; zoom steps
+// over the largest board; one net-browser step and the search list.
 // Run under QT_QPA_PLATFORM=offscreen.
+#include "benchsupport.h"
 #include "brdwriter.h"
 #include "testmain.h"
 
@@ -24,7 +27,7 @@
 
 namespace {
 
-double medianMs(int runs, const std::function<void()>& fn)
+std::vector<double> timesMs(int runs, const std::function<void()>& fn)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -33,8 +36,20 @@ double medianMs(int runs, const std::function<void()>& fn)
         fn();
         times.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return times;
+}
+
+double medianMs(int runs, const std::function<void()>& fn)
+{
+    return BenchKit::median(timesMs(runs, fn));
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(values.size() * p))];
 }
 
 double heapMiB()
@@ -82,26 +97,44 @@ void paintBothSides(BoardView& view)
         view.drawing(BoardSide(side))->viewport()->grab();
 }
 
-void figures(BoardView& view, const char* label, const std::function<void()>& load)
+struct Goals {
+    double loadAndPaintMs = 0; // 0: none
+    double rssMiB = 0;
+};
+
+void figures(BoardView& view, const char* label, const std::function<void()>& load, const Goals& goals)
 {
-    const double loadMs = medianMs(5, load);
-    std::printf("%s: %d records, %d board items, load to scene ready %.1f ms (median of 5)\n", label,
-                int(view.records().size()), int(view.graphicsItems.size()), loadMs);
-    const double firstFrameMs = medianMs(5, [&] {
+    const auto goal = [](double value, const char* unit) {
+        return value > 0 ? QStringLiteral("goal < %1 %2").arg(value).arg(QLatin1String(unit))
+                         : QStringLiteral("no goal of its own");
+    };
+    // The first load of a board pays for fresh memory pages; later ones reuse them.
+    const std::vector<double> framed = timesMs(6, [&] {
         load();
         paintBothSides(view);
     });
-    std::printf("%s: load and first paint of both sides %.1f ms (median of 5)\n", label, firstFrameMs);
+    const std::vector<double> warm(framed.begin() + 1, framed.end());
+    std::printf("%s: %d records, %d board items; load and first paint of both sides: first %.1f ms, "
+                "then median %.1f ms of 5 (%s)\n",
+                label, int(view.records().size()), int(view.graphicsItems.size()), framed.front(),
+                BenchKit::median(warm), qPrintable(goal(goals.loadAndPaintMs, "ms")));
+    const double loadMs = medianMs(5, load);
+    std::printf("%s: load to scene ready %.1f ms (median of 5; no goal of its own)\n", label, loadMs);
 
     load();
+    paintBothSides(view);
     const double heap1 = heapMiB();
     const double rss1 = rssMiB();
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 19; ++i) {
         load();
-    const double heap10 = heapMiB();
-    const double rss10 = rssMiB();
-    std::printf("%s: heap in use after 1 load %.1f MiB, after 10 loads %.1f MiB (%+.2f%%); RSS %.1f -> %.1f MiB\n",
-                label, heap1, heap10, (heap10 - heap1) * 100.0 / heap1, rss1, rss10);
+        paintBothSides(view);
+    }
+    const double heap20 = heapMiB();
+    const double rss20 = rssMiB();
+    std::printf("%s: resident memory after 1 load %.1f MiB, after 20 loads %.1f MiB (%s, flat); heap in use "
+                "%.1f -> %.1f MiB (%+.2f%%)\n",
+                label, rss1, rss20, qPrintable(goal(goals.rssMiB, "MiB")), heap1, heap20,
+                (heap20 - heap1) * 100.0 / heap1);
 
     // The largest net that a click highlights: ground and unconnected pads
     // are switched off by the settings of a .brd load, so take any net.
@@ -110,42 +143,93 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
         if (item->isClickable() && item->isAccess())
             ++netSizes[item->boardItem()->netNumber];
     }
-    int bigNet = 0;
-    int bigSize = 0;
-    for (auto it = netSizes.cbegin(); it != netSizes.cend(); ++it) {
-        if (it.value() > bigSize) {
-            bigSize = it.value();
-            bigNet = it.key();
+    // The two largest nets: every click below switches from one to the
+    // other, so each switches thousands of pads off and on.
+    QVector<QPair<int, int>> bySize;
+    for (auto it = netSizes.cbegin(); it != netSizes.cend(); ++it)
+        bySize.append({it.value(), it.key()});
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+    BoardGraphicsItem* targets[2] = {};
+    for (int n = 0; n < 2 && n < bySize.size(); ++n) {
+        for (BoardGraphicsItem* item : view.graphicsItems) {
+            if (item->isClickable() && item->isAccess() && item->boardItem()->netNumber == bySize[n].second) {
+                targets[n] = item;
+                break;
+            }
         }
     }
-    BoardGraphicsItem* target = nullptr;
-    for (BoardGraphicsItem* item : view.graphicsItems) {
-        if (item->isClickable() && item->isAccess() && item->boardItem()->netNumber == bigNet) {
-            target = item;
-            break;
-        }
-    }
+    if (!targets[1])
+        targets[1] = targets[0];
     Util::AppSettings()->setShowGround(false);
     Util::AppSettings()->setShowNoContact(false);
-    BoardDrawing* side = view.drawing(target->boardItem()->side);
-    side->zoomLevel(27);
-    side->centerOn(target);
-    const QPoint pos = side->mapFromScene(target->sceneBoundingRect().center());
-    double clickMs = medianMs(21, [&] { view.onDrawingLeftClick(target->boardItem()->side, pos); });
+    QPoint positions[2];
+    for (int n = 0; n < 2; ++n) {
+        BoardDrawing* side = view.drawing(targets[n]->boardItem()->side);
+        side->zoomLevel(27);
+        side->centerOn(targets[n]);
+        positions[n] = side->mapFromScene(targets[n]->sceneBoundingRect().center());
+    }
+    int click = 0;
+    const auto clickNext = [&] {
+        const int n = click++ % 2;
+        // The view shows the pad's neighbourhood, as a user sees it.
+        view.drawing(targets[n]->boardItem()->side)->centerOn(targets[n]);
+        QElapsedTimer t;
+        t.start();
+        view.onDrawingLeftClick(targets[n]->boardItem()->side, positions[n]);
+        return t.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> clicks;
+    for (int i = 0; i < 21; ++i)
+        clicks.push_back(clickNext());
     const char* how = "click";
     if (view.netLine().isEmpty()) {
         // Pads smaller than a pixel even at the deepest zoom take no click:
         // time the same highlighting through the net search instead.
         how = "net search";
-        clickMs = medianMs(21, [&] { view.highlightNetName(target); });
+        clicks = timesMs(21, [&] { view.highlightNetName(targets[click++ % 2]); });
     }
-    std::printf("%s: %s-to-highlight of a net of %d access pads %.2f ms (median of 21); browser list %d\n", label,
-                how, bigSize, clickMs, int(view.netLine().size()));
+    std::printf("%s: %s-to-highlight, alternating between nets of %d and %d access pads: median %.2f ms, "
+                "slowest %.2f ms of 21 (goal < 10 ms); browser list %d\n",
+                label, how, bySize.value(0).first, bySize.value(1).first, BenchKit::median(clicks),
+                percentile(clicks, 1.0), int(view.netLine().size()));
+    const BoardGraphicsItem* target = targets[0];
     const double stepMs = medianMs(21, [&] { view.netLineShowNext(); });
-    std::printf("%s: one net-browser step %.2f ms (median of 21)\n", label, stepMs);
+    std::printf("%s: one net-browser step %.2f ms (median of 21; no goal of its own)\n", label, stepMs);
     int entries = 0;
     const double listMs = medianMs(11, [&] { entries = view.getComponentItemModelList(SideBoth).size(); });
-    std::printf("%s: search list of %d entries built in %.2f ms (median of 11)\n", label, entries, listMs);
+    std::printf("%s: search list of %d entries built in %.2f ms (median of 11; no goal of its own)\n", label,
+                entries, listMs);
+    (void)target;
+}
+
+// Zoom steps on side A of a loaded board about its middle: in from the fit
+// to the deepest level and out again, twice, each step alone and each step
+// with the paint it causes (which writes the labels that come into view).
+void zoomFigures(BoardView& view, const char* label)
+{
+    BoardDrawing* side = view.drawing(SideA);
+    side->zoomReset(true);
+    paintBothSides(view);
+    std::vector<double> steps, painted;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 56; ++i) {
+            const bool in = i < 28;
+            QElapsedTimer t;
+            t.start();
+            if (in)
+                side->zoomIn();
+            else
+                side->zoomOut();
+            steps.push_back(t.nsecsElapsed() / 1e6);
+            side->viewport()->grab();
+            painted.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("%s: zoom step without paint: median %.2f ms, p99 %.2f ms of %d (goal p99 < 20 ms)\n", label,
+                BenchKit::median(steps), percentile(steps, 0.99), int(steps.size()));
+    std::printf("%s: zoom step with its paint of one side: median %.1f ms, p99 %.1f ms (no goal of its own)\n",
+                label, BenchKit::median(painted), percentile(painted, 0.99));
 }
 
 } // namespace
@@ -167,7 +251,8 @@ int main(int argc, char* argv[])
     if (args.size() > 1) {
         for (const NorvaneFile& f : *BoardFileList()) {
             if (f.resourceName == args.at(1)) {
-                figures(*view, qPrintable(f.title), [&] { view->Load(f); });
+                figures(*view, qPrintable(f.title), [&] { view->Load(f); }, Goals());
+                zoomFigures(*view, qPrintable(f.title));
                 return 0;
             }
         }
@@ -175,12 +260,21 @@ int main(int argc, char* argv[])
         return 1;
     }
     const auto boards = boardsToMeasure();
-    for (const NorvaneFile* board : {boards.first, boards.second})
-        figures(*view, qPrintable(board->title), [&] { view->Load(*board); });
+    Goals largest;
+    largest.loadAndPaintMs = 1000;
+    figures(*view, qPrintable(boards.first->title), [&] { view->Load(*boards.first); }, largest);
+    zoomFigures(*view, qPrintable(boards.first->title));
+    Goals sixty;
+    sixty.rssMiB = 180;
+    figures(*view, qPrintable(boards.second->title), [&] { view->Load(*boards.second); }, sixty);
 
+    // A panel of 10 by 10 boards of 2,240 pins; bench_brdload measures its
+    // memory in a process of its own.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.brd"));
-    BrdWriter::writeFile(path, BrdWriter::syntheticBoard(300000));
-    figures(*view, "300,000-pin .brd", [&] { view->LoadFileBRD(path); });
+    const QString path = dir.filePath(QStringLiteral("panel.brd"));
+    BrdWriter::writeFile(path, BrdWriter::tiledBoard(2240, 10, 10));
+    Goals panel;
+    panel.loadAndPaintMs = 3000;
+    figures(*view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
     return 0;
 }
