@@ -427,6 +427,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
         <translation>Muokattavaa SmartBox-mittaussarjaa ei ole enää tallennettuna; mitään ei tallennettu.</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
+        <translation>Luotavan tai muokattavan mittaussarjan SmartBox-mittauksia ei ole tallennettu. Lopetetaanko ja jätetään ne tallentamatta?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -433,6 +433,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
         <translation>SmartBox skup koji se uređuje više nije spremljen; ništa nije spremljeno.</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
+        <translation>SmartBox mjerenja skupa koji se stvara ili uređuje nisu spremljena. Izaći i ostaviti ih nespremljenima?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

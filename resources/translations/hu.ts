@@ -421,6 +421,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
         <translation>A szerkesztett SmartBox-készlet már nincs tárolva; semmi sem lett mentve.</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
+        <translation>A létrehozás vagy szerkesztés alatt álló készlet SmartBox-mérései nincsenek mentve. Kilép, és mentetlenül hagyja őket?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -433,6 +433,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
         <translation>Edytowany zestaw SmartBox nie jest już zapisany; niczego nie zapisano.</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
+        <translation>Pomiary SmartBox zestawu, który jest tworzony lub edytowany, nie są zapisane. Zakończyć i pozostawić je niezapisane?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -439,6 +439,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>The SmartBox set being edited is no longer stored; nothing was saved.</source>
         <translation>Nabor SmartBox, ki ga urejate, ni več shranjen; nič ni bilo shranjeno.</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
+        <translation>Meritve SmartBox nabora, ki ga ustvarjate ali urejate, niso shranjene. Ali želite končati in jih pustiti neshranjene?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
