@@ -856,7 +856,9 @@ void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position
     if (!pad || (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit))
         return;
     // Asking for values that could not be kept would lose them.
-    if (!m_smartBoxMarkers->acceptsMeasurements()) {
+    // Sets of a .brd file are kept under the id such boards share.
+    const NorvaneFileId board = brdBoard ? kBrdFileBoardId : NorvaneFileId(boardId);
+    if (!m_smartBoxMarkers->acceptsMeasurements(board)) {
         QMessageBox::information(this, tr("SmartBox"),
                                  tr("There is no SmartBox set to add this measurement to. Create a set, "
                                     "or show a stored set and edit it."));

@@ -75,9 +75,10 @@ SMBValue* SmartBoxMarkers::targetSet() const
     return m_pending.get();
 }
 
-bool SmartBoxMarkers::acceptsMeasurements() const
+bool SmartBoxMarkers::acceptsMeasurements(NorvaneFileId board) const
 {
-    return targetSet() != nullptr;
+    const SMBValue* set = targetSet();
+    return set && set->boardId == board;
 }
 
 SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,

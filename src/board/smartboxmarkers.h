@@ -54,8 +54,10 @@ public:
     SMBValue* pendingSet() const { return m_pending.get(); }
     QString shownSetId() const { return m_shownId; }
 
-    // Whether addMeasurement() has a set to join now.
-    bool acceptsMeasurements() const;
+    // Whether addMeasurement() has a set of `board` to join now. A set made
+    // or shown before another board was loaded belongs to that board: its
+    // pin ids name other pads.
+    bool acceptsMeasurements(NorvaneFileId board) const;
     // A new measurement of `pad`, label at `position`: in edit mode it joins
     // the shown set (marked modified, so saving stores it), otherwise the
     // pending set. Null when there is no set for it to join.

@@ -279,6 +279,60 @@ private slots:
         QCOMPARE(markerItems(m_view->drawing(SideB)->scene()).size(), 2);
     }
 
+    // A set belongs to the board it was made or shown on: its pin ids name
+    // that board's pads. Measured on another board, a pad would be stored
+    // under an id that means another pad there.
+    void anotherBoardsSetTakesNoMeasurement_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("creating") << int(SmartBoxMode::Create);
+        QTest::newRow("editing") << int(SmartBoxMode::Edit);
+    }
+
+    void anotherBoardsSetTakesNoMeasurement()
+    {
+        QFETCH(int, mode);
+        const QString id = storeSet(QStringLiteral("other board, ") + QLatin1String(QTest::currentDataTag()), {1000011});
+        SMBValue* set = nullptr;
+        if (mode == int(SmartBoxMode::Create)) {
+            m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Board 3"));
+            set = m_view->getSmartBoxNew();
+        } else {
+            m_view->showSmartboxValues(id);
+            set = SMBDatabase().value(id);
+        }
+        QVERIFY(set);
+        const int entries = set->entries.size();
+        m_view->setSmartBoxMode(SmartBoxMode(mode));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        m_view->Load(NorvaneFile(NorvaneFileId(4), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("U"),
+                                 QString()));
+        m_view->LoadFromBuffer(boardFile(twoPads()));
+        ModalDriver driver;
+        QString text;
+        driver.then(ModalDriver::step<QMessageBox>([&text](QMessageBox* box) {
+            text = box->text();
+            box->accept();
+        }));
+        BoardGraphicsItem* pad = padWithId(*m_view, 2000012);
+        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QVERIFY2(text.contains(QStringLiteral("no SmartBox set")), qPrintable(text));
+        QCOMPARE(set->entries.size(), entries);
+        QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
+
+        // Back on the set's own board it takes measurements again.
+        loadBoard(*m_view, twoPads());
+        driver.then(answer(true, 1.0, 100));
+        pad = padWithId(*m_view, 2000012);
+        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(set->entries.size(), entries + 1);
+    }
+
     void labelMenuEditsAndDeletes()
     {
         m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Menu"));
