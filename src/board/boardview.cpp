@@ -151,11 +151,12 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     connect(settings, &Util::Settings::onShowSmartBoxValuesChanged, this, &BoardView::onShowSmartBoxValuesChanged);
 
     markerMenu = new QMenu(this);
-    QAction* edit = markerMenu->addAction(tr("Edit"));
+    QAction* edit = markerMenu->addAction(QString());
     edit->setShortcut(QKeySequence());
     connect(edit, &QAction::triggered, this, &BoardView::editSelectedSmartBoxItem);
-    QAction* remove = markerMenu->addAction(tr("Delete"));
+    QAction* remove = markerMenu->addAction(QString());
     remove->setShortcut(QKeySequence());
+    retranslateMarkerMenu();
     connect(remove, &QAction::triggered, this, &BoardView::deleteSelectedSmartBoxItem);
     m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(markerMenu);
     m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
@@ -621,6 +622,21 @@ void BoardView::rotationReset()
 {
     for (BoardDrawing* d : targetDrawings())
         d->rotationReset();
+}
+
+void BoardView::retranslateMarkerMenu()
+{
+    const QList<QAction*> actions = markerMenu->actions();
+    actions.at(0)->setText(tr("Edit"));
+    actions.at(1)->setText(tr("Delete"));
+}
+
+void BoardView::changeEvent(QEvent* event)
+{
+    // The label menu lives as long as the view: it follows the language.
+    if (event->type() == QEvent::LanguageChange && markerMenu)
+        retranslateMarkerMenu();
+    QSplitter::changeEvent(event);
 }
 
 void BoardView::resizeEvent(QResizeEvent* event)

@@ -141,9 +141,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void replaceScenes();
+    void retranslateMarkerMenu();
     void clearBoard();
     void placeRecord(std::unique_ptr<BoardItem> record, BoardSide side);
     void recolour();

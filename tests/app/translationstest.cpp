@@ -283,6 +283,10 @@ private slots:
         QVERIFY(buttonWithToolTip(bar, zoomIn));
         QCOMPARE(window.pinNameLabel()->text(), pinName);
         QCOMPARE(tabs->tabText(tabs->count() - 2), phones);
+        // A SmartBox label's menu, made once with the board view.
+        const QList<QAction*> labelMenu = window.boardView()->smartBoxMarkerMenu()->actions();
+        QCOMPARE(labelMenu.at(0)->text(), QCoreApplication::translate("BoardView", "Edit"));
+        QCOMPARE(labelMenu.at(1)->text(), QCoreApplication::translate("BoardView", "Delete"));
         // The side bar keeps its width: every label has to fit in it.
         QStringList labels;
         for (int i = 0; i < tabs->count(); ++i)
@@ -296,6 +300,7 @@ private slots:
         QCOMPARE(window.pinNameLabel()->text(), QStringLiteral("Pin name: "));
         QCOMPARE(tabs->tabText(tabs->count() - 2), QStringLiteral("Phones"));
         QVERIFY(buttonWithToolTip(bar, QStringLiteral("Zoom in")));
+        QCOMPARE(labelMenu.at(1)->text(), QStringLiteral("Delete"));
     }
 
     // Dialog buttons and the edit menu of a text field speak the language
