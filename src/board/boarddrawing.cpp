@@ -527,19 +527,40 @@ void BoardDrawing::onAntialiasingChanged(bool on)
 void BoardDrawing::rotateLeft()
 {
     m_rotation += 90.0;
-    rotate(-90.0);
+    turn(-90.0);
 }
 
 void BoardDrawing::rotateRight()
 {
     m_rotation -= 90.0;
-    rotate(90.0);
+    turn(90.0);
 }
 
 void BoardDrawing::rotationReset()
 {
-    rotate(m_rotation);
+    turn(m_rotation);
     m_rotation = 0.0;
+}
+
+void BoardDrawing::turn(double degrees)
+{
+    if (degrees == 0.0)
+        return;
+    if (!m_frameItem || !scene()) {
+        rotate(degrees);
+        return;
+    }
+    // Turns come from the toolbar and the menu, so the mouse is not over
+    // the view: the board turns about the middle of the view. A quarter turn
+    // swaps how wide and how high the view reaches into the scene, and the
+    // scene rectangle set for the other orientation would push the part
+    // looked at aside, or the whole board out of sight.
+    const QPointF lookedAt = mapToScene(viewport()->rect().center());
+    rotate(degrees);
+    QRectF seen = mapToScene(viewport()->rect()).boundingRect();
+    seen.moveCenter(lookedAt);
+    setSceneRect(sceneRect() | seen);
+    centerOn(lookedAt);
 }
 
 // --- items under the mouse --------------------------------------------------

@@ -104,6 +104,7 @@ private:
     enum class TextRules { Apply, Skip };
     void zoomStep(double factor, TextRules texts);
     void zoom(double factor, TextRules texts);
+    void turn(double degrees);
     void fitToFrame(bool hard, TextRules texts);
     void applyTextVisibility();
     void onDarkModeChanged(bool dark);

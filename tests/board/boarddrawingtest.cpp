@@ -138,6 +138,8 @@ private slots:
     void textsOfTheNextBoardFollowTheRules();
 
     void quarterTurnsAndTheirReset();
+    void quarterTurnsKeepWhatIsLookedAt_data();
+    void quarterTurnsKeepWhatIsLookedAt();
 
     void clickTolerance_data();
     void clickTolerance();
@@ -890,6 +892,67 @@ void BoardDrawingTest::settingsReachTheView()
     Util::AppSettings()->setAntialiasing(true);
     QVERIFY(f.view.renderHints().testFlag(QPainter::TextAntialiasing));
     QVERIFY(f.view.renderHints().testFlag(QPainter::SmoothPixmapTransform));
+}
+
+
+void BoardDrawingTest::quarterTurnsKeepWhatIsLookedAt_data()
+{
+    // in: a zoom step about the mouse, which is at the board's top-left
+    // part; turn/back: a quarter turn right/left; undo: the rotation reset;
+    // hard: zoomReset(true).
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("turned") << "turn";
+    QTest::newRow("zoomed in off the middle, turned") << "in in in turn";
+    QTest::newRow("zoomed in, turned twice") << "in in in in turn turn";
+    QTest::newRow("zoomed in, turned back") << "in in in back";
+    QTest::newRow("turned, fitted, turned back") << "turn hard undo";
+    QTest::newRow("turned, zoomed in, turned back") << "turn in in in undo";
+}
+
+// A tall phone board in a wide view, in a scene that reaches only a margin
+// beyond the board, as the board view's does: a quarter turn from the
+// toolbar (the mouse is not over the view) turns the board about the
+// middle of the view and leaves there what was there.
+void BoardDrawingTest::quarterTurnsKeepWhatIsLookedAt()
+{
+    QFETCH(QString, steps);
+    Fixture f;
+    f.view.resize(700, 300);
+    const QRectF board(0, 0, 6000, 13600);
+    f.scene()->setSceneRect(board.adjusted(-1360, -1360, 1360, 1360));
+    f.addFrame(board);
+    f.move(QPoint(3, 3));
+    f.move(f.at(QPointF(1500, 2500)));
+    const QPoint middle = f.view.viewport()->rect().center();
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const QPointF lookedAt = f.view.mapToScene(middle);
+        if (step == QLatin1String("in")) {
+            f.view.zoomIn();
+            continue;
+        }
+        if (step == QLatin1String("hard")) {
+            f.view.zoomReset(true);
+            continue;
+        }
+        if (step == QLatin1String("turn"))
+            f.view.rotateRight();
+        else if (step == QLatin1String("back"))
+            f.view.rotateLeft();
+        else if (step == QLatin1String("undo"))
+            f.view.rotationReset();
+        else
+            QFAIL("unknown step");
+        const QPoint now = f.at(lookedAt);
+        QVERIFY2((now - middle).manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("after %1: %2,%3 went to %4,%5 of a %6x%7 viewport")
+                                .arg(step)
+                                .arg(lookedAt.x())
+                                .arg(lookedAt.y())
+                                .arg(now.x())
+                                .arg(now.y())
+                                .arg(f.view.viewport()->width())
+                                .arg(f.view.viewport()->height())));
+    }
 }
 
 NORVANE_TEST_MAIN(BoardDrawingTest)
