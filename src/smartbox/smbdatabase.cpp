@@ -423,6 +423,10 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         for (const int i : qAsConst(written)) {
             std::unique_ptr<SMBValue> copy = sets[i]->clone();
             copy->id = ids[i];
+            // As stored: an editor's marks on the set saved are not changes
+            // of the stored copy.
+            for (SMBEntry* entry : qAsConst(copy->entries))
+                entry->modified = entry->removed = false;
             SMBDatabase::cache().insert(std::move(copy));
         }
     }
@@ -506,11 +510,13 @@ SMBResult SMBDatabase::update(SMBValue* set)
         return failed(result);
 
     // Only now, so a failed write leaves the set as the user sees it. Every
-    // marked entry goes, every other one stays.
+    // marked entry goes, every other one stays and matches its row again.
     const QList<SMBEntry*> all = set->entries;
     for (SMBEntry* entry : all) {
         if (entry->removed)
             set->dropEntry(entry);
+        else
+            entry->modified = false;
     }
     return result;
 }

@@ -518,6 +518,47 @@ private slots:
         QVERIFY(view()->getSmartBoxNew()->entries.isEmpty());
     }
 
+    // What a save wrote is saved: editing the set again without a change
+    // and quitting asks nothing.
+    void savedChangesAreNotAskedAboutAgain_data()
+    {
+        QTest::addColumn<bool>("created");
+        QTest::newRow("stored set edited") << false;
+        QTest::newRow("new set with a moved label") << true;
+    }
+
+    void savedChangesAreNotAskedAboutAgain()
+    {
+        QFETCH(bool, created);
+        ModalDriver driver;
+        // Listed in the toolbar's menu from the load on.
+        QString id = created ? QString() : storeSet({1000011});
+        load();
+        if (created) {
+            driver.then(createDialog(QStringLiteral("Saved"), QStringLiteral("Moved")));
+            choose(m_window->smartBoxCreateAction());
+            measure(driver);
+            SMBGraphicsItem* label = view()->smartBoxMarkers().items().front().item;
+            label->setPos(label->pos() + QPointF(10, 5));
+            id = SMBDatabase::createId(view()->getSmartBoxNew());
+        } else {
+            showSet(id);
+            choose(m_window->smartBoxEditAction());
+            SMBGraphicsItem* label = view()->smartBoxMarkers().items().front().item;
+            label->setPos(label->pos() + QPointF(10, 5));
+            label->setVoltage(2.5);
+        }
+        choose(m_window->smartBoxSaveAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        showSet(id);
+        choose(m_window->smartBoxEditAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
+        QVERIFY(m_window->close());
+        QTest::qWait(50);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(driver.handled(), created ? 2 : 0);
+    }
+
     void quitAsksAboutUnsavedMeasurements()
     {
         ModalDriver driver;
