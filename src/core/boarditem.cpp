@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -72,14 +73,35 @@ BoardShape shapeForType(int32_t type)
 
 void reformatTooltip(QString& tooltip)
 {
-    QStringList lines = tooltip.split(QLatin1String("<br>"));
-    lines.first() = QLatin1String(
-                        "<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">")
-                    + lines.first() + QLatin1String("</h1><hr><b><nobr>");
-    if (lines.size() > 2 && lines.at(1).count(QLatin1Char('-')) > 3)
-        lines.removeAt(1);
-    lines.append(QStringLiteral("</nobr></b>"));
-    tooltip = lines.join(QLatin1String("<br>"));
+    // The first line becomes a heading, a dashed second line of three or
+    // more lines goes, and the rest stays in bold; built in one string, as
+    // every pad of a board passes through here at each load.
+    const QLatin1String br("<br>");
+    const QLatin1String heading(
+        "<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">");
+    const QLatin1String headingEnd("</h1><hr><b><nobr>");
+    const QLatin1String end("</nobr></b>");
+    const int first = tooltip.indexOf(br);
+    const int firstEnd = first < 0 ? tooltip.size() : first;
+    // Where the lines after the first start, with the "<br>" before them.
+    int rest = firstEnd;
+    if (first >= 0) {
+        const int second = tooltip.indexOf(br, first + br.size());
+        if (second >= 0) {
+            const QChar* line = tooltip.constData() + first + br.size();
+            if (std::count(line, tooltip.constData() + second, QLatin1Char('-')) > 3)
+                rest = second;
+        }
+    }
+    QString out;
+    out.reserve(heading.size() + tooltip.size() + headingEnd.size() + br.size() + end.size());
+    out.append(heading);
+    out.append(tooltip.constData(), firstEnd);
+    out.append(headingEnd);
+    out.append(tooltip.constData() + rest, tooltip.size() - rest);
+    out.append(br);
+    out.append(end);
+    tooltip = out;
 }
 
 } // namespace

@@ -139,6 +139,12 @@ private slots:
             << 3 << "pin no: 1 netname: x" << "pin no: 1 netname: x";
         QTest::newRow("NetName without space")
             << 3 << "NetName: A" << "<b>Net Name: </b> A";
+        QTest::newRow("outline of one line")
+            << 1 << "U7" << kH1 + "U7</h1><hr><b><nobr><br></nobr></b>";
+        QTest::newRow("dashed second of three lines goes, later dashes stay")
+            << 3 << "R1<br>----<br>a-b-c-d-e" << kH1 + "R1</h1><hr><b><nobr><br>a-b-c-d-e<br></nobr></b>";
+        QTest::newRow("dashed third line stays")
+            << 3 << "R1<br>x<br>----" << kH1 + "R1</h1><hr><b><nobr><br>x<br>----<br></nobr></b>";
         QTest::newRow("outline always gets a heading")
             << 1 << "U1000<br>Pin No: 3" << kH1 + "U1000</h1><hr><b><nobr><br><b>Pin: </b> 3<br></nobr></b>";
     }
