@@ -193,8 +193,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_threads.empty() || m_stopping || m_slots.empty())
             return;
-        for (int i = 0; i < threads; ++i)
+        for (int i = 0; i < threads; ++i) {
             m_threads.emplace_back([this, open] { work(open); });
+            // Named before this returns, so that a profiler or a benchmark
+            // can tell them from the first moment.
+            pthread_setname_np(m_threads.back().native_handle(), kBackgroundThreadName);
+        }
     }
 
     int countBuilt() const
@@ -278,10 +282,8 @@ private:
 
     void work(const Opener& open)
     {
-        // Named, so that a profiler or a benchmark can tell them; and
-        // behind the GUI thread, which renders and searches meanwhile, when
+        // Behind the GUI thread, which renders and searches meanwhile, when
         // the processor is short.
-        pthread_setname_np(pthread_self(), kBackgroundThreadName);
         const id_t thread = static_cast<id_t>(syscall(SYS_gettid));
         setpriority(PRIO_PROCESS, thread, std::min(19, getpriority(PRIO_PROCESS, thread) + kBackgroundNiceness));
         // Opening reads the file's cross-reference table: done here, in
