@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -167,6 +168,7 @@ public:
     CPDF_TextPage get(int page, const Builder& build)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        releaseLocked();
         for (;;) {
             Slot& slot = m_slots[static_cast<std::size_t>(page)];
             if (slot.state == Built) {
@@ -201,6 +203,15 @@ public:
         }
     }
 
+    // Lets the background threads begin. They hold back until the first
+    // page is drawn or a text page is asked for (or a moment has passed):
+    // the page the user opened comes first.
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        releaseLocked();
+    }
+
     int countBuilt() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -214,6 +225,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
+            m_changed.notify_all();
         }
         m_abort = true;
         for (std::thread& thread : m_threads)
@@ -243,6 +255,16 @@ private:
     // background stops at the ceiling; pages asked for beyond it take the
     // place of the least recently used.
     static constexpr std::size_t kCeilingBytes = 192u << 20;
+
+    static constexpr std::chrono::milliseconds kHoldBack{250};
+
+    void releaseLocked()
+    {
+        if (m_held) {
+            m_held = false;
+            m_changed.notify_all();
+        }
+    }
 
     // The next page the background builds, claimed by whoever calls; -1
     // when it has built all it will. Called with the mutex held.
@@ -290,6 +312,7 @@ private:
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, kHoldBack, [this] { return !m_held || m_stopping; });
         while (!m_stopping) {
             const int page = nextBackgroundPage();
             if (page < 0)
@@ -326,6 +349,7 @@ private:
     unsigned long long m_useClock = 0;
     int m_nextBackground;
     bool m_stopping = false;
+    bool m_held = true;
     std::atomic<bool> m_abort{false};
     std::vector<std::thread> m_threads;
 };
@@ -853,6 +877,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     if (!result)
         return;
     compositeOnto(*bitmap, visible.topLeft(), *result, flags & FPDF_GRAYSCALE);
+    document.textPages->release();
     // Splash draws the next page of the same size into the same memory,
     // which saves touching fresh pages; a page drawn at a high zoom is not
     // kept that way.

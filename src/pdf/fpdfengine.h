@@ -130,7 +130,9 @@ CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
 // last page down, on threads of the engine's own that read the file through
 // documents of their own, and keeps them while the document is open. A text
 // page asked for meanwhile comes from there, is awaited, or is built on the
-// calling thread; never twice. FPDF_CloseDocument stops the work.
+// calling thread; never twice. The threads begin once a page is rendered or
+// a text page is asked for (or a moment after the call), so that the page the
+// user opened is drawn first. FPDF_CloseDocument stops the work.
 void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
 // The number of pages whose text page is built and kept.
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);
