@@ -202,6 +202,19 @@ void BoardView::replaceScenes()
     for (BoardDrawing* d : drawings)
         d->init();
     m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
+    // The label menu acts on the selected label: a label selected on one
+    // side leaves none selected on the other, or the menu opened on one
+    // label would edit or delete another.
+    // Looked up at each change: a scene being replaced or deleted is no
+    // longer its view's.
+    for (int side = 0; side < 2; ++side) {
+        QGraphicsScene* own = drawings[side]->scene();
+        connect(own, &QGraphicsScene::selectionChanged, this, [this, own, side] {
+            QGraphicsScene* other = drawings[1 - side]->scene();
+            if (drawings[side]->scene() == own && other && !own->selectedItems().isEmpty())
+                other->clearSelection();
+        });
+    }
 }
 
 void BoardView::clearBoard()

@@ -381,6 +381,38 @@ private slots:
         QVERIFY(m_view->getSmartBoxNew()->entries.isEmpty());
     }
 
+    // The label menu acts on the label it was opened on: a label selected
+    // earlier on the other side is no longer selected.
+    void labelMenuActsOnItsOwnLabel()
+    {
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Two sides"));
+        m_view->setSmartBoxMode(SmartBoxMode::Create);
+        ModalDriver driver;
+        driver.then(answer(true, 1.2, 200));
+        driver.then(answer(true, 3.3, 400));
+        BoardGraphicsItem* a = padWithId(*m_view, 1000011);
+        rightDrag(m_view->drawing(SideA), a, a->sceneBoundingRect().center() + QPointF(50, 50));
+        BoardGraphicsItem* b = padWithId(*m_view, 2000012);
+        rightDrag(m_view->drawing(SideB), b, b->sceneBoundingRect().center() + QPointF(50, 50));
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 2);
+        SMBGraphicsItem* onA = m_view->smartBoxMarkers().items().at(0).item;
+        SMBGraphicsItem* onB = m_view->smartBoxMarkers().items().at(1).item;
+
+        // The menu was opened on side A's label, then on side B's, which
+        // selects its label as the menu opens.
+        onA->setSelected(true);
+        onB->scene()->clearSelection();
+        onB->setSelected(true);
+        QVERIFY(!onA->isSelected());
+        m_view->smartBoxMarkerMenu()->actions().at(1)->trigger();
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+        QCOMPARE(m_view->smartBoxMarkers().items().front().item, onA);
+        QCOMPARE(m_view->getSmartBoxNew()->entries.size(), 1);
+        QCOMPARE(m_view->getSmartBoxNew()->entries.front()->pinId, 1000011);
+    }
+
     // Values the user would type and then lose are not asked for; a store
     // that cannot be read is said, not just shown as an empty board.
     void problemsAreTold()
