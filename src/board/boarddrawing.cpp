@@ -8,6 +8,7 @@
 #include "core/util.h"
 
 #include <QGraphicsLineItem>
+#include <QHelpEvent>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -16,6 +17,7 @@
 #include <QOpenGLWidget>
 #include <QStyleOptionGraphicsItem>
 #include <QSurfaceFormat>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -695,4 +697,25 @@ void BoardDrawing::wheelEvent(QWheelEvent* event)
     if (std::abs(delta.x()) > std::abs(delta.y()))
         return;
     zoomStep(std::pow(1.001, delta.y()), TextRules::Apply);
+}
+
+bool BoardDrawing::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !scene())
+        return QGraphicsView::viewportEvent(event);
+    // What the scene does for a help event, with the tips board items make
+    // from their records: the topmost item under the pointer with a tip.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QList<QGraphicsItem*> under = scene()->items(
+        mapToScene(help->pos()), Qt::IntersectsItemShape, Qt::DescendingOrder, viewportTransform());
+    for (const QGraphicsItem* item : under) {
+        const QString tip = BoardGraphicsItem::toolTipAt(item);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }

@@ -94,6 +94,8 @@ signals:
     void onSmartBoxItemCreate(QPointF pt, BoardGraphicsItem* startItem);
 
 protected:
+    // Shows board items' tool tips, which live in their records.
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

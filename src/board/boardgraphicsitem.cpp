@@ -53,8 +53,24 @@ BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
                                      Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     setPen(transparentPen);
     setBrush(solidBrush(color()));
-    if (!item->rawTooltip.isEmpty())
-        setToolTip(item->tooltip);
+    // No tool tip is stored on the item: toolTip() reads it from the record
+    // when one is shown, sparing a string per item on big boards.
+}
+
+QString BoardGraphicsItem::toolTip() const
+{
+    if (isOutline())
+        return QGraphicsItem::toolTip();
+    if (m_boardItem->tooltipFromName)
+        return m_boardItem->tooltipHtml();
+    return m_boardItem->rawTooltip.isEmpty() ? QString() : m_boardItem->tooltip;
+}
+
+QString BoardGraphicsItem::toolTipAt(const QGraphicsItem* item)
+{
+    if (const BoardGraphicsItem* board = cast(const_cast<QGraphicsItem*>(item)))
+        return board->toolTip();
+    return item->toolTip();
 }
 
 BoardGraphicsItem::~BoardGraphicsItem() = default;

@@ -36,6 +36,13 @@ public:
 
     BoardItem* boardItem() const { return m_boardItem; }
 
+    // The tool tip, made from the record when asked (outlines keep their
+    // own). Hides QGraphicsItem::toolTip(), which is not virtual: views
+    // show board tips through toolTipAt().
+    QString toolTip() const;
+    // The tool tip of any scene item, a board item's from its record.
+    static QString toolTipAt(const QGraphicsItem* item);
+
     // The item as a member of the family, or null.
     static BoardGraphicsItem* cast(QGraphicsItem* item);
     static bool isCastableType(int type);

@@ -324,11 +324,7 @@ void BoardView::LoadFileBRD(const QString& path)
             // same tool tips a built-in board has.
             const BoardShape shape = record->shape;
             if (shape == ShapeRectPad || shape == ShapeRoundPad) {
-                const int dash = record->name.lastIndexOf(QLatin1Char('-'));
-                const QString part = dash > 0 ? record->name.left(dash) : record->name;
-                const QString pin = dash > 0 ? record->name.mid(dash + 1) : QString();
-                record->setTooltipText(part + QLatin1String("<br>------<br>Pin No: ") + pin
-                                       + QLatin1String("<br>Net Name: ") + record->netName);
+                record->setTooltipFromName();
             } else if (shape == ShapeComponentOutline) {
                 record->setTooltipText(record->name);
             }

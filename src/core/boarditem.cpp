@@ -104,6 +104,15 @@ void reformatTooltip(QString& tooltip)
     tooltip = out;
 }
 
+// Field names of a tool tip in bold, in the one spelling the program shows.
+void markUpFieldNames(QString& tooltip)
+{
+    tooltip.replace(QLatin1String("Pin No:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Pin NO:"), QLatin1String("<b>Pin: </b>"));
+    tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
+    tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
+}
+
 } // namespace
 
 BoardItem::BoardItem()
@@ -128,6 +137,7 @@ void BoardItem::Init()
     rotation = 0;
     bothSides = false;
     shield = false;
+    tooltipFromName = false;
     startAngle = endAngle = radius = 0.0;
 }
 
@@ -184,12 +194,10 @@ void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
 
 void BoardItem::setTooltipText(const QString& text)
 {
+    tooltipFromName = false;
     rawTooltip = text;
     tooltip = text;
-    tooltip.replace(QLatin1String("Pin No:"), QLatin1String("<b>Pin: </b>"));
-    tooltip.replace(QLatin1String("Pin NO:"), QLatin1String("<b>Pin: </b>"));
-    tooltip.replace(QLatin1String("Net Name:"), QLatin1String("<b>Net Name: </b>"));
-    tooltip.replace(QLatin1String("NetName:"), QLatin1String("<b>Net Name: </b>"));
+    markUpFieldNames(tooltip);
 
     if (shape == ShapeComponentOutline || shape == ShapePolygonalOutline
         || shape == ShapeComponentOutlineAlt) {
@@ -201,4 +209,34 @@ void BoardItem::setTooltipText(const QString& text)
     } else if (tooltip.count(QLatin1Char('-')) > 3) {
         reformatTooltip(tooltip);
     }
+}
+
+void BoardItem::setTooltipFromName()
+{
+    rawTooltip.clear();
+    tooltip.clear();
+    tooltipFromName = true;
+}
+
+QString BoardItem::tooltipSource() const
+{
+    if (!tooltipFromName)
+        return rawTooltip;
+    const int dash = name.lastIndexOf(QLatin1Char('-'));
+    const QString part = dash > 0 ? name.left(dash) : name;
+    const QString pin = dash > 0 ? name.mid(dash + 1) : QString();
+    return part + QLatin1String("<br>------<br>Pin No: ") + pin + QLatin1String("<br>Net Name: ")
+        + netName;
+}
+
+QString BoardItem::tooltipHtml() const
+{
+    if (!tooltipFromName)
+        return tooltip;
+    // A pad's tip: the same rewriting setTooltipText() does for one.
+    QString html = tooltipSource();
+    markUpFieldNames(html);
+    if (html.count(QLatin1Char('-')) > 3)
+        reformatTooltip(html);
+    return html;
 }

@@ -66,6 +66,14 @@ public:
     // it by the board rules (needs shape and name set). Used by the JSON
     // reader and for records that come from other files.
     void setTooltipText(const QString& text);
+    // Gives a pad of a .brd file the tool tip a built-in board's pad has,
+    // made from its name ("PART-PIN") and net each time it is asked for: a
+    // panel has hundreds of thousands of pads, and few tips are ever shown.
+    void setTooltipFromName();
+    // The tool tip as written (rawTooltip, or the one made from the name).
+    QString tooltipSource() const;
+    // The tool tip as shown (tooltip, or the one made from the name).
+    QString tooltipHtml() const;
 
     int32_t id;
     int32_t netNumber;
@@ -86,6 +94,7 @@ public:
     int32_t rotation;
     bool bothSides;
     bool shield;
+    bool tooltipFromName = false;
     double startAngle;
     double endAngle;
     double radius;

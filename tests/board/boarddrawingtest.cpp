@@ -10,6 +10,7 @@
 #include <QOpenGLWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -146,6 +147,7 @@ private slots:
     void hoverReportsOutlineChanges();
     void hoverIgnoresOutlinesHiddenByOpacity();
     void findOutlineItemTakesTheFirstOutline();
+    void toolTipsComeFromTheRecords();
 
     void rightDragDependsOnModeAndTarget_data();
     void rightDragDependsOnModeAndTarget();
@@ -726,6 +728,48 @@ void BoardDrawingTest::hoverIgnoresOutlinesHiddenByOpacity()
     f.move(f.at({50, 50}));
     QCOMPARE(hover.count(), 1);
     QCOMPARE(hover.first().first().toString(), QStringLiteral("U7"));
+}
+
+void BoardDrawingTest::toolTipsComeFromTheRecords()
+{
+    Fixture f;
+    QGraphicsScene* scene = f.scene();
+    TestBoardItem* outline = f.board.add(scene, Outline, QRectF(0, 0, 200, 200), 3,
+                                         QStringLiteral("U1"), 0.0, 7.0);
+    outline->setToolTip(QStringLiteral("U1"));
+    TestBoardItem* pad = f.board.add(scene, Rect, QRectF(40, 40, 20, 20), 3,
+                                     QStringLiteral("U1-7"), 0.0, 8.0);
+    pad->boardItem()->netName = QStringLiteral("PP_1V8");
+    pad->boardItem()->setTooltipFromName();
+    // A pad without a tip of its own lets the outline below show through.
+    TestBoardItem* bare = f.board.add(scene, Rect, QRectF(120, 120, 20, 20), 3,
+                                      QStringLiteral("TP1"), 0.0, 8.0);
+    QVERIFY(bare->toolTip().isEmpty());
+    // Any other item keeps the tip Qt stores for it.
+    auto* other = scene->addRect(QRectF(300, 200, 20, 20));
+    other->setZValue(9.0);
+    other->setToolTip(QStringLiteral("plain"));
+    f.addFrame(QRectF(0, 0, 400, 300));
+
+    QVERIFY(static_cast<QGraphicsItem*>(pad)->toolTip().isEmpty()); // nothing stored per pad
+    const QString padTip = pad->boardItem()->tooltipHtml();
+    QVERIFY(padTip.contains(QLatin1String("PP_1V8")));
+    QCOMPARE(pad->toolTip(), padTip);
+
+    const auto help = [&](const QPointF& scenePoint) {
+        const QPoint p = f.at(scenePoint);
+        QHelpEvent event(QEvent::ToolTip, p, f.view.viewport()->mapToGlobal(p));
+        QApplication::sendEvent(f.view.viewport(), &event);
+        // A help event nothing answers is passed on, not taken.
+        return event.isAccepted() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(help({50, 50}), padTip);
+    QCOMPARE(help({130, 130}), QStringLiteral("U1"));
+    QCOMPARE(help({10, 10}), QStringLiteral("U1"));
+    QCOMPARE(help({310, 210}), QStringLiteral("plain"));
+    QCOMPARE(help({250, 100}), QString());
+    pad->hide(); // hidden by opacity: no tip from it
+    QCOMPARE(help({50, 50}), QStringLiteral("U1"));
 }
 
 void BoardDrawingTest::findOutlineItemTakesTheFirstOutline()

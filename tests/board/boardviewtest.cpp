@@ -790,7 +790,7 @@ private slots:
                 if (p->side == 1 && padItem->isClickable() && p->name.startsWith(r->name + QLatin1Char('-'))) {
                     QVERIFY2(item->sceneBoundingRect().contains(padItem->sceneBoundingRect()),
                              qPrintable(p->name));
-                    QVERIFY(p->tooltip.contains(QLatin1String("<b>Pin: </b>")));
+                    QVERIFY(p->tooltipHtml().contains(QLatin1String("<b>Pin: </b>")));
                 }
             }
         }

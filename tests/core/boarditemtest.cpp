@@ -160,6 +160,55 @@ private slots:
         QCOMPARE(item.rawTooltip, tooltip);
     }
 
+    void padTooltipFromName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("part and pin") << "C2101-1" << "PP_VBATT"
+                                      << "C2101<br>------<br>Pin No: 1<br>Net Name: PP_VBATT";
+        QTest::newRow("pin after the last dash") << "U-12-A3" << "N"
+                                                 << "U-12<br>------<br>Pin No: A3<br>Net Name: N";
+        QTest::newRow("no dash: no pin") << "TP7" << ""
+                                         << "TP7<br>------<br>Pin No: <br>Net Name: ";
+        QTest::newRow("leading dash is part of the name") << "-5" << "GND"
+                                                          << "-5<br>------<br>Pin No: <br>Net Name: GND";
+    }
+
+    // A pad whose tip is made when asked shows what a pad given the same
+    // text up front shows, and follows a later change of its net.
+    void padTooltipFromName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, net);
+        QFETCH(QString, source);
+        BoardItem lazy;
+        lazy.shape = ShapeRectPad;
+        lazy.name = name;
+        lazy.netName = net;
+        lazy.tooltip = QStringLiteral("stale");
+        lazy.rawTooltip = QStringLiteral("stale");
+        lazy.setTooltipFromName();
+        QVERIFY(lazy.tooltip.isEmpty());
+        QVERIFY(lazy.rawTooltip.isEmpty());
+
+        BoardItem eager;
+        eager.shape = ShapeRectPad;
+        eager.name = name;
+        eager.setTooltipText(source);
+        QCOMPARE(lazy.tooltipSource(), source);
+        QCOMPARE(lazy.tooltipHtml(), eager.tooltip);
+        QVERIFY(lazy.tooltipHtml().startsWith(kH1));
+
+        lazy.netName = QStringLiteral("OTHER");
+        QVERIFY(lazy.tooltipHtml().contains(QLatin1String("<b>Net Name: </b> OTHER")));
+
+        // Text given later replaces the made tip.
+        lazy.setTooltipText(QStringLiteral("Pin No:9"));
+        QCOMPARE(lazy.tooltipSource(), QStringLiteral("Pin No:9"));
+        QCOMPARE(lazy.tooltipHtml(), QStringLiteral("<b>Pin: </b>9"));
+    }
+
     void outlineTakesNameFromTooltip_data()
     {
         QTest::addColumn<int>("type");
