@@ -43,6 +43,8 @@ namespace {
 constexpr int kProgressMaximum = 20000;
 constexpr int32_t kSideAOffset = 1000000;
 constexpr int32_t kSideBOffset = 2000000;
+// Deepest scene index: 2^17 cells.
+constexpr int MaxIndexDepth = 17;
 // SmartBox labels sit over pads and take their clicks.
 constexpr int kSmartBoxLabelType = QGraphicsItem::UserType + 15;
 
@@ -393,7 +395,11 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
     if (items == 0 || !(boardArea > 0))
         return 0; // Qt's own choice
     const double coverage = covered / boardArea;
-    const int automatic = std::max(5, int(std::ceil(std::log2(double(items)))));
+    // Past MaxIndexDepth each cell costs more in the index's own lists than
+    // it saves: a 224,000-pin panel at one cell per item spent about 90 MB
+    // on them. Built-in boards stay below the ceiling.
+    const int automatic =
+        std::clamp(int(std::ceil(std::log2(double(items)))), 5, MaxIndexDepth);
     const double cells = 8.0 * double(items) / std::max(coverage, 1e-9);
     const int bounded = std::max(1, int(std::floor(std::log2(cells))));
     return std::min(automatic, bounded);
