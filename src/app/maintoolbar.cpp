@@ -355,6 +355,7 @@ void MainToolBar::addSmartBoxMenuItem(const SMBValue* value)
     m_smartBoxGroup->addAction(action);
     m_smartBoxMenu->addAction(action);
     const QString id = value->id;
+    action->setData(id);
     connect(action, &QAction::toggled, this, [this, id](bool checked) {
         if (checked)
             emit showSmartboxValues(id);
@@ -378,6 +379,18 @@ void MainToolBar::smartBoxMenuUncheck()
 {
     if (QAction* checked = m_smartBoxGroup->checkedAction())
         checked->setChecked(false);
+}
+
+void MainToolBar::smartBoxMenuCheck(const QString& id)
+{
+    smartBoxMenuUncheck();
+    for (QAction* action : m_smartBoxGroup->actions()) {
+        if (action->data().toString() == id) {
+            const QSignalBlocker quiet(action);
+            action->setChecked(true);
+            return;
+        }
+    }
 }
 
 void MainToolBar::searchBarClearEntries()

@@ -96,6 +96,9 @@ public:
     void addSmartBoxMenuItem(const SMBValue* value);
     void clearSmartBoxMenu();
     void smartBoxMenuUncheck();
+    // Checks the entry of a set without showing it again (nothing is
+    // emitted); an unknown id leaves the menu unchecked.
+    void smartBoxMenuCheck(const QString& id);
 
     void searchBarClearEntries();
     void searchBarAddEntries(const QList<ComponentItemModel::Item>& entries);

@@ -143,11 +143,9 @@ MainWindow::MainWindow(QWidget* parent)
     }
     // A set chosen in the toolbar's SmartBox menu goes on the board; once
     // one is there, the "SMX Values" switch applies.
-    connect(bar, &MainToolBar::showSmartboxValues, m_boardView, &BoardView::showSmartboxValues);
+    connect(bar, &MainToolBar::showSmartboxValues, this, &MainWindow::showSmartBoxSet);
     connect(m_boardView, &BoardView::smartBoxValuesShown, bar,
             [bar] { bar->setShowSmartBoxButtonEnabled(true); });
-    // Once a stored set was shown it can be edited, for the rest of the run.
-    connect(bar, &MainToolBar::showSmartboxValues, this, [this] { m_actionSmartBoxEdit->setEnabled(true); });
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
     connect(bar, &MainToolBar::showBoardSideClicked, this, &MainWindow::showBoardSide);
     connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));

@@ -134,6 +134,7 @@ private:
     void finishSmartBoxSave();
     void smartBoxImportExport(int type);
     bool confirmDiscardingSmartBox(const QString& question);
+    void showSmartBoxSet(const QString& id);
 
     PdfWindow* m_pdfWindow = nullptr;
     BoardView* m_boardView = nullptr;

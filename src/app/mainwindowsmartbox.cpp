@@ -92,6 +92,27 @@ bool MainWindow::confirmDiscardingSmartBox(const QString& question)
            == QMessageBox::Yes;
 }
 
+// A set chosen in the toolbar's SmartBox menu replaces the markers on the
+// board. Changes of a set being edited are not carried over silently: they
+// are either kept (the choice is undone) or dropped from the cached copy too,
+// so the set never shows values that were not written.
+void MainWindow::showSmartBoxSet(const QString& id)
+{
+    const QString previous = m_boardView->currentSmartBoxId();
+    const bool editing = mode() == Norvane::App::SmartBoxEdit;
+    if (id != previous
+        && !confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
+                                         "saved. Show another set and leave them unsaved?"))) {
+        toolBar()->smartBoxMenuCheck(previous);
+        return;
+    }
+    m_boardView->showSmartboxValues(id);
+    if (editing && id != previous && !previous.isEmpty())
+        SMBDatabase().discardCached(previous);
+    // Once a stored set was shown it can be edited, for the rest of the run.
+    m_actionSmartBoxEdit->setEnabled(true);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "

@@ -521,6 +521,12 @@ SMBResult SMBDatabase::update(SMBValue* set)
     return result;
 }
 
+void SMBDatabase::discardCached(const QString& id)
+{
+    if (isMain())
+        cache().erase(id);
+}
+
 SMBResult SMBDatabase::remove(const SMBValue* set)
 {
     SMBResult result;

@@ -121,6 +121,10 @@ public:
     // record is freed with its entries: take its labels off the board first.
     // A record of the caller's stays the caller's. On failure nothing changes.
     SMBResult remove(const SMBValue* set);
+    // Main database only: drops the cached copy of a set, so that its next
+    // read comes from the file and changes never written are gone. The
+    // record is freed with its entries: take its labels off the board first.
+    void discardCached(const QString& id);
 
     // Opens the main database and says, in words for the user, why it cannot
     // be used; empty when it can. The file is left as it is.

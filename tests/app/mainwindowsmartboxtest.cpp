@@ -127,16 +127,26 @@ class MainWindowSmartBoxTest : public QObject
                                    QStringLiteral("Set %1").arg(++m_sets), pins, QPointF(200, 200), 0.9, 120);
     }
 
-    // Picks the set in the toolbar's SmartBox menu, as a user does.
-    void showSet(const QString& id)
+    // The toolbar's SmartBox menu entry of a stored set.
+    QAction* menuEntry(const QString& id) const
     {
         const SMBValue* set = SMBDatabase().value(id);
-        QVERIFY(set);
+        if (!set)
+            return nullptr;
         const QString text = QStringLiteral("%1 <%2>").arg(set->author, set->description);
         for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
             if (a->text() == text)
-                a->trigger();
+                return a;
         }
+        return nullptr;
+    }
+
+    // Picks the set in the toolbar's SmartBox menu, as a user does.
+    void showSet(const QString& id)
+    {
+        QAction* entry = menuEntry(id);
+        QVERIFY(entry);
+        entry->trigger();
         QCOMPARE(view()->currentSmartBoxId(), id);
     }
 
@@ -557,6 +567,49 @@ private slots:
         QTest::qWait(50);
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(driver.handled(), created ? 2 : 0);
+    }
+
+    // Picking another set while editing one asks first. Kept, the edits and
+    // the menu's choice stay; dropped, the edited set shows what is stored,
+    // not values that were never written.
+    void switchingSetsWhileEditingAsksFirst_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("keep the edits") << false;
+        QTest::newRow("leave them unsaved") << true;
+    }
+
+    void switchingSetsWhileEditingAsksFirst()
+    {
+        QFETCH(bool, leave);
+        ModalDriver driver;
+        const QString first = storeSet({1000011});
+        const QString second = storeSet({1000011});
+        load();
+        showSet(first);
+        choose(m_window->smartBoxEditAction());
+        view()->smartBoxMarkers().items().front().item->setVoltage(2.5);
+
+        driver.then(message(m_window.get(), QStringLiteral("Show another set and leave them unsaved?"),
+                            leave ? QMessageBox::Yes : QMessageBox::No));
+        menuEntry(second)->trigger();
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
+        if (!leave) {
+            QCOMPARE(view()->currentSmartBoxId(), first);
+            QVERIFY(menuEntry(first)->isChecked());
+            QVERIFY(!menuEntry(second)->isChecked());
+            QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+            QCOMPARE(view()->smartBoxMarkers().items().front().item->voltage(), 2.5);
+            return;
+        }
+        QCOMPARE(view()->currentSmartBoxId(), second);
+        // Nothing of the second set was changed: going back asks nothing.
+        showSet(first);
+        QCOMPARE(driver.handled(), 1);
+        QCOMPARE(view()->smartBoxMarkers().items().front().item->voltage(), 0.9);
+        QCOMPARE(SMBDatabase().value(first)->entries.front()->voltage, 0.9);
     }
 
     void quitAsksAboutUnsavedMeasurements()
