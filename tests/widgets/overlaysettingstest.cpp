@@ -353,8 +353,11 @@ private slots:
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(dialog);
                 startedIn = dialog->directory().absolutePath();
+                // Opening the folder chooses it. (Selecting it by its path in
+                // the parent's list depends on when the dialog's file model
+                // has read that folder, and now and then chose the parent.)
                 dialog->setDirectory(second.path());
-                dialog->selectFile(second.path());
+                QTRY_COMPARE(dialog->selectedFiles().value(0), second.path());
                 static_cast<QDialog*>(dialog)->accept();
             });
             QTest::mouseClick(browse, Qt::LeftButton);
@@ -409,8 +412,11 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             proposed = dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1);
-            dialog->setDirectory(dir.path());
-            dialog->selectFile(pdf);
+            // Typed, as a user would: selectFile() depends on when the
+            // dialog's file model has read the folder.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(pdf);
             static_cast<QDialog*>(dialog)->accept();
         });
         m_overlay->showPage(OverlaySettings::SchematicsPage);
