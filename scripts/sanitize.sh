@@ -55,21 +55,8 @@ echo "== reader, SmartBox ownership, smartbox and pdf tests under ASan and UBSan
 test_rc=0
 (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
   ctest -j "$jobs" --timeout 600 --output-on-failure -L offscreen \
-  -R '^(core/brdfileparsertest|board/smartboxmarkerstest|board/boardviewsmartboxtest|smartbox/.*|pdf/.*)$' \
-  -E '^pdf/fpdfenginetest$') || test_rc=$?
-# The engine's test without the case that waits a fixed 5 s for background
-# text extraction, which a sanitizer build overruns.
-engine="$build/tests/pdf/tst_pdf_fpdfenginetest"
-cases=$(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$engine" -functions 2>/dev/null \
-  | sed -n 's/()$//p' | grep -v '^closeStopsBackgroundWork$' || true)
-if [ -z "$cases" ]; then
-  echo "sanitize.sh: pdf/fpdfenginetest lists no test cases" >&2
-  test_rc=1
-else
-  # shellcheck disable=SC2086 # one argument per case
-  (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-    "$here/tests/run-test.sh" offscreen "$engine" -silent $cases) || test_rc=$?
-fi
+  -R '^(core/brdfileparsertest|board/smartboxmarkerstest|board/boardviewsmartboxtest|smartbox/.*|pdf/.*)$') \
+  || test_rc=$?
 if [ "$test_rc" -ne 0 ]; then
   echo "sanitize.sh: tests failed under the sanitizers (exit $test_rc)" >&2
 fi
