@@ -455,6 +455,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>قياسات SmartBox في المجموعة التي يجري إنشاؤها أو تحريرها غير محفوظة. هل تُنهي البرنامج وتتركها دون حفظ؟</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>قياسات SmartBox في المجموعة التي يجري إنشاؤها أو تحريرها غير محفوظة. هل تعرض مجموعة أخرى وتتركها دون حفظ؟</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

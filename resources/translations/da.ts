@@ -431,6 +431,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>SmartBox-målingerne i det målesæt, der oprettes eller redigeres, er ikke gemt. Vil du afslutte og lade dem være ugemte?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>SmartBox-målingerne i det målesæt, der oprettes eller redigeres, er ikke gemt. Vil du vise et andet målesæt og lade dem være ugemte?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -431,6 +431,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Die SmartBox-Messungen des Messsatzes, der gerade angelegt oder bearbeitet wird, sind nicht gespeichert. Beenden und sie ungespeichert lassen?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Die SmartBox-Messungen des Messsatzes, der gerade angelegt oder bearbeitet wird, sind nicht gespeichert. Einen anderen Messsatz anzeigen und sie ungespeichert lassen?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

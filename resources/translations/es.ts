@@ -431,6 +431,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Las mediciones SmartBox del conjunto que se está creando o editando no están guardadas. ¿Salir y dejarlas sin guardar?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Las mediciones SmartBox del conjunto que se está creando o editando no están guardadas. ¿Mostrar otro conjunto y dejarlas sin guardar?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -431,6 +431,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Luotavan tai muokattavan mittaussarjan SmartBox-mittauksia ei ole tallennettu. Lopetetaanko ja jätetään ne tallentamatta?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Luotavan tai muokattavan mittaussarjan SmartBox-mittauksia ei ole tallennettu. Näytetäänkö toinen mittaussarja ja jätetään ne tallentamatta?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

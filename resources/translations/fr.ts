@@ -431,6 +431,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Les mesures SmartBox du jeu en cours de création ou de modification ne sont pas enregistrées. Quitter sans les enregistrer ?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Les mesures SmartBox du jeu en cours de création ou de modification ne sont pas enregistrées. Afficher un autre jeu de mesures sans les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

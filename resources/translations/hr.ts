@@ -437,6 +437,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>SmartBox mjerenja skupa koji se stvara ili uređuje nisu spremljena. Izaći i ostaviti ih nespremljenima?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>SmartBox mjerenja skupa koji se stvara ili uređuje nisu spremljena. Prikazati drugi skup i ostaviti ih nespremljenima?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

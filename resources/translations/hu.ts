@@ -425,6 +425,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>A létrehozás vagy szerkesztés alatt álló készlet SmartBox-mérései nincsenek mentve. Kilép, és mentetlenül hagyja őket?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>A létrehozás vagy szerkesztés alatt álló készlet SmartBox-mérései nincsenek mentve. Másik készletet jelenít meg, és mentetlenül hagyja őket?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -431,6 +431,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Le misure SmartBox del set in creazione o in modifica non sono salvate. Uscire e lasciarle non salvate?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Le misure SmartBox del set in creazione o in modifica non sono salvate. Mostrare un altro set e lasciarle non salvate?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

@@ -431,6 +431,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>រង្វាស់ SmartBox នៃសំណុំដែលកំពុងបង្កើត ឬកែសម្រួល មិនទាន់បានរក្សាទុកទេ។ ចាកចេញ ហើយទុកវាដោយមិនរក្សាទុកឬ?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>រង្វាស់ SmartBox នៃសំណុំដែលកំពុងបង្កើត ឬកែសម្រួល មិនទាន់បានរក្សាទុកទេ។ បង្ហាញសំណុំផ្សេង ហើយទុកវាដោយមិនរក្សាទុកឬ?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

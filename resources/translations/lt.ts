@@ -437,6 +437,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Kuriamo ar redaguojamo rinkinio SmartBox matavimai neišsaugoti. Išeiti ir palikti juos neišsaugotus?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Kuriamo ar redaguojamo rinkinio SmartBox matavimai neišsaugoti. Rodyti kitą rinkinį ir palikti juos neišsaugotus?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

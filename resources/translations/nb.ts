@@ -431,6 +431,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>SmartBox-målingene i målesettet som opprettes eller redigeres, er ikke lagret. Vil du avslutte og la dem være ulagret?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>SmartBox-målingene i målesettet som opprettes eller redigeres, er ikke lagret. Vil du vise et annet målesett og la dem være ulagret?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

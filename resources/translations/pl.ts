@@ -437,6 +437,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Pomiary SmartBox zestawu, który jest tworzony lub edytowany, nie są zapisane. Zakończyć i pozostawić je niezapisane?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Pomiary SmartBox zestawu, który jest tworzony lub edytowany, nie są zapisane. Pokazać inny zestaw i pozostawić je niezapisane?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

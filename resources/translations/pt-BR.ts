@@ -431,6 +431,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>As medições SmartBox do conjunto que está sendo criado ou editado não foram salvas. Sair e deixá-las sem salvar?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>As medições SmartBox do conjunto que está sendo criado ou editado não foram salvas. Mostrar outro conjunto e deixá-las sem salvar?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

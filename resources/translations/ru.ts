@@ -437,6 +437,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Измерения SmartBox в создаваемом или изменяемом наборе не сохранены. Выйти, не сохраняя их?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Измерения SmartBox в создаваемом или изменяемом наборе не сохранены. Показать другой набор, не сохраняя их?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>

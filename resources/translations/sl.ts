@@ -443,6 +443,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>The SmartBox measurements of the set being created or edited are not saved. Quit and leave them unsaved?</source>
         <translation>Meritve SmartBox nabora, ki ga ustvarjate ali urejate, niso shranjene. Ali želite končati in jih pustiti neshranjene?</translation>
     </message>
+    <message>
+        <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
+        <translation>Meritve SmartBox nabora, ki ga ustvarjate ali urejate, niso shranjene. Ali želite prikazati drug nabor in jih pustiti neshranjene?</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
