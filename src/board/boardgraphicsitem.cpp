@@ -28,9 +28,10 @@ QBrush BoardGraphicsItem::solidBrush(const QColor& colour)
     // brush data, and setting an unchanged brush is a pointer comparison.
     static QHash<QRgb, QBrush> brushes;
     // The key is the rgba value, which an invalid colour (a setting that
-    // did not read as one) and colours of other specs share with colours
-    // they are not equal to.
-    if (colour.spec() != QColor::Rgb)
+    // did not read as one) and colours held in another model or finer than
+    // 8 bits share with colours they are not equal to: only a colour that
+    // its rgba value gives back exactly is shared.
+    if (colour != QColor::fromRgba(colour.rgba()))
         return QBrush(colour, Qt::SolidPattern);
     const QRgb key = colour.rgba();
     auto it = brushes.find(key);
