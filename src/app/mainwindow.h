@@ -4,6 +4,7 @@
 #include "app/maintoolbar.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
+#include "core/smartboxmode.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -134,6 +135,7 @@ private:
     void finishSmartBoxSave();
     void smartBoxImportExport(int type);
     bool confirmDiscardingSmartBox(const QString& question);
+    void setSmartBoxFlowMode(SmartBoxMode mode);
     void showSmartBoxSet(const QString& id);
 
     PdfWindow* m_pdfWindow = nullptr;

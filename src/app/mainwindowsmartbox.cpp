@@ -67,6 +67,16 @@ void MainWindow::createSmartBoxMenu(QMenu* fileMenu)
             [this] { smartBoxImportExport(SMBImportDialog::Export); });
 }
 
+// The application's mode feeds the board view; without the application
+// object (tests of the window alone) the board view is told directly.
+void MainWindow::setSmartBoxFlowMode(SmartBoxMode mode)
+{
+    if (Norvane::App* app = application())
+        app->setMode(Norvane::App::Mode(mode));
+    else
+        m_boardView->setSmartBoxMode(mode);
+}
+
 void MainWindow::smartBoxImportExport(int type)
 {
     // The dialog reports its own failures and says when there is nothing to list.
@@ -134,10 +144,7 @@ void MainWindow::smartBoxCreate()
     m_boardView->clearSmartBoxItems();
     m_boardView->createSmartBox(m_currentBoardId, dialog.author(), dialog.name());
     toolBar()->smartBoxMenuUncheck();
-    if (Norvane::App* app = application())
-        app->setMode(Norvane::App::SmartBoxCreate);
-    else
-        m_boardView->setSmartBoxMode(SmartBoxMode::Create);
+    setSmartBoxFlowMode(SmartBoxMode::Create);
     m_actionSmartBoxCreate->setEnabled(false);
     m_actionSmartBoxSave->setEnabled(true);
 }
@@ -146,10 +153,7 @@ void MainWindow::smartBoxEdit()
 {
     if (mode() == Norvane::App::SmartBoxCreate)
         return;
-    if (Norvane::App* app = application())
-        app->setMode(Norvane::App::SmartBoxEdit);
-    else
-        m_boardView->setSmartBoxMode(SmartBoxMode::Edit);
+    setSmartBoxFlowMode(SmartBoxMode::Edit);
     m_boardView->setSmartBoxEditMode(true);
     m_actionSmartBoxCreate->setEnabled(false);
     m_actionSmartBoxSave->setEnabled(true);
@@ -170,10 +174,7 @@ void MainWindow::smartBoxSave()
 // markers and the actions, so nothing measured is lost.
 void MainWindow::finishSmartBoxSave()
 {
-    if (Norvane::App* app = application())
-        app->setMode(Norvane::App::Normal);
-    else
-        m_boardView->setSmartBoxMode(SmartBoxMode::Off);
+    setSmartBoxFlowMode(SmartBoxMode::Off);
     m_boardView->setSmartBoxEditMode(false);
     updateSmartboxMenuItems();
     m_actionSmartBoxCreate->setEnabled(true);

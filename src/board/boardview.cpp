@@ -386,7 +386,7 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
         if (record->side != side)
             continue;
         items += 2;
-        const bool ring = record->shape == 7;
+        const bool ring = record->shape == ShapeRing;
         const double w = std::abs(ring ? 2 * record->rx : record->w);
         const double h = std::abs(ring ? 2 * record->ry : record->h);
         if (std::isfinite(w) && std::isfinite(h))
