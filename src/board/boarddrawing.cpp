@@ -327,7 +327,7 @@ void BoardDrawing::gatherTexts()
 BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
 {
     const BoardItem* record = text->boardItem();
-    TextEntry entry{text, int(record->attr), record->w};
+    TextEntry entry{text, int(record->attr), record->w, nullptr, QRectF()};
     // Other classes may carry the text type number (stand-ins).
     entry.lazy = dynamic_cast<BoardGraphicsText*>(text);
     if (entry.lazy && !entry.lazy->hasLetters()) {
