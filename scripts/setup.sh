@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev
   qtbase5-dev qtbase5-private-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
   libpoppler-private-dev poppler-utils
-  libmd4c-dev libmd4c-html0-dev openssl libqt5svg5
+  libmd4c-dev libmd4c-html0-dev libsimdjson-dev openssl libqt5svg5
   fonts-font-awesome fonts-dejavu-core
   # Qt's own texts in the interface languages; glyphs for Khmer (DejaVu has Arabic)
   qttranslations5-l10n fonts-khmeros

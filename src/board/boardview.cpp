@@ -23,9 +23,6 @@
 #include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
@@ -268,26 +265,15 @@ void BoardView::LoadFromBuffer(QByteArray data)
         qWarning("Board data could not be decompressed; the board stays empty");
         return;
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isArray())
+    std::vector<std::unique_ptr<BoardItem>> records;
+    QString error;
+    if (!BoardItem::readBoard(json, records, &error))
         qWarning("Board data is not a list of elements (%s); the board stays empty",
-                 qPrintable(error.errorString()));
-    const QJsonArray elements = document.array();
-    boardItems.reserve(boardItems.size() + size_t(elements.size()) + 64);
-
-    for (const QJsonValue& value : elements) {
-        QJsonObject object = value.toObject();
-        const int type = object.value(QLatin1String("Type")).toInt(0);
-        const bool hasLayer = object.contains(QLatin1String("Layer"));
-        if (type == 0 || type == 13 || ((type == 11 || type == 12) && !hasLayer)) {
-            placeRecord(std::make_unique<BoardItem>(object, SideA), SideA);
-            placeRecord(std::make_unique<BoardItem>(object, SideB), SideB);
-        } else {
-            const QString layer = object.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer"));
-            const BoardSide side = layer == QLatin1String("TopLayer") ? SideA : SideB;
-            placeRecord(std::make_unique<BoardItem>(object, side), side);
-        }
+                 qPrintable(error));
+    boardItems.reserve(boardItems.size() + records.size() + 64);
+    for (std::unique_ptr<BoardItem>& record : records) {
+        const BoardSide side = record->side;
+        placeRecord(std::move(record), side);
         progress->Step();
     }
     fitToBoard();

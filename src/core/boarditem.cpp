@@ -1,8 +1,11 @@
 #include "boarditem.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,42 +13,184 @@
 
 namespace {
 
-// Integer keys take only integral JSON numbers; anything else reads as 0.
-int32_t readInt(const QJsonObject& o, QLatin1String key)
+// The keys of an item object the records read. Both JSON readers below look
+// them up by this number, so one piece of code makes a record from either.
+enum Key {
+    KeyId, KeyNetNumber, KeyX, KeyY, KeyW, KeyH, KeyRx, KeyRy, KeyValue, KeyName, KeyNetName,
+    KeyTooltip, KeyRotation, KeyBothSides, KeyShield, KeyAttr, KeyType, KeyStartAngle,
+    KeyEndAngle, KeyRadius, KeyHighLayer, KeyLowLayer, KeyX1, KeyY1, KeyX2, KeyY2, KeyLines,
+    KeyLayer, KeyCount
+};
+
+constexpr const char* KeyNames[KeyCount] = {
+    "Id", "NetNumber", "x", "y", "w", "h", "rx", "ry", "Value", "Name", "NetName",
+    "Tooltip", "Rotation", "BothSides", "Shield", "Attr", "Type", "StartAngle",
+    "EndAngle", "Radius", "HighLayer", "LowLayer", "x1", "y1", "x2", "y2", "lines",
+    "Layer",
+};
+
+// Integer keys take only integral JSON numbers in range; anything else
+// reads as 0.
+int32_t integerOf(double d)
 {
-    const QJsonValue v = o.value(key);
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
     if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<int32_t>::min()
         || d > std::numeric_limits<int32_t>::max())
         return 0;
     return static_cast<int32_t>(d);
 }
 
-double readReal(const QJsonObject& o, QLatin1String key)
+// --- Qt's JSON objects --------------------------------------------------------
+
+struct QtObject {
+    const QJsonObject& o;
+    QJsonValue value(Key key) const { return o.value(QLatin1String(KeyNames[key])); }
+};
+
+int32_t readInt(const QtObject& o, Key key)
+{
+    const QJsonValue v = o.value(key);
+    return v.isDouble() ? integerOf(v.toDouble()) : 0;
+}
+
+double readReal(const QtObject& o, Key key)
 {
     const QJsonValue v = o.value(key);
     return v.isDouble() ? v.toDouble() : 0.0;
 }
 
-QString readString(const QJsonObject& o, QLatin1String key)
+QString readString(const QtObject& o, Key key)
 {
     return o.value(key).toString();
 }
 
-bool readBool(const QJsonObject& o, QLatin1String key)
+bool readBool(const QtObject& o, Key key)
 {
     return o.value(key).toBool();
 }
 
-__line readLine(const QJsonObject& o)
+bool hasKey(const QtObject& o, Key key)
+{
+    return o.o.contains(QLatin1String(KeyNames[key]));
+}
+
+bool isText(const QtObject& o, Key key)
+{
+    return o.value(key).isString();
+}
+
+template <typename Fn>
+void forEachLine(const QtObject& o, Fn fn)
+{
+    const QJsonArray array = o.value(KeyLines).toArray();
+    for (const QJsonValue& entry : array) {
+        const QJsonObject line = entry.toObject();
+        fn(QtObject{line});
+    }
+}
+
+// --- simdjson's objects -------------------------------------------------------
+
+// The values of one object's keys, found in one pass over its fields; a
+// repeated key counts by its last value, as in Qt's reading.
+struct FastObject {
+    simdjson::dom::element values[KeyCount];
+    bool present[KeyCount] = {};
+
+    explicit FastObject(simdjson::dom::element element)
+    {
+        simdjson::dom::object object;
+        if (element.get(object) != simdjson::SUCCESS)
+            return;
+        for (const simdjson::dom::key_value_pair field : object) {
+            const int key = keyOf(field.key);
+            if (key < 0)
+                continue;
+            values[key] = field.value;
+            present[key] = true;
+        }
+    }
+
+    static int keyOf(std::string_view name)
+    {
+        for (int key = 0; key < KeyCount; ++key) {
+            if (name == KeyNames[key])
+                return key;
+        }
+        return -1;
+    }
+};
+
+bool readNumber(const FastObject& o, Key key, double* out)
+{
+    if (!o.present[key])
+        return false;
+    const simdjson::dom::element& v = o.values[key];
+    switch (v.type()) {
+    case simdjson::dom::element_type::INT64: *out = double(int64_t(v)); return true;
+    case simdjson::dom::element_type::UINT64: *out = double(uint64_t(v)); return true;
+    // Qt's reader keeps an integral number as an integer, so -0.0 reads
+    // as 0.
+    case simdjson::dom::element_type::DOUBLE: *out = double(v) + 0.0; return true;
+    default: return false;
+    }
+}
+
+int32_t readInt(const FastObject& o, Key key)
+{
+    double d = 0;
+    return readNumber(o, key, &d) ? integerOf(d) : 0;
+}
+
+double readReal(const FastObject& o, Key key)
+{
+    double d = 0;
+    return readNumber(o, key, &d) ? d : 0.0;
+}
+
+QString readString(const FastObject& o, Key key)
+{
+    std::string_view text;
+    if (!o.present[key] || o.values[key].get(text) != simdjson::SUCCESS)
+        return QString();
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+bool readBool(const FastObject& o, Key key)
+{
+    bool b = false;
+    return o.present[key] && o.values[key].get(b) == simdjson::SUCCESS && b;
+}
+
+bool hasKey(const FastObject& o, Key key)
+{
+    return o.present[key];
+}
+
+bool isText(const FastObject& o, Key key)
+{
+    return o.present[key] && o.values[key].is_string();
+}
+
+template <typename Fn>
+void forEachLine(const FastObject& o, Fn fn)
+{
+    simdjson::dom::array array;
+    if (!o.present[KeyLines] || o.values[KeyLines].get(array) != simdjson::SUCCESS)
+        return;
+    for (const simdjson::dom::element entry : array)
+        fn(FastObject(entry));
+}
+
+// --- either -------------------------------------------------------------------
+
+template <typename Object>
+__line readLine(const Object& o)
 {
     __line l;
-    l.x1 = static_cast<float>(readReal(o, QLatin1String("x1")));
-    l.y1 = static_cast<float>(readReal(o, QLatin1String("y1")));
-    l.x2 = static_cast<float>(readReal(o, QLatin1String("x2")));
-    l.y2 = static_cast<float>(readReal(o, QLatin1String("y2")));
+    l.x1 = static_cast<float>(readReal(o, KeyX1));
+    l.y1 = static_cast<float>(readReal(o, KeyY1));
+    l.x2 = static_cast<float>(readReal(o, KeyX2));
+    l.y2 = static_cast<float>(readReal(o, KeyY2));
     return l;
 }
 
@@ -143,53 +288,120 @@ void BoardItem::Init()
 
 void BoardItem::LoadFromJson(QJsonObject& object, BoardSide side)
 {
-    const QJsonObject& o = object;
-    id = readInt(o, QLatin1String("Id"));
-    netNumber = readInt(o, QLatin1String("NetNumber"));
-    x = readReal(o, QLatin1String("x"));
-    y = readReal(o, QLatin1String("y"));
-    w = readReal(o, QLatin1String("w"));
-    h = readReal(o, QLatin1String("h"));
-    rx = readReal(o, QLatin1String("rx"));
-    ry = readReal(o, QLatin1String("ry"));
-    value = readString(o, QLatin1String("Value"));
-    name = readString(o, QLatin1String("Name"));
-    netName = readString(o, QLatin1String("NetName"));
-    const QString readTooltip = readString(o, QLatin1String("Tooltip"));
-    rotation = readInt(o, QLatin1String("Rotation"));
-    bothSides = readBool(o, QLatin1String("BothSides"));
-    shield = readBool(o, QLatin1String("Shield"));
+    loadFrom(QtObject{object}, side);
+}
+
+template <typename Object>
+void BoardItem::loadFrom(const Object& o, BoardSide side)
+{
+    id = readInt(o, KeyId);
+    netNumber = readInt(o, KeyNetNumber);
+    x = readReal(o, KeyX);
+    y = readReal(o, KeyY);
+    w = readReal(o, KeyW);
+    h = readReal(o, KeyH);
+    rx = readReal(o, KeyRx);
+    ry = readReal(o, KeyRy);
+    value = readString(o, KeyValue);
+    name = readString(o, KeyName);
+    netName = readString(o, KeyNetName);
+    const QString readTooltip = readString(o, KeyTooltip);
+    rotation = readInt(o, KeyRotation);
+    bothSides = readBool(o, KeyBothSides);
+    shield = readBool(o, KeyShield);
 
     this->side = side;
 
-    attr = LayerType(readInt(o, QLatin1String("Attr")));
-    shape = shapeForType(readInt(o, QLatin1String("Type")));
+    attr = LayerType(readInt(o, KeyAttr));
+    shape = shapeForType(readInt(o, KeyType));
 
     switch (shape) {
     case ShapeLine:
         lines.append(readLine(o));
         break;
     case ShapeArc:
-        startAngle = readReal(o, QLatin1String("StartAngle"));
-        endAngle = readReal(o, QLatin1String("EndAngle"));
-        radius = readReal(o, QLatin1String("Radius"));
+        startAngle = readReal(o, KeyStartAngle);
+        endAngle = readReal(o, KeyEndAngle);
+        radius = readReal(o, KeyRadius);
         break;
     case ShapeVia:
-        highLayer = readString(o, QLatin1String("HighLayer"));
-        lowLayer = readString(o, QLatin1String("LowLayer"));
+        highLayer = readString(o, KeyHighLayer);
+        lowLayer = readString(o, KeyLowLayer);
         break;
-    case ShapePolyline: {
-        const QJsonArray array = o.value(QLatin1String("lines")).toArray();
-        for (const QJsonValue& entry : array)
-            lines.append(readLine(entry.toObject()));
+    case ShapePolyline:
+        forEachLine(o, [this](const auto& line) { lines.append(readLine(line)); });
         name = readTooltip; // as read, before the rewriting below
         break;
-    }
     default:
         break;
     }
 
     setTooltipText(readTooltip);
+}
+
+template <typename Object>
+void BoardItem::readElement(const Object& o, std::vector<std::unique_ptr<BoardItem>>& records)
+{
+    const int32_t type = readInt(o, KeyType);
+    const bool hasLayer = hasKey(o, KeyLayer);
+    if (type == 0 || type == 13 || ((type == 11 || type == 12) && !hasLayer)) {
+        auto sideA = std::make_unique<BoardItem>();
+        sideA->loadFrom(o, SideA);
+        auto sideB = std::make_unique<BoardItem>(*sideA);
+        sideB->side = SideB;
+        records.push_back(std::move(sideA));
+        records.push_back(std::move(sideB));
+        return;
+    }
+    // A "Layer" that is no text counts as not given.
+    const bool sideB = isText(o, KeyLayer) && readString(o, KeyLayer) != QLatin1String("TopLayer");
+    auto record = std::make_unique<BoardItem>();
+    record->loadFrom(o, sideB ? SideB : SideA);
+    records.push_back(std::move(record));
+}
+
+bool BoardItem::readBoard(const QByteArray& json, std::vector<std::unique_ptr<BoardItem>>& records,
+                          QString* error)
+{
+    return readBoardFast(json, records) || readBoardWithQt(json, records, error);
+}
+
+bool BoardItem::readBoardFast(const QByteArray& json,
+                              std::vector<std::unique_ptr<BoardItem>>& records)
+{
+    // A parser of its own per board: it keeps buffers the size of the text.
+    simdjson::dom::parser parser;
+    simdjson::dom::element document;
+    if (parser.parse(json.constData(), size_t(json.size())).get(document) != simdjson::SUCCESS)
+        return false;
+    simdjson::dom::array elements;
+    if (document.get(elements) != simdjson::SUCCESS)
+        return false;
+    records.reserve(records.size() + elements.size() + elements.size() / 8);
+    for (const simdjson::dom::element element : elements)
+        readElement(FastObject(element), records);
+    return true;
+}
+
+bool BoardItem::readBoardWithQt(const QByteArray& json,
+                                std::vector<std::unique_ptr<BoardItem>>& records, QString* error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isArray()) {
+        if (error)
+            *error = parseError.error == QJsonParseError::NoError
+                         ? QStringLiteral("no array")
+                         : parseError.errorString();
+        return false;
+    }
+    const QJsonArray elements = document.array();
+    records.reserve(records.size() + size_t(elements.size()) + size_t(elements.size()) / 8);
+    for (const QJsonValue& value : elements) {
+        const QJsonObject object = value.toObject();
+        readElement(QtObject{object}, records);
+    }
+    return true;
 }
 
 void BoardItem::setTooltipText(const QString& text)

@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class QByteArray;
 class QJsonObject;
 
 // The side of a board an element lies on. SideBoth stands for a record
@@ -62,6 +65,23 @@ public:
 
     void Init();
     void LoadFromJson(QJsonObject& object, BoardSide side);
+
+    // The records of a built-in board's JSON text, an array of item objects,
+    // appended to records in the array's order. An element of "Type" 0 or
+    // 13, or of 11 or 12 without a "Layer", lies on both sides and gives a
+    // record for side A and then one for side B; any other element lies on
+    // side B when its "Layer" is a text other than "TopLayer", else on side
+    // A. False, with nothing appended, when the text is no JSON array
+    // (*error then says why).
+    static bool readBoard(const QByteArray& json, std::vector<std::unique_ptr<BoardItem>>& records,
+                          QString* error = nullptr);
+    // readBoard's two readers, which give the same records: simdjson, several
+    // times faster than Qt's reader but stricter (false for text it refuses,
+    // such as malformed UTF-8), and Qt's, for what simdjson refuses.
+    static bool readBoardFast(const QByteArray& json,
+                              std::vector<std::unique_ptr<BoardItem>>& records);
+    static bool readBoardWithQt(const QByteArray& json,
+                                std::vector<std::unique_ptr<BoardItem>>& records, QString* error);
     // Stores text as the raw tool tip and makes the shown HTML tool tip from
     // it by the board rules (needs shape and name set). Used by the JSON
     // reader and for records that come from other files.
@@ -101,6 +121,13 @@ public:
     QString highLayer;
     QString lowLayer;
     QList<__line> lines;
+
+private:
+    // LoadFromJson over either JSON reader's objects.
+    template <typename Object>
+    void loadFrom(const Object& o, BoardSide side);
+    template <typename Object>
+    static void readElement(const Object& o, std::vector<std::unique_ptr<BoardItem>>& records);
 };
 
 // Net numbers the .brd reader gives to elements without a net of their own.

@@ -1,3 +1,4 @@
+#include "boarditemcompare.h"
 #include "core/boarditem.h"
 
 #include <QJsonArray>
@@ -10,6 +11,12 @@ BoardItem read(const char* json, int side = 0)
 {
     QJsonObject o = QJsonDocument::fromJson(QByteArray(json)).object();
     return BoardItem(o, BoardSide(side));
+}
+
+// JSON text written with ' for ".
+QByteArray quoted(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
 }
 
 const QString kH1 = QStringLiteral(
@@ -250,6 +257,93 @@ private slots:
         const BoardItem pad = read(R"({"Type":3,"StartAngle":10,"x1":1})");
         QCOMPARE(pad.startAngle, 0.0);
         QVERIFY(pad.lines.isEmpty());
+    }
+
+    // A board's JSON text read by simdjson gives the records Qt's reader
+    // gives, whatever the keys hold; text simdjson refuses is read by Qt's.
+    void boardReadersAgree_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("fast");  // simdjson reads it
+        QTest::addColumn<int>("records"); // -1: no array
+
+        QTest::newRow("empty array") << quoted("[]") << true << 0;
+        QTest::newRow("fields of every kind")
+            << quoted("[{'Id':7,'NetNumber':12,'Attr':3,'Type':3,'x':1.5,'y':-2.25,'w':10,"
+                          "'h':1e2,'rx':0.1,'ry':3,'Value':'v','Name':'R1','NetName':'N',"
+                          "'Tooltip':'R1<br>------<br>Pin No: 1<br>Net Name: N','Rotation':90,"
+                          "'BothSides':true,'Shield':true,'Layer':'TopLayer'}]")
+            << true << 1;
+        QTest::newRow("keys of the wrong type")
+            << quoted("[{'Id':'7','NetNumber':1.5,'Attr':true,'Type':'3','x':'1','y':null,"
+                          "'w':[1],'h':{},'Value':7,'Name':false,'Tooltip':null,"
+                          "'Rotation':3000000000,'BothSides':1,'Shield':'true'}]")
+            << true << 2; // a "Type" that is no number is 0: both sides
+        QTest::newRow("integral and signed numbers")
+            << quoted("[{'Id':-2147483648,'NetNumber':2147483647,'Rotation':-2147483649,"
+                          "'Type':4.0,'x':-0,'y':-0.0,'w':9007199254740993,"
+                          "'h':18446744073709551615,'rx':1e-320,'ry':1.7976931348623157e308}]")
+            << true << 1;
+        QTest::newRow("layers")
+            << quoted("[{'Type':3,'Layer':'TopLayer'},{'Type':3,'Layer':'BottomLayer'},"
+                          "{'Type':3,'Layer':''},{'Type':3,'Layer':'toplayer'},{'Type':3},"
+                          "{'Type':3,'Layer':1},{'Type':3,'Layer':null}]")
+            << true << 7;
+        QTest::newRow("elements on both sides")
+            << quoted("[{'Type':0,'Layer':'BottomLayer','Value':'[move,0,0][line,1,1][line,2,2]'},"
+                          "{'Type':13,'HighLayer':'L1','LowLayer':'L6'},{'Type':11,'x1':1,'y1':2,'x2':3,"
+                          "'y2':4},{'Type':11,'Layer':'TopLayer'},{'Type':12,'StartAngle':10,"
+                          "'EndAngle':20.5,'Radius':3},{'Type':12,'Layer':'BottomLayer'},{'Id':5}]")
+            << true << 12;
+        QTest::newRow("polyline")
+            << quoted("[{'Type':21,'Tooltip':'Pin No: 3','lines':[{'x1':1,'y1':2,'x2':3,'y2':4},"
+                          "5,{'x1':'1'},{'y2':0.1}]},{'Type':21,'lines':{'x1':1}}]")
+            << true << 2;
+        QTest::newRow("repeated key") << quoted("[{'Type':3,'Id':1,'Id':2,'Name':'a','Name':3}]")
+                                      << true << 1;
+        QTest::newRow("escapes and other scripts")
+            << quoted("[{'Type':10,'Value':'a\\'b\\\\c\\n\\u00e9\\ud83d\\ude00" "\xe2\x82\xac"
+                          "','Name':'\\u0000x'}]")
+            << true << 1;
+        QTest::newRow("elements that are no object")
+            << quoted("[5,'x',null,[],true,{'Type':3}]") << true << 11;
+        QTest::newRow("no array") << quoted("{'Type':3}") << false << -1;
+        QTest::newRow("not JSON") << quoted("[{'Type':3,]") << false << -1;
+        QTest::newRow("malformed UTF-8")
+            << quoted("[{'Type':10,'Value':'a" "\xff" "'}]") << false << -1;
+        // Qt's reader takes half a surrogate pair, simdjson does not.
+        QTest::newRow("half a surrogate pair")
+            << quoted("[{'Type':10,'Value':'a\\ud800b'}]") << false << 1;
+    }
+
+    void boardReadersAgree()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, fast);
+        QFETCH(int, records);
+
+        std::vector<std::unique_ptr<BoardItem>> byQt;
+        QString error;
+        QCOMPARE(BoardItem::readBoardWithQt(json, byQt, &error), records >= 0);
+        QCOMPARE(int(byQt.size()), std::max(records, 0));
+        QCOMPARE(error.isEmpty(), records >= 0);
+
+        std::vector<std::unique_ptr<BoardItem>> bySimdjson;
+        QCOMPARE(BoardItem::readBoardFast(json, bySimdjson), fast);
+        if (fast) {
+            const QString differences = TestSupport::recordListDifferences(bySimdjson, byQt);
+            QVERIFY2(differences.isEmpty(), qPrintable(differences));
+        } else {
+            QVERIFY(bySimdjson.empty());
+        }
+
+        // What the board view calls: the same records, whichever reader.
+        std::vector<std::unique_ptr<BoardItem>> read;
+        read.push_back(std::make_unique<BoardItem>()); // appended after what is there
+        QCOMPARE(BoardItem::readBoard(json, read), records >= 0);
+        read.erase(read.begin());
+        const QString differences = TestSupport::recordListDifferences(read, byQt);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 
     void polylineSegmentsAndName()

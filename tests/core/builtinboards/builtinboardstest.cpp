@@ -1,7 +1,9 @@
 // Reads every built-in board the way the board view does (resource, descramble,
-// uncompress, JSON array, one record per side) and checks what the viewer and
-// a technician rely on: both sides drawn inside their outline, unique ids, one
-// number per net, ground and no-connection classes, diode values where meant.
+// uncompress, JSON array, one record per side; simdjson's records equal Qt's
+// reader's) and checks what the viewer and a technician rely on: both sides
+// drawn inside their outline, unique ids, one number per net, ground and
+// no-connection classes, diode values where meant.
+#include "boarditemcompare.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
 #include "core/util.h"
@@ -144,15 +146,22 @@ struct LoadedBoard {
     std::vector<std::unique_ptr<BoardItem>> records;
 };
 
-// The reading half of the board view's load, without a scene.
-bool loadBoard(const QString& resourceName, LoadedBoard* board)
+// The JSON text of a built-in board.
+QByteArray boardJson(const QString& resourceName)
 {
     QFile file(QLatin1String(":/") + resourceName);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return QByteArray();
     QByteArray data = file.readAll();
     Util::DecodeByteArray(data);
-    const QByteArray json = qUncompress(data);
+    return qUncompress(data);
+}
+
+// The reading half of the board view's load, without a scene, as Qt's JSON
+// reader and the records' own JSON constructor give it.
+bool loadBoard(const QString& resourceName, LoadedBoard* board)
+{
+    const QByteArray json = boardJson(resourceName);
     if (json.isEmpty())
         return false;
     const QJsonDocument doc = QJsonDocument::fromJson(json);
@@ -226,6 +235,14 @@ private slots:
 
         LoadedBoard board;
         QVERIFY(loadBoard(resourceName, &board));
+        // The board view reads a board with simdjson: every record it gives
+        // is the one Qt's reader and the records' JSON constructor give.
+        {
+            std::vector<std::unique_ptr<BoardItem>> fast;
+            QVERIFY(BoardItem::readBoardFast(boardJson(resourceName), fast));
+            const QString differences = TestSupport::recordListDifferences(fast, board.records);
+            QVERIFY2(differences.isEmpty(), qPrintable(differences));
+        }
         const int count = board.array.size();
         m_counts.insert(resourceName, count);
         QVERIFY2(count >= minItems && count <= maxItems, qPrintable(QString::number(count)));
