@@ -14,7 +14,8 @@
 //   bench_brdload              all kinds and sizes
 //   bench_brdload --keep DIR   the same, the boards written into DIR and kept
 //   bench_brdload --one FILE   one load (what the children run)
-//   bench_brdload --tiled      only the panel of 10 by 10 boards (224,000 pins)
+//   bench_brdload --tiled      only the panels of 10 by 10 and 20 by 20 boards
+//                              (224,000 and 895,200 pins)
 //
 // Run under QT_QPA_PLATFORM=offscreen (the default here).
 
@@ -154,28 +155,37 @@ int main(int argc, char* argv[])
         {"spread-out parts", &BrdWriter::spreadOutParts},
         {"a net per pin", &BrdWriter::manyNets},
     };
-    // A panel of 10 by 10 boards of 2,240 pins: the big real-world case.
-    {
-        const QString path = dir.filePath(QStringLiteral("tiled-10x10.brd"));
-        const QByteArray text = BrdWriter::tiledBoard(2240, 10, 10);
+    // Panels of 10 by 10 and 20 by 20 boards of 2,240 pins: the big
+    // real-world cases.
+    struct Panel {
+        int n;
+        double goalMs;
+        double goalMiB;
+    };
+    for (const Panel& panel : {Panel{10, 2000, 600}, Panel{20, 8000, 2560}}) {
+        const QString path = dir.filePath(QStringLiteral("tiled-%1x%1.brd").arg(panel.n));
+        const QByteArray text = BrdWriter::tiledBoard(2240, panel.n, panel.n);
         BrdWriter::writeFile(path, text);
         const Result r = runChild(path);
         if (!r.ok) {
-            std::printf("tiled 10 by 10 (%.1f MB file): %s\n", text.size() / 1e6, qPrintable(r.failure));
+            std::printf("tiled %d by %d (%.1f MB file): %s\n", panel.n, panel.n, text.size() / 1e6,
+                        qPrintable(r.failure));
         } else {
-            std::printf("tiled 10 by 10 (%.1f MB file, %d records): loaded and drawn in %.0f ms (goal < 3000 ms); "
-                        "resident %.1f MiB after (goal < 600 MiB), peak %.1f MiB\n",
-                        text.size() / 1e6, r.records, r.drawnMs, r.afterMiB, r.peakMiB);
+            std::printf("tiled %d by %d (%.1f MB file, %d records): loaded and drawn in %.0f ms "
+                        "(goal < %.0f ms); resident %.1f MiB after (goal < %.0f MiB), peak %.1f "
+                        "MiB\n",
+                        panel.n, panel.n, text.size() / 1e6, r.records, r.drawnMs, panel.goalMs,
+                        r.afterMiB, panel.goalMiB, r.peakMiB);
         }
-        if (args.contains(QStringLiteral("--tiled")))
-            return 0;
     }
+    if (args.contains(QStringLiteral("--tiled")))
+        return 0;
 
     const int sizes[] = {10000, 30000, 100000};
     std::printf("goal: time and peak memory per pin at 100k within 1.5 times those at 10k "
                 "(linear); every load bounded; the reader's estimate (est) at or above what "
-                "each further pin costs, so its budget refuses a board before memory runs "
-                "out\n");
+                "each further pin costs and at most 20%% above, so its budget refuses a board "
+                "before memory runs out and only then\n");
     const auto pathOf = [&dir](const Kind& kind, int pins) {
         return dir.filePath(QStringLiteral("%1-%2.brd").arg(QLatin1String(kind.name)).arg(pins));
     };
@@ -223,9 +233,11 @@ int main(int argc, char* argv[])
                 // difference: what the budget must reckon with per pin.
                 const double marginal =
                     (r.peakMiB - firstPeakMiB) * 1048576.0 / (sizes[2] - sizes[0]);
-                std::printf("%-16s each further pin: %6.0f B measured, %6.0f B estimated (%s)\n",
-                            kind.name, marginal, estimatePerPin,
-                            estimatePerPin >= marginal ? "covered" : "SHORT");
+                const double ratio = estimatePerPin / marginal;
+                std::printf("%-16s each further pin: %6.0f B measured, %6.0f B estimated = x%.2f "
+                            "(goal x1.00 to x1.20: %s)\n",
+                            kind.name, marginal, estimatePerPin, ratio,
+                            ratio < 1.0 ? "SHORT" : ratio > 1.2 ? "too high" : "met");
             }
         }
     }

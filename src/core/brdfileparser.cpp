@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -152,7 +153,8 @@ struct BRDFileParser::Issues {
 };
 
 BRDFileParser::BRDFileParser()
-    : itemCounter(1), frame_min{0, 0}, frame_max{400000, 400000}
+    : itemCounter(1), frame_min{0, 0}, frame_max{400000, 400000},
+      m_memoryBudget(memoryBudgetFor(physicalMemory()))
 {
     m_hashKey[0] = QRandomGenerator::global()->generate64();
     m_hashKey[1] = QRandomGenerator::global()->generate64();
@@ -219,7 +221,7 @@ bool BRDFileParser::loadFromFile(const QString& path)
     data.clear();
 
     const qint64 needed = issues.overBudget ? -1 : estimatedMemory();
-    if (issues.overBudget || needed > MemoryBudget) {
+    if (issues.overBudget || needed > m_memoryBudget) {
         const int pins = m_pinsRead;
         const int partCount = parts.size();
         clear();
@@ -228,11 +230,11 @@ bool BRDFileParser::loadFromFile(const QString& path)
                          "%3 MiB a board may use; nothing read")
                           .arg(partCount)
                           .arg(pins)
-                          .arg(MemoryBudget >> 20)
+                          .arg(m_memoryBudget >> 20)
                     : tr("the board would need about %1 MiB, more than the %2 MiB a board may "
                          "use; nothing read")
                           .arg(needed >> 20)
-                          .arg(MemoryBudget >> 20)},
+                          .arg(m_memoryBudget >> 20)},
                true);
         return true;
     }
@@ -307,22 +309,37 @@ void BRDFileParser::clear()
     m_netIndexValid = false;
 }
 
+qint64 BRDFileParser::memoryBudgetFor(qint64 physicalBytes)
+{
+    return physicalBytes > 0 ? physicalBytes / 2 : UnknownMemoryBudget;
+}
+
+qint64 BRDFileParser::physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return 0;
+    return qint64(pages) * qint64(pageSize);
+}
+
 qint64 BRDFileParser::estimatedMemory() const
 {
-    // Per element drawn: its record, its scene items and labels, and the
-    // texts each copies (a pad's name and tool tips hold its part's and its
-    // net's names). Texts are UTF-16: two bytes a character.
+    // Per element drawn: its record and scene item, and the texts it does
+    // not share: a pad's name is its part's name and pin number; net names
+    // are shared by every pin of the net. Texts are UTF-16: two bytes a
+    // character.
     qint64 total = 0;
     for (const BoardPart& part : parts) {
         if (part.pins.isEmpty() || part.side == CodeBroken)
             continue;
         const int sides = part.side == 0 ? 2 : 1;
-        const qint64 name = part.name.size();
-        qint64 pins = 0;
-        for (const BoardPin& pin : part.pins)
-            pins += PinElementBytes + 2 * (3 * name + 2 * qint64(pin.net.size()) + 64);
-        total += sides * (pins + PartElementBytes + 2 * 4 * name);
+        const qint64 name = 2 * qint64(part.name.size());
+        total += sides * (qint64(part.pins.size()) * (PinElementBytes + name) + PartElementBytes
+                          + 3 * name);
     }
+    for (const QString& net : nets)
+        total += NetBytes + 2 * qint64(net.size());
     total += qint64(format.size()) * FormatPointBytes;
     return total;
 }
@@ -397,7 +414,7 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
             if (qint64(m_pinsRead) * PinElementBytes + qint64(parts.size()) * PartReadBytes
                     + qint64(nails.size()) * NailReadBytes
                     + qint64(format.size()) * FormatPointBytes
-                > MemoryBudget) {
+                > m_memoryBudget) {
                 issues.overBudget = true;
                 return;
             }

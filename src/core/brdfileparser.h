@@ -109,20 +109,33 @@ public:
     // Memory a whole board load may take: the reader's records and both
     // sides' scene items. A file whose content would need more is refused
     // with a warning, checked while it is read, before the memory is spent.
-    static constexpr qint64 MemoryBudget = qint64(2) << 30;
+    // By default a share of the machine's memory (memoryBudgetFor of its
+    // physical memory); set before loadFromFile to use another.
+    qint64 memoryBudget() const { return m_memoryBudget; }
+    void setMemoryBudget(qint64 bytes) { m_memoryBudget = bytes; }
+    // Half the given physical memory: the rest is the system's and the other
+    // programs'. UnknownMemoryBudget when the memory cannot be told (0).
+    static qint64 memoryBudgetFor(qint64 physicalBytes);
+    // The machine's physical memory in bytes, or 0 when it cannot be told.
+    static qint64 physicalMemory();
+    static constexpr qint64 UnknownMemoryBudget = qint64(2) << 30;
     // What a board load of the parts and pins read would take, by the costs
     // below (measured on generated boards; see bench/brdload.cpp).
     qint64 estimatedMemory() const;
-    // Bytes one drawn pin costs (record, pad, pin-number and net-name labels)
-    // besides its texts; one drawn part (outline rectangle and name label).
+    // Bytes one drawn pin costs (record, pad item, pin-number label record)
+    // besides the copy of its part's name in the pad's name; one drawn part
+    // (outline record and item) besides its name; one net besides its name.
     // Measured by bench_brdload as the peak memory each further pin adds
-    // between boards of 10,000 and 100,000 pins, every pad's labels made:
-    // 6.1 to 6.6 KiB with the texts, of which these bytes are all but the
-    // texts and the part's share. A fresh load takes about 4.2 KiB, as pads
-    // make their labels only when the user looks at them up close; the
-    // budget reckons with the whole board looked at.
-    static constexpr qint64 PinElementBytes = 6144;
-    static constexpr qint64 PartElementBytes = 2048;
+    // between boards of 10,000 and 100,000 pins, the reader's tables still
+    // held while the scenes are built: 2,490 bytes on ordinary boards, 2,710
+    // with spread-out parts (their scene index files each item in more
+    // cells); these costs estimate 2,700 and 2,820, within 10% above.
+    // Labels are made only for pads the user looks at up close, so a load
+    // does not make them; what they take is bounded by the pads a screen
+    // can show.
+    static constexpr qint64 PinElementBytes = 2432;
+    static constexpr qint64 PartElementBytes = 1024;
+    static constexpr qint64 NetBytes = 64;
 
     // What was read. Filled by loadFromFile; read them, do not change them.
     QVector<BoardPoint> format;
@@ -189,6 +202,7 @@ private:
     int m_pinsRead = 0;
     QStringList m_problems;
     bool m_nothingRead = false;
+    qint64 m_memoryBudget;
 };
 
 #endif

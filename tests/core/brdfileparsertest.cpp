@@ -82,9 +82,14 @@ struct Loaded {
 // A frame of three points, so files that need no other outline stay quiet.
 const QByteArray Frame = "Format:\n0 0\n1000 0\n1000 1000\n";
 
-Loaded loadPath(const QString& path)
+// A budget small enough that a test file can go beyond it.
+constexpr qint64 SmallBudget = qint64(64) << 20;
+
+Loaded loadPath(const QString& path, qint64 budget = -1)
 {
     Loaded loaded;
+    if (budget >= 0)
+        loaded.parser->setMemoryBudget(budget);
     WarningCatcher catcher;
     loaded.opened = loaded.parser->loadFromFile(path);
     loaded.side[0] = loaded.parser->toBoardItems(SideA);
@@ -107,12 +112,13 @@ private:
         return m_dir.filePath(name);
     }
 
-    Loaded load(const QByteArray& text)
+    // A budget of -1 leaves the reader's own.
+    Loaded load(const QByteArray& text, qint64 budget = -1)
     {
         const QString file = path();
         if (!BrdWriter::writeFile(file, text))
             qFatal("cannot write the test board");
-        return loadPath(file);
+        return loadPath(file, budget);
     }
 
     Loaded loadRaw(const QByteArray& bytes)
@@ -840,8 +846,7 @@ private slots:
         QTest::newRow("too many pins")
             << BrdWriter::encode(Frame + "Parts:\nR1 5 0\nPins:\n"
                                  + QByteArray("1 1 1 1 N\n").repeated(int(
-                                     BRDFileParser::MemoryBudget / BRDFileParser::PinElementBytes
-                                     + 10)))
+                                     SmallBudget / BRDFileParser::PinElementBytes + 10)))
             << "^too large: .*nothing read$" << true;
         QTest::newRow("lines skipped")
             << BrdWriter::encode(Frame + parts + "10 10\n1 2 3\nx y 3 1 N1\n")
@@ -871,6 +876,7 @@ private slots:
         QVERIFY(BrdWriter::writeFile(path(QStringLiteral("short.brd")), "Pins:\n1 2\n"));
         WarningCatcher catcher;
         BRDFileParser parser;
+        parser.setMemoryBudget(SmallBudget);
         parser.loadFromFile(path(QStringLiteral("short.brd")));
         QVERIFY(parser.nothingRead());
         QVERIFY(!parser.errorString().isEmpty());
@@ -1135,7 +1141,7 @@ private slots:
         QTest::addColumn<QString>("warning");
 
         // Pins of a few bytes each: far more than the budget allows.
-        const qint64 pins = BRDFileParser::MemoryBudget / BRDFileParser::PinElementBytes + 1000;
+        const qint64 pins = SmallBudget / BRDFileParser::PinElementBytes + 1000;
         QByteArray many = Frame + "Parts:\nR1 5 0\nPins:\n";
         many.reserve(int(pins) * 12 + many.size());
         for (qint64 i = 0; i < pins; ++i)
@@ -1143,20 +1149,22 @@ private slots:
         QTest::newRow("too many pins")
             << many << "too large: 1 parts and \\d+ pins read so far already need more than";
 
-        // A long part name that every pad's name and tool tips copy: a small
-        // file that would take gigabytes.
-        QByteArray longName = Frame + "Parts:\n" + QByteArray(100000, 'R') + " 5 0\nPins:\n";
-        for (int i = 0; i < 20000; ++i)
+        // Fewer pins than the budget holds while reading, but every pad's
+        // name copies its part's long name: refused once the whole board is
+        // reckoned.
+        const QByteArray name = "R" + QByteArray(63, 'x');
+        QByteArray longName = Frame + "Parts:\n" + name + " 5 0\nPins:\n";
+        for (qint64 i = 0; i < SmallBudget / BRDFileParser::PinElementBytes - 200; ++i)
             longName += "1 1 1 1 N\n";
         QTest::newRow("long part name on many pins")
-            << longName << "would need about \\d+ MiB, more than the \\d+ MiB a board may use";
+            << longName << "would need about \\d+ MiB, more than the 64 MiB a board may use";
     }
 
     void overBudget()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, warning);
-        const Loaded board = load(text);
+        const Loaded board = load(text, SmallBudget);
         QCOMPARE(board.warnings.size(), 1);
         QVERIFY2(board.warnings[0].contains(QRegularExpression(warning)),
                  qPrintable(board.warnings[0]));
@@ -1168,18 +1176,113 @@ private slots:
         QVERIFY(board.side[1].empty());
     }
 
+    // The budget is half the machine's memory, not a fixed size: a board
+    // that fits the machine opens, one that does not is refused.
+    void budgetFollowsTheMachine_data()
+    {
+        QTest::addColumn<qint64>("physical"); // bytes of memory of the machine
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("refused");
+
+        const qint64 MiB = qint64(1) << 20;
+        // About 2.7 KiB a pin is estimated: 60,000 pins ~ 160 MiB, 150,000
+        // ~ 400 MiB.
+        for (const bool spread : {false, true}) {
+            const QByteArray small =
+                spread ? BrdWriter::spreadOutParts(60000) : BrdWriter::syntheticBoard(60000);
+            const QByteArray large =
+                spread ? BrdWriter::spreadOutParts(150000) : BrdWriter::syntheticBoard(150000);
+            const char* kind = spread ? "spread-out parts" : "ordinary parts";
+            QTest::addRow("%s, 60k pins, 512 MiB machine", kind) << 512 * MiB << small << false;
+            QTest::addRow("%s, 150k pins, 512 MiB machine", kind) << 512 * MiB << large << true;
+            QTest::addRow("%s, 150k pins, 1 GiB machine", kind) << 1024 * MiB << large << false;
+        }
+    }
+
+    void budgetFollowsTheMachine()
+    {
+        QFETCH(qint64, physical);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, refused);
+        const qint64 budget = BRDFileParser::memoryBudgetFor(physical);
+        QCOMPARE(budget, physical / 2);
+        const Loaded board = load(text, budget);
+        QCOMPARE(board.parser->parts.isEmpty(), refused);
+        QCOMPARE(board.side[0].empty(), refused);
+        if (refused) {
+            QCOMPARE(board.warnings.size(), 1);
+            QVERIFY2(board.warnings[0].contains(QStringLiteral("than the %1 MiB a board may use")
+                                                    .arg(budget >> 20)),
+                     qPrintable(board.warnings[0]));
+        } else {
+            QVERIFY(board.warnings.isEmpty());
+            QVERIFY(board.parser->estimatedMemory() <= budget);
+        }
+    }
+
+    // Without a budget of its own a reader takes half of the memory the
+    // system reports; so does the load it refuses.
+    void budgetOfThisMachine()
+    {
+        QFile meminfo(QStringLiteral("/proc/meminfo"));
+        QVERIFY(meminfo.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch total =
+            QRegularExpression(QStringLiteral("MemTotal:\\s+(\\d+) kB"))
+                .match(QString::fromLatin1(meminfo.readAll()));
+        QVERIFY(total.hasMatch());
+        const qint64 physical = total.captured(1).toLongLong() * 1024;
+        // MemTotal leaves out what the kernel keeps for itself.
+        QVERIFY(BRDFileParser::physicalMemory() >= physical);
+        QVERIFY(BRDFileParser::physicalMemory() < physical + physical / 8);
+        const BRDFileParser parser;
+        QCOMPARE(parser.memoryBudget(),
+                 BRDFileParser::memoryBudgetFor(BRDFileParser::physicalMemory()));
+        QVERIFY(parser.memoryBudget() > (qint64(2) << 30) || physical < (qint64(4) << 30));
+        QCOMPARE(BRDFileParser::memoryBudgetFor(0), BRDFileParser::UnknownMemoryBudget);
+
+        // A board beyond this machine's budget is still refused, while it
+        // is read. (Ten bytes a pin: a file of a few dozen MB here.)
+        const qint64 budget = parser.memoryBudget();
+        const qint64 pins = budget / BRDFileParser::PinElementBytes + 10;
+        if (pins * 10 > 100 * 1000 * 1000)
+            QSKIP("this machine's budget takes a larger file than a board may be");
+        const Loaded board = load(Frame + "Parts:\nR1 5 0\nPins:\n"
+                                      + QByteArray("1 1 1 1 N\n").repeated(int(pins)));
+        QCOMPARE(board.warnings.size(), 1);
+        QVERIFY2(board.warnings[0].contains(
+                     QStringLiteral("than the %1 MiB a board may use").arg(budget >> 20)),
+                 qPrintable(board.warnings[0]));
+        QVERIFY(board.parser->parts.isEmpty());
+        QVERIFY(board.side[0].empty());
+    }
+
     // The estimate grows with what a load makes: per drawn pin and part, per
-    // side, and with the names each pad copies.
+    // side, with the names each pad copies and with the net names, and in
+    // proportion to the pins.
     void estimateFollowsTheContent()
     {
         const Loaded one = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
         const Loaded both = load(Frame + "Parts:\nR1 0 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
         const Loaded longNet =
             load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 " + QByteArray(1000, 'N') + "\n2 2 2 1 N\n");
+        const Loaded longName = load(Frame + "Parts:\n" + QByteArray(1000, 'R')
+                                     + " 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
         const qint64 base = one.parser->estimatedMemory();
         QVERIFY(base >= 2 * BRDFileParser::PinElementBytes + BRDFileParser::PartElementBytes);
         QVERIFY(both.parser->estimatedMemory() >= 2 * base - 2 * 192 * 3);
-        QVERIFY(longNet.parser->estimatedMemory() >= base + 2 * 2 * 999);
+        QVERIFY(longNet.parser->estimatedMemory() >= base + 2 * 999);
+        // Two pads' names and the part's own texts.
+        QVERIFY(longName.parser->estimatedMemory() >= base + 5 * 2 * 998);
+
+        for (const auto make : {&BrdWriter::syntheticBoard, &BrdWriter::spreadOutParts}) {
+            const Loaded small = load(make(10000));
+            const Loaded large = load(make(100000));
+            const double perPinSmall = double(small.parser->estimatedMemory()) / small.pinCount();
+            const double perPinLarge = double(large.parser->estimatedMemory()) / large.pinCount();
+            QVERIFY2(perPinSmall >= BRDFileParser::PinElementBytes, qPrintable(QString::number(perPinSmall)));
+            QVERIFY2(qAbs(perPinLarge / perPinSmall - 1) < 0.05,
+                     qPrintable(QStringLiteral("%1 %2").arg(perPinSmall).arg(perPinLarge)));
+        }
     }
 
     void toBoardItemsWithoutLoadIsEmpty()
