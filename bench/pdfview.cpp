@@ -106,7 +106,7 @@ struct Bench
     {
         int missing = 0;
         for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it) {
-            if (it.value().intersects(d->viewport) && !d->pageCache.contains(it.key()))
+            if (it.value().intersects(d->viewport) && !d->pageIsDrawn(it.key()))
                 ++missing;
         }
         return missing;
@@ -277,7 +277,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                 rssAfterOne / 1024.0);
     std::printf("peak RSS after 3 passes:      %9.1f MB (resident %.1f MB)   goal: no growth with passes\n",
                 statusKb("VmHWM:") / 1024.0, statusKb("VmRSS:") / 1024.0);
-    std::printf("page images cached: %d (ceiling 21)\n", int(bench.d->pageCache.size()));
+    std::printf("page images cached: %d, %.1f MB (ceiling %.1f MB)\n", int(bench.d->tileCache.size()),
+                bench.d->tileCacheBytes / 1048576.0, bench.d->tileCacheCeiling() / 1048576.0);
     return true;
 }
 

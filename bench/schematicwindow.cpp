@@ -98,7 +98,7 @@ double pinSearch(PdfWindow& pdf, const QString& pin, int page)
     int paintsAfterImage = -1;
     while (timer.elapsed() < 60000) {
         QCoreApplication::processEvents();
-        if (d->selection.page == page && d->pageCache.contains(page)) {
+        if (d->selection.page == page && d->pageIsDrawn(page)) {
             if (paintsAfterImage < 0)
                 paintsAfterImage = paints.seen;
             pdf.view()->viewport()->repaint();

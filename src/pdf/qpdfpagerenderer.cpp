@@ -2,40 +2,57 @@
 
 #include "pdf/qpdfpagerenderer_p.h"
 
+#include <limits>
+
 void QPdfPageRendererPrivate::handleNextRequest()
 {
-    if (requestQueue.isEmpty())
+    if (workerBusyWith != 0 || requestQueue.isEmpty())
         return;
-    const PageRequest request = requestQueue.dequeue();
-    pendingRequests.append(request);
-    QMetaObject::invokeMethod(renderWorker.get(), "requestPage", Qt::QueuedConnection, Q_ARG(quint64, request.id),
-                              Q_ARG(int, request.pageNumber), Q_ARG(QSize, request.imageSize),
-                              Q_ARG(QPdfDocumentRenderOptions, request.options));
+    current = requestQueue.dequeue();
+    workerBusyWith = current.id;
+    QMetaObject::invokeMethod(renderWorker.get(), "requestPage", Qt::QueuedConnection, Q_ARG(quint64, current.id),
+                              Q_ARG(int, current.pageNumber), Q_ARG(QSize, current.imageSize),
+                              Q_ARG(QPdfDocumentRenderOptions, current.options));
 }
 
 void QPdfPageRendererPrivate::requestRendered(int page, QSize imageSize, const QImage& image,
                                               QPdfDocumentRenderOptions options, quint64 requestId)
 {
     Q_Q(QPdfPageRenderer);
-    for (int i = 0; i < pendingRequests.size(); ++i) {
-        if (pendingRequests.at(i).sameRender(page, imageSize, options)) {
-            pendingRequests.remove(i);
-            break;
-        }
-    }
+    // A result of a request given up, or of a file closed since, is dropped.
+    if (current.id != requestId)
+        return;
+    current = PageRequest();
     emit q->pageRendered(page, imageSize, image, options, requestId);
+}
+
+void QPdfPageRendererPrivate::requestDone(quint64 requestId)
+{
+    if (current.id == requestId)
+        current = PageRequest();
+    if (workerBusyWith == requestId)
+        workerBusyWith = 0;
     handleNextRequest();
+}
+
+void QPdfPageRendererPrivate::dropRequests()
+{
+    requestQueue.clear();
+    current = PageRequest();
+    renderWorker->abandonAllBelow(requestIdCounter);
 }
 
 void QPdfPageRendererPrivate::documentStatusChanged()
 {
-    // A request whose turn came while the document was not ready is never
-    // rendered; kept as pending, it would swallow every later equal request
-    // and leave that page blank in the next file. Drop it with the file.
-    if (document && document->status() == QPdfDocument::Ready)
+    // The worker holds the document only while it is ready: taking it back
+    // waits for a render under way, so the document is never closed or
+    // destroyed beneath one.
+    if (document && document->status() == QPdfDocument::Ready) {
+        renderWorker->setDocument(document);
         return;
-    requestQueue.clear();
-    pendingRequests.clear();
+    }
+    dropRequests();
+    renderWorker->setDocument(nullptr);
 }
 
 QPdfPageRenderer::QPdfPageRenderer(QObject* parent)
@@ -50,11 +67,13 @@ QPdfPageRenderer::QPdfPageRenderer(QObject* parent)
             [d](int page, QSize size, const QImage& image, QPdfDocumentRenderOptions options, quint64 id) {
                 d->requestRendered(page, size, image, options, id);
             });
+    connect(d->renderWorker.get(), &RenderWorker::requestDone, this, [d](quint64 id) { d->requestDone(id); });
 }
 
 QPdfPageRenderer::~QPdfPageRenderer()
 {
     Q_D(QPdfPageRenderer);
+    d->renderWorker->abandonAllBelow(std::numeric_limits<quint64>::max());
     if (d->renderThread) {
         d->renderThread->quit();
         d->renderThread->wait();
@@ -76,6 +95,8 @@ void QPdfPageRenderer::setDocument(QPdfDocument* document)
     if (d->document == document)
         return;
     disconnect(d->documentStatusChangedConnection);
+    // Requests name pages of the document they were made for.
+    d->dropRequests();
     d->document = document;
     if (document) {
         d->documentStatusChangedConnection =
@@ -83,7 +104,6 @@ void QPdfPageRenderer::setDocument(QPdfDocument* document)
     }
     d->documentStatusChanged();
     emit documentChanged(document);
-    d->renderWorker->setDocument(document);
 }
 
 QPdfPageRenderer::RenderMode QPdfPageRenderer::renderMode() const
@@ -102,6 +122,7 @@ void QPdfPageRenderer::setRenderMode(RenderMode mode)
 
     if (mode == MultiThreadedRenderMode) {
         d->renderThread = new QThread;
+        d->renderThread->setObjectName(QStringLiteral("pdf-render"));
         d->renderWorker->moveToThread(d->renderThread);
         d->renderThread->start(QThread::InheritPriority);
     } else if (d->renderThread) {
@@ -123,9 +144,11 @@ quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize, QPdfDocum
     Q_D(QPdfPageRenderer);
     if (!d->document || d->document->status() != QPdfDocument::Ready)
         return 0;
-    for (const QPdfPageRendererPrivate::PageRequest& pending : qAsConst(d->pendingRequests)) {
-        if (pending.sameRender(pageNumber, imageSize, options))
-            return pending.id;
+    if (d->current.id != 0 && d->current.sameRender(pageNumber, imageSize, options))
+        return d->current.id;
+    for (const QPdfPageRendererPrivate::PageRequest& waiting : qAsConst(d->requestQueue)) {
+        if (waiting.sameRender(pageNumber, imageSize, options))
+            return waiting.id;
     }
     QPdfPageRendererPrivate::PageRequest request;
     request.id = d->requestIdCounter++;
@@ -135,4 +158,21 @@ quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize, QPdfDocum
     d->requestQueue.enqueue(request);
     d->handleNextRequest();
     return request.id;
+}
+
+void QPdfPageRenderer::cancelRequest(quint64 requestId)
+{
+    Q_D(QPdfPageRenderer);
+    if (requestId == 0)
+        return;
+    for (int i = 0; i < d->requestQueue.size(); ++i) {
+        if (d->requestQueue.at(i).id == requestId) {
+            d->requestQueue.removeAt(i);
+            return;
+        }
+    }
+    if (d->current.id == requestId) {
+        d->current = QPdfPageRendererPrivate::PageRequest();
+        d->renderWorker->abandon(requestId);
+    }
 }

@@ -12,9 +12,10 @@ class QPdfPageRendererPrivate;
 
 // Turns page-image requests into images. Each request gets an id; a request
 // equal to one still in progress gets that one's id and no second render.
-// The worker runs on the GUI thread (single-threaded mode, what the view
-// uses: each render is a queued call from the event loop) or on a thread of
-// its own.
+// The worker runs on the GUI thread (single-threaded mode: each render is a
+// queued call from the event loop) or on a thread of its own (what the view
+// uses). It takes one request at a time; the others wait here, where they
+// can be given up for nothing.
 class QPdfPageRenderer : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     // 0 (and nothing queued) while the document is not ready.
     quint64 requestPage(int pageNumber, QSize imageSize,
                         QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+    // Gives a request up: a waiting one is forgotten, the one under way is
+    // abandoned; either way no pageRendered comes for it.
+    void cancelRequest(quint64 requestId);
 
 signals:
     void documentChanged(QPdfDocument* document);

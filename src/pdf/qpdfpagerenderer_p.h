@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QQueue>
 #include <QThread>
-#include <QVector>
 
 #include <memory>
 
@@ -37,13 +36,22 @@ public:
     void handleNextRequest();
     void requestRendered(int page, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
                          quint64 requestId);
+    void requestDone(quint64 requestId);
+    // Drops every request of the current file, the one under way included.
+    void dropRequests();
     void documentStatusChanged();
 
     QPdfPageRenderer::RenderMode renderMode = QPdfPageRenderer::SingleThreadedRenderMode;
     QPointer<QPdfDocument> document;
     QMetaObject::Connection documentStatusChangedConnection;
+    // Requests wait here until the worker is idle, so that one given up
+    // before its turn costs nothing.
     QQueue<PageRequest> requestQueue;
-    QVector<PageRequest> pendingRequests;
+    // The request handed to the worker; id 0 when none, or when it was given
+    // up (its result is then dropped).
+    PageRequest current;
+    // The id the worker is busy with, 0 while it is idle.
+    quint64 workerBusyWith = 0;
     quint64 requestIdCounter = 1;
     QThread* renderThread = nullptr;
     std::unique_ptr<RenderWorker> renderWorker{new RenderWorker};

@@ -14,6 +14,57 @@
 #include <QScroller>
 
 #include <algorithm>
+#include <cmath>
+
+uint qHash(const QPdfViewPrivate::TileKey& key, uint seed)
+{
+    const int parts[] = {key.page,         key.pageSize.width(), key.pageSize.height(),
+                         key.area.x(),     key.area.y(),         key.area.width(),
+                         key.area.height(), int(key.options.rotation()), int(key.options.renderFlags())};
+    return qHashBits(parts, sizeof(parts), seed);
+}
+
+namespace {
+
+// Rounds halves up, as qRound does, for values known to fit.
+qint64 roundUp(double value)
+{
+    return qint64(std::floor(value + 0.5));
+}
+
+// A page size in points as the layout may use it: a file may declare
+// anything.
+QSizeF saneSize(const QSizeF& points)
+{
+    auto sane = [](qreal v) { return std::isfinite(v) && v > 0 ? v : 0.0; };
+    return QSizeF(sane(points.width()), sane(points.height()));
+}
+
+// Scaled down, keeping its shape, to at most `limit` pixels on each side.
+QSizeF boundedSize(QSizeF size, qreal limit)
+{
+    const qreal longest = std::max(size.width(), size.height());
+    if (longest > limit)
+        size *= limit / longest;
+    return size;
+}
+
+// A side that is there keeps at least one pixel, however thin the page.
+QSize toSize(const QSizeF& size)
+{
+    auto side = [](qreal v) { return v > 0 ? int(std::max<qint64>(1, roundUp(v))) : 0; };
+    return QSize(side(size.width()), side(size.height()));
+}
+
+int clampToInt(double value)
+{
+    constexpr double kLimit = 1 << 30;
+    if (!std::isfinite(value))
+        return 0;
+    return int(std::max(-kLimit, std::min(kLimit, value)));
+}
+
+} // namespace
 
 void QPdfViewPrivate::init()
 {
@@ -23,7 +74,9 @@ void QPdfViewPrivate::init()
     qRegisterMetaType<QMargins>("QMargins");
     pageNavigation = new QPdfPageNavigation(q);
     pageRenderer = new QPdfPageRenderer(q);
-    pageRenderer->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
+    // Pages are drawn on the renderer's thread: the GUI thread never waits
+    // for an image, it shows what it has until the image arrives.
+    pageRenderer->setRenderMode(QPdfPageRenderer::MultiThreadedRenderMode);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         screenResolution = screen->logicalDotsPerInch() / 72.0;
@@ -31,8 +84,8 @@ void QPdfViewPrivate::init()
     QObject::connect(pageNavigation, &QPdfPageNavigation::currentPageChanged, q,
                      [this](int page) { currentPageChanged(page); });
     QObject::connect(pageRenderer, &QPdfPageRenderer::pageRendered, q,
-                     [this](int page, QSize, const QImage& image, QPdfDocumentRenderOptions, quint64) {
-                         pageRendered(page, image);
+                     [this](int, QSize, const QImage& image, QPdfDocumentRenderOptions, quint64 id) {
+                         pageRendered(image, id);
                      });
 
     q->verticalScrollBar()->setSingleStep(20);
@@ -78,7 +131,7 @@ void QPdfViewPrivate::currentPageChanged(int currentPage)
     q->verticalScrollBar()->setValue(documentLayout.pageGeometries.value(currentPage).y());
     if (pageMode == QPdfView::SinglePage) {
         invalidateDocumentLayout();
-        invalidatePageCache();
+        q->viewport()->update();
     }
 }
 
@@ -97,11 +150,10 @@ void QPdfViewPrivate::setViewport(QRect newViewport)
     const QSize oldSize = viewport.size();
     viewport = newViewport;
 
-    if (oldSize != viewport.size()) {
+    // Cached images are keyed by their size: a fitted page drawn at a new
+    // size is asked for anew, the old images standing in until it comes.
+    if (oldSize != viewport.size())
         invalidateDocumentLayout();
-        if (zoomMode != QPdfView::CustomZoom)
-            invalidatePageCache();
-    }
 
     if (pageMode == QPdfView::MultiPage) {
         const QRect currentPageLine(viewport.x(), int(viewport.y() + viewport.height() * 0.4), viewport.width(), 2);
@@ -131,24 +183,123 @@ void QPdfViewPrivate::updateScrollBars()
     q->verticalScrollBar()->setPageStep(p.height());
 }
 
-void QPdfViewPrivate::pageRendered(int pageNumber, const QImage& image)
+void QPdfViewPrivate::pageRendered(const QImage& image, quint64 requestId)
 {
     Q_Q(QPdfView);
-    if (!cachedPagesLRU.contains(pageNumber)) {
-        if (cachedPagesLRU.size() > pageCacheLimit)
-            pageCache.remove(cachedPagesLRU.takeFirst());
-        cachedPagesLRU.append(pageNumber);
+    // Results of requests given up, or made before the layout or the file
+    // changed, are no longer wanted.
+    const auto pending = pendingTiles.constFind(requestId);
+    if (pending == pendingTiles.cend())
+        return;
+    const TileKey key = pending.value();
+    pendingTiles.erase(pending);
+    if (image.isNull() || image.size() != key.area.size()) {
+        failedTiles.insert(key);
+        return;
     }
-    // Kept on its white paper and premultiplied, so every later paint of the
-    // page is a plain copy.
+    // Kept on its white paper and premultiplied, so every later paint of it
+    // is a plain copy.
     QImage paper(image.size(), QImage::Format_ARGB32_Premultiplied);
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
         painter.drawImage(0, 0, image);
     }
-    pageCache.insert(pageNumber, paper);
+    insertTile(key, paper);
     q->viewport()->update();
+}
+
+void QPdfViewPrivate::insertTile(const TileKey& key, const QImage& image)
+{
+    const auto old = tileCache.constFind(key);
+    if (old != tileCache.cend())
+        tileCacheBytes -= old.value().image.sizeInBytes();
+    Tile tile;
+    tile.image = image;
+    tile.lastUse = ++useCounter;
+    tileCache.insert(key, tile);
+    tileCacheBytes += image.sizeInBytes();
+    trimTileCache();
+}
+
+qint64 QPdfViewPrivate::tileCacheCeiling() const
+{
+    const qint64 screen = qint64(std::max(0, viewport.width())) * std::max(0, viewport.height()) * 4;
+    return std::max(tileCacheFloorBytes, kTileCacheScreens * screen);
+}
+
+void QPdfViewPrivate::trimTileCache()
+{
+    // Least recently used first; never what the latest paint drew, nor what
+    // came in since, which the next paint will draw.
+    const qint64 ceiling = tileCacheCeiling();
+    while (tileCacheBytes > ceiling) {
+        auto oldest = tileCache.end();
+        for (auto it = tileCache.begin(); it != tileCache.end(); ++it) {
+            if (it.value().lastUse < paintUse && (oldest == tileCache.end() || it.value().lastUse < oldest.value().lastUse))
+                oldest = it;
+        }
+        if (oldest == tileCache.end())
+            return;
+        tileCacheBytes -= oldest.value().image.sizeInBytes();
+        tileCache.erase(oldest);
+    }
+}
+
+QSize QPdfViewPrivate::imageSizeFor(QSize pageSize)
+{
+    const qint64 pixels = qint64(pageSize.width()) * pageSize.height();
+    if (pixels <= kMaxImagePixels)
+        return pageSize;
+    const double f = std::sqrt(double(kMaxImagePixels) / double(pixels));
+    return QSize(std::max(1, int(pageSize.width() * f)), std::max(1, int(pageSize.height() * f)));
+}
+
+QVector<QPdfViewPrivate::TileKey> QPdfViewPrivate::tilesFor(int page, const QRect& geometry) const
+{
+    QVector<TileKey> tiles;
+    if (geometry.isEmpty() || !geometry.intersects(viewport))
+        return tiles;
+    TileKey key;
+    key.page = page;
+    key.pageSize = imageSizeFor(geometry.size());
+    key.area = QRect(QPoint(0, 0), key.pageSize);
+    tiles.append(key);
+    return tiles;
+}
+
+void QPdfViewPrivate::updateRequests(const QSet<TileKey>& wanted)
+{
+    QSet<TileKey> asked;
+    for (auto it = pendingTiles.begin(); it != pendingTiles.end();) {
+        if (wanted.contains(it.value())) {
+            asked.insert(it.value());
+            ++it;
+        } else {
+            // Out of view by now: its render is given up.
+            pageRenderer->cancelRequest(it.key());
+            it = pendingTiles.erase(it);
+        }
+    }
+    for (const TileKey& key : wanted) {
+        if (asked.contains(key))
+            continue;
+        const quint64 id = pageRenderer->requestPage(key.page, key.pageSize, key.options);
+        if (id != 0)
+            pendingTiles.insert(id, key);
+    }
+}
+
+bool QPdfViewPrivate::pageIsDrawn(int page) const
+{
+    const auto geometry = documentLayout.pageGeometries.constFind(page);
+    if (geometry == documentLayout.pageGeometries.cend() || !geometry.value().intersects(viewport))
+        return false;
+    for (const TileKey& key : tilesFor(page, geometry.value())) {
+        if (!tileCache.contains(key))
+            return false;
+    }
+    return true;
 }
 
 void QPdfViewPrivate::invalidateDocumentLayout()
@@ -161,7 +312,12 @@ void QPdfViewPrivate::invalidateDocumentLayout()
 void QPdfViewPrivate::invalidatePageCache()
 {
     Q_Q(QPdfView);
-    pageCache.clear();
+    tileCache.clear();
+    tileCacheBytes = 0;
+    failedTiles.clear();
+    for (auto it = pendingTiles.cbegin(); it != pendingTiles.cend(); ++it)
+        pageRenderer->cancelRequest(it.key());
+    pendingTiles.clear();
     q->viewport()->update();
 }
 
@@ -172,25 +328,26 @@ QPdfViewPrivate::DocumentLayout QPdfViewPrivate::calculateDocumentLayout() const
         return layout;
 
     const int pageCount = pagePointSizes.size();
-    QMap<int, QSize> pageSizes;
     int startPage = 0;
     int endPage = pageCount;
     if (pageMode == QPdfView::SinglePage) {
         startPage = pageNavigation->currentPage();
-        endPage = startPage + 1;
+        endPage = std::min(startPage + 1, pageCount);
     }
 
+    // Sizes are worked out in floating point and bounded before they become
+    // ints: a file may declare pages of 1e10 points.
     const qreal r = screenResolution;
     const int availableWidth = viewport.width() - documentMargins.left() - documentMargins.right();
     auto customSize = [r, this](const QSizeF& points) {
-        return QSize(qRound(points.width() * r * zoomFactor), qRound(points.height() * r * zoomFactor));
+        return toSize(boundedSize(saneSize(points) * (r * zoomFactor), kMaxPageSide));
     };
 
-    int totalWidth = 0;
-    for (int page = startPage; page < endPage && page < pageCount; ++page) {
-        const QSizeF points = pagePointSizes.at(page);
+    QMap<int, QSize> pageSizes;
+    qint64 totalHeight = 0;
+    for (int page = startPage; page < endPage; ++page) {
+        const QSizeF points = saneSize(pagePointSizes.at(page));
         QSize size;
-        qreal scale = r * zoomFactor;
         if (zoomMode == QPdfView::CustomZoom) {
             size = customSize(points);
             if (page == 0 && pageMode == QPdfView::MultiPage && pageCount > 1) {
@@ -200,29 +357,53 @@ QPdfViewPrivate::DocumentLayout QPdfViewPrivate::calculateDocumentLayout() const
                     size = size.scaled(next, Qt::KeepAspectRatio);
             }
         } else {
-            const QSize s(qRound(points.width() * r), qRound(points.height() * r));
-            if (zoomMode == QPdfView::FitToWidth) {
-                const qreal f = qreal(availableWidth) / s.width();
-                size = QSize(qRound(s.width() * f), qRound(s.height() * f));
+            const QSizeF s = toSize(boundedSize(points * r, kMaxPageSide));
+            QSizeF fitted;
+            if (s.isEmpty()) {
+                fitted = QSizeF(0, 0);
+            } else if (zoomMode == QPdfView::FitToWidth) {
+                const qreal f = std::max(0, availableWidth) / s.width();
+                fitted = QSizeF(s.width() * f, s.height() * f);
             } else {
-                size = s.scaled(QSize(availableWidth, viewport.height() - pageSpacing), Qt::KeepAspectRatio);
+                fitted = s.scaled(QSizeF(std::max(0, availableWidth), std::max(0, viewport.height() - pageSpacing)),
+                                  Qt::KeepAspectRatio);
             }
+            size = toSize(boundedSize(fitted, kMaxPageSide));
         }
-        if (size != customSize(points) && points.width() > 0)
-            scale = size.width() / points.width();
         pageSizes.insert(page, size);
-        layout.pageScales.insert(page, scale);
+        totalHeight += size.height();
+    }
+
+    // Thousands of tall pages at a high zoom: all are drawn smaller alike.
+    if (totalHeight > kMaxDocumentHeight) {
+        const double f = double(kMaxDocumentHeight) / double(totalHeight);
+        for (auto it = pageSizes.begin(); it != pageSizes.end(); ++it)
+            it.value() = toSize(QSizeF(it.value()) * f);
+    }
+
+    int totalWidth = 0;
+    for (auto it = pageSizes.cbegin(); it != pageSizes.cend(); ++it) {
+        const QSizeF points = saneSize(pagePointSizes.at(it.key()));
+        const QSize size = it.value();
+        qreal scale = r * zoomFactor;
+        if (size != customSize(points) || zoomMode != QPdfView::CustomZoom) {
+            if (points.width() > 0)
+                scale = size.width() / points.width();
+            else if (points.height() > 0)
+                scale = size.height() / points.height();
+        }
+        layout.pageScales.insert(it.key(), scale);
         totalWidth = std::max(totalWidth, size.width());
     }
 
     totalWidth += documentMargins.left() + documentMargins.right();
-    int y = documentMargins.top();
+    qint64 y = documentMargins.top();
     for (auto it = pageSizes.cbegin(); it != pageSizes.cend(); ++it) {
         const int x = (std::max(totalWidth, viewport.width()) - it.value().width()) / 2;
-        layout.pageGeometries.insert(it.key(), QRect(QPoint(x, y), it.value()));
-        y += it.value().height() + pageSpacing;
+        layout.pageGeometries.insert(it.key(), QRect(QPoint(x, int(y)), it.value()));
+        y = std::min(y + it.value().height() + pageSpacing, kMaxDocumentHeight * 2);
     }
-    layout.documentSize = QSize(totalWidth, y + documentMargins.bottom());
+    layout.documentSize = QSize(totalWidth, int(std::min(y + documentMargins.bottom(), kMaxDocumentHeight * 2)));
     return layout;
 }
 
@@ -243,7 +424,7 @@ QPdfViewPrivate::PagePoint QPdfViewPrivate::mapToPage(const QPoint& widgetPos) c
         const qreal height = pagePointSizes.value(page).height();
         PagePoint hit;
         hit.page = page;
-        hit.point = QPoint(int((p.x() - g.x()) / s), int(height - (p.y() - g.y()) / s));
+        hit.point = QPoint(clampToInt((p.x() - g.x()) / s), clampToInt(height - (p.y() - g.y()) / s));
         return hit;
     }
     return PagePoint();
@@ -261,12 +442,13 @@ void QPdfViewPrivate::updateSelectionRect()
     if (!documentLayout.pageGeometries.contains(selection.page))
         return;
     const QPoint g = documentLayout.pageGeometries.value(selection.page).topLeft();
-    const QRect first = rects.first().toRect();
+    const QRectF bounds(-kMaxDocumentHeight, -kMaxDocumentHeight, 2 * kMaxDocumentHeight, 2 * kMaxDocumentHeight);
+    const QRect first = (rects.first() & bounds).toRect();
     const qreal s = pageScale(selection.page);
-    const int left = g.x() + int(first.x() * s);
-    const int top = g.y() + int(first.y() * s);
+    const int left = g.x() + clampToInt(first.x() * s);
+    const int top = g.y() + clampToInt(first.y() * s);
     selectionRect = QRect(QPoint(left - 2, top - 2),
-                          QPoint(left + int(first.width() * s) + 1, top + int(first.height() * s) + 1));
+                          QPoint(left + clampToInt(first.width() * s) + 1, top + clampToInt(first.height() * s) + 1));
 
     if (!viewport.contains(selectionRect)) {
         q->verticalScrollBar()->setValue(selectionRect.top() - viewport.height() / 2);
@@ -340,7 +522,7 @@ void QPdfView::setPageMode(PageMode mode)
         return;
     d->pageMode = mode;
     d->invalidateDocumentLayout();
-    d->invalidatePageCache();
+    viewport()->update();
     emit pageModeChanged(mode);
 }
 
@@ -357,7 +539,7 @@ void QPdfView::setZoomMode(ZoomMode mode)
         return;
     d->zoomMode = mode;
     d->invalidateDocumentLayout();
-    d->invalidatePageCache();
+    viewport()->update();
     emit zoomModeChanged(mode);
 }
 
@@ -370,11 +552,15 @@ qreal QPdfView::zoomFactor() const
 void QPdfView::setZoomFactor(qreal factor)
 {
     Q_D(QPdfView);
+    if (!std::isfinite(factor))
+        return;
+    factor = qBound(QPdfViewPrivate::kMinZoomFactor, factor, QPdfViewPrivate::kMaxZoomFactor);
     if (d->zoomFactor == factor)
         return;
     d->zoomFactor = factor;
+    // The images of the old zoom stay, scaled, until the new ones arrive.
     d->invalidateDocumentLayout();
-    d->invalidatePageCache();
+    viewport()->update();
     emit zoomFactorChanged(factor);
 }
 
@@ -391,7 +577,7 @@ void QPdfView::setPageSpacing(int spacing)
         return;
     d->pageSpacing = spacing;
     d->invalidateDocumentLayout();
-    d->invalidatePageCache();
+    viewport()->update();
     emit pageSpacingChanged(spacing);
 }
 
@@ -408,7 +594,7 @@ void QPdfView::setDocumentMargins(QMargins margins)
         return;
     d->documentMargins = margins;
     d->invalidateDocumentLayout();
-    d->invalidatePageCache();
+    viewport()->update();
     emit documentMarginsChanged(margins);
 }
 
@@ -498,24 +684,66 @@ void QPdfView::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), palette().brush(QPalette::Dark));
     painter.translate(-d->viewport.topLeft());
 
+    d->paintUse = ++d->useCounter;
+    QSet<QPdfViewPrivate::TileKey> wanted;
     const QRect& selection = d->selectionRect;
     for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it) {
         const QRect& geometry = it.value();
         if (!geometry.intersects(d->viewport))
             continue;
-        painter.fillRect(geometry, Qt::white);
-        const auto image = d->pageCache.constFind(it.key());
-        if (image != d->pageCache.cend()) {
-            painter.drawImage(geometry.topLeft(), image.value());
-            if (selection.left() <= selection.right() && selection.top() <= selection.bottom()
-                && selection.intersects(geometry)) {
-                painter.setBrush(QColor(50, 0, 200, 0));
-                painter.drawRect(selection);
+        const int page = it.key();
+        const QRect shown = geometry & d->viewport;
+        painter.fillRect(shown, Qt::white);
+
+        // Whatever the cache holds of the page at other sizes stands in,
+        // scaled, until the images for this size arrive.
+        const QVector<QPdfViewPrivate::TileKey> tiles = d->tilesFor(page, geometry);
+        for (auto tile = d->tileCache.cbegin(); tile != d->tileCache.cend(); ++tile) {
+            const QPdfViewPrivate::TileKey& key = tile.key();
+            if (key.page != page || key.pageSize.isEmpty() || tiles.contains(key))
+                continue;
+            const qreal sx = qreal(geometry.width()) / key.pageSize.width();
+            const qreal sy = qreal(geometry.height()) / key.pageSize.height();
+            const QRectF target(geometry.x() + key.area.x() * sx, geometry.y() + key.area.y() * sy,
+                                key.area.width() * sx, key.area.height() * sy);
+            const QRectF visible = target & QRectF(shown);
+            if (visible.isEmpty())
+                continue;
+            const QRectF source((visible.x() - target.x()) / sx, (visible.y() - target.y()) / sy,
+                                visible.width() / sx, visible.height() / sy);
+            painter.drawImage(visible, tile.value().image, source);
+        }
+        for (const QPdfViewPrivate::TileKey& key : tiles) {
+            const auto tile = d->tileCache.find(key);
+            if (tile == d->tileCache.end()) {
+                if (!d->failedTiles.contains(key))
+                    wanted.insert(key);
+                continue;
             }
-        } else {
-            d->pageRenderer->requestPage(it.key(), geometry.size());
+            tile.value().lastUse = d->paintUse;
+            if (key.pageSize == geometry.size()) {
+                painter.drawImage(geometry.topLeft() + key.area.topLeft(), tile.value().image);
+            } else {
+                // Drawn at the image budget: scaled up to the page.
+                const qreal sx = qreal(geometry.width()) / key.pageSize.width();
+                const qreal sy = qreal(geometry.height()) / key.pageSize.height();
+                const QRectF visible = QRectF(shown);
+                const QRectF source((visible.x() - geometry.x()) / sx - key.area.x(),
+                                    (visible.y() - geometry.y()) / sy - key.area.y(), visible.width() / sx,
+                                    visible.height() / sy);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawImage(visible, tile.value().image, source);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            }
+        }
+        // Outlined at once, whether the page's image is there yet or not.
+        if (selection.left() <= selection.right() && selection.top() <= selection.bottom()
+            && selection.intersects(geometry)) {
+            painter.setBrush(QColor(50, 0, 200, 0));
+            painter.drawRect(selection);
         }
     }
+    d->updateRequests(wanted);
 }
 
 void QPdfView::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 class QPdfPageNavigation;
@@ -30,6 +31,44 @@ public:
         QHash<int, qreal> pageScales;
     };
 
+    // One image of a page: the part `area` of the page drawn at `pageSize`
+    // pixels with `options`. Everything that changes the pixels is here.
+    struct TileKey
+    {
+        int page = -1;
+        QSize pageSize;
+        QRect area;
+        QPdfDocumentRenderOptions options;
+
+        bool operator==(const TileKey& other) const
+        {
+            return page == other.page && pageSize == other.pageSize && area == other.area
+                && options == other.options;
+        }
+    };
+
+    struct Tile
+    {
+        QImage image; // on white paper, premultiplied
+        quint64 lastUse = 0;
+    };
+
+    // Zoom factors the view accepts: up to 16 times, enough to read the
+    // smallest print of a dense schematic.
+    static constexpr qreal kMinZoomFactor = 1.0 / 16;
+    static constexpr qreal kMaxZoomFactor = 16.0;
+    // No page is laid out taller or wider than this many pixels, nor the
+    // pages together taller: positions and scroll ranges stay in an int
+    // whatever a file declares.
+    static constexpr qint64 kMaxPageSide = qint64(1) << 20;
+    static constexpr qint64 kMaxDocumentHeight = qint64(1) << 30;
+    // A page image holds at most this many pixels (8 MiB).
+    static constexpr qint64 kMaxImagePixels = qint64(2) << 20;
+    // The tile cache holds at least this much, and at most a few screens
+    // of pixels beyond it.
+    static constexpr qint64 kTileCacheFloorBytes = qint64(32) << 20;
+    static constexpr int kTileCacheScreens = 4;
+
     // A point on a page, in whole points from its bottom-left corner.
     struct PagePoint
     {
@@ -46,9 +85,21 @@ public:
     void calculateViewport();
     void setViewport(QRect viewport);
     void updateScrollBars();
-    void pageRendered(int pageNumber, const QImage& image);
+    void pageRendered(const QImage& image, quint64 requestId);
     void invalidateDocumentLayout();
     void invalidatePageCache();
+    // The images that show the page's part within the viewport.
+    QVector<TileKey> tilesFor(int page, const QRect& geometry) const;
+    // The size a page laid out at pageSize is drawn at: itself, or less when
+    // it has more pixels than an image may hold.
+    static QSize imageSizeFor(QSize pageSize);
+    qint64 tileCacheCeiling() const;
+    void insertTile(const TileKey& key, const QImage& image);
+    void trimTileCache();
+    // Requests what the viewport lacks and gives up what it no longer needs.
+    void updateRequests(const QSet<TileKey>& wanted);
+    // Whether the page is in view and its part in view fully drawn.
+    bool pageIsDrawn(int page) const;
     DocumentLayout calculateDocumentLayout() const;
     qreal pageScale(int page) const;
     // The page under a viewport-widget position; page -1 off the pages.
@@ -71,9 +122,16 @@ public:
     bool blockPageScrolling = false;
     QRect viewport;
 
-    QHash<int, QImage> pageCache;
-    QVector<int> cachedPagesLRU;
-    int pageCacheLimit = 20;
+    QHash<TileKey, Tile> tileCache;
+    qint64 tileCacheBytes = 0;
+    qint64 tileCacheFloorBytes = kTileCacheFloorBytes;
+    quint64 useCounter = 0;
+    // Use count of the latest paint: what it drew stays cached.
+    quint64 paintUse = 0;
+    // Requests under way, by id; a result whose id is not here is outdated.
+    QHash<quint64, TileKey> pendingTiles;
+    // Images the document could not draw: not asked for again.
+    QSet<TileKey> failedTiles;
 
     DocumentLayout documentLayout;
     // Page sizes in points of the ready document, read once per load: every
@@ -87,5 +145,7 @@ public:
     QList<QPdfDocument::TextSelection> searchResults;
     int resultIndex = 0;
 };
+
+uint qHash(const QPdfViewPrivate::TileKey& key, uint seed = 0);
 
 #endif

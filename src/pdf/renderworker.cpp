@@ -11,16 +11,39 @@ RenderWorker::~RenderWorker() = default;
 void RenderWorker::setDocument(QPdfDocument* document)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_document == document)
-        return;
     m_document = document;
+}
+
+void RenderWorker::abandon(quint64 requestId)
+{
+    m_abandonedId.store(requestId);
+}
+
+void RenderWorker::abandonAllBelow(quint64 requestId)
+{
+    quint64 below = m_abandonedBelow.load();
+    while (below < requestId && !m_abandonedBelow.compare_exchange_weak(below, requestId)) {
+    }
+}
+
+bool RenderWorker::abandoned(quint64 requestId) const
+{
+    return requestId == m_abandonedId.load() || requestId < m_abandonedBelow.load();
 }
 
 void RenderWorker::requestPage(quint64 requestId, int page, QSize imageSize, QPdfDocumentRenderOptions options)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_document || m_document->status() != QPdfDocument::Ready)
-        return;
-    const QImage image = m_document->render(page, imageSize, options);
-    emit pageRendered(page, imageSize, image, options, requestId);
+    bool rendered = false;
+    QImage image;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_document && !abandoned(requestId)) {
+            image = m_document->render(page, imageSize, options);
+            rendered = true;
+        }
+    }
+    // Sent without the mutex: a receiver may hand the worker another document.
+    if (rendered && !abandoned(requestId))
+        emit pageRendered(page, imageSize, image, options, requestId);
+    emit requestDone(requestId);
 }

@@ -6,19 +6,21 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QSize>
+
+#include <atomic>
 
 class QPdfDocument;
 
 // Renders the page requests the page renderer hands it, one at a time, on
 // whichever thread it lives on.
 //
-// Thread safety: the worker's own mutex serialises its document pointer
-// against a render. The engine below is not thread-safe; every document call
-// that reaches it (render, sizes, text, word lookup, search) holds the PDF
-// layer's process-wide lock for its whole length, so a render on this thread
-// never overlaps a text lookup on the GUI thread.
+// Thread safety: the worker only ever touches the document it was given
+// under its own mutex, and the renderer hands it a document only while that
+// document is ready: it takes it back (waiting for a render under way) before
+// the document closes or is destroyed. So a render never runs on a closing
+// document, and the worker never reads the document's state from its own
+// thread.
 class RenderWorker : public QObject
 {
     Q_OBJECT
@@ -27,20 +29,31 @@ public:
     RenderWorker();
     ~RenderWorker() override;
 
-    // Nothing when unchanged. Never call it from a slot of pageRendered: the
-    // signal is sent with the mutex held.
+    // Waits for a render under way. Nothing when unchanged.
     void setDocument(QPdfDocument* document);
+
+    // Thread-safe: the render of this request, if one is under way or
+    // waiting, is given up; ids below `allBelow` are given up too.
+    void abandon(quint64 requestId);
+    void abandonAllBelow(quint64 requestId);
 
     Q_INVOKABLE void requestPage(quint64 requestId, int page, QSize imageSize, QPdfDocumentRenderOptions options);
 
 signals:
+    // After a render, with the image (null when the page did not render).
     void pageRendered(int page, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
                       quint64 requestId);
+    // After every request, rendered, abandoned or without a document.
+    void requestDone(quint64 requestId);
 
 private:
+    bool abandoned(quint64 requestId) const;
+
     Q_DISABLE_COPY(RenderWorker)
-    QPointer<QPdfDocument> m_document;
+    QPdfDocument* m_document = nullptr;
     QMutex m_mutex;
+    std::atomic<quint64> m_abandonedId{0};
+    std::atomic<quint64> m_abandonedBelow{0};
 };
 
 #endif

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 using namespace PdfTestFiles;
 
 namespace {
@@ -65,6 +67,11 @@ private slots:
     void multiThreadedModeRendersOnItsOwnThread();
     void multiThreadedRenderAlongsideTextLookups();
     void backToSingleThreadedKeepsQueuedRequests();
+    void cancelledRequestsDeliverNothing_data();
+    void cancelledRequestsDeliverNothing();
+    void documentClosedOrDestroyedWhileRendering_data();
+    void documentClosedOrDestroyedWhileRendering();
+    void requestsOfTheOldDocumentAreDropped();
     void modeSignal();
 
 private:
@@ -270,6 +277,97 @@ void QPdfPageRendererTest::backToSingleThreadedKeepsQueuedRequests()
     QVERIFY(renderer.requestPage(4, QSize(60, 75)) > 0);
     QTRY_COMPARE(log.entries.size(), 6);
     QCOMPARE(log.entries.last().size, QSize(60, 75));
+}
+
+void QPdfPageRendererTest::cancelledRequestsDeliverNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single-threaded") << int(QPdfPageRenderer::SingleThreadedRenderMode);
+    QTest::newRow("multi-threaded") << int(QPdfPageRenderer::MultiThreadedRenderMode);
+}
+
+void QPdfPageRendererTest::cancelledRequestsDeliverNothing()
+{
+    QFETCH(int, mode);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_five), QPdfDocument::NoError);
+    QPdfPageRenderer renderer;
+    renderer.setDocument(&doc);
+    renderer.setRenderMode(QPdfPageRenderer::RenderMode(mode));
+    RenderLog log(&renderer);
+
+    // The first is handed to the worker at once; the others wait.
+    QList<quint64> ids;
+    for (int page = 0; page < 5; ++page)
+        ids.append(renderer.requestPage(page, QSize(300, 375)));
+    renderer.cancelRequest(ids.at(0));
+    renderer.cancelRequest(ids.at(2));
+    renderer.cancelRequest(ids.at(3));
+    QTRY_COMPARE(log.entries.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(log.entries.size(), 2);
+    QCOMPARE(log.entries.at(0).id, ids.at(1));
+    QCOMPARE(log.entries.at(1).id, ids.at(4));
+
+    // A cancelled request asked for again is rendered anew.
+    const quint64 again = renderer.requestPage(0, QSize(300, 375));
+    QVERIFY(again != ids.at(0));
+    QTRY_COMPARE(log.entries.size(), 3);
+    QCOMPARE(log.entries.at(2).id, again);
+    QVERIFY(inkPixels(log.entries.at(2).image) > 0);
+}
+
+void QPdfPageRendererTest::documentClosedOrDestroyedWhileRendering_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+void QPdfPageRendererTest::documentClosedOrDestroyedWhileRendering()
+{
+    // The worker's thread must be done with the document before it goes.
+    QFETCH(bool, destroy);
+    QPdfPageRenderer renderer;
+    renderer.setRenderMode(QPdfPageRenderer::MultiThreadedRenderMode);
+    RenderLog log(&renderer);
+    for (int round = 0; round < 10; ++round) {
+        auto doc = std::make_unique<QPdfDocument>();
+        QCOMPARE(doc->load(m_five), QPdfDocument::NoError);
+        renderer.setDocument(doc.get());
+        for (int page = 0; page < 5; ++page)
+            renderer.requestPage(page, QSize(600 + round, 750));
+        QThread::yieldCurrentThread();
+        const int before = log.entries.size();
+        if (destroy)
+            doc.reset();
+        else
+            doc->close();
+        QTest::qWait(20);
+        // Nothing of the gone file arrives afterwards.
+        QCOMPARE(log.entries.size(), before);
+        QCOMPARE(renderer.requestPage(0, QSize(60, 75)), quint64(0));
+    }
+}
+
+void QPdfPageRendererTest::requestsOfTheOldDocumentAreDropped()
+{
+    QPdfDocument five;
+    QCOMPARE(five.load(m_five), QPdfDocument::NoError);
+    QPdfDocument other;
+    QCOMPARE(other.load(m_other), QPdfDocument::NoError);
+    QPdfPageRenderer renderer;
+    renderer.setDocument(&five);
+    RenderLog log(&renderer);
+    for (int page = 0; page < 5; ++page)
+        renderer.requestPage(page, QSize(300, 375));
+    renderer.setDocument(&other);
+    const quint64 id = renderer.requestPage(0, QSize(300, 375));
+    QTRY_COMPARE(log.entries.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(log.entries.size(), 1);
+    QCOMPARE(log.entries.at(0).id, id);
+    QCOMPARE(log.entries.at(0).image, other.render(0, QSize(300, 375)));
 }
 
 void QPdfPageRendererTest::modeSignal()

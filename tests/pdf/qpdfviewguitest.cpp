@@ -58,7 +58,7 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
 
     view.findText(QStringLiteral("U5101"), 0, true);
     QCOMPARE(d->selection.page, 1);
-    QTRY_VERIFY(d->pageCache.contains(1));
+    QTRY_VERIFY(d->pageIsDrawn(1));
     const QRect page = d->documentLayout.pageGeometries.value(1).translated(-d->viewport.topLeft());
     const QRect outline = d->selectionRect.translated(-d->viewport.topLeft());
     QVERIFY(QRect(QPoint(0, 0), view.viewport()->size()).contains(outline));

@@ -8,11 +8,15 @@
 #include "support/pdfviewfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace PdfTestFiles;
 
@@ -78,6 +82,67 @@ QList<QRect> geometries(QPdfView& view)
     return QPdfViewPrivate::get(&view)->documentLayout.pageGeometries.values();
 }
 
+// The cached images of a page, whatever their size.
+QList<QImage> imagesOf(QPdfView& view, int page)
+{
+    QList<QImage> images;
+    const QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it) {
+        if (it.key().page == page)
+            images.append(it.value().image);
+    }
+    return images;
+}
+
+// The page's image at its laid-out size; null while there is none.
+QImage imageAtLayoutSize(QPdfView& view, int page)
+{
+    const QSize size = geometryOf(view, page).size();
+    for (const QImage& image : imagesOf(view, page)) {
+        if (image.size() == size)
+            return image;
+    }
+    return QImage();
+}
+
+int inkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
+}
+
+// A one-page file drawing "R101" at (40, 100) on a page of the given media
+// box, which QPdfWriter would not write.
+QByteArray pageOfMediaBox(const QByteArray& mediaBox)
+{
+    QByteArray pdf = makeRawPdf("BT /F1 12 Tf 40 100 Td (R101) Tj ET", {});
+    pdf.replace("/MediaBox [0 0 400 300]", "/MediaBox [" + mediaBox + "]");
+    return rebuildXref(pdf);
+}
+
+// Runs the event loop until the view has the images of every page in view
+// at their laid-out size.
+bool settle(QPdfView& view)
+{
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        view.viewport()->repaint();
+        bool drawn = true;
+        for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it)
+            drawn = drawn && (!it.value().intersects(d->viewport) || d->pageIsDrawn(it.key()));
+        if (drawn)
+            return true;
+        QTest::qWait(5);
+    }
+    return false;
+}
+
 } // namespace
 
 class QPdfViewTest : public QObject
@@ -107,8 +172,14 @@ private slots:
     void newDocumentClearsSelectionAndSearch();
 
     void pagesAreRenderedAtTheirLaidOutSize();
-    void cacheDropsTheOldestAfter21Pages();
-    void zoomRendersAnew();
+    void pagesRenderOffTheGuiThread();
+    void cacheIsBoundedInBytes();
+    void zoomShowsTheOldImageUntilTheNewArrives();
+    void pinSearchOutlinesBeforeThePageIsDrawn();
+    void zoomIsBounded_data();
+    void zoomIsBounded();
+    void hostilePageSizesStayBounded_data();
+    void hostilePageSizesStayBounded();
 
     void notReadyDocumentShowsNothing();
     void brokenOrLockedFileShowsNothing_data();
@@ -537,12 +608,31 @@ void QPdfViewTest::pagesAreRenderedAtTheirLaidOutSize()
     view.setDocument(&doc);
     QCOMPARE(doc.load(m_firstPageRule), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QTRY_VERIFY(d->pageCache.contains(0));
-    QCOMPARE(d->pageCache.value(0).size(), QSize(1120, 793));
-    QVERIFY(!d->pageCache.contains(1)); // below the viewport, not requested
+    QTRY_VERIFY(d->pageIsDrawn(0));
+    QCOMPARE(imageAtLayoutSize(view, 0).size(), QSize(1120, 793));
+    QVERIFY(imagesOf(view, 1).isEmpty()); // below the viewport, not requested
 }
 
-void QPdfViewTest::cacheDropsTheOldestAfter21Pages()
+void QPdfViewTest::pagesRenderOffTheGuiThread()
+{
+    QPdfView view;
+    prepare(view, QSize(1000, 600));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    QVERIFY(renderer);
+    QCOMPARE(renderer->renderMode(), QPdfPageRenderer::MultiThreadedRenderMode);
+    QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
+    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    // Painting asks for the page and returns at once: the image comes later.
+    view.viewport()->repaint();
+    QCOMPARE(rendered.count(), 0);
+    QTRY_VERIFY(QPdfViewPrivate::get(&view)->pageIsDrawn(0));
+}
+
+void QPdfViewTest::cacheIsBoundedInBytes()
 {
     QPdfView view;
     // Exactly one 200 x 133 page in view at a time.
@@ -553,27 +643,36 @@ void QPdfViewTest::cacheDropsTheOldestAfter21Pages()
     view.setDocument(&doc);
     QCOMPARE(doc.load(m_many), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    // Four screens of 300 x 133 pixels: room for six page images.
+    d->tileCacheFloorBytes = 0;
+    const qint64 ceiling = d->tileCacheCeiling();
+    QCOMPARE(ceiling, qint64(4 * 300 * 133 * 4));
     QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
-    QVERIFY(renderer);
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
 
-    for (int page = 0; page < 22; ++page) {
+    for (int page = 0; page < 10; ++page) {
         view.verticalScrollBar()->setValue(geometryOf(view, page).y());
-        QTRY_VERIFY(d->pageCache.contains(page));
+        QTRY_VERIFY(d->pageIsDrawn(page));
+        QVERIFY(d->tileCacheBytes <= ceiling);
     }
-    QCOMPARE(rendered.count(), 22);
-    QCOMPARE(d->pageCache.size(), 21);
-    QVERIFY(!d->pageCache.contains(0));
-    QVERIFY(d->pageCache.contains(1));
+    QCOMPARE(rendered.count(), 10);
+    qint64 bytes = 0;
+    for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it)
+        bytes += it.value().image.sizeInBytes();
+    QCOMPARE(d->tileCacheBytes, bytes);
+    // The least recently drawn went first.
+    QVERIFY(imagesOf(view, 0).isEmpty());
+    QVERIFY(!imagesOf(view, 9).isEmpty());
+    QVERIFY(!imagesOf(view, 8).isEmpty());
 
     view.verticalScrollBar()->setValue(0);
-    QTRY_COMPARE(rendered.count(), 23);
+    QTRY_COMPARE(rendered.count(), 11);
     QCOMPARE(rendered.last().at(0).toInt(), 0);
-    QVERIFY(d->pageCache.contains(0));
-    QVERIFY(!d->pageCache.contains(1));
+    QTRY_VERIFY(d->pageIsDrawn(0));
+    QVERIFY(d->tileCacheBytes <= ceiling);
 }
 
-void QPdfViewTest::zoomRendersAnew()
+void QPdfViewTest::zoomShowsTheOldImageUntilTheNewArrives()
 {
     QPdfView view;
     prepare(view, QSize(1000, 600));
@@ -581,18 +680,138 @@ void QPdfViewTest::zoomRendersAnew()
     view.setPageMode(QPdfView::MultiPage);
     QPdfDocument doc;
     view.setDocument(&doc);
-    QCOMPARE(doc.load(m_one), QPdfDocument::NoError);
+    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QTRY_VERIFY(d->pageCache.contains(0));
+    QVERIFY(settle(view));
+    // Renders wait in the event loop from here on, so what a paint shows
+    // before them is what the view had.
+    view.findChild<QPdfPageRenderer*>()->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
+
     view.setZoomFactor(1.5);
-    QVERIFY(!d->pageCache.contains(0));
-    QTRY_VERIFY(d->pageCache.contains(0));
-    QCOMPARE(d->pageCache.value(0).size(), QSize(1200, 900));
+    QVERIFY(!d->pageIsDrawn(0));
+    // "Alpha0" at (40, 60) points, 10-point type: at 1.5 times 96 dpi it
+    // lies near (80, 120) pixels from the page's corner.
+    const QRect word = QRect(QPoint(80, 100), QSize(80, 25)).translated(geometryOf(view, 0).topLeft()
+                                                                       - d->viewport.topLeft());
+    const QImage before = view.viewport()->grab().toImage();
+    QVERIFY(inkPixels(before, word) > 20);
+
+    QTRY_VERIFY(d->pageIsDrawn(0));
+    QCOMPARE(imageAtLayoutSize(view, 0).size(), QSize(1200, 1500));
+    const QImage after = view.viewport()->grab().toImage();
+    QVERIFY(inkPixels(after, word) > 20);
 
     // In CustomZoom a resize keeps the images.
     view.resize(700, 500);
     QTRY_COMPARE(view.viewport()->size(), QSize(700, 500));
-    QVERIFY(d->pageCache.contains(0));
+    QVERIFY(!imageAtLayoutSize(view, 0).isNull());
+}
+
+void QPdfViewTest::pinSearchOutlinesBeforeThePageIsDrawn()
+{
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    view.findChild<QPdfPageRenderer*>()->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
+
+    view.findText(QStringLiteral("Q42"), 0, true);
+    QCOMPARE(d->selection.page, 4);
+    QVERIFY(!d->pageIsDrawn(4));
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect outline = d->selectionRect.translated(-d->viewport.topLeft());
+    QVERIFY(QRect(QPoint(0, 0), shot.size()).contains(outline));
+    // Its top edge is drawn on the still blank page.
+    QVERIFY(qGray(shot.pixel(outline.center().x(), outline.top())) < 100);
+    QCOMPARE(QColor(shot.pixel(outline.center().x(), outline.top() - 3)), QColor(Qt::white));
+    QVERIFY(!d->pageIsDrawn(4));
+    QTRY_VERIFY(d->pageIsDrawn(4));
+}
+
+void QPdfViewTest::zoomIsBounded_data()
+{
+    QTest::addColumn<qreal>("step");
+    QTest::addColumn<qreal>("bound");
+    QTest::newRow("60 presses in") << M_SQRT2 << qreal(QPdfViewPrivate::kMaxZoomFactor);
+    QTest::newRow("60 presses out") << 1 / M_SQRT2 << qreal(QPdfViewPrivate::kMinZoomFactor);
+}
+
+void QPdfViewTest::zoomIsBounded()
+{
+    QFETCH(qreal, step);
+    QFETCH(qreal, bound);
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
+    for (int press = 0; press < 60; ++press) {
+        view.setZoomFactor(view.zoomFactor() * step);
+        view.viewport()->repaint();
+    }
+    QCOMPARE(view.zoomFactor(), bound);
+    QVERIFY(view.zoomFactor() >= 1.0 / 16 && view.zoomFactor() <= 16);
+    // Three 600 x 750 point pages at 16 times 96 dpi: 12,800 x 16,000 px.
+    const QRect page = geometryOf(view, 2);
+    QVERIFY(page.width() > 0 && page.height() > 0);
+    QCOMPARE(page.width(), qRound(600 * 96.0 / 72 * bound));
+    QVERIFY(view.verticalScrollBar()->maximum() >= 0);
+    QVERIFY(settle(view));
+    for (const QList<QVariant>& args : qAsConst(rendered)) {
+        const QImage image = args.at(2).value<QImage>();
+        QVERIFY(qint64(image.width()) * image.height() <= QPdfViewPrivate::kMaxImagePixels);
+    }
+}
+
+void QPdfViewTest::hostilePageSizesStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("mediaBox");
+    QTest::addColumn<int>("zoomPresses");
+    QTest::newRow("14,400 pt square") << QByteArray("0 0 14400 14400") << 0;
+    QTest::newRow("14,400 pt square zoomed in") << QByteArray("0 0 14400 14400") << 3;
+    QTest::newRow("A4 zoomed in 10 times") << QByteArray("0 0 595 842") << 10;
+    QTest::newRow("1.4e10 pt high") << QByteArray("0 0 600 14000000000") << 0;
+    QTest::newRow("1.4e10 pt wide zoomed in") << QByteArray("0 0 14000000000 600") << 4;
+}
+
+void QPdfViewTest::hostilePageSizesStayBounded()
+{
+    QFETCH(QByteArray, mediaBox);
+    QFETCH(int, zoomPresses);
+    const QString file = writeFile(m_dir.path(), QStringLiteral("hostile.pdf"), pageOfMediaBox(mediaBox));
+    QPdfView view;
+    prepare(view, QSize(800, 600));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
+    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    for (int press = 0; press < zoomPresses; ++press) {
+        view.setZoomFactor(view.zoomFactor() * M_SQRT2);
+        view.viewport()->repaint();
+    }
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    const QRect page = geometryOf(view, 0);
+    QVERIFY(page.width() > 0 && page.height() > 0);
+    QVERIFY(d->documentLayout.documentSize.height() > page.height());
+    QVERIFY(view.verticalScrollBar()->maximum() > 0 || view.horizontalScrollBar()->maximum() > 0);
+    QVERIFY(settle(view));
+    QVERIFY(rendered.count() > 0);
+    for (const QList<QVariant>& args : qAsConst(rendered)) {
+        const QImage image = args.at(2).value<QImage>();
+        QVERIFY(qint64(image.width()) * image.height() <= QPdfViewPrivate::kMaxImagePixels);
+    }
+    QVERIFY(d->tileCacheBytes <= d->tileCacheCeiling());
 }
 
 void QPdfViewTest::notReadyDocumentShowsNothing()
@@ -655,7 +874,7 @@ void QPdfViewTest::brokenOrLockedFileShowsNothing()
     QVERIFY(doc.status() != QPdfDocument::Ready);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
     QVERIFY(d->documentLayout.pageGeometries.isEmpty());
-    QVERIFY(d->pageCache.isEmpty());
+    QVERIFY(d->tileCache.isEmpty());
     QCOMPARE(view.pageNavigation()->pageCount(), 0);
     doubleClick(view, QPoint(200, 100));
     hover(view, QPoint(200, 100));

@@ -134,7 +134,7 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     QPdfViewPrivate* d = QPdfViewPrivate::get(pdf->view());
     QTRY_COMPARE(d->selection.page, 4);
     QCOMPARE(pdf->document()->text(d->selection), part);
-    QTRY_VERIFY(d->pageCache.contains(4));
+    QTRY_VERIFY(d->pageIsDrawn(4));
 
     // The outline in the grab: where the view laid the hit out, on the
     // shown fifth sheet.
