@@ -15,7 +15,11 @@
 //     500 moves); goal under 2 ms median;
 //   - peak memory (VmHWM) after one and after three scroll passes, and the
 //     resident memory after them: bounded by the page cache, not growing with
-//     the passes.
+//     the passes;
+//   - zoom steps (x sqrt 2) on a dense page from 1 to 16 and back: the
+//     repaint right after each step (goal under 100 ms), the time until the
+//     view is sharp again, and resident memory at every zoom (goal: bounded,
+//     the image cache within its ceiling).
 //
 //   bench_pdfview [--rounds N] [file.pdf]
 //
@@ -43,6 +47,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -279,6 +284,42 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
                 statusKb("VmHWM:") / 1024.0, statusKb("VmRSS:") / 1024.0);
     std::printf("page images cached: %d, %.1f MB (ceiling %.1f MB)\n", int(bench.d->tileCache.size()),
                 bench.d->tileCacheBytes / 1048576.0, bench.d->tileCacheCeiling() / 1048576.0);
+
+    // Zoom steps on the middle page, into the part around its centre.
+    bench.view.pageNavigation()->setCurrentPage(middle);
+    bench.settle();
+    std::vector<double> repaints;
+    double slowestRepaint = 0;
+    long largestRss = 0;
+    double largestCache = 0;
+    const double ceiling = bench.d->tileCacheCeiling() / 1048576.0;
+    std::printf("zoom step   repaint ms   sharp after ms   resident MB   cached MB (ceiling %.0f)\n", ceiling);
+    for (int step = 0; step < 16; ++step) {
+        const qreal factor = step < 8 ? M_SQRT2 : 1 / M_SQRT2;
+        QElapsedTimer timer;
+        timer.start();
+        bench.view.setZoomFactor(bench.view.zoomFactor() * factor);
+        bench.view.viewport()->repaint();
+        const double repaint = BenchKit::msSince(timer);
+        if (!bench.settle()) {
+            std::fprintf(stderr, "zoom %.2f never sharp\n", bench.view.zoomFactor());
+            return false;
+        }
+        const double sharp = BenchKit::msSince(timer);
+        const long rss = statusKb("VmRSS:");
+        const double cached = bench.d->tileCacheBytes / 1048576.0;
+        std::printf("  %6.2f   %10.2f   %14.1f   %11.1f   %9.1f\n", bench.view.zoomFactor(), repaint, sharp,
+                    rss / 1024.0, cached);
+        repaints.push_back(repaint);
+        slowestRepaint = std::max(slowestRepaint, repaint);
+        largestRss = std::max(largestRss, rss);
+        largestCache = std::max(largestCache, cached);
+    }
+    std::printf("zoom step repaint, median:    %9.2f ms (slowest %.2f ms)   goal < 100 ms\n",
+                BenchKit::median(repaints), slowestRepaint);
+    std::printf("zoom 1 to 16: resident at most %.1f MB, cache at most %.1f MB   goal: within ceiling %.1f MB\n",
+                largestRss / 1024.0, largestCache, ceiling);
+    std::printf("peak RSS after zooming:       %9.1f MB\n", statusKb("VmHWM:") / 1024.0);
     return true;
 }
 
