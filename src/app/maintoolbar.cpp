@@ -344,12 +344,14 @@ void MainToolBar::setShowSmartBoxButtonEnabled(bool enabled)
     m_smxValuesAction->setEnabled(enabled);
 }
 
-void MainToolBar::addSmartBoxMenuItem(const SMBValue* value)
+void MainToolBar::addSmartBoxMenuItem(const SMBValue* value, const QString& note)
 {
     if (!value)
         return;
     // One pass, so "%1" inside the author is not substituted again.
-    const QString text = QStringLiteral("%1 <%2>").arg(value->author, value->description);
+    QString text = QStringLiteral("%1 <%2>").arg(value->author, value->description);
+    if (!note.isEmpty())
+        text += QStringLiteral(" (") + note + QLatin1Char(')');
     auto* action = new QAction(text, this);
     action->setCheckable(true);
     m_smartBoxGroup->addAction(action);

@@ -93,7 +93,8 @@ public:
     void setSmartBoxButtonEnabled(bool enabled);
     void setShowSmartBoxButtonEnabled(bool enabled);
 
-    void addSmartBoxMenuItem(const SMBValue* value);
+    // An entry "author <name>"; a note, when given, follows in brackets.
+    void addSmartBoxMenuItem(const SMBValue* value, const QString& note = QString());
     void clearSmartBoxMenu();
     void smartBoxMenuUncheck();
     // Checks the entry of a set without showing it again (nothing is

@@ -8,6 +8,7 @@
 #include "core/webaddresses.h"
 #include "maintoolbar.h"
 #include "pdfwindow.h"
+#include "smartbox/smbboardtitle.h"
 #include "smartbox/smbdatabase.h"
 #include "updatecheck.h"
 #include "widgets/contentpane.h"
@@ -405,14 +406,10 @@ void MainWindow::boardButtonToggled(const NorvaneFile& file, bool checked)
 void MainWindow::loadCatalogBoard(const NorvaneFile& file)
 {
     setWindowTitle(QStringLiteral("Norvane | ") + file.title);
-    if (file.kind == 0) {
-        MainToolBar* bar = toolBar();
-        bar->setOpenSchematicEnabled(false);
-        bar->schematicButton()->setChecked(false);
+    // A tablet too: pin clicks on it must not search a phone's schematic.
+    closeSchematic();
+    if (file.kind == 0)
         m_tabWidget->fastCloseCurrentTab();
-        m_pdfWindow->hide();
-        m_pdfWindow->unload();
-    }
     m_boardView->Load(file);
 }
 
@@ -459,7 +456,13 @@ void MainWindow::openBoardButtonChanged(bool value)
 
 void MainWindow::boardLoaded(const NorvaneFile& file)
 {
-    m_currentBoardId = file.id;
+    m_currentBoard = file;
+    m_currentBoardId = boardKey(file);
+    if (isBrdBoardKey(m_currentBoardId)) {
+        smbRememberBoardTitle(m_currentBoardId, file.title);
+        // The schematic shown was another board's.
+        closeSchematic();
+    }
     // Nothing of the previous board may stay to be copied or searched.
     resetStatusTexts();
     MainToolBar* bar = toolBar();
@@ -479,7 +482,8 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     }
     bar->setAllEnabled(true);
     bar->setDiodeValueEnabled(hasValueMarkers);
-    bar->setOpenSchematicEnabled(file.pane == 0);
+    // Only where a schematic can be opened, not as a button that does nothing.
+    bar->setOpenSchematicEnabled(!schematicKey(file).isEmpty());
     if (hasValueMarkers) {
         for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
             if (item->boardItem()->attr == BoardItem::ValueMarker)
@@ -520,11 +524,20 @@ void MainWindow::updateSmartboxMenuItems()
     bar->clearSmartBoxMenu();
     SMBDatabase db;
     const QList<const SMBValue*> sets = db.values(m_currentBoardId);
-    if (sets.isEmpty())
+    // Sets older versions stored under the id all tablets, or all .brd
+    // boards, shared stay where they were shown, marked as such.
+    const NorvaneFileId legacy = sharedLegacyBoardKey(m_currentBoardId);
+    const QList<const SMBValue*> shared =
+        legacy != m_currentBoardId ? db.values(legacy) : QList<const SMBValue*>();
+    if (sets.isEmpty() && shared.isEmpty())
         return;
     bar->setSmartBoxButtonEnabled(true);
     for (const SMBValue* set : sets)
         bar->addSmartBoxMenuItem(set);
+    const QString note = legacy == kBrdFileBoardId ? tr("older set, shared by all .brd files")
+                                                   : tr("older set, shared by all tablets");
+    for (const SMBValue* set : shared)
+        bar->addSmartBoxMenuItem(set, note);
 }
 
 void MainWindow::searchActivated(const ComponentItemModel::Item& item)
@@ -539,13 +552,15 @@ void MainWindow::searchActivated(const ComponentItemModel::Item& item)
 
 void MainWindow::showSchematic(bool show)
 {
-    if (!show || m_currentBoardId == -1) {
+    const QString name = schematicKey(m_currentBoard);
+    if (!show || name.isEmpty()) {
         m_pdfWindow->hide();
         return;
     }
-    // Names come from the fixed schematic table, never from a board file.
-    const QString name = schematicId(m_currentBoardId);
+    // Keys and names come from the catalog or the board's content key; a
+    // .brd file's own name only names the file looked for in the folder.
     const QString key = QStringLiteral("cfg_schematic_") + name;
+    const QString fileName = schematicFileName(m_currentBoard);
     QSettings settings;
     const QString folder = settings.value(QStringLiteral("cfg_schematic_folder")).toString();
     const QString stored = settings.value(key).toString();
@@ -553,22 +568,34 @@ void MainWindow::showSchematic(bool show)
     // Looked up anew at every press: the folder first, then the file
     // remembered for the board, then the user is asked.
     QString path;
-    const QString inFolder = folder + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    const QString inFolder = folder + QLatin1Char('/') + fileName;
     if (!folder.isEmpty() && QFileInfo(folder).isDir() && QFileInfo(inFolder).isFile()) {
         path = inFolder;
     } else if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
         path = stored;
     } else {
-        path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), name + QStringLiteral(".pdf"),
+        path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), fileName,
                                             tr("PDF File (*.pdf)"));
-        if (path.isEmpty())
+        if (path.isEmpty()) {
+            // No window to show: the button says so.
+            toolBar()->schematicButton()->setChecked(false);
             return;
+        }
         QSettings store;
         store.setValue(key, path);
         store.sync();
-        m_overlaySettings->updateSchematicFilePath(m_currentBoardId, path);
+        m_overlaySettings->updateSchematicFilePath(name, path);
     }
     m_pdfWindow->loadAndShowPdf(path);
+}
+
+void MainWindow::closeSchematic()
+{
+    MainToolBar* bar = toolBar();
+    bar->setOpenSchematicEnabled(false);
+    bar->schematicButton()->setChecked(false);
+    m_pdfWindow->hide();
+    m_pdfWindow->unload();
 }
 
 void MainWindow::schematicWindowClosed()

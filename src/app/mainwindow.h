@@ -48,7 +48,11 @@ public:
     OverlayWelcome* overlayWelcome() const { return m_overlayWelcome; }
     FancyTabWidget* tabWidget() const { return m_tabWidget; }
     BoardView* boardView() const { return m_boardView; }
+    // The key of the loaded board's SmartBox sets (boardKey); -1 before the
+    // first load.
     NorvaneFileId currentBoardId() const { return m_currentBoardId; }
+    // The record of the loaded board, as the board view reported it.
+    const NorvaneFile& currentBoard() const { return m_currentBoard; }
     // The schematic window: hidden until a schematic is shown.
     PdfWindow* pdfWindow() const { return m_pdfWindow; }
     // The message on the last .brd file that could not be read whole, while
@@ -123,6 +127,9 @@ private:
     void copyStatus();
     void showSchematic(bool show);
     void schematicWindowClosed();
+    // Hides the schematic window and unloads its document: it belongs to
+    // the board it was opened for.
+    void closeSchematic();
     void resetStatusTexts();
     void createShortcuts();
     // SmartBox (mainwindowsmartbox.cpp).
@@ -162,6 +169,7 @@ private:
     QAction* m_actionSmartBoxImport = nullptr;
     QAction* m_actionSmartBoxExport = nullptr;
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
+    NorvaneFile m_currentBoard;
     QPointer<QMessageBox> m_boardFileMessage;
     // Sends the usage report; no Qt parent, destroyed with the window.
     QNetworkAccessManager m_networkManager;

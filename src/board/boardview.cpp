@@ -240,6 +240,7 @@ void BoardView::Load(const NorvaneFile& file)
 
     clearBoard();
     boardId = file.id;
+    m_boardKey = boardKey(file);
 
     QFile resource(QLatin1String(":/") + file.resourceName);
     if (resource.open(QIODevice::ReadOnly))
@@ -323,13 +324,14 @@ void BoardView::LoadFileBRD(const QString& path)
     fitToBoard();
     const QString problems = parser.errorString();
     const bool nothingRead = parser.nothingRead();
+    const quint64 contentHash = parser.contentHash();
     // The file's own tables go before the memory is handed back.
     reader.reset();
     finishLoad();
-    // A board of its own: its SmartBox sets and schematic setting are not
-    // those of any catalog board.
-    NorvaneFile brd;
-    brd.id = kBrdFileBoardId;
+    // A board of its own, by its content: its SmartBox sets and schematic
+    // setting are neither a catalog board's nor another file's.
+    const NorvaneFile brd = brdBoardFile(brdBoardKey(contentHash), QFileInfo(path).fileName());
+    m_boardKey = brd.id;
     emit boardLoaded(brd);
     if (!problems.isEmpty())
         emit boardFileProblems(path, problems, nothingRead);
@@ -873,9 +875,7 @@ void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position
     if (!pad || (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit))
         return;
     // Asking for values that could not be kept would lose them.
-    // Sets of a .brd file are kept under the id such boards share.
-    const NorvaneFileId board = brdBoard ? kBrdFileBoardId : NorvaneFileId(boardId);
-    if (!m_smartBoxMarkers->acceptsMeasurements(board)) {
+    if (!m_smartBoxMarkers->acceptsMeasurements(m_boardKey)) {
         QMessageBox::information(this, tr("SmartBox"),
                                  tr("There is no SmartBox set to add this measurement to. Create a set, "
                                     "or show a stored set and edit it."));

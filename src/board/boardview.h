@@ -110,6 +110,8 @@ public:
     const SmartBoxMarkers& smartBoxMarkers() const { return *m_smartBoxMarkers; }
 
     int32_t currentBoardId() const { return boardId; }
+    // The key of the loaded board's SmartBox sets: its own, unlike the id.
+    NorvaneFileId currentBoardKey() const { return m_boardKey; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return boardItems; }
     int netLineCurrentIndex() const { return netLineIndex; }
     const QList<BoardGraphicsItem*>& netLine() const { return netLineItems; }
@@ -168,6 +170,8 @@ private:
     // A .brd board has no mirrored drawing data of its own: everything on
     // side B is turned like its pads.
     bool brdBoard = false;
+    // The key the loaded board's SmartBox sets are stored under (boardKey).
+    NorvaneFileId m_boardKey = NorvaneFileId(-1);
     OverlayProgress* progress = nullptr;
     std::array<BoardDrawing*, 2> drawings{};
     SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;

@@ -78,7 +78,9 @@ SMBValue* SmartBoxMarkers::targetSet() const
 bool SmartBoxMarkers::acceptsMeasurements(NorvaneFileId board) const
 {
     const SMBValue* set = targetSet();
-    return set && set->boardId == board;
+    // An older set, stored under the id every board of this kind shared, is
+    // listed with the board, and so can be edited there too.
+    return set && (set->boardId == board || set->boardId == sharedLegacyBoardKey(board));
 }
 
 SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,

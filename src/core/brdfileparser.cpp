@@ -176,6 +176,7 @@ void BRDFileParser::decodeByteArray(QByteArray& data)
 
 bool BRDFileParser::loadFromFile(const QString& path)
 {
+    m_contentHash = 0;
     m_problems.clear();
     m_nothingRead = false;
     // Each problem once, in words for the user; the log gets them on one
@@ -214,6 +215,11 @@ bool BRDFileParser::loadFromFile(const QString& path)
                true);
         return true;
     }
+    // The board's key for its SmartBox sets and schematic: from the bytes
+    // as they are on disk, so a copy of the file keeps them. A fixed key,
+    // unlike the net table's: the result is stored.
+    static constexpr uint64_t kContentKey[2] = {0x4e6f7276616e6521ULL, 0x2e62726420626f61ULL};
+    m_contentHash = sipHash13(kContentKey, data.constData(), data.size());
     decodeByteArray(data);
 
     Issues issues;
@@ -499,11 +505,16 @@ bool BRDFileParser::parseNail(const Fields& fields)
 // SipHash-1-3 of the bytes under the reader's random key.
 uint64_t BRDFileParser::hashKey(const char* data, int size) const
 {
+    return sipHash13(m_hashKey, data, size);
+}
+
+uint64_t BRDFileParser::sipHash13(const uint64_t (&key)[2], const char* data, int size)
+{
     const auto rotl = [](uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
-    uint64_t v0 = 0x736f6d6570736575ULL ^ m_hashKey[0];
-    uint64_t v1 = 0x646f72616e646f6dULL ^ m_hashKey[1];
-    uint64_t v2 = 0x6c7967656e657261ULL ^ m_hashKey[0];
-    uint64_t v3 = 0x7465646279746573ULL ^ m_hashKey[1];
+    uint64_t v0 = 0x736f6d6570736575ULL ^ key[0];
+    uint64_t v1 = 0x646f72616e646f6dULL ^ key[1];
+    uint64_t v2 = 0x6c7967656e657261ULL ^ key[0];
+    uint64_t v3 = 0x7465646279746573ULL ^ key[1];
     const auto round = [&]() {
         v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
         v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;

@@ -86,6 +86,9 @@ public:
     // True when nothing of a board was read: the file could not be opened or
     // read, was empty or too large, or held no board.
     bool nothingRead() const { return m_nothingRead; }
+    // A hash of the file's bytes as read (0 when nothing could be read): the
+    // same for every copy of a file, different for any other content.
+    quint64 contentHash() const { return m_contentHash; }
 
     // The elements of one side: the board outline, a pad and a pin-number
     // label per pin, an outline rectangle per part. Ids continue from one call
@@ -177,6 +180,7 @@ private:
     };
     const Net& netFor(const Field& field);
     uint64_t hashKey(const char* data, int size) const;
+    static uint64_t sipHash13(const uint64_t (&key)[2], const char* data, int size);
 
     // Net names by their bytes in the file, in an open-addressing table: a
     // repeated name costs no allocation, and the table's few flat arrays
@@ -203,6 +207,7 @@ private:
     QStringList m_problems;
     bool m_nothingRead = false;
     qint64 m_memoryBudget;
+    quint64 m_contentHash = 0;
 };
 
 #endif

@@ -148,12 +148,105 @@ bool isKnownBoard(const NorvaneFile* file)
 
 QString schematicId(NorvaneFileId id)
 {
-    if (id == kBrdFileBoardId)
-        return QStringLiteral("brd_file");
     const int n = static_cast<int>(id);
     if (n < 0 || n >= 20 || !kSchematicNames[n])
         return QString();
     return QString::fromLatin1(kSchematicNames[n]);
+}
+
+NorvaneFileId boardKey(const NorvaneFile& file)
+{
+    if (file.kind != 2)
+        return file.id;
+    int place = 0;
+    for (const NorvaneFile& row : boardFileList) {
+        if (row.kind != 2)
+            continue;
+        if (row.resourceName == file.resourceName)
+            return NorvaneFileId(kFirstTabletBoardKey + place);
+        ++place;
+    }
+    return file.id;
+}
+
+NorvaneFileId brdBoardKey(quint64 contentHash)
+{
+    // The top 30 bits: all of the range, none of the sign bit.
+    return NorvaneFileId(kFirstBrdBoardKey + int32_t(contentHash >> 34));
+}
+
+bool isBrdBoardKey(NorvaneFileId key)
+{
+    return key >= kFirstBrdBoardKey;
+}
+
+NorvaneFile brdBoardFile(NorvaneFileId key, const QString& fileName)
+{
+    NorvaneFile file;
+    file.id = key;
+    file.title = fileName;
+    return file;
+}
+
+NorvaneFileId sharedLegacyBoardKey(NorvaneFileId key)
+{
+    if (isBrdBoardKey(key))
+        return kBrdFileBoardId;
+    if (key >= kFirstTabletBoardKey && isKnownBoard(boardFileByKey(key)))
+        return NorvaneFileId(-1);
+    return key;
+}
+
+const NorvaneFile* boardFileByKey(NorvaneFileId key)
+{
+    if (key < kFirstTabletBoardKey || isBrdBoardKey(key)) {
+        const NorvaneFile* row = boardFile(key);
+        // -1 is no tablet's key any more.
+        return row->kind == 2 ? &kUnknownBoard : row;
+    }
+    int place = kFirstTabletBoardKey;
+    for (const NorvaneFile& row : boardFileList) {
+        if (row.kind == 2 && place++ == key)
+            return &row;
+    }
+    return &kUnknownBoard;
+}
+
+namespace {
+
+QString withoutSuffix(const QString& name, QLatin1String suffix)
+{
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name.left(name.size() - suffix.size())
+                                                      : name;
+}
+
+} // namespace
+
+QString schematicKey(const NorvaneFile& file)
+{
+    if (isBrdBoardKey(file.id))
+        return QStringLiteral("brd_%1").arg(uint32_t(file.id), 8, 16, QLatin1Char('0'));
+    if (file.kind != 0)
+        return QString();
+    const QString named = schematicId(file.id);
+    if (!named.isEmpty())
+        return named;
+    if (!file.pdfName.isEmpty())
+        return withoutSuffix(file.pdfName, QLatin1String(".pdf"));
+    QString stem = file.resourceName;
+    if (stem.startsWith(QLatin1String("board_")))
+        stem.remove(0, 6);
+    return stem;
+}
+
+QString schematicFileName(const NorvaneFile& file)
+{
+    if (isBrdBoardKey(file.id)) {
+        const QString stem = withoutSuffix(file.title, QLatin1String(".brd"));
+        return stem.isEmpty() ? QString() : stem + QStringLiteral(".pdf");
+    }
+    const QString key = schematicKey(file);
+    return key.isEmpty() ? QString() : key + QStringLiteral(".pdf");
 }
 
 bool isMirroredBoard(NorvaneFileId id)

@@ -106,43 +106,35 @@ HelpButton::HelpButton(QWidget* parent)
 
 QString HelpButton::helpText()
 {
-    static const char* const kNames[][2] = {
-        {"iPhone 4 [820-2548-B]", "iphone_4.pdf"},
-        {"iPhone 4S [820-3031-B]", "iphone_4s.pdf"},
-        {"iPhone 5 [820-3141-B]", "iphone_5.pdf"},
-        {"iPhone 5C [820-3581-A]", "iphone_5c.pdf"},
-        {"iPhone 5S [820-3292]", "iphone_5s.pdf"},
-        {"iPhone 5S [820-3382 WCDMA]", "iphone_5s.pdf"},
-        {"iPhone 6 [820-3486-A]", "iphone_6.pdf"},
-        {"iPhone 6 Plus [820-3675-A]", "iphone_6_plus.pdf"},
-        {"iPhone 6S [820-5507-A]", "iphone_6s.pdf"},
-        {"iPhone 6S Plus [820-00040-A]", "iphone_6s_plus.pdf"},
-        {"iPhone 7 [820-00188-08 Qualcomm]", "iphone_7.pdf"},
-        {"iPhone 7 Plus [820-00249-A Intel]", "iphone_7_plus.pdf"},
-        {"iPhone 7 Plus [820-00229-A Qualcomm]", "iphone_7_plus.pdf"},
-        {"iPhone SE", "iphone_se.pdf"},
-        {"iPhone SE [820-00282]", "iphone_se.pdf"},
-        {"iPhone 8 [Qualcomm]", "iphone_8.pdf"},
-        {"iPhone 8 Plus [Intel]", "iphone_8.pdf"},
-        {"iPhone X [Intel]", "iphone_x.pdf"},
-        {"iPhone X [Qualcomm]", "iphone_x.pdf"},
-    };
+    // The names the lookup uses, from the same catalog and rules; model
+    // names are the catalog's own, never outside input.
     QString table = QStringLiteral(
         "<table border='1' width='100%' cellspacing='0'><tr><th>Model</th><th>File name</th></tr>");
-    for (const auto& row : kNames) {
-        table += QStringLiteral("<tr><td>") + QLatin1String(row[0]) + QStringLiteral("</td><td>&nbsp;")
-            + QLatin1String(row[1]) + QStringLiteral("</td></tr>");
+    for (const NorvaneFile& file : *BoardFileList()) {
+        const QString name = schematicFileName(file);
+        if (name.isEmpty())
+            continue;
+        table += QStringLiteral("<tr><td>") + file.title + QStringLiteral("</td><td>&nbsp;") + name
+                 + QStringLiteral("</td></tr>");
     }
     table += QStringLiteral("</table><span>&nbsp;</span>");
 
-    return QStringLiteral("<h2>") + QCoreApplication::translate("QPushButton", "How we search for schematics")
-        + QStringLiteral("</h2><p>")
-        + QCoreApplication::translate("QPushButton",
-                                      "Norvane will try to load the schematics from the folder with the predefined "
-                                      "name. If the file is not found in the folder it will try to load it from the "
-                                      "single file configuration.")
-        + QStringLiteral("</p><h2>") + QCoreApplication::translate("QPushButton", "Predefined names")
-        + QStringLiteral("</h2>") + table;
+    return QStringLiteral("<h2>")
+           + QCoreApplication::translate("QPushButton", "How we search for schematics")
+           + QStringLiteral("</h2><p>")
+           + QCoreApplication::translate(
+               "QPushButton",
+               "Norvane will try to load the schematics from the folder with the predefined "
+               "name. If the file is not found in the folder it will try to load it from the "
+               "single file configuration.")
+           + QStringLiteral("</p><h2>")
+           + QCoreApplication::translate("QPushButton", "Predefined names")
+           + QStringLiteral("</h2>") + table + QStringLiteral("<p>")
+           + QCoreApplication::translate(
+               "QPushButton",
+               "A board opened from a .brd file is looked for under the name of its file "
+               "with .pdf in place of .brd.")
+           + QStringLiteral("</p>");
 }
 
 void HelpButton::enterEvent(QEvent*)
@@ -503,23 +495,25 @@ void OverlaySettings::createSchematicsPage()
 
     int row = 6;
     for (const NorvaneFile& file : *BoardFileList()) {
-        if (file.id == NorvaneFileId(-1))
-            continue; // tablets have no schematic of their own
-        const QString name = schematicId(file.id);
-        const QString key = kSchematicFileKey + name;
+        const QString schematic = schematicKey(file);
+        if (schematic.isEmpty())
+            continue; // tablets have no schematic
+        const QString name = schematicFileName(file);
+        const QString key = kSchematicFileKey + schematic;
         QLineEdit* field = pathField(key);
         auto* button = new QPushButton(browse, this);
         grid->addWidget(boldLabel(file.title), row, 0);
         grid->addWidget(field, row, 1);
         grid->addWidget(button, row, 2);
-        schematicPathEdits.insert(file.id, field);
-        connect(button, &QPushButton::clicked, this, [this, field, name, key]() {
-            const QString path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), name + QStringLiteral(".pdf"),
+        schematicPathEdits.insert(schematic, field);
+        connect(button, &QPushButton::clicked, this, [this, name, key, schematic]() {
+            const QString path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), name,
                                                               tr("PDF File (*.pdf)"));
             if (path.isEmpty())
                 return;
             storeSetting(key, path);
-            field->setText(path);
+            // Every row of the same schematic shows it.
+            updateSchematicFilePath(schematic, path);
         });
         ++row;
     }
@@ -563,9 +557,10 @@ void OverlaySettings::createChangelogPage()
     pageStack->insertWidget(ChangelogPage, browser);
 }
 
-void OverlaySettings::updateSchematicFilePath(NorvaneFileId id, QString path)
+void OverlaySettings::updateSchematicFilePath(const QString& key, const QString& path)
 {
-    if (QLineEdit* field = schematicPathEdits.value(id))
+    const QList<QLineEdit*> fields = schematicPathEdits.values(key);
+    for (QLineEdit* field : fields)
         field->setText(path);
 }
 

@@ -5,6 +5,7 @@
 #include "overlaywidget.h"
 
 #include <QMap>
+#include <QMultiMap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -55,8 +56,9 @@ public:
     // Chooses the page, then shows the overlay.
     void showPage(OverlaySettings::Page page);
     void retranslate();
-    // Shows a board's schematic file chosen elsewhere; writes no setting.
-    void updateSchematicFilePath(NorvaneFileId id, QString path);
+    // Shows a schematic file chosen elsewhere in the rows of the boards
+    // whose schematic key (schematicKey) it is; writes no setting.
+    void updateSchematicFilePath(const QString& key, const QString& path);
 
     // The changelog at `path` as HTML; empty, and logged, when it cannot be read.
     static QString changelogHtml(const QString& path);
@@ -64,7 +66,9 @@ public:
     QListView* categoryList = nullptr;
     QStackedLayout* pageStack = nullptr;
     HelpButton* helpButton = nullptr;
-    QMap<NorvaneFileId, QLineEdit*> schematicPathEdits;
+    // The path field of each board row by the board's schematic key; boards
+    // that share a schematic share its key, so a key may have several rows.
+    QMultiMap<QString, QLineEdit*> schematicPathEdits;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 // enabled states, and that nothing measured is lost when saving fails.
 
 #include "boardfixture.h"
+#include "brdwriter.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
 #include "testapp.h"
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -148,6 +150,21 @@ class MainWindowSmartBoxTest : public QObject
         QVERIFY(entry);
         entry->trigger();
         QCOMPARE(view()->currentSmartBoxId(), id);
+    }
+
+    // The board the create dialog names, the dialog cancelled.
+    QString createDialogBoardTitle()
+    {
+        ModalDriver driver;
+        QString named;
+        driver.then(ModalDriver::step<SmbCreateDialog>([&named](SmbCreateDialog* d) {
+            named = d->boardField()->text();
+            d->reject();
+        }));
+        choose(m_window->smartBoxCreateAction());
+        // A dialog that was not expected shows in the comparison.
+        const QStringList unexpected = driver.unexpected();
+        return unexpected.isEmpty() ? named : unexpected.join(QLatin1String("; "));
     }
 
     QStringList toolbarMenu() const
@@ -631,6 +648,109 @@ private slots:
         driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"), QMessageBox::Yes));
         QVERIFY(m_window->close());
         NORVANE_VERIFY_ANSWERED(driver);
+    }
+
+    // Each tablet keeps its own sets; sets older versions stored under the
+    // id every tablet shared stay listed on every tablet, marked; the
+    // create dialog names the tablet loaded.
+    void tabletSetsBelongToTheirTablet()
+    {
+        const NorvaneFile air = BoardFileList()->at(40);
+        const NorvaneFile mini = BoardFileList()->at(43);
+        QCOMPARE(air.title, QStringLiteral("IPad Air 2 WiFi"));
+        QCOMPARE(mini.title, QStringLiteral("IPad Mini WiFi"));
+        const QString older = QStringLiteral("Tab <Older> (older set, shared by all tablets)");
+        QVERIFY(!SmartBoxSets::store(boardKey(air), QStringLiteral("Tab"),
+                                     QStringLiteral("Air own"), {1000011}, QPointF(200, 200), 1,
+                                     100)
+                     .isEmpty());
+        QVERIFY(!SmartBoxSets::store(NorvaneFileId(-1), QStringLiteral("Tab"),
+                                     QStringLiteral("Older"), {1000011}, QPointF(200, 200), 1, 100)
+                     .isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view()->Load(air);
+        QCOMPARE(m_window->currentBoardId(), boardKey(air));
+        QVERIFY(toolbarMenu().contains(QStringLiteral("Tab <Air own>")));
+        QVERIFY(toolbarMenu().contains(older));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view()->Load(mini);
+        QCOMPARE(m_window->currentBoardId(), boardKey(mini));
+        QVERIFY(!toolbarMenu().contains(QStringLiteral("Tab <Air own>")));
+        QVERIFY(toolbarMenu().contains(older));
+        QVERIFY(m_window->toolBar()->smartBoxButton()->isEnabled());
+
+        QCOMPARE(createDialogBoardTitle(), mini.title);
+    }
+
+    // An older shared set shown on a tablet can be edited there: a new
+    // measurement joins it.
+    void olderSharedSetTakesMeasurements()
+    {
+        const QString id =
+            SmartBoxSets::store(NorvaneFileId(-1), QStringLiteral("Tab"),
+                                QStringLiteral("Editable"), {1000011}, QPointF(200, 200), 1, 100);
+        QVERIFY(!id.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view()->Load(BoardFileList()->at(43));
+        view()->LoadFromBuffer(boardFile(QJsonArray{
+            outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A")}));
+        QAction* entry = nullptr;
+        for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
+            if (a->text().startsWith(QStringLiteral("Tab <Editable> (")))
+                entry = a;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(view()->currentSmartBoxId(), id);
+        choose(m_window->smartBoxEditAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
+        ModalDriver driver;
+        measure(driver, 2.5, 300);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 2);
+        QCOMPARE(SMBDatabase().value(id)->entries.size(), 2);
+    }
+
+    // A .brd board keeps its sets by its content: another file does not list
+    // them, a copy under another name does; older sets of all .brd boards
+    // are listed on each, marked. Dialogs name the file.
+    void brdSetsBelongToTheirFile()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("logic a.brd"));
+        const QString copy = dir.filePath(QStringLiteral("copy.brd"));
+        const QString b = dir.filePath(QStringLiteral("logic b.brd"));
+        QVERIFY(BrdWriter::writeFile(a, BrdWriter::syntheticBoard(40)));
+        QVERIFY(BrdWriter::writeFile(copy, BrdWriter::syntheticBoard(40)));
+        QVERIFY(BrdWriter::writeFile(b, BrdWriter::syntheticBoard(60)));
+        QVERIFY(!SmartBoxSets::store(kBrdFileBoardId, QStringLiteral("Brd"),
+                                     QStringLiteral("Older"), {1000001}, QPointF(10, 10), 1, 100)
+                     .isEmpty());
+        const QString older = QStringLiteral("Brd <Older> (older set, shared by all .brd files)");
+
+        view()->LoadFileBRD(a);
+        const NorvaneFileId keyA = m_window->currentBoardId();
+        QVERIFY(isBrdBoardKey(keyA));
+        QCOMPARE(m_window->currentBoard().title, QStringLiteral("logic a.brd"));
+        QVERIFY(!SmartBoxSets::store(keyA, QStringLiteral("Brd"), QStringLiteral("Own"), {1000001},
+                                     QPointF(10, 10), 1, 100)
+                     .isEmpty());
+        m_window->updateSmartboxMenuItems();
+        QVERIFY(toolbarMenu().contains(QStringLiteral("Brd <Own>")));
+        QVERIFY(toolbarMenu().contains(older));
+        QCOMPARE(createDialogBoardTitle(), QStringLiteral("logic a.brd"));
+
+        view()->LoadFileBRD(b);
+        QVERIFY(isBrdBoardKey(m_window->currentBoardId()));
+        QVERIFY(m_window->currentBoardId() != keyA);
+        QVERIFY(!toolbarMenu().contains(QStringLiteral("Brd <Own>")));
+        QVERIFY(toolbarMenu().contains(older));
+
+        view()->LoadFileBRD(copy);
+        QCOMPARE(m_window->currentBoardId(), keyA);
+        QVERIFY(toolbarMenu().contains(QStringLiteral("Brd <Own>")));
     }
 
     void importAndExportRunTheDialog()

@@ -769,8 +769,10 @@ private slots:
         m_view->LoadFileBRD(path);
         QCOMPARE(loaded.size(), 1);
         const NorvaneFile reported = loaded.at(0).at(0).value<NorvaneFile>();
-        QCOMPARE(reported.id, kBrdFileBoardId);
-        QVERIFY(reported.title.isEmpty());
+        // A key of its own from the file's content, and the file's name.
+        QVERIFY(isBrdBoardKey(reported.id));
+        QCOMPARE(m_view->currentBoardKey(), reported.id);
+        QCOMPARE(reported.title, QStringLiteral("board.brd"));
         QCOMPARE(m_view->currentBoardId(), -1);
         QVERIFY(!Util::AppSettings()->showGround());
         QVERIFY(!Util::AppSettings()->showNoContact());

@@ -1285,6 +1285,36 @@ private slots:
         }
     }
 
+    // The content hash keys a .brd board's SmartBox sets and schematic: the
+    // same for a copy under another name, different for any other byte,
+    // independent of the reader (the net table's hash is keyed per reader).
+    void contentHashFollowsTheBytes()
+    {
+        const QByteArray board = BrdWriter::encode(BrdWriter::syntheticBoard(200));
+        QByteArray changed = board;
+        changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x01);
+        QVERIFY(BrdWriter::writeRawFile(path(QStringLiteral("a.brd")), board));
+        QVERIFY(BrdWriter::writeRawFile(path(QStringLiteral("copy of a.brd")), board));
+        QVERIFY(BrdWriter::writeRawFile(path(QStringLiteral("changed.brd")), changed));
+        const auto hashOf = [this](const QString& name) {
+            BRDFileParser parser;
+            parser.loadFromFile(path(name));
+            return parser.contentHash();
+        };
+        const quint64 a = hashOf(QStringLiteral("a.brd"));
+        QVERIFY(a != 0);
+        QCOMPARE(hashOf(QStringLiteral("a.brd")), a);
+        QCOMPARE(hashOf(QStringLiteral("copy of a.brd")), a);
+        QVERIFY(hashOf(QStringLiteral("changed.brd")) != a);
+        QCOMPARE(hashOf(QStringLiteral("missing.brd")), quint64(0));
+
+        // A reader used again forgets the previous file's hash.
+        BRDFileParser parser;
+        parser.loadFromFile(path(QStringLiteral("a.brd")));
+        parser.loadFromFile(path(QStringLiteral("missing.brd")));
+        QCOMPARE(parser.contentHash(), quint64(0));
+    }
+
     void toBoardItemsWithoutLoadIsEmpty()
     {
         BRDFileParser parser;

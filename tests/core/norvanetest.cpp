@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("20 beyond") << 20 << "";
         QTest::newRow("-1") << -1 << "";
         QTest::newRow("10001") << 10001 << "";
-        QTest::newRow(".brd boards have their own") << int(kBrdFileBoardId) << "brd_file";
+        QTest::newRow("the id .brd boards once shared") << int(kBrdFileBoardId) << "";
     }
 
     void schematicNames()
@@ -108,17 +108,142 @@ private slots:
         QCOMPARE(result.isEmpty(), name.isEmpty());
     }
 
-    // A .brd board's SmartBox sets and schematic setting are keyed by its id:
-    // no catalog row may share it, nor may its schematic name be a catalog
-    // board's.
-    void brdBoardIdIsNoCatalogBoards()
+    // Every board keys its SmartBox sets with a key of its own: phones keep
+    // their ids (two rows of one model share it), each tablet has its own,
+    // and no key is a catalog id of another board or a .brd key.
+    void boardKeysAreTheBoardsOwn()
     {
-        QVERIFY(!isKnownBoard(boardFile(kBrdFileBoardId)));
+        QHash<int, QString> owners;
         for (const NorvaneFile& f : *BoardFileList()) {
-            QVERIFY(f.id != kBrdFileBoardId);
-            QVERIFY(schematicId(f.id) != schematicId(kBrdFileBoardId));
+            const NorvaneFileId key = boardKey(f);
+            if (f.kind == 0) {
+                QCOMPARE(key, f.id);
+            } else {
+                QVERIFY2(!owners.contains(int(key)), qPrintable(f.title));
+                QVERIFY(key >= kFirstTabletBoardKey);
+                QCOMPARE(sharedLegacyBoardKey(key), NorvaneFileId(-1));
+            }
+            QVERIFY(key != NorvaneFileId(-1) && key != kBrdFileBoardId && !isBrdBoardKey(key));
+            QCOMPARE(boardFileByKey(key), f.kind == 0 ? boardFile(f.id) : &f);
+            owners.insert(int(key), f.title);
         }
-        QVERIFY(!isMirroredBoard(kBrdFileBoardId));
+        // Stored sets name these numbers: they never move.
+        QCOMPARE(int(boardKey(BoardFileList()->at(33))), 20000);
+        QCOMPARE(int(boardKey(BoardFileList()->at(63))), 20030);
+        QCOMPARE(sharedLegacyBoardKey(NorvaneFileId(27)), NorvaneFileId(27));
+        QVERIFY(!isKnownBoard(boardFileByKey(NorvaneFileId(-1))));
+        QVERIFY(!isKnownBoard(boardFileByKey(NorvaneFileId(20031))));
+        QVERIFY(!isKnownBoard(boardFileByKey(kBrdFileBoardId)));
+    }
+
+    void brdBoardKeysLieAboveEveryOtherKey_data()
+    {
+        QTest::addColumn<quint64>("hash");
+        QTest::newRow("zero") << quint64(0);
+        QTest::newRow("small") << quint64(100000);
+        QTest::newRow("top bit") << (quint64(1) << 63);
+        QTest::newRow("all ones") << ~quint64(0);
+    }
+
+    void brdBoardKeysLieAboveEveryOtherKey()
+    {
+        QFETCH(quint64, hash);
+        const NorvaneFileId key = brdBoardKey(hash);
+        QVERIFY(isBrdBoardKey(key));
+        QVERIFY(key >= kFirstBrdBoardKey);
+        QVERIFY(key > kBrdFileBoardId);
+        QVERIFY(!isKnownBoard(boardFileByKey(key)));
+        QCOMPARE(sharedLegacyBoardKey(key), kBrdFileBoardId);
+        QVERIFY(!isMirroredBoard(key));
+        for (const NorvaneFile& f : *BoardFileList())
+            QVERIFY(boardKey(f) != key);
+        // Hashes that differ in their top bits give different keys.
+        QVERIFY(brdBoardKey(hash ^ (quint64(1) << 40)) != key);
+        const NorvaneFile brd = brdBoardFile(key, QStringLiteral("logic.brd"));
+        QCOMPARE(boardKey(brd), key);
+        QCOMPARE(brd.title, QStringLiteral("logic.brd"));
+    }
+
+    // Each phone row has a schematic key and a file name of its own kind:
+    // named rows keep their name, the others take their pdfName, and the
+    // last few their resource name; tablets have none.
+    void schematicKeys_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("named") << "board_iphone_6"
+                               << "iphone_6"
+                               << "iphone_6.pdf";
+        QTest::newRow("named, pdf differs") << "board_iphone_7_plus_intel"
+                                            << "iphone_7_plus"
+                                            << "iphone_7_plus.pdf";
+        QTest::newRow("3 from its pdf") << "board_iphone_5c_4g"
+                                        << "iphone_5c"
+                                        << "iphone_5c.pdf";
+        QTest::newRow("10001 from its pdf") << "board_iphone_5c_3g"
+                                            << "iphone_5c"
+                                            << "iphone_5c.pdf";
+        QTest::newRow("112 from its pdf") << "board_iphone_7_intel"
+                                          << "iphone_7"
+                                          << "iphone_7.pdf";
+        QTest::newRow("18 from its pdf") << "board_iphone_x_coreboard"
+                                         << "iphone_x"
+                                         << "iphone_x.pdf";
+        QTest::newRow("XR") << "board_iphone_xr"
+                            << "iphone_xr"
+                            << "iphone_xr.pdf";
+        QTest::newRow("11 core") << "board_iphone_11_coreboard"
+                                 << "iphone_11_coreboard"
+                                 << "iphone_11_coreboard.pdf";
+        QTest::newRow("11 base band") << "board_iphone_11_baseband"
+                                      << "iphone_11_baseband"
+                                      << "iphone_11_baseband.pdf";
+        QTest::newRow("tablet") << "board_ipad_2"
+                                << ""
+                                << "";
+    }
+
+    void schematicKeys()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, key);
+        QFETCH(QString, fileName);
+        const NorvaneFile* row = nullptr;
+        for (const NorvaneFile& f : *BoardFileList()) {
+            if (f.resourceName == resource)
+                row = &f;
+        }
+        QVERIFY(row);
+        QCOMPARE(schematicKey(*row), key);
+        QCOMPARE(schematicFileName(*row), fileName);
+    }
+
+    void everyPhoneHasASchematicKey()
+    {
+        for (const NorvaneFile& f : *BoardFileList()) {
+            QCOMPARE(schematicKey(f).isEmpty(), f.kind != 0);
+            if (f.kind == 0)
+                QCOMPARE(schematicFileName(f), schematicKey(f) + QStringLiteral(".pdf"));
+        }
+    }
+
+    // A .brd board: a key from its content key, no catalog board's; its file
+    // name in the folder is its own with .pdf in place of .brd.
+    void brdSchematicKeys()
+    {
+        const NorvaneFile one =
+            brdBoardFile(brdBoardKey(0x1234567890abcdefULL), QStringLiteral("820-00165.BRD"));
+        const NorvaneFile other =
+            brdBoardFile(brdBoardKey(0xfedcba0987654321ULL), QStringLiteral("820-00165.BRD"));
+        QVERIFY(!schematicKey(one).isEmpty());
+        QVERIFY(schematicKey(one) != schematicKey(other));
+        QCOMPARE(schematicKey(one), schematicKey(brdBoardFile(one.id, QStringLiteral("copy.brd"))));
+        QCOMPARE(schematicFileName(one), QStringLiteral("820-00165.pdf"));
+        QCOMPARE(schematicFileName(brdBoardFile(one.id, QStringLiteral("board"))),
+                 QStringLiteral("board.pdf"));
+        for (const NorvaneFile& f : *BoardFileList())
+            QVERIFY(schematicKey(f) != schematicKey(one));
     }
 
     void mirroredBoards_data()

@@ -1,4 +1,5 @@
 #include "smartbox/smbcreatedialog.h"
+#include "smartbox/smbboardtitle.h"
 
 #include "modaldriver.h"
 
@@ -52,12 +53,21 @@ void SmbCreateDialogTest::boardTitle_data()
     const NorvaneFile& first = BoardFileList()->front();
     QTest::newRow("catalog board") << int(first.id) << first.title;
     QTest::newRow("unknown id") << 987654 << "Board 987654";
+    // Each tablet by its own title, not the first tablet's.
+    QTest::newRow("a tablet") << int(boardKey(BoardFileList()->at(40)))
+                              << BoardFileList()->at(40).title;
+    QTest::newRow("the last tablet")
+        << int(boardKey(BoardFileList()->last())) << BoardFileList()->last().title;
+    // A .brd board by its file's name.
+    QTest::newRow(".brd board") << int(brdBoardKey(0x0123456789abcdefULL)) << "820-00165 logic.brd";
 }
 
 void SmbCreateDialogTest::boardTitle()
 {
     QFETCH(int, board);
     QFETCH(QString, title);
+    smbRememberBoardTitle(brdBoardKey(0x0123456789abcdefULL),
+                          QStringLiteral("820-00165 logic.brd"));
     SmbCreateDialog dialog(NorvaneFileId(board), nullptr);
     QCOMPARE(dialog.boardField()->text(), title);
 }

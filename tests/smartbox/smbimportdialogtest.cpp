@@ -1,5 +1,6 @@
-#include "smartbox/smbdatabase.h"
 #include "smartbox/smbimportdialog.h"
+#include "smartbox/smbboardtitle.h"
+#include "smartbox/smbdatabase.h"
 
 #include "modaldriver.h"
 #include "smbtestfiles.h"
@@ -181,18 +182,37 @@ void SMBImportDialogTest::cancelledImportChoice()
 
 void SMBImportDialogTest::treeGroupsSetsByBoard()
 {
-    const NorvaneFile* tablet = boardFile(NorvaneFileId(-1));
+    // Each tablet and each .brd board is named as its own; the ids all
+    // tablets and all .brd boards once shared say so.
+    const NorvaneFile* tablet = boardFileByKey(NorvaneFileId(20008));
     const NorvaneFile* phone = boardFile(NorvaneFileId(3));
     QVERIFY(isKnownBoard(tablet));
     QVERIFY(isKnownBoard(phone));
+    QCOMPARE(tablet->title, QStringLiteral("IPad Air 2019"));
+    const NorvaneFileId named = brdBoardKey(quint64(42) << 34);
+    const NorvaneFileId unnamed = brdBoardKey(quint64(43) << 34);
+    smbRememberBoardTitle(named, QStringLiteral("logic.brd"));
     // Listed in file order: boards appear in the order they first occur.
     const QString file = m_dir->filePath(QStringLiteral("boards.db"));
     QStringList statements = smbSchema();
-    statements << insertSet(idFor(QStringLiteral("t1")), 3, QStringLiteral("Ann"), QStringLiteral("Boot"), 2, 1)
-               << insertSet(idFor(QStringLiteral("t2")), -1, QStringLiteral("Ben"), QStringLiteral("Charge"), 1, 2)
-               << insertSet(idFor(QStringLiteral("t3")), 150, QStringLiteral("Cy"), QStringLiteral("Odd"), 1, 3)
-               << insertSet(idFor(QStringLiteral("t4")), 3, QStringLiteral("Dee"), QStringLiteral("Audio"), 1, 4)
-               << insertSet(idFor(QStringLiteral("t5")), 10001, QStringLiteral("Eve"), QStringLiteral("Far"), 1, 5);
+    statements << insertSet(idFor(QStringLiteral("t1")), 3, QStringLiteral("Ann"),
+                            QStringLiteral("Boot"), 2, 1)
+               << insertSet(idFor(QStringLiteral("t2")), -1, QStringLiteral("Ben"),
+                            QStringLiteral("Charge"), 1, 2)
+               << insertSet(idFor(QStringLiteral("t3")), 150, QStringLiteral("Cy"),
+                            QStringLiteral("Odd"), 1, 3)
+               << insertSet(idFor(QStringLiteral("t4")), 3, QStringLiteral("Dee"),
+                            QStringLiteral("Audio"), 1, 4)
+               << insertSet(idFor(QStringLiteral("t5")), 10001, QStringLiteral("Eve"),
+                            QStringLiteral("Far"), 1, 5)
+               << insertSet(idFor(QStringLiteral("t6")), 20008, QStringLiteral("Fay"),
+                            QStringLiteral("Own"), 1, 6)
+               << insertSet(idFor(QStringLiteral("t7")), 100000, QStringLiteral("Gus"),
+                            QStringLiteral("Old"), 1, 7)
+               << insertSet(idFor(QStringLiteral("t8")), int(named), QStringLiteral("Hal"),
+                            QStringLiteral("File"), 1, 8)
+               << insertSet(idFor(QStringLiteral("t9")), int(unnamed), QStringLiteral("Ivy"),
+                            QStringLiteral("Else"), 1, 9);
     QVERIFY(execRaw(file, statements));
 
     ModalDriver driver;
@@ -206,9 +226,14 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
     QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Name"));
     const QString far = isKnownBoard(boardFile(NorvaneFileId(10001))) ? boardFile(NorvaneFileId(10001))->title
                                                                      : QStringLiteral("Board 10001");
-    QCOMPARE(treeText(tree), QStringList({phone->title + QStringLiteral("|Ann/Boot,Dee/Audio"),
-                                          tablet->title + QStringLiteral("|Ben/Charge"),
-                                          QStringLiteral("Board 150|Cy/Odd"), far + QStringLiteral("|Eve/Far")}));
+    QCOMPARE(treeText(tree),
+             QStringList({phone->title + QStringLiteral("|Ann/Boot,Dee/Audio"),
+                          QStringLiteral("All tablets (older sets)|Ben/Charge"),
+                          QStringLiteral("Board 150|Cy/Odd"), far + QStringLiteral("|Eve/Far"),
+                          tablet->title + QStringLiteral("|Fay/Own"),
+                          QStringLiteral("All .brd files (older sets)|Gus/Old"),
+                          QStringLiteral("logic.brd|Hal/File"),
+                          QStringLiteral("Board file %1|Ivy/Else").arg(int(unnamed))}));
     for (int b = 0; b < tree->topLevelItemCount(); ++b) {
         QTreeWidgetItem* board = tree->topLevelItem(b);
         QVERIFY(board->isFirstColumnSpanned());

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSettings>
@@ -375,18 +376,23 @@ private slots:
 
     void boardFilesAreChosenShownAndUpdated()
     {
-        // One row per catalog board with an id, in catalog order; tablets have none.
-        QList<NorvaneFileId> ids;
+        // One row per board that can have a schematic: every phone row, in
+        // catalog order, each under its schematic key; tablets have none.
+        QStringList keys;
+        int phones = 0;
         for (const NorvaneFile& file : *BoardFileList()) {
-            if (file.id != NorvaneFileId(-1) && !ids.contains(file.id))
-                ids << file.id;
+            if (file.kind != 0)
+                continue;
+            ++phones;
+            if (!keys.contains(schematicKey(file)))
+                keys << schematicKey(file);
         }
-        QVERIFY(!ids.isEmpty());
-        QCOMPARE(m_overlay->schematicPathEdits.keys().size(), ids.size());
-        QVERIFY(!m_overlay->schematicPathEdits.contains(NorvaneFileId(-1)));
+        QCOMPARE(m_overlay->schematicPathEdits.size(), phones);
+        QCOMPARE(m_overlay->schematicPathEdits.uniqueKeys().size(), keys.size());
+        QVERIFY(!m_overlay->schematicPathEdits.contains(QString()));
 
-        const NorvaneFileId id = ids.first();
-        QLineEdit* field = m_overlay->schematicPathEdits.value(id);
+        const QString key = keys.first();
+        QLineEdit* field = m_overlay->schematicPathEdits.value(key);
         QVERIFY(field);
         QVERIFY(!field->isEnabled());
         QGridLayout* grid = nullptr;
@@ -421,28 +427,75 @@ private slots:
         });
         m_overlay->showPage(OverlaySettings::SchematicsPage);
         QTest::mouseClick(browse, Qt::LeftButton);
-        QCOMPARE(proposed, schematicId(id) + QStringLiteral(".pdf"));
+        QCOMPARE(proposed, key + QStringLiteral(".pdf"));
         QCOMPARE(field->text(), pdf);
-        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + schematicId(id)).toString(), pdf);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + key).toString(), pdf);
 
-        // From outside: a known id shows the path, an unknown one changes nothing.
+        // From outside: a known key shows the path, an unknown one changes nothing.
         const QStringList before = [this]() {
             QStringList texts;
             for (QLineEdit* edit : qAsConst(m_overlay->schematicPathEdits))
                 texts << edit->text();
             return texts;
         }();
-        m_overlay->updateSchematicFilePath(id, QStringLiteral("/elsewhere/board.pdf"));
+        m_overlay->updateSchematicFilePath(key, QStringLiteral("/elsewhere/board.pdf"));
         QCOMPARE(field->text(), QStringLiteral("/elsewhere/board.pdf"));
-        m_overlay->updateSchematicFilePath(id, pdf);
-        m_overlay->updateSchematicFilePath(NorvaneFileId(-1), QStringLiteral("/tablet.pdf"));
-        m_overlay->updateSchematicFilePath(NorvaneFileId(999999), QStringLiteral("/unknown.pdf"));
+        m_overlay->updateSchematicFilePath(key, pdf);
+        m_overlay->updateSchematicFilePath(QString(), QStringLiteral("/tablet.pdf"));
+        m_overlay->updateSchematicFilePath(QStringLiteral("no_such_board"),
+                                           QStringLiteral("/unknown.pdf"));
         QStringList after;
         for (QLineEdit* edit : qAsConst(m_overlay->schematicPathEdits))
             after << edit->text();
         QCOMPARE(after, before);
         // Showing writes nothing.
-        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + schematicId(id)).toString(), pdf);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + key).toString(), pdf);
+    }
+
+    // Phones without a schematic name once shared the key "cfg_schematic_"
+    // and the folder name ".pdf": the XR showed the iPhone 11's PDF.
+    void boardsWithoutASchematicNameHaveRowsOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("XR") << "IPhone XR"
+                            << "iphone_xr";
+        QTest::newRow("11 core board") << "IPhone 11 Core Board"
+                                       << "iphone_11_coreboard";
+        QTest::newRow("5C 4G, from its pdf") << "IPhone 5C [820-3581-A]"
+                                             << "iphone_5c";
+        QTest::newRow("X core board, from its pdf") << "IPhone X Core Board"
+                                                    << "iphone_x";
+        QTest::newRow("named, unchanged") << "IPhone 6 [820-3486-A]"
+                                          << "iphone_6";
+    }
+
+    void boardsWithoutASchematicNameHaveRowsOfTheirOwn()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, key);
+        QSettings().setValue(QStringLiteral("cfg_schematic_") + key,
+                             QString(QStringLiteral("/pdfs/") + key));
+        QSettings().setValue(QStringLiteral("cfg_schematic_"), QStringLiteral("/pdfs/shared.pdf"));
+        OverlaySettings overlay(nullptr);
+        QLineEdit* field = nullptr;
+        for (QLabel* label : overlay.findChildren<QLabel*>()) {
+            if (label->text() != QStringLiteral("<b>%1</b>").arg(title))
+                continue;
+            for (QGridLayout* g : overlay.findChildren<QGridLayout*>()) {
+                const int index = g->indexOf(label);
+                if (index < 0)
+                    continue;
+                int row, column, rowSpan, columnSpan;
+                g->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                field = qobject_cast<QLineEdit*>(g->itemAtPosition(row, 1)->widget());
+            }
+        }
+        QVERIFY2(field, qPrintable(title));
+        QCOMPARE(field->text(), QStringLiteral("/pdfs/") + key);
+        QVERIFY(overlay.schematicPathEdits.values(key).contains(field));
+        for (QLineEdit* edit : overlay.schematicPathEdits.values())
+            QVERIFY(edit->text() != QStringLiteral("/pdfs/shared.pdf"));
     }
 
     void helpButtonExplainsOnHover()
@@ -455,11 +508,33 @@ private slots:
         QApplication::sendEvent(help, &enter);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("<h2>How we search for schematics</h2>")));
-        QVERIFY(QToolTip::text().contains(QStringLiteral("<tr><td>iPhone X [Qualcomm]</td><td>&nbsp;iphone_x.pdf</td></tr>")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral(
+            "<tr><td>IPhone X Baseband [Qualcomm]</td><td>&nbsp;iphone_x.pdf</td></tr>")));
         QCOMPARE(help->cursor().shape(), Qt::WhatsThisCursor);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(help, &leave);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The help names exactly the files the folder lookup tries: one line
+    // per phone, none for a board the catalog does not have, none empty.
+    void helpListsTheNamesTheLookupUses()
+    {
+        const QString text = HelpButton::helpText();
+        int lines = 0;
+        for (const NorvaneFile& file : *BoardFileList()) {
+            if (file.kind != 0)
+                continue;
+            ++lines;
+            QVERIFY2(text.contains(QStringLiteral("<tr><td>%1</td><td>&nbsp;%2</td></tr>")
+                                       .arg(file.title, schematicFileName(file))),
+                     qPrintable(file.title));
+        }
+        QCOMPARE(text.count(QStringLiteral("<tr><td>")), lines);
+        QVERIFY(text.contains(QStringLiteral("<td>&nbsp;iphone_xr.pdf</td>")));
+        QVERIFY(!text.contains(QStringLiteral("&nbsp;.pdf<")));
+        QVERIFY(!text.contains(QStringLiteral("iphone_4s.pdf")));
+        QVERIFY(text.contains(QStringLiteral(".brd")));
     }
 
     void changelogShowsItsHeadings()

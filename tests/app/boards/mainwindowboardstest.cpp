@@ -160,7 +160,8 @@ private slots:
         QVERIFY(pick(QStringLiteral("IPad 2")));
         QCOMPARE(valueMarkers(*m_window->boardView(), false), 0);
         QVERIFY(!m_window->toolBar()->diodeValuesAction()->isEnabled());
-        QCOMPARE(int(m_window->currentBoardId()), -1);
+        // The tablet's own key, not the -1 every tablet shares.
+        QCOMPARE(m_window->currentBoardId(), kFirstTabletBoardKey);
     }
 
     // A built-in board fills both side views, centred, after its load, after
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(answered);
         // The file name, markup included, is shown as it is written.
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | logic <b>board.brd"));
-        QCOMPARE(m_window->currentBoardId(), kBrdFileBoardId);
+        QVERIFY(isBrdBoardKey(m_window->currentBoardId()));
         QVERIFY(!m_window->boardView()->graphicsItems.isEmpty());
     }
 

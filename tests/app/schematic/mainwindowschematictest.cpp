@@ -12,7 +12,9 @@
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
+#include "widgets/overlaysettings.h"
 
+#include "brdwriter.h"
 #include "pdftestfiles.h"
 #include "pdfviewfixture.h"
 
@@ -78,17 +80,20 @@ class MainWindowSchematicTest : public QObject
     QPushButton* schematicButton() const { return m_window->toolBar()->schematicButton(); }
     PdfWindow* pdf() const { return m_window->pdfWindow(); }
 
-    // Answers the next file dialog with `path`, or cancels it when empty.
-    void answerFileDialog(const QString& path, bool* seen)
+    // Answers the next file dialog with `path`, or cancels it when empty;
+    // `proposed` gets the file name the dialog offered.
+    void answerFileDialog(const QString& path, bool* seen, QString* proposed = nullptr)
     {
         std::function<void()>* answer = new std::function<void()>;
-        *answer = [this, path, seen, answer] {
+        *answer = [this, path, seen, proposed, answer] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) {
                 QTimer::singleShot(20, this, *answer);
                 return;
             }
             *seen = true;
+            if (proposed)
+                *proposed = dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1);
             if (path.isEmpty()) {
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
             } else {
@@ -182,9 +187,9 @@ private slots:
         answerFileDialog(QString(), &seen);
         schematicButton()->click();
         QTRY_VERIFY(seen);
-        QTest::qWait(50);
+        // No window to show: the button does not stay checked.
+        QTRY_VERIFY(!schematicButton()->isChecked());
         QVERIFY(!pdf()->isVisible());
-        QVERIFY(schematicButton()->isChecked());
         QVERIFY(!QSettings().contains(kKey));
         QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
     }
@@ -214,7 +219,9 @@ private slots:
         QVERIFY(schematicButton()->isEnabled());
     }
 
-    void tabletLeavesTheWindowAndTheButtonOnlyHides()
+    // A tablet has no schematic: the phone's goes with the phone (pin clicks
+    // on the tablet must not search it), and the button cannot be pressed.
+    void tabletHidesAndUnloadsThePhonesSchematic()
     {
         QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("tablet.pdf"), 1));
         QVERIFY(pick(kPhone));
@@ -223,14 +230,106 @@ private slots:
         const QString tablet = firstTabletTitle();
         QVERIFY(!tablet.isEmpty());
         QVERIFY(pick(tablet));
+        QVERIFY(!pdf()->isVisible());
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
+        QVERIFY(!schematicButton()->isChecked());
+        QVERIFY(!schematicButton()->isEnabled());
+        QCOMPARE(m_window->currentBoardId(), kFirstTabletBoardKey);
+        // Back on a phone the button works again.
+        QVERIFY(pick(QStringLiteral("IPhone 4 [820-2548-B]")));
+        QVERIFY(schematicButton()->isEnabled());
+    }
+
+    // Phones without a schematic name once shared one key and looked for
+    // "<folder>/.pdf": each now has its own, in the settings and in the folder.
+    void phonesWithoutASchematicNameHaveTheirOwn()
+    {
+        const QString eleven = pdfWithPages(m_dir.path(), QStringLiteral("eleven.pdf"), 2);
+        QDir(m_dir.path()).mkpath(QStringLiteral("byname"));
+        const QString folder = m_dir.filePath(QStringLiteral("byname"));
+        pdfWithPages(folder, QStringLiteral("iphone_xr.pdf"), 5);
+        pdfWithPages(folder, QStringLiteral(".pdf"), 6);
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("cfg_schematic_iphone_11_coreboard"), eleven);
+            settings.setValue(QStringLiteral("cfg_schematic_"), eleven);
+            settings.setValue(QStringLiteral("cfg_schematic_folder"), folder);
+        }
+        QVERIFY(pick(QStringLiteral("IPhone 11 Core Board")));
+        schematicButton()->click();
         QVERIFY(pdf()->isVisible());
-        QCOMPARE(pdf()->document()->status(), QPdfDocument::Ready);
-        QCOMPARE(int(m_window->currentBoardId()), -1);
-        // The button is unchecked first (hiding), then pressed: still hidden.
+        QCOMPARE(pdf()->document()->pageCount(), 2);
+
+        QVERIFY(pick(QStringLiteral("IPhone XR")));
         schematicButton()->click();
-        QVERIFY(!pdf()->isVisible());
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 5);
+
+        // No file in the folder and none stored: the user is asked, with the
+        // board's own name proposed, and the choice is the board's alone.
+        const QString xsMax = pdfWithPages(m_dir.path(), QStringLiteral("xsmax.pdf"), 3);
+        QVERIFY(pick(QStringLiteral("IPhone XS Max RF")));
+        bool seen = false;
+        QString proposed;
+        answerFileDialog(xsMax, &seen, &proposed);
         schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QCOMPARE(proposed, QStringLiteral("iphone_xs_max_rf.pdf"));
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_xs_max_rf")).toString(),
+                 xsMax);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_")).toString(), eleven);
+        QVERIFY(m_window->overlaySettings()->schematicPathEdits.value(
+            QStringLiteral("iphone_xs_max_rf")));
+        QCOMPARE(m_window->overlaySettings()
+                     ->schematicPathEdits.value(QStringLiteral("iphone_xs_max_rf"))
+                     ->text(),
+                 xsMax);
+    }
+
+    // A .brd board: its schematic is its own, remembered by content, and
+    // found in the folder under the file's name with .pdf.
+    void brdBoardsHaveASchematicEach()
+    {
+        const QString a = m_dir.filePath(QStringLiteral("820-01.brd"));
+        const QString b = m_dir.filePath(QStringLiteral("820-02.brd"));
+        QVERIFY(BrdWriter::writeFile(a, BrdWriter::syntheticBoard(40)));
+        QVERIFY(BrdWriter::writeFile(b, BrdWriter::syntheticBoard(60)));
+        QDir(m_dir.path()).mkpath(QStringLiteral("brdfolder"));
+        const QString folder = m_dir.filePath(QStringLiteral("brdfolder"));
+        pdfWithPages(folder, QStringLiteral("820-01.pdf"), 3);
+        QSettings().setValue(QStringLiteral("cfg_schematic_folder"), folder);
+
+        m_window->boardView()->LoadFileBRD(a);
+        QVERIFY(schematicButton()->isEnabled());
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+
+        // Another file: the first one's schematic goes, and its own is asked for.
+        m_window->boardView()->LoadFileBRD(b);
         QVERIFY(!pdf()->isVisible());
+        QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
+        QVERIFY(schematicButton()->isEnabled());
+        QVERIFY(!schematicButton()->isChecked());
+        const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("second.pdf"), 4);
+        bool seen = false;
+        QString proposed;
+        answerFileDialog(chosen, &seen, &proposed);
+        schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QCOMPARE(proposed, QStringLiteral("820-02.pdf"));
+        QCOMPARE(pdf()->document()->pageCount(), 4);
+        const QString key =
+            QStringLiteral("cfg_schematic_") + schematicKey(m_window->currentBoard());
+        QCOMPARE(QSettings().value(key).toString(), chosen);
+        QVERIFY(!QSettings().contains(QStringLiteral("cfg_schematic_brd_file")));
+
+        // The first file again: its folder file, not the second's choice.
+        schematicButton()->click();
+        m_window->boardView()->LoadFileBRD(a);
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
     }
 
     void pinNameIsSearchedAndSelectedTextLookedUp()
