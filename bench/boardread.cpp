@@ -1,7 +1,9 @@
 // Reads the largest built-in board the way a catalog load does, without the
 // scene: resource read, descramble, uncompress, JSON parse, one BoardItem per
 // element and side. Prints the median of several runs as elements, ms and
-// elements per second, with the median time of each stage.
+// elements per second, with the median time of each stage, first with Qt's
+// JSON reader and then with BoardItem::readBoard (simdjson), which the board
+// view uses, for parse and records together.
 //
 //   bench_boardread [runs]        (default 9)
 
@@ -56,7 +58,7 @@ QString largestBoard()
     return best;
 }
 
-Run readOnce(const QString& name)
+Run readOnce(const QString& name, bool fast)
 {
     Run run;
     QElapsedTimer timer;
@@ -76,6 +78,14 @@ Run readOnce(const QString& name)
     lap(Descramble);
     const QByteArray json = qUncompress(data);
     lap(Uncompress);
+    if (fast) {
+        std::vector<std::unique_ptr<BoardItem>> records;
+        BoardItem::readBoard(json, records);
+        lap(Records);
+        run.total = last;
+        run.elements = records.size();
+        return run;
+    }
     const QJsonArray array = QJsonDocument::fromJson(json).array();
     lap(Parse);
     std::vector<std::unique_ptr<BoardItem>> records;
@@ -119,26 +129,31 @@ int main(int argc, char* argv[])
     QFile file(QLatin1String(":/") + name);
     const qint64 bytes = file.size();
 
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i)
-        all.push_back(readOnce(name));
+    for (const bool fast : {false, true}) {
+        std::vector<Run> all;
+        for (int i = 0; i < runs; ++i)
+            all.push_back(readOnce(name, fast));
 
-    std::vector<qint64> totals;
-    for (const Run& r : all)
-        totals.push_back(r.total);
-    const qint64 ns = median(totals);
-    const size_t elements = all.front().elements;
-    const double ms = ns / 1e6;
-    std::printf("board: %s (%lld bytes in the resource)\n", qPrintable(name), static_cast<long long>(bytes));
-    std::printf("runs: %d, median of the whole read\n", runs);
-    std::printf("elements: %zu\n", elements);
-    std::printf("milliseconds: %.1f\n", ms);
-    std::printf("elements per second: %.0f\n", elements / (ns / 1e9));
-    for (int s = 0; s < StageCount; ++s) {
-        std::vector<qint64> v;
+        std::vector<qint64> totals;
         for (const Run& r : all)
-            v.push_back(r.ns[s]);
-        std::printf("  %-11s %8.1f ms\n", kStageNames[s], median(v) / 1e6);
+            totals.push_back(r.total);
+        const qint64 ns = median(totals);
+        const size_t elements = all.front().elements;
+        const double ms = ns / 1e6;
+        std::printf("%s\n", fast ? "BoardItem::readBoard (simdjson), as the board view reads"
+                                : "Qt's JSON reader");
+        std::printf("board: %s (%lld bytes in the resource)\n", qPrintable(name), static_cast<long long>(bytes));
+        std::printf("runs: %d, median of the whole read\n", runs);
+        std::printf("%s: %zu\n", fast ? "records" : "elements", elements);
+        std::printf("milliseconds: %.1f\n", ms);
+        std::printf("%s per second: %.0f\n", fast ? "records" : "elements", elements / (ns / 1e9));
+        for (int s = 0; s < StageCount; ++s) {
+            std::vector<qint64> v;
+            for (const Run& r : all)
+                v.push_back(r.ns[s]);
+            std::printf("  %-11s %8.1f ms%s\n", kStageNames[s], median(v) / 1e6,
+                        fast && s == Records ? " (parse and records)" : "");
+        }
     }
     return 0;
 }

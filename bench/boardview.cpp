@@ -261,7 +261,7 @@ int main(int argc, char* argv[])
     }
     const auto boards = boardsToMeasure();
     Goals largest;
-    largest.loadAndPaintMs = 1000;
+    largest.loadAndPaintMs = 700;
     figures(*view, qPrintable(boards.first->title), [&] { view->Load(*boards.first); }, largest);
     zoomFigures(*view, qPrintable(boards.first->title));
     Goals sixty;
@@ -274,7 +274,8 @@ int main(int argc, char* argv[])
     const QString path = dir.filePath(QStringLiteral("panel.brd"));
     BrdWriter::writeFile(path, BrdWriter::tiledBoard(2240, 10, 10));
     Goals panel;
-    panel.loadAndPaintMs = 3000;
+    panel.loadAndPaintMs = 2000;
+    panel.rssMiB = 600;
     figures(*view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
     return 0;
 }

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr double GoalMs = 1500;
+constexpr double GoalMs = 1200;
 
 // Counts paints of a widget.
 class PaintCounter : public QObject

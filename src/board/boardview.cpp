@@ -32,8 +32,12 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +110,59 @@ float numberAt(const QStringList& fields, int i)
     return i < fields.size() ? fields.at(i).toFloat() : 0.0f;
 }
 
+// While a board is built, the heap grows in large steps, each advised for
+// transparent huge pages: on a virtual machine a page fault costs about
+// 13 us, and a panel of 224,000 pins touched 127,000 pages of 4 KiB. Where
+// the kernel offers no huge pages the advice changes nothing. Memory the
+// heap takes but the board does not touch stays free of the process's
+// resident memory and is handed back after the load.
+class HugePageGrowth
+{
+public:
+    HugePageGrowth()
+        : m_advisedEnd(reinterpret_cast<uintptr_t>(sbrk(0)))
+    {
+        mallopt(M_TOP_PAD, int(GrowthStep));
+        // Grow the heap now, before the first records are made: a block
+        // larger than the free space at its top takes a step beyond it.
+        void* step = malloc(mallinfo2().keepcost + 4096);
+        advise();
+        free(step);
+    }
+    ~HugePageGrowth()
+    {
+        advise();
+        mallopt(M_TOP_PAD, int(DefaultTopPad));
+    }
+    HugePageGrowth(const HugePageGrowth&) = delete;
+    HugePageGrowth& operator=(const HugePageGrowth&) = delete;
+
+    // Advises what the heap grew by since the last call; cheap enough for
+    // every element (sbrk(0) only reads the break).
+    void advise()
+    {
+        const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0));
+        if (top <= m_advisedEnd) {
+            m_advisedEnd = std::min(m_advisedEnd, top);
+            return;
+        }
+        // Whole huge pages only: the part below the first boundary may hold
+        // pages of the heap touched already.
+        Util::adviseHugePages(reinterpret_cast<const void*>(m_advisedEnd), top - m_advisedEnd);
+        m_advisedEnd = top;
+    }
+
+private:
+    static constexpr size_t GrowthStep = size_t(64) << 20;
+    static constexpr size_t DefaultTopPad = 128 * 1024; // glibc's
+    uintptr_t m_advisedEnd;
+};
+
+// Memory freed by a load goes back to the system this long after the load,
+// on a thread of its own: trimming walks the whole heap and, right after a
+// big load, took a fifth of the load's time.
+constexpr int kReturnMemoryDelayMs = 500;
+
 } // namespace
 
 BoardView::BoardView(QWidget* parent, bool horizontal)
@@ -157,6 +214,10 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     remove->setShortcut(QKeySequence());
     retranslateMarkerMenu();
     connect(remove, &QAction::triggered, this, &BoardView::deleteSelectedSmartBoxItem);
+    m_returnMemoryTimer = new QTimer(this);
+    m_returnMemoryTimer->setSingleShot(true);
+    m_returnMemoryTimer->setInterval(kReturnMemoryDelayMs);
+    connect(m_returnMemoryTimer, &QTimer::timeout, this, &BoardView::returnFreedMemory);
     m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(markerMenu);
     m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
     for (int side = 0; side < 2; ++side) {
@@ -266,6 +327,7 @@ void BoardView::LoadFromBuffer(QByteArray data)
         qWarning("Board data could not be decompressed; the board stays empty");
         return;
     }
+    HugePageGrowth growth;
     std::vector<std::unique_ptr<BoardItem>> records;
     QString error;
     if (!BoardItem::readBoard(json, records, &error))
@@ -276,6 +338,7 @@ void BoardView::LoadFromBuffer(QByteArray data)
         const BoardSide side = record->side;
         placeRecord(std::move(record), side);
         progress->Step();
+        growth.advise();
     }
     fitToBoard();
 }
@@ -303,10 +366,13 @@ void BoardView::LoadFileBRD(const QString& path)
     progress->raise();
 
     clearBoard();
+    HugePageGrowth growth;
     parser.loadFromFile(path);
+    growth.advise();
 
     for (const BoardSide side : {SideA, SideB}) {
         std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(side);
+        growth.advise();
         boardItems.reserve(boardItems.size() + records.size());
         for (std::unique_ptr<BoardItem>& record : records) {
             // A .brd file names parts and nets only: give pads and parts the
@@ -319,6 +385,7 @@ void BoardView::LoadFileBRD(const QString& path)
             }
             placeRecord(std::move(record), side);
             progress->Step();
+            growth.advise();
         }
     }
     fitToBoard();
@@ -403,8 +470,18 @@ void BoardView::finishLoad()
     progress->hide();
     // A load frees the previous board and its own reading tables, hundreds
     // of megabytes on a big board, in small pieces that the allocator keeps
-    // for the process unless asked to return them.
-    malloc_trim(0);
+    // for the process unless asked to return them: asked once the board is
+    // drawn and the user looks at it.
+    m_returnMemoryTimer->start();
+}
+
+void BoardView::returnFreedMemory()
+{
+    // One trim at a time; a later load asks again.
+    if (m_returningMemory.valid()
+        && m_returningMemory.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_returningMemory = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
 bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const

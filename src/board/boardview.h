@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ class OverlayProgress;
 class QAction;
 class QGraphicsItem;
 class QMenu;
+class QTimer;
 class SmartBoxMarkers;
 struct SMBValue;
 class QGraphicsScene;
@@ -153,6 +155,9 @@ private:
     void recolour();
     void fitToBoard();
     void finishLoad();
+    // Hands memory freed by the last load back to the system, on a thread
+    // of its own (see finishLoad).
+    void returnFreedMemory();
     bool isMirrored(const BoardItem* item, bool followsBoard) const;
     int indexDepth(BoardSide side, const QRectF& sceneRect) const;
     QVector<BoardGraphicsItem*>* markedClass(int attr);
@@ -189,6 +194,9 @@ private:
     // Counts loads: a dialog left open across one must not touch the new board.
     int m_boardGeneration = 0;
     std::unique_ptr<SmartBoxMarkers> m_smartBoxMarkers;
+    QTimer* m_returnMemoryTimer = nullptr;
+    // The running trim; its destructor waits for it, so the view outlives it.
+    std::future<void> m_returningMemory;
 };
 
 #endif

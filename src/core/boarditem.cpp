@@ -1,5 +1,7 @@
 #include "boarditem.h"
 
+#include "core/util.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -369,10 +372,34 @@ bool BoardItem::readBoard(const QByteArray& json, std::vector<std::unique_ptr<Bo
 bool BoardItem::readBoardFast(const QByteArray& json,
                               std::vector<std::unique_ptr<BoardItem>>& records)
 {
-    // A parser of its own per board: it keeps buffers the size of the text.
+    // Every buffer here is several megabytes of fresh memory: huge pages
+    // where the kernel offers them. On a virtual machine each 4 KiB page
+    // costs a fault of about 13 us, a fifth of a second for the largest
+    // board.
+    const size_t size = size_t(json.size());
+    // simdjson reads a little past the end of the text.
+    const char* text = json.constData();
+    std::unique_ptr<char[]> padded;
+    if (size_t(json.capacity() - json.size()) < simdjson::SIMDJSON_PADDING) {
+        padded.reset(new char[size + simdjson::SIMDJSON_PADDING]);
+        Util::adviseHugePages(padded.get(), size);
+        std::memcpy(padded.get(), text, size);
+        std::memset(padded.get() + size, 0, simdjson::SIMDJSON_PADDING);
+        text = padded.get();
+    }
+    // A parser of its own per board: its buffers take several times the
+    // text. (simdjson 3 keeps them in public members.)
     simdjson::dom::parser parser;
+    if (parser.allocate(size) != simdjson::SUCCESS)
+        return false;
+    const size_t capacity = parser.capacity();
+    Util::adviseHugePages(parser.doc.tape.get(), (capacity + 3) * sizeof(uint64_t));
+    Util::adviseHugePages(parser.doc.string_buf.get(), 5 * capacity / 3);
+    if (parser.implementation)
+        Util::adviseHugePages(parser.implementation->structural_indexes.get(),
+                              capacity * sizeof(uint32_t));
     simdjson::dom::element document;
-    if (parser.parse(json.constData(), size_t(json.size())).get(document) != simdjson::SUCCESS)
+    if (parser.parse(text, size, false).get(document) != simdjson::SUCCESS)
         return false;
     simdjson::dom::array elements;
     if (document.get(elements) != simdjson::SUCCESS)

@@ -12,6 +12,8 @@
 #include <md4c-html.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 
 namespace Util {
 
@@ -290,6 +292,15 @@ Settings* AppSettings()
     if (!settings)
         settings = new Settings();
     return settings;
+}
+
+void adviseHugePages(const void* data, size_t bytes)
+{
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(HugePage - 1);
+    if (data && to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 } // namespace Util

@@ -126,6 +126,11 @@ private:
 
 Settings* AppSettings();
 
+// Advises the whole huge pages within [data, data + bytes) for transparent
+// huge pages, for large buffers about to be filled: where the kernel offers
+// them, a fault maps 2 MiB instead of 4 KiB. Changes nothing elsewhere.
+void adviseHugePages(const void* data, size_t bytes);
+
 } // namespace Util
 
 #endif

@@ -1,9 +1,40 @@
 #include "core/qtawesome.h"
 #include "core/util.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cstdint>
+#include <sys/mman.h>
+
+namespace {
+
+// The address ranges of this process's mappings advised for huge pages
+// ("hg" among their VmFlags).
+QVector<QPair<uintptr_t, uintptr_t>> hugePageRanges()
+{
+    QVector<QPair<uintptr_t, uintptr_t>> ranges;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return ranges;
+    const QRegularExpression head(QStringLiteral("^([0-9a-f]+)-([0-9a-f]+) "));
+    QPair<uintptr_t, uintptr_t> current;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QRegularExpressionMatch m = head.match(QString::fromLatin1(line));
+        if (m.hasMatch()) {
+            current = {uintptr_t(m.captured(1).toULongLong(nullptr, 16)),
+                       uintptr_t(m.captured(2).toULongLong(nullptr, 16))};
+        } else if (line.startsWith("VmFlags:") && line.split(' ').contains("hg")) {
+            ranges.append(current);
+        }
+    }
+    return ranges;
+}
+
+} // namespace
 
 class UtilTest : public QObject
 {
@@ -177,6 +208,37 @@ private slots:
         QVERIFY(a->icon(glyph, {{"flip-horizontal", true}}).pixmap(32, 32).toImage() != base);
         QVERIFY(a->icon(glyph, {{"scale-factor", 0.5}}).pixmap(32, 32).toImage() != base);
         QVERIFY(a->icon(glyph, {{"color", QColor(255, 255, 255, 128)}}).pixmap(32, 32).toImage() != base);
+    }
+
+    // Only the whole huge pages inside the buffer are advised: madvise
+    // takes no start that is not page-aligned, and memory around the buffer
+    // is not the caller's.
+    void adviseHugePagesTakesWholeHugePagesInside()
+    {
+        constexpr uintptr_t Huge = uintptr_t(2) << 20;
+        const size_t length = 8 * Huge;
+        void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(mapping != MAP_FAILED);
+        const uintptr_t base = reinterpret_cast<uintptr_t>(mapping);
+        const uintptr_t firstWhole = (base + Huge - 1) & ~(Huge - 1);
+        // From one byte past a boundary to half a huge page before the
+        // fourth boundary after it: two whole huge pages inside.
+        const char* data = reinterpret_cast<const char*>(firstWhole + 1);
+        const size_t bytes = 3 * Huge + Huge / 2 - 1;
+        Util::adviseHugePages(data, bytes);
+        Util::adviseHugePages(nullptr, length); // nothing to advise
+        const auto ranges = hugePageRanges();
+        munmap(mapping, length);
+        if (ranges.isEmpty())
+            QSKIP("this kernel offers no transparent huge pages");
+        QVector<QPair<uintptr_t, uintptr_t>> inside;
+        for (const auto& range : ranges) {
+            if (range.first < base + length && range.second > base)
+                inside.append(range);
+        }
+        QCOMPARE(inside.size(), 1);
+        QCOMPARE(inside[0].first, firstWhole + Huge);
+        QCOMPARE(inside[0].second, firstWhole + 3 * Huge);
     }
 };
 
