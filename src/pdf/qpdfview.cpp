@@ -604,6 +604,10 @@ void QPdfView::findText(const QString& text, int page, bool once)
     Q_D(QPdfView);
     if (!d->document)
         return;
+    // The view moves to the hit: renders of what it shows now are given up,
+    // so the search waits less for them in the engine. The next paint asks
+    // again for what is then in view.
+    d->updateRequests({});
     if (once) {
         d->selection = d->document->findOnce(text);
         showTextSelection();

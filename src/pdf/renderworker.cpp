@@ -2,7 +2,6 @@
 
 #include "pdf/qpdfdocument.h"
 
-#include <QMutexLocker>
 
 RenderWorker::RenderWorker() = default;
 
@@ -10,7 +9,7 @@ RenderWorker::~RenderWorker() = default;
 
 void RenderWorker::setDocument(QPdfDocument* document)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_document = document;
 }
 
@@ -36,7 +35,7 @@ void RenderWorker::requestPage(quint64 requestId, int page, QSize imageSize, QPd
     bool rendered = false;
     QImage image;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_document && !abandoned(requestId)) {
             image = m_document->render(page, imageSize, options);
             rendered = true;

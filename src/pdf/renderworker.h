@@ -4,11 +4,11 @@
 #include "pdf/qpdfdocumentrenderoptions.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 
 #include <atomic>
+#include <mutex>
 
 class QPdfDocument;
 
@@ -51,7 +51,9 @@ private:
 
     Q_DISABLE_COPY(RenderWorker)
     QPdfDocument* m_document = nullptr;
-    QMutex m_mutex;
+    // A standard mutex, not a QMutex: Qt's futex-based lock is invisible to
+    // ThreadSanitizer, which checks this class.
+    std::mutex m_mutex;
     std::atomic<quint64> m_abandonedId{0};
     std::atomic<quint64> m_abandonedBelow{0};
 };
