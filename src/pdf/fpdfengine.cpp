@@ -13,11 +13,13 @@
 #include <TextOutputDev.h>
 #include <splash/SplashBitmap.h>
 // After the above: Dict.h needs Object.h to have been read first.
+#include <Array.h>
 #include <Dict.h>
 #include <Gfx.h>
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QThread>
@@ -35,6 +37,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -570,6 +573,143 @@ struct FpdfAvailImpl
     }
 };
 
+// Splash with a way out. Poppler asks the abort callback only between
+// drawing operators, and one image can hold billions of samples (a declared
+// 60,000 by 60,000 image, a flate bomb): such an image is read here, row by
+// row, asking the pause as it goes, and drawn from every k-th sample in each
+// direction, which the page at this size cannot show apart anyway.
+class PageRenderer final : public SplashOutputDev
+{
+public:
+    PageRenderer()
+        : SplashOutputDev(splashModeXBGR8, 4, false, nullptr)
+    {
+    }
+
+    // For one render: the caller's pause (null: none) and how many samples
+    // an image may have before it is read reduced.
+    void begin(IFSDK_PAUSE* pause, qint64 sampleBudget)
+    {
+        m_pause = pause;
+        m_paused = false;
+        m_sampleBudget = sampleBudget;
+    }
+
+    bool paused()
+    {
+        if (!m_paused && m_pause && m_pause->NeedToPauseNow && m_pause->NeedToPauseNow(m_pause))
+            m_paused = true;
+        return m_paused;
+    }
+
+    static bool abortCheck(void* renderer) { return static_cast<PageRenderer*>(renderer)->paused(); }
+
+    void startPage(int pageNum, GfxState* state, XRef* xref) override
+    {
+        m_xref = xref;
+        SplashOutputDev::startPage(pageNum, state, xref);
+    }
+
+    // Once paused, images are skipped: OutputDev's own versions only read
+    // past an inline image's data.
+    void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height, bool invert,
+                       bool interpolate, bool inlineImg) override
+    {
+        if (paused())
+            OutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+        else
+            SplashOutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+    }
+
+    void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height, GfxImageColorMap* colorMap,
+                   bool interpolate, const int* maskColors, bool inlineImg) override
+    {
+        if (paused()) {
+            OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors, inlineImg);
+            return;
+        }
+        const qint64 samples = qint64(width) * height;
+        if (samples <= m_sampleBudget || inlineImg || colorMap->getBits() > 8) {
+            SplashOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors, inlineImg);
+            return;
+        }
+        drawReducedImage(state, ref, str, width, height, colorMap, interpolate, maskColors);
+    }
+
+    void drawMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                         GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth, int maskHeight,
+                         bool maskInvert, bool maskInterpolate) override
+    {
+        if (paused())
+            return; // never inline
+        SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth,
+                                         maskHeight, maskInvert, maskInterpolate);
+    }
+
+    void drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                             GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth,
+                             int maskHeight, GfxImageColorMap* maskColorMap, bool maskInterpolate) override
+    {
+        if (paused())
+            return; // never inline
+        SplashOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
+                                             maskWidth, maskHeight, maskColorMap, maskInterpolate);
+    }
+
+private:
+    void drawReducedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                          GfxImageColorMap* colorMap, bool interpolate, const int* maskColors)
+    {
+        const int step = int(std::ceil(std::sqrt(double(width) * height / double(m_sampleBudget))));
+        const int reducedWidth = (width + step - 1) / step;
+        const int reducedHeight = (height + step - 1) / step;
+        const int comps = colorMap->getNumPixelComps();
+        const int bits = colorMap->getBits();
+        // One byte a sample, each keeping its value: the colour map below
+        // reads 8 bits with the decode range stretched to match.
+        std::vector<char> samples(std::size_t(reducedWidth) * std::size_t(reducedHeight) * std::size_t(comps), 0);
+        ImageStream rows(str, width, comps, bits);
+        rows.reset();
+        constexpr int kRowsBetweenAsks = 64;
+        for (int y = 0; y < height; ++y) {
+            if ((y % kRowsBetweenAsks == 0 && paused()) || str->lookChar() == EOF)
+                break;
+            if (y % step != 0) {
+                rows.skipLine();
+                continue;
+            }
+            const unsigned char* line = rows.getLine();
+            if (!line)
+                break;
+            char* to = samples.data() + std::size_t(y / step) * std::size_t(reducedWidth) * std::size_t(comps);
+            for (int x = 0; x < reducedWidth; ++x)
+                std::memcpy(to + std::size_t(x) * comps, line + std::size_t(x) * step * comps, std::size_t(comps));
+        }
+        rows.close();
+        if (paused())
+            return;
+
+        const double stretch = 255.0 / double((1 << bits) - 1);
+        Object decode(new Array(m_xref));
+        for (int i = 0; i < comps; ++i) {
+            const double low = colorMap->getDecodeLow(i);
+            decode.arrayAdd(Object(low));
+            decode.arrayAdd(Object(low + (colorMap->getDecodeHigh(i) - low) * stretch));
+        }
+        GfxImageColorMap reducedMap(8, &decode, colorMap->getColorSpace()->copy());
+        if (!reducedMap.isOk())
+            return;
+        MemStream reduced(samples.data(), 0, Goffset(samples.size()), Object(objNull));
+        SplashOutputDev::drawImage(state, ref, &reduced, reducedWidth, reducedHeight, &reducedMap, interpolate,
+                                   maskColors, false);
+    }
+
+    IFSDK_PAUSE* m_pause = nullptr;
+    bool m_paused = false;
+    qint64 m_sampleBudget = std::numeric_limits<qint64>::max();
+    XRef* m_xref = nullptr;
+};
+
 struct FpdfDocumentImpl
 {
     FPDF_FILEACCESS* file = nullptr;
@@ -581,7 +721,7 @@ struct FpdfDocumentImpl
     // One renderer for every page, as Poppler's own tools keep one: its
     // fonts and glyphs stay loaded from page to page. Made again when text
     // antialiasing changes, which its font engine fixes at the start.
-    std::unique_ptr<SplashOutputDev> splash;
+    std::unique_ptr<PageRenderer> splash;
     bool splashTextAntialias = true;
 
     // Last, so that its threads, which read the file, stop first.
@@ -611,11 +751,21 @@ std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const std::shared
 
 } // namespace
 
+// A render begun by FPDF_RenderPageBitmap_Start and not yet done.
+struct ProgressiveRender
+{
+    FpdfBitmapImpl* bitmap = nullptr;
+    QRect target;
+    int rotate = 0;
+    int flags = 0;
+};
+
 struct FpdfPageImpl
 {
     FpdfDocumentImpl* document = nullptr;
     int index = -1;
     Page* poppler = nullptr; // owned by the document
+    std::optional<ProgressiveRender> progressive;
 };
 
 struct FpdfBitmapImpl
@@ -789,12 +939,12 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap)
 
 namespace {
 
-SplashOutputDev& rendererFor(FpdfDocumentImpl& document, bool textAntialias)
+PageRenderer& rendererFor(FpdfDocumentImpl& document, bool textAntialias)
 {
     if (!document.splash || document.splashTextAntialias != textAntialias) {
         // No paper: what the page leaves untouched keeps alpha 0 and is
         // skipped, so the bitmap's own pixels show there, as with PDFium.
-        document.splash = std::make_unique<SplashOutputDev>(splashModeXBGR8, 4, false, nullptr);
+        document.splash = std::make_unique<PageRenderer>();
         document.splash->setFontAntialias(textAntialias);
         document.splash->setFreeTypeHinting(false, false);
         document.splash->startDoc(document.poppler.get());
@@ -846,37 +996,44 @@ void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const SplashB
 
 } // namespace
 
-void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
-                           int size_y, int rotate, int flags)
-{
-    if (!bitmap || !page || size_x <= 0 || size_y <= 0)
-        return;
-    if (rotate < 0 || rotate > 3)
-        rotate = 0;
-    const QRect target(start_x, start_y, size_x, size_y);
-    const QRect visible = target & QRect(0, 0, bitmap->width, bitmap->height);
-    if (visible.isEmpty())
-        return;
+namespace {
 
-    QSizeF shown = displayedSize(*page->poppler);
-    if (rotate % 2)
+// Draws the page as the render asks; FPDF_RENDER_TOBECONTINUED when the
+// pause stopped it, the bitmap untouched.
+int renderPage(FpdfPageImpl& page, const ProgressiveRender& render, IFSDK_PAUSE* pause)
+{
+    FpdfBitmapImpl& bitmap = *render.bitmap;
+    const QRect& target = render.target;
+    const QRect visible = target & QRect(0, 0, bitmap.width, bitmap.height);
+    if (visible.isEmpty())
+        return FPDF_RENDER_DONE;
+
+    QSizeF shown = displayedSize(*page.poppler);
+    if (render.rotate % 2)
         shown.transpose();
     if (shown.width() <= 0 || shown.height() <= 0)
-        return;
-    const double xres = size_x * 72.0 / shown.width();
-    const double yres = size_y * 72.0 / shown.height();
+        return FPDF_RENDER_FAILED;
+    const double xres = target.width() * 72.0 / shown.width();
+    const double yres = target.height() * 72.0 / shown.height();
 
-    FpdfDocumentImpl& document = *page->document;
-    SplashOutputDev& output = rendererFor(document, !(flags & FPDF_RENDER_NO_SMOOTHTEXT));
-    output.setVectorAntialias(!(flags & FPDF_RENDER_NO_SMOOTHPATH));
-    const QRect slice = visible.translated(-start_x, -start_y);
-    document.poppler->displayPageSlice(&output, page->index + 1, xres, yres, rotate * 90, false, true, false,
-                                       slice.x(), slice.y(), slice.width(), slice.height(), nullptr, nullptr,
-                                       (flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
+    FpdfDocumentImpl& document = *page.document;
+    PageRenderer& output = rendererFor(document, !(render.flags & FPDF_RENDER_NO_SMOOTHTEXT));
+    output.setVectorAntialias(!(render.flags & FPDF_RENDER_NO_SMOOTHPATH));
+    // An image may have four samples for each pixel drawn, and always 4M.
+    constexpr qint64 kMinImageSamples = 4 << 20;
+    output.begin(pause, std::max(kMinImageSamples, 4 * qint64(visible.width()) * visible.height()));
+    const QRect slice = visible.translated(-target.x(), -target.y());
+    document.poppler->displayPageSlice(&output, page.index + 1, xres, yres, render.rotate * 90, false, true, false,
+                                       slice.x(), slice.y(), slice.width(), slice.height(), PageRenderer::abortCheck,
+                                       &output, (render.flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
+    const bool paused = output.paused();
+    output.begin(nullptr, std::numeric_limits<qint64>::max());
+    if (paused)
+        return FPDF_RENDER_TOBECONTINUED;
     const SplashBitmap* result = output.getBitmap();
     if (!result)
-        return;
-    compositeOnto(*bitmap, visible.topLeft(), *result, flags & FPDF_GRAYSCALE);
+        return FPDF_RENDER_FAILED;
+    compositeOnto(bitmap, visible.topLeft(), *result, render.flags & FPDF_GRAYSCALE);
     document.textPages->release();
     // Splash draws the next page of the same size into the same memory,
     // which saves touching fresh pages; a page drawn at a high zoom is not
@@ -884,6 +1041,46 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     constexpr qint64 kKeptBitmapBytes = 32 << 20;
     if (qint64(result->getRowSize()) * result->getHeight() > kKeptBitmapBytes)
         delete output.takeBitmap();
+    return FPDF_RENDER_DONE;
+}
+
+} // namespace
+
+void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
+                           int size_y, int rotate, int flags)
+{
+    FPDF_RenderPageBitmap_Start(bitmap, page, start_x, start_y, size_x, size_y, rotate, flags, nullptr);
+    FPDF_RenderPage_Close(page);
+}
+
+int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x, int size_y,
+                                int rotate, int flags, IFSDK_PAUSE* pause)
+{
+    if (!bitmap || !page || size_x <= 0 || size_y <= 0)
+        return FPDF_RENDER_FAILED;
+    ProgressiveRender render;
+    render.bitmap = bitmap;
+    render.target = QRect(start_x, start_y, size_x, size_y);
+    render.rotate = (rotate < 0 || rotate > 3) ? 0 : rotate;
+    render.flags = flags;
+    page->progressive = render;
+    return FPDF_RenderPage_Continue(page, pause);
+}
+
+int FPDF_RenderPage_Continue(FPDF_PAGE page, IFSDK_PAUSE* pause)
+{
+    if (!page || !page->progressive)
+        return FPDF_RENDER_FAILED;
+    const int status = renderPage(*page, *page->progressive, pause);
+    if (status != FPDF_RENDER_TOBECONTINUED)
+        page->progressive.reset();
+    return status;
+}
+
+void FPDF_RenderPage_Close(FPDF_PAGE page)
+{
+    if (page)
+        page->progressive.reset();
 }
 
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)

@@ -117,6 +117,29 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap);
 void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
                            int size_y, int rotate, int flags);
 
+// Progressive rendering, with PDFium's shape. The engine asks the pause's
+// NeedToPauseNow now and then while it draws (between drawing operations and
+// while it reads a large image), on the thread that renders. Poppler cannot
+// resume a page where it stopped: an answer of true abandons the drawing,
+// leaves the bitmap as it was and returns FPDF_RENDER_TOBECONTINUED;
+// FPDF_RenderPage_Continue then draws the page again from the start.
+#define FPDF_RENDER_READY 0
+#define FPDF_RENDER_TOBECONTINUED 1
+#define FPDF_RENDER_DONE 2
+#define FPDF_RENDER_FAILED 3
+
+struct IFSDK_PAUSE
+{
+    int version;
+    FPDF_BOOL (*NeedToPauseNow)(IFSDK_PAUSE* pThis);
+    void* user;
+};
+
+int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x, int size_y,
+                                int rotate, int flags, IFSDK_PAUSE* pause);
+int FPDF_RenderPage_Continue(FPDF_PAGE page, IFSDK_PAUSE* pause);
+void FPDF_RenderPage_Close(FPDF_PAGE page);
+
 // Text pages
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page);
 void FPDFText_ClosePage(FPDF_TEXTPAGE text_page);

@@ -389,7 +389,13 @@ QSizeF QPdfDocument::pageSize(int page) const
 
 QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions options)
 {
-    if (!d->doc)
+    return render(page, imageSize, QRect(QPoint(0, 0), imageSize), options);
+}
+
+QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDocumentRenderOptions options,
+                            const std::function<bool()>& abandon)
+{
+    if (!d->doc || area.isEmpty())
         return QImage();
 
     QPdfMutexLocker lock;
@@ -397,7 +403,11 @@ QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions
     if (!pdfPage)
         return QImage();
 
-    QImage image(imageSize, QImage::Format_ARGB32);
+    QImage image(area.size(), QImage::Format_ARGB32);
+    if (image.isNull()) {
+        FPDF_ClosePage(pdfPage);
+        return image;
+    }
     image.fill(Qt::transparent);
     FPDF_BITMAP bitmap =
         FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
@@ -423,10 +433,23 @@ QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions
     if (renderFlags & Flag::PathAliased)
         flags |= FPDF_RENDER_NO_SMOOTHPATH;
 
-    FPDF_RenderPageBitmap(bitmap, pdfPage, 0, 0, image.width(), image.height(), quarterTurns, flags);
+    struct Pause : IFSDK_PAUSE
+    {
+        const std::function<bool()>* abandon;
+    } pause;
+    pause.version = 1;
+    pause.user = nullptr;
+    pause.abandon = &abandon;
+    pause.NeedToPauseNow = [](IFSDK_PAUSE* self) -> FPDF_BOOL {
+        const std::function<bool()>& abandon = *static_cast<Pause*>(self)->abandon;
+        return abandon && abandon();
+    };
+    const int status = FPDF_RenderPageBitmap_Start(bitmap, pdfPage, -area.x(), -area.y(), imageSize.width(),
+                                                   imageSize.height(), quarterTurns, flags, &pause);
+    FPDF_RenderPage_Close(pdfPage);
     FPDFBitmap_Destroy(bitmap);
     FPDF_ClosePage(pdfPage);
-    return image;
+    return status == FPDF_RENDER_DONE ? image : QImage();
 }
 
 QString QPdfDocument::text(int page, int start, int count) const

@@ -7,12 +7,14 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QPdfDocumentPrivate;
@@ -66,6 +68,11 @@ public:
     int pageCount() const;
     QSizeF pageSize(int page) const;
     QImage render(int page, QSize imageSize, QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+    // The part `area` of the page drawn at imageSize (a tile of it), or a
+    // null image once `abandon` answers true: it is asked now and then while
+    // the page is drawn, on the thread that draws it.
+    QImage render(int page, QSize imageSize, const QRect& area, QPdfDocumentRenderOptions options,
+                  const std::function<bool()>& abandon = {});
 
     QString text(int page, int start, int count) const;
     QString text(const TextSelection& selection) const;

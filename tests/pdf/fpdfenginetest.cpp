@@ -191,6 +191,8 @@ private slots:
     void bitmapRefusesBadBuffers_data();
     void bitmapRefusesBadBuffers();
     void renderKeepsBitmapOutsidePage();
+    void renderPausesInsideALargeImage();
+    void largeImagesAreDrawnReduced();
 
     void availabilityNeverSpins();
     void documentErrors_data();
@@ -439,6 +441,106 @@ void FpdfEngineTest::renderKeepsBitmapOutsidePage()
     QVERIFY(dark > 100);
     QVERIFY(blended > 10); // antialiased edges mix ink and blue
 
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(doc);
+    FPDFAvail_Destroy(avail);
+}
+
+namespace {
+
+// A pause that answers yes once the file has been read `after` more times
+// than when it was armed.
+struct ReadCountPause : IFSDK_PAUSE
+{
+    MemoryFile* file = nullptr;
+    int pauseAt = 0;
+    int asks = 0;
+};
+
+FPDF_BOOL pauseOnReads(IFSDK_PAUSE* self)
+{
+    auto* pause = static_cast<ReadCountPause*>(self);
+    ++pause->asks;
+    return pause->file->reads > pause->pauseAt;
+}
+
+} // namespace
+
+void FpdfEngineTest::renderPausesInsideALargeImage()
+{
+    // 64M samples of flate data, about 64 KiB read in blocks of 1 KiB: one
+    // image, one drawing operator, most of the page's time.
+    const int width = 4096;
+    const int height = 16384;
+    MemoryFile file;
+    setUp(file, makeImagePdf(width, height, deflate(QByteArray(width * height, '\0'))));
+    FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+    FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
+    QVERIFY(doc);
+    FPDF_PAGE page = FPDF_LoadPage(doc, 0);
+    QVERIFY(page);
+
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(qRgba(0, 0, 255, 255));
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+    ReadCountPause pause;
+    pause.version = 1;
+    pause.NeedToPauseNow = pauseOnReads;
+    pause.user = nullptr;
+    pause.file = &file;
+    pause.pauseAt = file.reads + 12;
+    QCOMPARE(FPDF_RenderPageBitmap_Start(bitmap, page, 0, 0, 400, 300, 0, 0, &pause), FPDF_RENDER_TOBECONTINUED);
+    // Asked while the image was read, it stopped within a few blocks of
+    // the answer, long before the image's 64 blocks were read.
+    QVERIFY2(file.reads <= pause.pauseAt + 4, qPrintable(QString::number(file.reads - pause.pauseAt)));
+    QVERIFY(pause.asks > 1);
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7)
+            QCOMPARE(image.pixel(x, y), qRgba(0, 0, 255, 255)); // untouched
+    }
+
+    // Continuing without a pause draws the whole page: the image is black.
+    QCOMPARE(FPDF_RenderPage_Continue(page, nullptr), FPDF_RENDER_DONE);
+    QCOMPARE(image.pixel(200, 150), qRgba(0, 0, 0, 255));
+    QCOMPARE(image.pixel(5, 5), qRgba(0, 0, 0, 255));
+    // Done: there is nothing left to continue.
+    QCOMPARE(FPDF_RenderPage_Continue(page, nullptr), FPDF_RENDER_FAILED);
+    FPDF_RenderPage_Close(page);
+
+    FPDFBitmap_Destroy(bitmap);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(doc);
+    FPDFAvail_Destroy(avail);
+}
+
+void FpdfEngineTest::largeImagesAreDrawnReduced()
+{
+    // More samples than the page shows: read with every other one left
+    // out, the picture stays: black on the left, white on the right, a
+    // gray square in the middle.
+    const int side = 4096;
+    QByteArray samples(side * side, '\xff');
+    for (int y = 0; y < side; ++y) {
+        std::memset(samples.data() + std::size_t(y) * side, 0, side / 2);
+        if (y >= side * 3 / 8 && y < side * 5 / 8)
+            std::memset(samples.data() + std::size_t(y) * side + side * 3 / 8, 0x80, side / 4);
+    }
+    MemoryFile file;
+    setUp(file, makeImagePdf(side, side, deflate(samples)));
+    FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+    FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
+    QVERIFY(doc);
+    FPDF_PAGE page = FPDF_LoadPage(doc, 0);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+    FPDF_RenderPageBitmap(bitmap, page, 0, 0, 400, 300, 0, 0);
+    QCOMPARE(qGray(image.pixel(50, 50)), 0);
+    QVERIFY(qGray(image.pixel(350, 250)) >= 250);
+    QVERIFY(qAbs(qGray(image.pixel(180, 150)) - 0x80) <= 2);
+    QVERIFY(qAbs(qGray(image.pixel(220, 150)) - 0x80) <= 2);
+    QCOMPARE(qAlpha(image.pixel(220, 150)), 255);
+    FPDFBitmap_Destroy(bitmap);
     FPDF_ClosePage(page);
     FPDF_CloseDocument(doc);
     FPDFAvail_Destroy(avail);

@@ -114,6 +114,9 @@ private slots:
     void renderIsTransparentAndAntialiased();
     void renderAnnotationsOnlyWithFlag();
     void renderRotationOption();
+    void renderTileMatchesPage_data();
+    void renderTileMatchesPage();
+    void renderCanBeAbandoned();
 
 private:
     QTemporaryDir m_dir;
@@ -836,6 +839,57 @@ void QPdfDocumentTest::renderRotationOption()
                             .arg(turned.y())
                             .arg(turned.width())
                             .arg(turned.height())));
+}
+
+
+void QPdfDocumentTest::renderTileMatchesPage_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("whole page") << QRect(0, 0, 800, 600);
+    QTest::newRow("top left") << QRect(0, 0, 256, 256);
+    QTest::newRow("inside") << QRect(90, 150, 300, 120);
+    QTest::newRow("over the edge") << QRect(700, 500, 256, 256);
+}
+
+void QPdfDocumentTest::renderTileMatchesPage()
+{
+    QFETCH(QRect, area);
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    const QImage page = doc.render(0, QSize(800, 600));
+    const QImage tile = doc.render(0, QSize(800, 600), area, QPdfDocumentRenderOptions());
+    QCOMPARE(tile.size(), area.size());
+    // Where the tile covers the page it holds the page's pixels; beyond
+    // the page it stays transparent.
+    int differing = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            const QRgb expected = page.rect().contains(at) ? page.pixel(at) : qRgba(0, 0, 0, 0);
+            differing += tile.pixel(x, y) != expected ? 1 : 0;
+        }
+    }
+    QCOMPARE(differing, 0);
+    QVERIFY(countPixels(page, [](QRgb p) { return qAlpha(p) > 0; }) > 100);
+}
+
+void QPdfDocumentTest::renderCanBeAbandoned()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
+    int asks = 0;
+    const QImage abandoned = doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
+                                        [&asks] { return ++asks >= 3; });
+    QVERIFY(abandoned.isNull());
+    QCOMPARE(asks, 3); // not asked again once it answered yes
+
+    // A render that is never abandoned is asked along the way and done.
+    asks = 0;
+    const QImage done = doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
+                                   [&asks] { return ++asks < 0; });
+    QVERIFY(!done.isNull());
+    QVERIFY(asks > 3);
+    QCOMPARE(done, doc.render(0, QSize(1100, 850)));
 }
 
 QTEST_MAIN(QPdfDocumentTest)

@@ -105,6 +105,28 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
     return rebuildXref(pdf);
 }
 
+QByteArray makeImagePdf(int width, int height, const QByteArray& flate)
+{
+    const QByteArray content = "q 400 0 0 300 0 0 cm /Im1 Do Q";
+    QByteArray pdf = "%PDF-1.4\n";
+    pdf += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
+    pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] /Contents 4 0 R "
+           "/Resources << /XObject << /Im1 5 0 R >> >> >>\nendobj\n";
+    pdf += "4 0 obj\n<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+           + "\nendstream\nendobj\n";
+    pdf += "5 0 obj\n<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(width) + " /Height "
+           + QByteArray::number(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode /Length "
+           + QByteArray::number(flate.size()) + " >>\nstream\n" + flate + "\nendstream\nendobj\n";
+    return rebuildXref(pdf);
+}
+
+QByteArray deflate(const QByteArray& data)
+{
+    // qCompress is zlib's format behind a four-byte length of its own.
+    return qCompress(data).mid(4);
+}
+
 QByteArray addPageKeys(const QByteArray& pdf, int index, const QByteArray& keys)
 {
     static const QByteArray pageType("/Type /Page\n");

@@ -47,6 +47,14 @@ QByteArray makePdf(const QList<Page>& pages);
 QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf,
                       const QByteArray& resources = QByteArray());
 
+// A one-page PDF (400 by 300 points) whose page is covered by one 8-bit
+// gray image of width by height samples; `flate` is its FlateDecode data,
+// which may hold fewer samples than declared.
+QByteArray makeImagePdf(int width, int height, const QByteArray& flate);
+
+// `data` compressed as a FlateDecode stream holds it.
+QByteArray deflate(const QByteArray& data);
+
 // Inserts dictionary entries into the page object of page `index` and
 // rebuilds the cross-reference table.
 QByteArray addPageKeys(const QByteArray& pdf, int index, const QByteArray& keys);
