@@ -29,9 +29,15 @@
 //     then how long the background text of every page takes from open, and
 //     the first search on a document whose background text is done.
 //
+// Beside the generated documents, the first pages of real manuals that
+// Debian packages install (bench/install-pdf-manuals.sh installs them; the
+// ones not installed are left out): asymptote.pdf (drawings and text),
+// gnuplot.pdf (text with plots) and octave.pdf (text-heavy). Their
+// rendering is compared per page and as whole processes over kRealPages.
+//
 //   bench_pdfdocument [--rounds N] [file.pdf]
 //
-// Run with QT_QPA_PLATFORM=offscreen. Goals: rendering within 1.2 times
+// Run with QT_QPA_PLATFORM=offscreen. Goals: rendering within 1.0 times
 // pdftoppm as whole processes and per page, word lookup under 2 ms median,
 // the fresh no-hit search of 150 pages under 500 ms.
 
@@ -57,6 +63,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -203,18 +210,32 @@ bool timeProcess(const QString& program, const QStringList& args, int rounds, Ti
     return true;
 }
 
+// A large file opens on the document's thread; wait for it as the window
+// does, through the event loop.
+QPdfDocument::DocumentError loadReady(QPdfDocument& doc, const QString& path)
+{
+    const QPdfDocument::DocumentError error = doc.load(path);
+    while (doc.status() == QPdfDocument::Loading)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return error;
+}
+
+// How many pages of a real manual are measured: enough for a median of
+// its kinds of pages, few enough for a run of a few minutes.
+constexpr int kRealPages = 40;
+
 QSize pixelsAt96(const QPdfDocument& doc, int page)
 {
     return (doc.pageSize(page) * 96.0 / 72.0).toSize();
 }
 
 // The child run of the whole-process comparison: open and render every page.
-int renderAll(const QString& path)
+int renderAll(const QString& path, int pageLimit)
 {
     QPdfDocument doc;
-    if (doc.load(path) != QPdfDocument::NoError)
+    if (loadReady(doc, path) != QPdfDocument::NoError)
         return 1;
-    for (int page = 0; page < doc.pageCount(); ++page) {
+    for (int page = 0; page < qMin(doc.pageCount(), pageLimit); ++page) {
         if (doc.render(page, pixelsAt96(doc, page)).isNull())
             return 1;
     }
@@ -223,19 +244,20 @@ int renderAll(const QString& path)
 
 void printRatio(const char* what, double ours, double theirs)
 {
-    std::printf("%-34s %7.2f (goal 1.2 or less)\n", what, theirs > 0 ? ours / theirs : 0.0);
+    std::printf("%-34s %7.2f (goal 1.0 or less)\n", what, theirs > 0 ? ours / theirs : 0.0);
 }
 
-bool measure(const QString& name, const QString& path, const QString& scratch, int rounds)
+bool measure(const QString& name, const QString& path, const QString& scratch, int rounds,
+             int pageLimit)
 {
     QElapsedTimer timer;
     int pages = 0;
     {
         QPdfDocument probe;
-        probe.load(path);
-        pages = probe.pageCount();
+        loadReady(probe, path);
+        pages = qMin(probe.pageCount(), pageLimit);
     }
-    std::printf("\n[%s] %d pages, %lld bytes\n", qPrintable(name), pages,
+    std::printf("\n[%s] %d pages measured, %lld bytes\n", qPrintable(name), pages,
                 static_cast<long long>(QFileInfo(path).size()));
     if (pages < 2) {
         std::fprintf(stderr, "needs a PDF of two pages or more\n");
@@ -247,7 +269,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     for (int r = 0; r < rounds; ++r) {
         QPdfDocument doc;
         timer.start();
-        const QPdfDocument::DocumentError error = doc.load(path);
+        const QPdfDocument::DocumentError error = loadReady(doc, path);
         opens.push_back(BenchKit::msSince(timer));
         if (error != QPdfDocument::NoError || doc.status() != QPdfDocument::Ready) {
             std::fprintf(stderr, "load failed: %d\n", int(error));
@@ -259,7 +281,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     // Every page in this process, twice: the first pass loads fonts (and
     // runs beside the document's background text).
     QPdfDocument doc;
-    doc.load(path);
+    loadReady(doc, path);
     double perPage = 0;
     double perPageCpu = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -282,7 +304,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     // Whole processes
     Timing ours;
     const QString self = QCoreApplication::applicationFilePath();
-    if (!timeProcess(self, {QStringLiteral("--render-all"), path}, rounds, &ours)) {
+    if (!timeProcess(self, {QStringLiteral("--render-all"), path, QString::number(pages)}, rounds,
+                     &ours)) {
         std::fprintf(stderr, "rendering every page in a child process failed\n");
         return false;
     }
@@ -302,10 +325,14 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         const QString out = outDir + QStringLiteral("/page");
         Timing all;
         Timing one;
-        if (!timeProcess(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), path, out}, rounds, &all, clean)
+        if (!timeProcess(pdftoppm,
+                         {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-l"),
+                          QString::number(pages), path, out},
+                         rounds, &all, clean)
             || !timeProcess(pdftoppm,
-                            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
-                             QStringLiteral("-l"), QStringLiteral("1"), path, out},
+                            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
+                             out},
                             rounds, &one, clean)) {
             std::fprintf(stderr, "pdftoppm failed\n");
             return false;
@@ -326,6 +353,10 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         printRatio("ratio, per page, processor:", perPageCpu, theirPageCpu);
     }
 
+    // The manuals are measured for rendering only.
+    if (pageLimit != INT_MAX)
+        return true;
+
     // Word at a point: points spread over the middle page, bottom-up
     const int probePage = pages / 2;
     const QSizeF points = doc.pageSize(probePage);
@@ -336,7 +367,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         probes.emplace_back(x, y);
     }
     QPdfDocument lookupDoc;
-    lookupDoc.load(path);
+    loadReady(lookupDoc, path);
     timer.start();
     int found = lookupDoc.pageGetTextAt(probePage, probes.front()).start >= 0 ? 1 : 0;
     const double firstLookup = BenchKit::msSince(timer);
@@ -358,7 +389,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     BenchKit::waitForPdfText();
     {
         QPdfDocument fresh;
-        fresh.load(path);
+        loadReady(fresh, path);
         const std::clock_t cpuStart = std::clock();
         timer.start();
         const int coldHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
@@ -379,7 +410,7 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     QPdfDocument settled;
     const std::clock_t cpuStart = std::clock();
     timer.start();
-    settled.load(path);
+    loadReady(settled, path);
     const double background = BenchKit::waitForPdfText();
     const double backgroundWall = BenchKit::msSince(timer);
     const double backgroundCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -404,8 +435,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    if (args.size() == 2 && args.first() == QLatin1String("--render-all"))
-        return renderAll(args.at(1));
+    if (args.size() == 3 && args.first() == QLatin1String("--render-all"))
+        return renderAll(args.at(1), args.at(2).toInt());
 
     int rounds = 3;
     const int at = args.indexOf(QStringLiteral("--rounds"));
@@ -432,10 +463,21 @@ int main(int argc, char* argv[])
         documents = {{QStringLiteral("schematic"), schematicPath},
                      {QStringLiteral("qpdfwriter"), writerPath},
                      {QStringLiteral("text runs"), runsPath}};
+        for (const QString& manual : {QStringLiteral("/usr/share/doc/asymptote/asymptote.pdf"),
+                                      QStringLiteral("/usr/share/doc/gnuplot/gnuplot.pdf"),
+                                      QStringLiteral("/usr/share/doc/octave/octave.pdf")}) {
+            if (QFileInfo::exists(manual))
+                documents.append({QFileInfo(manual).fileName(), manual});
+            else
+                std::printf("%s: not installed (bench/install-pdf-manuals.sh)\n",
+                            qPrintable(manual));
+        }
     }
     std::printf("threads: %d, rounds: %d\n", QThread::idealThreadCount(), rounds);
     for (const auto& document : documents) {
-        if (!measure(document.first, document.second, dir.path(), rounds))
+        const bool real = document.second.startsWith(QLatin1String("/usr/share/doc/"));
+        if (!measure(document.first, document.second, dir.path(), rounds,
+                     real ? kRealPages : INT_MAX))
             return 1;
     }
     return 0;

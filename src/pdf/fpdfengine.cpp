@@ -18,13 +18,15 @@
 #include <Gfx.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QMutex>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QThread>
+#include <QWaitCondition>
 
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -32,16 +34,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -58,32 +56,35 @@ void quietPoppler(ErrorCategory, Goffset, const char*)
 // Poppler's input over the caller's file, read on demand through the block
 // reader: a document opens with a few small reads and fetches the rest per
 // page. Each stream keeps its own position, so copies and sub-streams never
-// disturb each other. Every stream over one file shares one lock: the
-// background text threads read the same file through their own documents,
-// and the caller's reader (a seek, then a read) is not made for two threads.
+// disturb each other. The background text threads read the same file
+// through documents of their own, at the same time: the caller's reader
+// allows that (see FPDF_FILEACCESS).
 class FileAccessStream final : public BaseSeekInputStream
 {
 public:
     // `abort`, when given, ends every read once set: a background document
     // that is still opening (a damaged file is scanned whole) stops at once.
-    FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<std::mutex> fileLock, std::shared_ptr<bool> readFailed,
-                     const std::atomic<bool>* abort, Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA)
+    // `bytesRead`, when given, counts what every stream of the document read.
+    FileAccessStream(FPDF_FILEACCESS* file, std::shared_ptr<bool> readFailed,
+                     const std::atomic<bool>* abort, std::atomic<unsigned long long>* bytesRead,
+                     Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA)
         : BaseSeekInputStream(startA, limitedA, lengthA, std::move(dictA))
         , m_file(file)
-        , m_fileLock(std::move(fileLock))
         , m_readFailed(std::move(readFailed))
         , m_abort(abort)
+        , m_bytesRead(bytesRead)
     {
     }
 
     BaseStream* copy() override
     {
-        return new FileAccessStream(m_file, m_fileLock, m_readFailed, m_abort, start, limited, length, dict.copy());
+        return new FileAccessStream(m_file, m_readFailed, m_abort, m_bytesRead, start, limited,
+                                    length, dict.copy());
     }
     Stream* makeSubStream(Goffset startA, bool limitedA, Goffset lengthA, Object&& dictA) override
     {
-        return new FileAccessStream(m_file, m_fileLock, m_readFailed, m_abort, startA, limitedA, lengthA,
-                                    std::move(dictA));
+        return new FileAccessStream(m_file, m_readFailed, m_abort, m_bytesRead, startA, limitedA,
+                                    lengthA, std::move(dictA));
     }
 
 private:
@@ -98,22 +99,23 @@ private:
         // A reader that answers success after a short read leaves the rest
         // of the block as zeros, never as stale memory.
         std::memset(buffer, 0, static_cast<std::size_t>(count));
-        std::unique_lock<std::mutex> lock(*m_fileLock);
         const int ok = m_file->m_GetBlock(m_file->m_Param, static_cast<unsigned long>(m_pos),
-                                          reinterpret_cast<unsigned char*>(buffer), static_cast<unsigned long>(count));
-        lock.unlock();
+                                          reinterpret_cast<unsigned char*>(buffer),
+                                          static_cast<unsigned long>(count));
         if (!ok) {
             *m_readFailed = true;
             return 0;
         }
         m_pos += count;
+        if (m_bytesRead)
+            *m_bytesRead += static_cast<unsigned long long>(count);
         return count;
     }
 
     FPDF_FILEACCESS* m_file;
-    std::shared_ptr<std::mutex> m_fileLock;
     std::shared_ptr<bool> m_readFailed; // of this stream's document only
     const std::atomic<bool>* m_abort;
+    std::atomic<unsigned long long>* m_bytesRead;
     Goffset m_pos = 0;
 };
 
@@ -170,7 +172,7 @@ public:
     // on the calling thread unless it is built or being built already.
     CPDF_TextPage get(int page, const Builder& build)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         releaseLocked();
         for (;;) {
             Slot& slot = m_slots[static_cast<std::size_t>(page)];
@@ -180,13 +182,13 @@ public:
             }
             const int target = slot.state == Missing ? page : nextBackgroundPage();
             if (target < 0) {
-                m_changed.wait(lock);
+                m_changed.wait(&m_mutex);
                 continue;
             }
             m_slots[static_cast<std::size_t>(target)].state = Building;
             lock.unlock();
             CPDF_TextPage text = build(target);
-            lock.lock();
+            lock.relock();
             store(target, std::move(text), page);
         }
     }
@@ -195,14 +197,16 @@ public:
     // the last page down, as the pin search scans; once only.
     void startBackground(int threads, const Opener& open)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         if (!m_threads.empty() || m_stopping || m_slots.empty())
             return;
         for (int i = 0; i < threads; ++i) {
-            m_threads.emplace_back([this, open] { work(open); });
-            // Named before this returns, so that a profiler or a benchmark
-            // can tell them from the first moment.
-            pthread_setname_np(m_threads.back().native_handle(), kBackgroundThreadName);
+            std::unique_ptr<QThread> thread(QThread::create([this, open] { work(open); }));
+            // Qt names the thread after the object as it starts, so that a
+            // profiler or a benchmark can tell them from the first moment.
+            thread->setObjectName(QLatin1String(kBackgroundThreadName));
+            thread->start();
+            m_threads.push_back(std::move(thread));
         }
     }
 
@@ -211,13 +215,13 @@ public:
     // the page the user opened comes first.
     void release()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         releaseLocked();
     }
 
     int countBuilt() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         return static_cast<int>(
             std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
     }
@@ -226,13 +230,13 @@ public:
     void stop()
     {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            QMutexLocker lock(&m_mutex);
             m_stopping = true;
-            m_changed.notify_all();
+            m_changed.wakeAll();
         }
         m_abort = true;
-        for (std::thread& thread : m_threads)
-            thread.join();
+        for (const std::unique_ptr<QThread>& thread : m_threads)
+            thread->wait();
         m_threads.clear();
     }
 
@@ -259,13 +263,13 @@ private:
     // place of the least recently used.
     static constexpr std::size_t kCeilingBytes = 192u << 20;
 
-    static constexpr std::chrono::milliseconds kHoldBack{250};
+    static constexpr int kHoldBack = 250; // milliseconds
 
     void releaseLocked()
     {
         if (m_held) {
             m_held = false;
-            m_changed.notify_all();
+            m_changed.wakeAll();
         }
     }
 
@@ -302,7 +306,7 @@ private:
             m_bytes -= oldest->bytes;
             *oldest = Slot();
         }
-        m_changed.notify_all();
+        m_changed.wakeAll();
     }
 
     void work(const Opener& open)
@@ -314,8 +318,10 @@ private:
         // Opening reads the file's cross-reference table: done here, in
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, kHoldBack, [this] { return !m_held || m_stopping; });
+        QMutexLocker lock(&m_mutex);
+        const QDeadlineTimer heldUntil(kHoldBack);
+        while (m_held && !m_stopping && m_changed.wait(&m_mutex, heldUntil)) {
+        }
         while (!m_stopping) {
             const int page = nextBackgroundPage();
             if (page < 0)
@@ -326,16 +332,16 @@ private:
                 if (!document)
                     return; // pages are built where they are asked for
             }
-            lock.lock();
+            lock.relock();
             if (m_stopping || m_slots[static_cast<std::size_t>(page)].state != Missing)
                 continue;
             m_slots[static_cast<std::size_t>(page)].state = Building;
             lock.unlock();
             CPDF_TextPage text = buildTextPage(*document, page, &m_abort);
-            lock.lock();
+            lock.relock();
             if (m_abort) {
                 m_slots[static_cast<std::size_t>(page)].state = Missing;
-                m_changed.notify_all();
+                m_changed.wakeAll();
                 break;
             }
             store(page, std::move(text), page);
@@ -345,8 +351,8 @@ private:
         document.reset();
     }
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
     std::vector<Slot> m_slots;
     std::size_t m_bytes = 0;
     unsigned long long m_useClock = 0;
@@ -354,7 +360,7 @@ private:
     bool m_stopping = false;
     bool m_held = true;
     std::atomic<bool> m_abort{false};
-    std::vector<std::thread> m_threads;
+    std::vector<std::unique_ptr<QThread>> m_threads;
 };
 
 CFX_FloatRect toPageSpace(double xMin, double yMin, double xMax, double yMax, double pageHeight)
@@ -561,6 +567,13 @@ struct FpdfAvailImpl
     FPDF_FILEACCESS* file = nullptr;
     FpdfDocumentImpl* document = nullptr; // observed, not owned
 
+    // A document opening on an engine thread (FPDFAvail_StartDocument),
+    // owned here until FPDFAvail_GetDocument hands it over. The thread's
+    // end is what publishes it: read only once `opener` has finished.
+    std::unique_ptr<QThread> opener;
+    FpdfDocumentImpl* opening = nullptr;
+    unsigned long openError = FPDF_ERR_SUCCESS;
+
     bool allDataAvailable(FX_DOWNLOADHINTS* hints) const
     {
         const size_t length = file->m_FileLen;
@@ -713,7 +726,10 @@ private:
 struct FpdfDocumentImpl
 {
     FPDF_FILEACCESS* file = nullptr;
-    std::shared_ptr<std::mutex> fileLock;
+    // Set to end the reads of an open that is given up (FPDFAvail_Destroy).
+    std::atomic<bool> abandonOpen{false};
+    // What opening it read, for FPDFAvail_StartDocument's wait.
+    std::atomic<unsigned long long> bytesRead{0};
     std::unique_ptr<PDFDoc> poppler;
     QByteArray password;
     FpdfAvailImpl* avail = nullptr; // observed, not owned
@@ -738,11 +754,12 @@ int backgroundThreadCount()
     return qBound(1, QThread::idealThreadCount() - 1, 7);
 }
 
-std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const std::shared_ptr<std::mutex>& fileLock,
-                                        const QByteArray& password, int pageCount, const std::atomic<bool>& abort)
+std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const QByteArray& password,
+                                        int pageCount, const std::atomic<bool>& abort)
 {
-    auto* stream = new FileAccessStream(file, fileLock, std::make_shared<bool>(false), &abort, 0, false,
-                                        static_cast<Goffset>(file->m_FileLen), Object(objNull));
+    auto* stream =
+        new FileAccessStream(file, std::make_shared<bool>(false), &abort, nullptr, 0, false,
+                             static_cast<Goffset>(file->m_FileLen), Object(objNull));
     std::unique_ptr<PDFDoc> document = openDocument(stream, password);
     if (!document->isOk() || document->getNumPages() != pageCount)
         return nullptr;
@@ -780,16 +797,13 @@ void FPDF_InitLibrary()
 {
     // Poppler's process-wide state is set up once and kept until exit: it
     // must not change under another document's background threads.
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static const bool done = [] {
         setErrorCallback(quietPoppler);
         if (!globalParams)
             globalParams = std::make_unique<GlobalParams>();
-    });
-}
-
-void FPDF_DestroyLibrary()
-{
+        return true;
+    }();
+    Q_UNUSED(done)
 }
 
 unsigned long FPDF_GetLastError()
@@ -811,6 +825,13 @@ void FPDFAvail_Destroy(FPDF_AVAIL avail)
 {
     if (!avail)
         return;
+    if (avail->opener) {
+        // The open ends at its next read.
+        if (avail->opening)
+            avail->opening->abandonOpen = true;
+        avail->opener->wait();
+        delete avail->opening;
+    }
     if (avail->document)
         avail->document->avail = nullptr;
     delete avail;
@@ -820,7 +841,73 @@ int FPDFAvail_IsDocAvail(FPDF_AVAIL avail, FX_DOWNLOADHINTS* hints)
 {
     if (!avail || avail->file->m_FileLen == 0)
         return PDF_DATA_ERROR;
+    if (avail->opener && !avail->opener->isFinished())
+        return PDF_DATA_NOTAVAIL;
     return avail->allDataAvailable(hints) ? PDF_DATA_AVAIL : PDF_DATA_NOTAVAIL;
+}
+
+namespace {
+
+// Opens the caller's file into `document`; the error as FPDF_GetLastError
+// gives it. `walkPages` reads every page's dictionary too, so that the
+// caller's availability questions afterwards cost nothing.
+unsigned long openInto(FpdfDocumentImpl& document, bool walkPages)
+{
+    auto readFailed = std::make_shared<bool>(false);
+    auto* stream = new FileAccessStream(
+        document.file, readFailed, &document.abandonOpen, &document.bytesRead, 0, false,
+        static_cast<Goffset>(document.file->m_FileLen), Object(objNull));
+    document.poppler = openDocument(stream, document.password);
+    if (!document.poppler->isOk()) {
+        if (*readFailed)
+            return FPDF_ERR_FILE;
+        if (document.poppler->getErrorCode() == errEncrypted)
+            return FPDF_ERR_PASSWORD;
+        return FPDF_ERR_FORMAT;
+    }
+    const int pageCount = document.poppler->getNumPages();
+    for (int page = 1; walkPages && page <= pageCount && !document.abandonOpen; ++page)
+        document.poppler->getPage(page);
+    if (document.abandonOpen)
+        return FPDF_ERR_UNKNOWN;
+    document.textPages = std::make_unique<TextPageStore>(pageCount);
+    return FPDF_ERR_SUCCESS;
+}
+
+FPDF_DOCUMENT handOver(FPDF_AVAIL avail, std::unique_ptr<FpdfDocumentImpl> document)
+{
+    if (avail->document)
+        avail->document->avail = nullptr;
+    avail->document = document.get();
+    document->avail = avail;
+    return document.release();
+}
+
+} // namespace
+
+void FPDFAvail_StartDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password, unsigned long wait_bytes)
+{
+    if (!avail || avail->opener || avail->file->m_FileLen == 0)
+        return;
+    FPDF_InitLibrary();
+    auto* document = new FpdfDocumentImpl;
+    document->file = avail->file;
+    document->password = password ? QByteArray(password) : QByteArray();
+    avail->opening = document;
+    avail->opener.reset(
+        QThread::create([avail, document] { avail->openError = openInto(*document, true); }));
+    avail->opener->setObjectName(QStringLiteral("pdf-open"));
+    avail->opener->start();
+    // An ordinary file is open long before it has read that much; the
+    // time ceiling only keeps a file that reads little but slowly from
+    // holding the caller.
+    constexpr int kLookMs = 5;
+    constexpr int kCeilingMs = 2000;
+    QDeadlineTimer ceiling(kCeilingMs);
+    while (!avail->opener->wait(QDeadlineTimer(kLookMs))) {
+        if (document->bytesRead >= wait_bytes || ceiling.hasExpired())
+            return;
+    }
 }
 
 FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
@@ -828,6 +915,16 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
     if (!avail) {
         g_lastError = FPDF_ERR_UNKNOWN;
         return nullptr;
+    }
+    if (avail->opener) {
+        // Opened in the background with the password given then.
+        avail->opener->wait();
+        std::unique_ptr<FpdfDocumentImpl> document(avail->opening);
+        avail->opening = nullptr;
+        g_lastError = document ? avail->openError : FPDF_ERR_UNKNOWN; // handed over once only
+        if (g_lastError != FPDF_ERR_SUCCESS)
+            return nullptr;
+        return handOver(avail, std::move(document));
     }
     if (avail->file->m_FileLen == 0) {
         g_lastError = FPDF_ERR_FORMAT;
@@ -837,27 +934,10 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
     auto document = std::make_unique<FpdfDocumentImpl>();
     document->file = avail->file;
     document->password = password ? QByteArray(password) : QByteArray();
-    document->fileLock = std::make_shared<std::mutex>();
-    auto readFailed = std::make_shared<bool>(false);
-    auto* stream = new FileAccessStream(avail->file, document->fileLock, readFailed, nullptr, 0, false,
-                                        static_cast<Goffset>(avail->file->m_FileLen), Object(objNull));
-    document->poppler = openDocument(stream, document->password);
-    if (!document->poppler->isOk()) {
-        if (*readFailed)
-            g_lastError = FPDF_ERR_FILE;
-        else if (document->poppler->getErrorCode() == errEncrypted)
-            g_lastError = FPDF_ERR_PASSWORD;
-        else
-            g_lastError = FPDF_ERR_FORMAT;
+    g_lastError = openInto(*document, false);
+    if (g_lastError != FPDF_ERR_SUCCESS)
         return nullptr;
-    }
-    g_lastError = FPDF_ERR_SUCCESS;
-    document->textPages = std::make_unique<TextPageStore>(document->poppler->getNumPages());
-    if (avail->document)
-        avail->document->avail = nullptr;
-    avail->document = document.get();
-    document->avail = avail;
-    return document.release();
+    return handOver(avail, std::move(document));
 }
 
 int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hints)
@@ -1097,11 +1177,10 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
     if (!document)
         return;
     FPDF_FILEACCESS* file = document->file;
-    std::shared_ptr<std::mutex> fileLock = document->fileLock;
     const QByteArray password = document->password;
     const int pageCount = document->poppler->getNumPages();
-    auto open = [file, fileLock, password, pageCount](const std::atomic<bool>& abort) {
-        return openOwnDocument(file, fileLock, password, pageCount, abort);
+    auto open = [file, password, pageCount](const std::atomic<bool>& abort) {
+        return openOwnDocument(file, password, pageCount, abort);
     };
     document->textPages->startBackground(backgroundThreadCount(), open);
 }

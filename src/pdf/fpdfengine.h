@@ -10,9 +10,22 @@
 // PDFium uses unrotated user space there; ours makes the document's flip to
 // top-left coordinates right for rotated pages and offset boxes as well.
 //
-// Like PDFium, nothing here is thread-safe: callers serialise every call.
-// The engine's own background threads (see FPDFText_LoadAllPagesInBackground)
-// only read the file and build text pages; they never touch what a call uses.
+// Locks. The PDF stack has two, both Qt's (QMutex, with QWaitCondition and
+// QThread beside them):
+// - The document's lock, one per open document, held by QPdfDocument: like
+//   PDFium, nothing here is thread-safe, so every call on a document and on
+//   its pages, bitmaps, text pages and searches is made with that document's
+//   lock held; a render holds it to the end (FPDF_RenderPageBitmap_Start
+//   lets the caller cut a render short). Documents do not share state that
+//   needs it: Poppler's process-wide state is made once and guards itself.
+// - The text store's lock, one per document, inside the engine: it guards
+//   the store of built text pages that the engine's background threads fill
+//   (see FPDFText_LoadAllPagesInBackground); its wait condition lets a call
+//   wait for a page that one of them is building. It is taken with or
+//   without the document's lock, never the other way round.
+// The background threads read the file through Poppler documents of their
+// own and touch nothing a call uses; they read the caller's file while the
+// caller's calls do (see FPDF_FILEACCESS).
 
 #include <cstddef>
 
@@ -54,13 +67,10 @@ typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 // Bitmap formats: only BGRA (4 bytes a pixel, B first in memory) is offered.
 #define FPDFBitmap_BGRA 4
 
-// Render flags of FPDF_RenderPageBitmap
+// Render flags of FPDF_RenderPageBitmap: the ones Poppler's Splash can honour.
 #define FPDF_ANNOT 0x01
-#define FPDF_LCD_TEXT 0x02
 #define FPDF_GRAYSCALE 0x08
-#define FPDF_RENDER_FORCEHALFTONE 0x400
 #define FPDF_RENDER_NO_SMOOTHTEXT 0x1000
-#define FPDF_RENDER_NO_SMOOTHIMAGE 0x2000
 #define FPDF_RENDER_NO_SMOOTHPATH 0x4000
 
 // Search flags of FPDFText_FindStart
@@ -70,8 +80,9 @@ typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 
 // The caller's file: m_GetBlock reads size bytes at position into pBuf and
 // returns non-zero on success, 0 on error. While a document loads its text
-// in the background, m_GetBlock is called from the engine's threads too, but
-// never by two threads at a time.
+// in the background, m_GetBlock is called from the engine's threads too, at
+// the same time as from the caller's: it must allow that (read at a
+// position, as pread does, rather than seek and read).
 struct FPDF_FILEACCESS
 {
     unsigned long m_FileLen;
@@ -94,8 +105,9 @@ struct FX_DOWNLOADHINTS
 };
 
 // Library
+// Sets up Poppler's process-wide state once; it stays until exit, so there
+// is nothing to destroy.
 void FPDF_InitLibrary();
-void FPDF_DestroyLibrary();
 unsigned long FPDF_GetLastError();
 
 // Availability and documents. The file-access record must outlive the
@@ -104,6 +116,15 @@ FPDF_AVAIL FPDFAvail_Create(FX_FILEAVAIL* file_avail, FPDF_FILEACCESS* file);
 void FPDFAvail_Destroy(FPDF_AVAIL avail);
 int FPDFAvail_IsDocAvail(FPDF_AVAIL avail, FX_DOWNLOADHINTS* hints);
 FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password);
+// Not in PDFium: opens the document on an engine thread, reading every
+// page's dictionary too, and waits for it while it has read fewer than
+// wait_bytes of the file (two seconds at most). Opening can take long (a
+// damaged file is read whole to find its objects): until it is done
+// FPDFAvail_IsDocAvail answers PDF_DATA_NOTAVAIL, then FPDFAvail_GetDocument
+// hands the document over (or null and the error; the password given here
+// counts). FPDFAvail_Destroy gives up an open still running; it ends at its
+// next read of the file.
+void FPDFAvail_StartDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password, unsigned long wait_bytes);
 int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hints);
 void FPDF_CloseDocument(FPDF_DOCUMENT document);
 int FPDF_GetPageCount(FPDF_DOCUMENT document);

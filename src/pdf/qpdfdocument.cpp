@@ -5,36 +5,28 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QPointer>
+#include <QThread>
+#include <QTimer>
 
-#include <limits>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 
 namespace {
-
-// One lock for the whole engine, recursive because a locked operation may
-// call another one that locks. Never destroyed: a document that outlives
-// static destruction can still take it.
-QRecursiveMutex* pdfMutex()
-{
-    static QRecursiveMutex* mutex = new QRecursiveMutex;
-    return mutex;
-}
-
-// Scoped lock of the engine's mutex, released early with unlock().
-class QPdfMutexLocker : public QMutexLocker
-{
-public:
-    QPdfMutexLocker()
-        : QMutexLocker(pdfMutex())
-    {
-    }
-};
-
-int libraryRefCount = 0;
 
 // The engine answers "not yet available" only while data is missing, which
 // cannot change while we wait on a local file; ask a few times, then give up.
 constexpr int kMaxPageAvailAsks = 8;
+
+// A file opens on the engine's thread. load() waits while the open has read
+// less than this, which an ordinary file needs to open (it reads its
+// cross-reference table and its page dictionaries, some 10 to 100 KiB), and
+// returns with it Ready; an open that reads more (a damaged file scanned
+// whole, a huge one) leaves the document Loading, looked at again every
+// kOpenPollMs.
+constexpr unsigned long kOpenWaitBytes = 8ul << 20;
+constexpr int kOpenPollMs = 20;
 
 // Word characters for double-click selection: ASCII letters, digits and
 // '_'; every other ASCII character is a boundary; beyond ASCII only the zero
@@ -88,12 +80,16 @@ private:
 
 // The three records the engine's availability interface reads are base
 // classes, so each callback gets back to this object from its record.
+//
+// Every engine call on the open document is made with `mutex` held (see the
+// engine's header); status, page count and page sizes are kept here and
+// answered without it, so that the view's layout never waits for a render.
 class QPdfDocumentPrivate : public FPDF_FILEACCESS, public FX_FILEAVAIL, public FX_DOWNLOADHINTS
 {
 public:
     explicit QPdfDocumentPrivate(QPdfDocument* q);
 
-    void load(QIODevice* device, bool takeOwnership);
+    void load(std::unique_ptr<QFile> file);
     void initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize);
     void checkComplete();
     void tryLoadDocument();
@@ -102,21 +98,35 @@ public:
     void destroyAvailability();
     // First whole-word hit on one page, or no selection.
     QPdfDocument::TextSelection findOnPage(int page, const QString& text) const;
+    quint64 startFind(const QString& text, bool once, int firstPage);
+    void stopFind();
 
     static int fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size);
     static FPDF_BOOL fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size);
     static void fpdf_AddSegment(FX_DOWNLOADHINTS* record, size_t offset, size_t size);
 
     QPdfDocument* q;
+    mutable QMutex mutex;
+    // Set while close() waits for the lock: a render on another thread
+    // gives up rather than hold the closing document.
+    std::atomic<bool> closing{false};
     FPDF_AVAIL avail = nullptr;
     FPDF_DOCUMENT doc = nullptr;
     bool loadComplete = false;
-    QPointer<QIODevice> device;
-    std::unique_ptr<QIODevice> ownDevice;
+    std::unique_ptr<QFile> file;
+    int fileHandle = -1;
     QByteArray password;
-    QPdfDocument::Status status = QPdfDocument::Null;
+    // Read by a renderer on another thread.
+    std::atomic<QPdfDocument::Status> status{QPdfDocument::Null};
     QPdfDocument::DocumentError lastError = QPdfDocument::NoError;
     int pageCount = 0;
+    QVector<QSizeF> pageSizes;
+    QTimer* openPoll = nullptr;
+    // The search running on a thread of its own; it takes the lock for one
+    // page at a time, so renders and the view's text calls go between.
+    std::unique_ptr<QThread> finder;
+    std::atomic<bool> findCancelled{false};
+    quint64 lastFindId = 0;
 };
 
 QPdfDocumentPrivate::QPdfDocumentPrivate(QPdfDocument* q)
@@ -129,28 +139,44 @@ QPdfDocumentPrivate::QPdfDocumentPrivate(QPdfDocument* q)
     IsDataAvail = fpdf_IsDataAvail;
     FX_DOWNLOADHINTS::version = 1;
     AddSegment = fpdf_AddSegment;
+    openPoll = new QTimer(q);
+    openPoll->setSingleShot(true);
+    openPoll->setInterval(kOpenPollMs);
+    QObject::connect(openPoll, &QTimer::timeout, q, [this] { checkComplete(); });
 }
 
 int QPdfDocumentPrivate::fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer,
                                        unsigned long size)
 {
+    // The engine's text threads read too, at the same time: a read at a
+    // position shares no file offset.
     auto* d = static_cast<QPdfDocumentPrivate*>(param);
-    if (!d->device || !d->device->seek(static_cast<qint64>(position)))
+    if (d->fileHandle < 0)
         return 0;
-    const qint64 read = d->device->read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
-    // Any count that fits: a block of 4 GiB must not read as 0, a failure.
-    return read < 0 ? 0 : static_cast<int>(qMin<qint64>(read, std::numeric_limits<int>::max()));
+    unsigned long done = 0;
+    while (done < size) {
+        const ssize_t read =
+            ::pread(d->fileHandle, buffer + done, size - done, off_t(position + done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return 0;
+        if (read == 0)
+            break; // the file ended early: the rest stays as the engine set it
+        done += static_cast<unsigned long>(read);
+    }
+    return 1;
 }
 
 FPDF_BOOL QPdfDocumentPrivate::fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size)
 {
     auto* d = static_cast<QPdfDocumentPrivate*>(record);
-    return d->device && offset + size <= static_cast<quint64>(d->device->size());
+    return d->fileHandle >= 0 && offset + size <= d->m_FileLen;
 }
 
 void QPdfDocumentPrivate::fpdf_AddSegment(FX_DOWNLOADHINTS*, size_t, size_t)
 {
-    // Every byte of the device is always at hand.
+    // Every byte of the file is always at hand.
 }
 
 void QPdfDocumentPrivate::setStatus(QPdfDocument::Status newStatus)
@@ -161,40 +187,42 @@ void QPdfDocumentPrivate::setStatus(QPdfDocument::Status newStatus)
     emit q->statusChanged(status);
 }
 
-void QPdfDocumentPrivate::load(QIODevice* newDevice, bool takeOwnership)
+void QPdfDocumentPrivate::load(std::unique_ptr<QFile> newFile)
 {
-    if (takeOwnership) {
-        if (ownDevice.get() != newDevice)
-            ownDevice.reset(newDevice);
-    } else {
-        ownDevice.reset();
+    const quint64 size = static_cast<quint64>(newFile->size());
+    {
+        QMutexLocker lock(&mutex);
+        file = std::move(newFile);
+        fileHandle = file->handle();
     }
-    device = newDevice;
-    initiateAsyncLoadWithTotalSizeKnown(static_cast<quint64>(newDevice->size()));
+    initiateAsyncLoadWithTotalSizeKnown(size);
     checkComplete();
 }
 
 void QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize)
 {
+    QMutexLocker lock(&mutex);
     m_FileLen = static_cast<unsigned long>(totalSize);
-    QPdfMutexLocker lock;
     avail = FPDFAvail_Create(this, this);
+    FPDFAvail_StartDocument(avail, password.constData(), kOpenWaitBytes);
 }
 
 void QPdfDocumentPrivate::tryLoadDocument()
 {
-    QPdfMutexLocker lock;
-    if (!FPDFAvail_IsDocAvail(avail, this))
+    QMutexLocker lock(&mutex);
+    if (!FPDFAvail_IsDocAvail(avail, this)) {
+        openPoll->start();
         return;
+    }
     doc = FPDFAvail_GetDocument(avail, password.constData());
     lock.unlock();
 
     updateLastError();
     if (lastError == QPdfDocument::IncorrectPasswordError) {
-        QPdfMutexLocker closeLock;
+        lock.relock();
         FPDF_CloseDocument(doc);
         doc = nullptr;
-        closeLock.unlock();
+        lock.unlock();
         setStatus(QPdfDocument::Error);
         emit q->passwordRequired();
     } else if (!doc) {
@@ -209,10 +237,8 @@ void QPdfDocumentPrivate::updateLastError()
         lastError = QPdfDocument::NoError;
         return;
     }
-    QPdfMutexLocker lock;
-    const unsigned long error = FPDF_GetLastError();
-    lock.unlock();
-    switch (error) {
+    // Kept per thread by the engine, as PDFium does: no lock.
+    switch (FPDF_GetLastError()) {
     case FPDF_ERR_SUCCESS:
         lastError = QPdfDocument::NoError;
         break;
@@ -244,18 +270,25 @@ void QPdfDocumentPrivate::checkComplete()
     if (!doc)
         return;
 
-    loadComplete = true;
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&mutex);
     const int count = FPDF_GetPageCount(doc);
+    // Nothing to draw (a page tree that claims more pages than the file
+    // holds gives none) is a damaged file, not an empty window.
+    loadComplete = count > 0;
+    QVector<QSizeF> sizes;
+    sizes.reserve(count);
     for (int page = 0; page < count && loadComplete; ++page) {
         int answer = PDF_DATA_NOTAVAIL;
         for (int ask = 0; ask < kMaxPageAvailAsks && answer == PDF_DATA_NOTAVAIL; ++ask)
             answer = FPDFAvail_IsPageAvail(avail, page, this);
-        if (answer != PDF_DATA_AVAIL)
+        double width = -1;
+        double height = -1;
+        if (answer != PDF_DATA_AVAIL || !FPDF_GetPageSizeByIndex(doc, page, &width, &height))
             loadComplete = false;
+        sizes.append(QSizeF(width, height));
     }
     if (!loadComplete) {
-        // A page that cannot be read: the file is damaged. Nothing stays
+        // No page, or one that cannot be read: the file is damaged. Nothing stays
         // half open, as after a file that does not parse at all.
         FPDF_CloseDocument(doc);
         doc = nullptr;
@@ -267,6 +300,7 @@ void QPdfDocumentPrivate::checkComplete()
     lock.unlock();
 
     if (loadComplete) {
+        pageSizes = sizes;
         if (count != pageCount) {
             pageCount = count;
             emit q->pageCountChanged(pageCount);
@@ -280,7 +314,8 @@ void QPdfDocumentPrivate::checkComplete()
 
 void QPdfDocumentPrivate::destroyAvailability()
 {
-    QPdfMutexLocker lock;
+    openPoll->stop();
+    QMutexLocker lock(&mutex);
     if (avail) {
         FPDFAvail_Destroy(avail);
         avail = nullptr;
@@ -300,24 +335,64 @@ QPdfDocument::TextSelection QPdfDocumentPrivate::findOnPage(int page, const QStr
     return hit;
 }
 
+quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int firstPage)
+{
+    stopFind();
+    const quint64 id = ++lastFindId;
+    findCancelled = false;
+    const int count = pageCount;
+    finder.reset(QThread::create([this, text, once, firstPage, count, id] {
+        QList<QPdfDocument::TextSelection> hits;
+        for (int i = 0; i < count; ++i) {
+            const int page = once ? count - 1 - i : qMax(firstPage, 0) + i;
+            if (page >= count || findCancelled)
+                break;
+            QMutexLocker lock(&mutex);
+            if (!doc)
+                return;
+            const QPdfDocument::TextSelection hit = findOnPage(page, text);
+            if (hit.page >= 0)
+                hits.append(hit);
+            if (once && hit.page >= 0)
+                break;
+        }
+        if (findCancelled)
+            return;
+        QMetaObject::invokeMethod(
+            q,
+            [this, id, hits] {
+                if (id == lastFindId)
+                    emit q->findFinished(id, hits);
+            },
+            Qt::QueuedConnection);
+    }));
+    finder->setObjectName(QStringLiteral("pdf-find"));
+    finder->start();
+    return id;
+}
+
+void QPdfDocumentPrivate::stopFind()
+{
+    if (!finder)
+        return;
+    findCancelled = true;
+    finder->wait();
+    finder.reset();
+}
+
 QPdfDocument::QPdfDocument(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<QPdfDocumentPrivate>(this))
 {
-    QPdfMutexLocker lock;
-    if (libraryRefCount == 0)
-        FPDF_InitLibrary();
-    ++libraryRefCount;
+    FPDF_InitLibrary();
 }
 
 QPdfDocument::~QPdfDocument()
 {
+    d->stopFind();
     close();
     // A load that never produced a document still holds its availability.
     d->destroyAvailability();
-    QPdfMutexLocker lock;
-    if (--libraryRefCount == 0)
-        FPDF_DestroyLibrary();
 }
 
 QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
@@ -334,25 +409,37 @@ QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
         d->setStatus(Error);
         return d->lastError;
     }
-    d->load(file.release(), true);
+    d->load(std::move(file));
     return d->lastError;
 }
 
 void QPdfDocument::close()
 {
-    if (!d->doc)
+    if (!d->doc) {
+        // A file still opening on the engine's thread is given up.
+        if (d->status == Loading && d->avail) {
+            d->destroyAvailability();
+            d->setStatus(Null);
+        }
         return;
+    }
     d->setStatus(Unloading);
 
-    QPdfMutexLocker lock;
+    cancelFind();
+    d->closing = true;
+    QMutexLocker lock(&d->mutex);
+    d->closing = false;
     FPDF_CloseDocument(d->doc);
     d->doc = nullptr;
     if (d->avail) {
         FPDFAvail_Destroy(d->avail);
         d->avail = nullptr;
     }
+    d->file.reset();
+    d->fileHandle = -1;
     lock.unlock();
 
+    d->pageSizes.clear();
     if (d->pageCount != 0) {
         d->pageCount = 0;
         emit pageCountChanged(0);
@@ -377,14 +464,8 @@ int QPdfDocument::pageCount() const
 
 QSizeF QPdfDocument::pageSize(int page) const
 {
-    double width = -1;
-    double height = -1;
-    if (d->doc) {
-        QPdfMutexLocker lock;
-        if (!FPDF_GetPageSizeByIndex(d->doc, page, &width, &height))
-            width = height = -1;
-    }
-    return QSizeF(width, height);
+    // Read from the engine once, at the load.
+    return page >= 0 && page < d->pageSizes.size() ? d->pageSizes.at(page) : QSizeF(-1, -1);
 }
 
 QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions options)
@@ -395,10 +476,11 @@ QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions
 QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDocumentRenderOptions options,
                             const std::function<bool()>& abandon)
 {
-    if (!d->doc || area.isEmpty())
+    if (area.isEmpty())
         return QImage();
-
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&d->mutex);
+    if (!d->doc)
+        return QImage();
     FPDF_PAGE pdfPage = FPDF_LoadPage(d->doc, page);
     if (!pdfPage)
         return QImage();
@@ -420,29 +502,25 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDo
     int flags = 0;
     if (renderFlags & Flag::Annotations)
         flags |= FPDF_ANNOT;
-    if (renderFlags & Flag::OptimizedForLcd)
-        flags |= FPDF_LCD_TEXT;
     if (renderFlags & Flag::Grayscale)
         flags |= FPDF_GRAYSCALE;
-    if (renderFlags & Flag::ForceHalftone)
-        flags |= FPDF_RENDER_FORCEHALFTONE;
     if (renderFlags & Flag::TextAliased)
         flags |= FPDF_RENDER_NO_SMOOTHTEXT;
-    if (renderFlags & Flag::ImageAliased)
-        flags |= FPDF_RENDER_NO_SMOOTHIMAGE;
     if (renderFlags & Flag::PathAliased)
         flags |= FPDF_RENDER_NO_SMOOTHPATH;
 
     struct Pause : IFSDK_PAUSE
     {
         const std::function<bool()>* abandon;
+        const std::atomic<bool>* closing;
     } pause;
     pause.version = 1;
     pause.user = nullptr;
     pause.abandon = &abandon;
+    pause.closing = &d->closing;
     pause.NeedToPauseNow = [](IFSDK_PAUSE* self) -> FPDF_BOOL {
-        const std::function<bool()>& abandon = *static_cast<Pause*>(self)->abandon;
-        return abandon && abandon();
+        const Pause& pause = *static_cast<Pause*>(self);
+        return *pause.closing || (*pause.abandon && (*pause.abandon)());
     };
     const int status = FPDF_RenderPageBitmap_Start(bitmap, pdfPage, -area.x(), -area.y(), imageSize.width(),
                                                    imageSize.height(), quarterTurns, flags, &pause);
@@ -454,7 +532,7 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDo
 
 QString QPdfDocument::text(int page, int start, int count) const
 {
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text() || count <= 0)
         return QString();
@@ -470,7 +548,7 @@ QString QPdfDocument::text(const TextSelection& selection) const
 QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
 {
     QVector<QRectF> rects;
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text())
         return rects;
@@ -482,7 +560,7 @@ QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
 
 QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& pos) const
 {
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text())
         return TextSelection();
@@ -510,9 +588,9 @@ QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& 
 
 QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
 {
+    QMutexLocker lock(&d->mutex);
     if (!d->doc)
         return TextSelection();
-    QPdfMutexLocker lock;
     for (int page = d->pageCount - 1; page >= 0; --page) {
         const TextSelection hit = d->findOnPage(page, text);
         if (hit.page >= 0)
@@ -524,13 +602,30 @@ QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
 QList<QPdfDocument::TextSelection> QPdfDocument::findText(const QString& text, int page) const
 {
     QList<TextSelection> hits;
-    QPdfMutexLocker lock;
+    QMutexLocker lock(&d->mutex);
     for (page = qMax(page, 0); page < pageCount(); ++page) {
         const TextSelection hit = d->findOnPage(page, text);
         if (hit.page >= 0)
             hits.append(hit);
     }
     return hits;
+}
+
+quint64 QPdfDocument::startFindOnce(const QString& text)
+{
+    return d->startFind(text, true, 0);
+}
+
+quint64 QPdfDocument::startFindText(const QString& text, int page)
+{
+    return d->startFind(text, false, page);
+}
+
+void QPdfDocument::cancelFind()
+{
+    d->stopFind();
+    // A result already on its way is dropped too.
+    ++d->lastFindId;
 }
 
 QString QPdfDocument::password() const

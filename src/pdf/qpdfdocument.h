@@ -80,6 +80,14 @@ public:
     TextSelection pageGetTextAt(int page, const QPoint& pos) const;
     TextSelection findOnce(const QString& text) const;
     QList<QPdfDocument::TextSelection> findText(const QString& text, int page) const;
+    // The same searches on a thread of their own, for documents whose text
+    // takes long to read: findFinished(id, hits) follows on this object's
+    // thread, hits as findText gives them (for findOnce none or one). A
+    // newer search, cancelFind() and close() abandon a running one, which
+    // then sends nothing. They return the search's id.
+    quint64 startFindOnce(const QString& text);
+    quint64 startFindText(const QString& text, int page);
+    void cancelFind();
 
     QString password() const;
     void setPassword(const QString& password);
@@ -89,6 +97,7 @@ signals:
     void passwordRequired();
     void statusChanged(QPdfDocument::Status status);
     void pageCountChanged(int pageCount);
+    void findFinished(quint64 id, const QList<QPdfDocument::TextSelection>& hits);
 
 private:
     friend class QPdfDocumentPrivate;

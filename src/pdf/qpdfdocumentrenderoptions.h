@@ -6,7 +6,8 @@
 
 // How a page is rendered, packed in 64 bits: render flags in bits 0-7, the
 // rotation in quarter turns clockwise in bits 8-10, the rest zero. The
-// default is no flag and no rotation.
+// default is no flag and no rotation. Only the flags the engine honours are
+// offered; bits 1, 3 and 5 are reserved.
 class QPdfDocumentRenderOptions final
 {
 public:
@@ -18,15 +19,11 @@ public:
         Clockwise270 = 3,
     };
 
-    enum class RenderFlag
-    {
+    enum class RenderFlag {
         None = 0x00,
         Annotations = 0x01,
-        OptimizedForLcd = 0x02,
         Grayscale = 0x04,
-        ForceHalftone = 0x08,
         TextAliased = 0x10,
-        ImageAliased = 0x20,
         PathAliased = 0x40,
     };
     Q_DECLARE_FLAGS(RenderFlags, RenderFlag)

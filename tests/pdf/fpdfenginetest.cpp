@@ -205,6 +205,8 @@ private slots:
     void closeStopsBackgroundWork();
     void filesOver2GiB_data();
     void filesOver2GiB();
+    void documentOpensInTheBackground();
+    void abandonedOpenStopsReading();
 
 private:
     QTemporaryDir m_dir;
@@ -824,6 +826,56 @@ void FpdfEngineTest::filesOver2GiB()
     QVERIFY2(file.bytesRead < 64ull << 20, qPrintable(QString::number(file.bytesRead.load())));
     FPDF_CloseDocument(doc);
     FPDFAvail_Destroy(avail);
+}
+
+void FpdfEngineTest::documentOpensInTheBackground()
+{
+    MemoryFile file;
+    setUp(file, m_manyPages);
+    FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+    FPDFAvail_StartDocument(avail, nullptr, 0);
+    QTRY_COMPARE(FPDFAvail_IsDocAvail(avail, &file.hints), PDF_DATA_AVAIL);
+    FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
+    QVERIFY(doc);
+    QCOMPARE(int(FPDF_GetLastError()), FPDF_ERR_SUCCESS);
+    QCOMPARE(FPDF_GetPageCount(doc), 24);
+    // Every page was read there: asking now reads nothing more.
+    const int reads = file.reads;
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(FPDFAvail_IsPageAvail(avail, i, &file.hints), PDF_DATA_AVAIL);
+    QCOMPARE(int(file.reads), reads);
+    // Handed over once.
+    QVERIFY(!FPDFAvail_GetDocument(avail, nullptr));
+    FPDF_CloseDocument(doc);
+    FPDFAvail_Destroy(avail);
+
+    // The error of a background open comes with the handing over.
+    MemoryFile garbage;
+    setUp(garbage, QByteArray(3000, 'x'));
+    avail = FPDFAvail_Create(&garbage.avail, &garbage.access);
+    FPDFAvail_StartDocument(avail, nullptr, 0);
+    QVERIFY(!FPDFAvail_GetDocument(avail, nullptr));
+    QCOMPARE(int(FPDF_GetLastError()), FPDF_ERR_FORMAT);
+    FPDFAvail_Destroy(avail);
+}
+
+void FpdfEngineTest::abandonedOpenStopsReading()
+{
+    // 3 GiB without a cross-reference table: Poppler reads all of it to
+    // find the objects, which takes far longer than this test.
+    HugeFile file;
+    setUpHuge(file, m_manyPages, 3ul << 30);
+    file.tail.fill(' ');
+    FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
+    FPDFAvail_StartDocument(avail, nullptr, 0);
+    QTRY_VERIFY(file.bytesRead > 0);
+    QCOMPARE(FPDFAvail_IsDocAvail(avail, &file.hints), PDF_DATA_NOTAVAIL);
+    FPDFAvail_Destroy(avail);
+    // Given up, not finished: the rest of the file is never read.
+    const unsigned long long read = file.bytesRead;
+    QVERIFY2(read < file.length / 2, qPrintable(QString::number(read)));
+    QCoreApplication::processEvents();
+    QCOMPARE(file.bytesRead.load(), read);
 }
 
 QTEST_MAIN(FpdfEngineTest)

@@ -2,8 +2,11 @@
 
 #include "support/pdftestfiles.h"
 
+#include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -117,6 +120,11 @@ private slots:
     void renderTileMatchesPage_data();
     void renderTileMatchesPage();
     void renderCanBeAbandoned();
+    void documentsDoNotWaitForEachOther();
+    void closeAbandonsARunningRender();
+    void slowOpenLeavesTheCallerFree();
+    void searchInTheBackground();
+    void backgroundSearchIsAbandoned();
 
 private:
     QTemporaryDir m_dir;
@@ -233,6 +241,20 @@ void QPdfDocumentTest::loadReportsStatusAndError_data()
     QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
     QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
     QTest::newRow("page missing") << m_missingPage << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    // Poppler gives no page for a page tree that claims more pages than the
+    // file has objects: nothing to draw is a damaged file, not Ready.
+    const QByteArray catalog = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    QTest::newRow("a million pages declared") << writeFile(
+        m_dir.path(), QStringLiteral("million.pdf"),
+        rebuildXref(catalog
+                    + "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1000000 >>\nendobj\n"
+                      "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] >>\nendobj\n"))
+                                              << int(S::InvalidFileFormatError) << failed
+                                              << QList<int>{} << 0;
+    QTest::newRow("no page") << writeFile(
+        m_dir.path(), QStringLiteral("nopage.pdf"),
+        rebuildXref(catalog + "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"))
+                             << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
     QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready} << QList<int>{6}
                           << 0;
     QTest::newRow("owner password only") << kDataDir + QStringLiteral("/ownerpassword.pdf") << int(S::NoError)
@@ -890,6 +912,172 @@ void QPdfDocumentTest::renderCanBeAbandoned()
     QVERIFY(!done.isNull());
     QVERIFY(asks > 3);
     QCOMPARE(done, doc.render(0, QSize(1100, 850)));
+}
+
+void QPdfDocumentTest::documentsDoNotWaitForEachOther()
+{
+    // Each document has a lock of its own: while one renders on another
+    // thread, a second answers its text at once.
+    QPdfDocument rendered;
+    QPdfDocument other;
+    QCOMPARE(rendered.load(m_dense), QPdfDocument::NoError);
+    QCOMPARE(other.load(m_words), QPdfDocument::NoError);
+    QSemaphore renderStarted;
+    QSemaphore textRead;
+    bool textReadDuringRender = false;
+    std::unique_ptr<QThread> renderer(QThread::create([&] {
+        rendered.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
+                        [&] {
+                            if (renderStarted.available() == 0 && !textReadDuringRender) {
+                                renderStarted.release();
+                                // Inside the render, with its document's lock held.
+                                textReadDuringRender = textRead.tryAcquire(1, 10000);
+                            }
+                            return false;
+                        });
+    }));
+    renderer->start();
+    QVERIFY(renderStarted.tryAcquire(1, 10000));
+    QCOMPARE(other.text(0, 0, 7), QStringLiteral("R1201_2"));
+    textRead.release();
+    QVERIFY(renderer->wait(30000));
+    QVERIFY(textReadDuringRender);
+}
+
+void QPdfDocumentTest::closeAbandonsARunningRender()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
+    QSemaphore renderStarted;
+    QImage image(1, 1, QImage::Format_ARGB32);
+    int asksAfterClose = 0;
+    std::unique_ptr<QThread> renderer(QThread::create([&] {
+        image = doc.render(
+            0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(), [&] {
+                if (renderStarted.available() == 0 && asksAfterClose == 0) {
+                    renderStarted.release();
+                    // Hold the render here until close() has begun.
+                    QDeadlineTimer patience(10000);
+                    while (doc.status() != QPdfDocument::Unloading && !patience.hasExpired())
+                        QThread::yieldCurrentThread();
+                    ++asksAfterClose;
+                }
+                return false; // the user never abandons it
+            });
+    }));
+    renderer->start();
+    QVERIFY(renderStarted.tryAcquire(1, 10000));
+    doc.close();
+    QVERIFY(renderer->wait(30000));
+    QCOMPARE(asksAfterClose, 1);
+    QVERIFY(image.isNull()); // given up for the close, not drawn to the end
+    QCOMPARE(doc.status(), QPdfDocument::Null);
+}
+
+void QPdfDocumentTest::slowOpenLeavesTheCallerFree()
+{
+    // A sparse file of zeros: Poppler reads all of it looking for objects,
+    // for half a minute at 2 GiB. load() returns while it still opens.
+    const QString huge = m_dir.filePath(QStringLiteral("sparse.pdf"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) << 30));
+    }
+    qRegisterMetaType<QPdfDocument::Status>();
+    QPdfDocument doc;
+    QSignalSpy statuses(&doc, &QPdfDocument::statusChanged);
+    QCOMPARE(doc.load(huge), QPdfDocument::NoError);
+    QCOMPARE(doc.status(), QPdfDocument::Loading);
+    QCOMPARE(doc.pageCount(), 0);
+    // Closing gives the open up.
+    doc.close();
+    QCOMPARE(statusesOf(statuses),
+             (QList<QPdfDocument::Status>{QPdfDocument::Loading, QPdfDocument::Null}));
+
+    // A smaller one ends in Error through the event loop, as it would
+    // after any wait.
+    const QString small = m_dir.filePath(QStringLiteral("zeros.pdf"));
+    {
+        QFile file(small);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(8) << 20));
+    }
+    statuses.clear();
+    QCOMPARE(doc.load(small), QPdfDocument::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(doc.status(), QPdfDocument::Error, 60000);
+    QCOMPARE(statusesOf(statuses),
+             (QList<QPdfDocument::Status>{QPdfDocument::Loading, QPdfDocument::Error}));
+    // And the document opens the next file as ever.
+    QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
+    QCOMPARE(doc.status(), QPdfDocument::Ready);
+}
+
+namespace {
+
+QList<QPdfDocument::TextSelection> hitsOf(const QSignalSpy& spy, int index)
+{
+    return spy.at(index).at(1).value<QList<QPdfDocument::TextSelection>>();
+}
+
+QList<int> pagesOf(const QList<QPdfDocument::TextSelection>& hits)
+{
+    QList<int> pages;
+    for (const QPdfDocument::TextSelection& hit : hits)
+        pages << hit.page;
+    return pages;
+}
+
+} // namespace
+
+void QPdfDocumentTest::searchInTheBackground()
+{
+    qRegisterMetaType<QList<QPdfDocument::TextSelection>>();
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+
+    // The same hits as the searches on the caller's thread.
+    const quint64 all = doc.startFindText(QStringLiteral("Q8802"), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toULongLong(), all);
+    QCOMPARE(pagesOf(hitsOf(finished, 0)), (QList<int>{21, 38}));
+    const QList<QPdfDocument::TextSelection> expected = doc.findText(QStringLiteral("Q8802"), 4);
+    QCOMPARE(hitsOf(finished, 0).at(0).start, expected.at(0).start);
+    QCOMPARE(hitsOf(finished, 0).at(0).end, expected.at(0).end);
+
+    const quint64 once = doc.startFindOnce(QStringLiteral("L9903"));
+    QVERIFY(once != all);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+    QCOMPARE(finished.at(1).at(0).toULongLong(), once);
+    QCOMPARE(pagesOf(hitsOf(finished, 1)), (QList<int>{30}));
+
+    const quint64 none = doc.startFindOnce(QStringLiteral("NOWHERE"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 60000);
+    QCOMPARE(finished.at(2).at(0).toULongLong(), none);
+    QVERIFY(hitsOf(finished, 2).isEmpty());
+}
+
+void QPdfDocumentTest::backgroundSearchIsAbandoned()
+{
+    qRegisterMetaType<QList<QPdfDocument::TextSelection>>();
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+
+    // A newer search takes the place of the first: only its answer comes.
+    doc.startFindText(QStringLiteral("Q8802"), 0);
+    const quint64 newer = doc.startFindOnce(QStringLiteral("L9903"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toULongLong(), newer);
+
+    // Cancelled or closed: the thread is joined, and nothing is on its way.
+    doc.startFindText(QStringLiteral("Q8802"), 0);
+    doc.cancelFind();
+    doc.startFindText(QStringLiteral("Q8802"), 0);
+    doc.close();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(QPdfDocumentTest)
