@@ -219,6 +219,24 @@ public:
         releaseLocked();
     }
 
+    // Renders hold the background back until they have been quiet for a
+    // moment: its threads share Poppler's locks and the processor with the
+    // pages the user waits for, which drew two to three times slower beside
+    // them. A page being built is finished first.
+    void beginRender()
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_rendering;
+    }
+
+    void endRender()
+    {
+        QMutexLocker lock(&m_mutex);
+        --m_rendering;
+        m_quietFrom = QDeadlineTimer(kQuietAfterRender);
+        m_changed.wakeAll();
+    }
+
     int countBuilt() const
     {
         QMutexLocker lock(&m_mutex);
@@ -264,6 +282,7 @@ private:
     static constexpr std::size_t kCeilingBytes = 192u << 20;
 
     static constexpr int kHoldBack = 250; // milliseconds
+    static constexpr int kQuietAfterRender = 150; // milliseconds
 
     void releaseLocked()
     {
@@ -323,6 +342,14 @@ private:
         while (m_held && !m_stopping && m_changed.wait(&m_mutex, heldUntil)) {
         }
         while (!m_stopping) {
+            if (m_rendering > 0) {
+                m_changed.wait(&m_mutex);
+                continue;
+            }
+            if (!m_quietFrom.hasExpired()) {
+                m_changed.wait(&m_mutex, m_quietFrom);
+                continue;
+            }
             const int page = nextBackgroundPage();
             if (page < 0)
                 break;
@@ -359,6 +386,8 @@ private:
     int m_nextBackground;
     bool m_stopping = false;
     bool m_held = true;
+    int m_rendering = 0;
+    QDeadlineTimer m_quietFrom{0};
     std::atomic<bool> m_abort{false};
     std::vector<std::unique_ptr<QThread>> m_threads;
 };
@@ -1102,10 +1131,12 @@ int renderPage(FpdfPageImpl& page, const ProgressiveRender& render, IFSDK_PAUSE*
     // An image may have four samples for each pixel drawn, and always 4M.
     constexpr qint64 kMinImageSamples = 4 << 20;
     output.begin(pause, std::max(kMinImageSamples, 4 * qint64(visible.width()) * visible.height()));
+    document.textPages->beginRender();
     const QRect slice = visible.translated(-target.x(), -target.y());
     document.poppler->displayPageSlice(&output, page.index + 1, xres, yres, render.rotate * 90, false, true, false,
                                        slice.x(), slice.y(), slice.width(), slice.height(), PageRenderer::abortCheck,
                                        &output, (render.flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
+    document.textPages->endRender();
     const bool paused = output.paused();
     output.begin(nullptr, std::numeric_limits<qint64>::max());
     if (paused)
