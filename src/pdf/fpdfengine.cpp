@@ -927,14 +927,12 @@ void FPDFAvail_StartDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password, unsigne
         QThread::create([avail, document] { avail->openError = openInto(*document, true); }));
     avail->opener->setObjectName(QStringLiteral("pdf-open"));
     avail->opener->start();
-    // An ordinary file is open long before it has read that much; the
-    // time ceiling only keeps a file that reads little but slowly from
-    // holding the caller.
+    // An ordinary file is open long before it has read that much. No time
+    // limit: how long a small open takes depends on the machine's load, and
+    // the caller must find such a file Ready, as ever.
     constexpr int kLookMs = 5;
-    constexpr int kCeilingMs = 2000;
-    QDeadlineTimer ceiling(kCeilingMs);
     while (!avail->opener->wait(QDeadlineTimer(kLookMs))) {
-        if (document->bytesRead >= wait_bytes || ceiling.hasExpired())
+        if (document->bytesRead >= wait_bytes)
             return;
     }
 }

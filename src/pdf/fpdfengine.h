@@ -118,7 +118,7 @@ int FPDFAvail_IsDocAvail(FPDF_AVAIL avail, FX_DOWNLOADHINTS* hints);
 FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password);
 // Not in PDFium: opens the document on an engine thread, reading every
 // page's dictionary too, and waits for it while it has read fewer than
-// wait_bytes of the file (two seconds at most). Opening can take long (a
+// wait_bytes of the file. Opening can take long (a
 // damaged file is read whole to find its objects): until it is done
 // FPDFAvail_IsDocAvail answers PDF_DATA_NOTAVAIL, then FPDFAvail_GetDocument
 // hands the document over (or null and the error; the password given here
