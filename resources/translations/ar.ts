@@ -459,6 +459,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>قياسات SmartBox في المجموعة التي يجري إنشاؤها أو تحريرها غير محفوظة. هل تعرض مجموعة أخرى وتتركها دون حفظ؟</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>مجموعة قياس أقدم، مشتركة بين كل ملفات .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>مجموعة قياس أقدم، مشتركة بين كل أجهزة التابلت</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -637,6 +645,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Predefined names</source>
         <translation>الأسماء المحددة مسبقًا</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>يُبحث عن مخطط اللوحة المفتوحة من ملف .brd باسم ملفها مع .pdf بدلًا من .brd.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +867,18 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>مجموعات كانت محفوظة مسبقًا ولم تُستورد مرة أخرى: %1 من %2.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>كل أجهزة التابلت (مجموعات أقدم)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>كل ملفات .brd (مجموعات أقدم)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>ملف اللوحة %1</translation>
     </message>
 </context>
 <context>

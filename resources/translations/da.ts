@@ -435,6 +435,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>SmartBox-målingerne i det målesæt, der oprettes eller redigeres, er ikke gemt. Vil du vise et andet målesæt og lade dem være ugemte?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>ældre målesæt, fælles for alle .brd-filer</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>ældre målesæt, fælles for alle tablets</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>Predefined names</source>
         <translation>Foruddefinerede navne</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>For et printkort, der er åbnet fra en .brd-fil, søges diagrammet under filens navn med .pdf i stedet for .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>%1 af %2 målesæt var allerede gemt og blev ikke importeret igen.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Alle tablets (ældre målesæt)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Alle .brd-filer (ældre målesæt)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Printkortfil %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Die SmartBox-Messungen des Messsatzes, der gerade angelegt oder bearbeitet wird, sind nicht gespeichert. Einen anderen Messsatz anzeigen und sie ungespeichert lassen?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>älterer Messsatz, gemeinsam für alle .brd-Dateien</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>älterer Messsatz, gemeinsam für alle Tablets</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>Predefined names</source>
         <translation>Vordefinierte Namen</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Für eine aus einer .brd-Datei geöffnete Platine wird der Schaltplan unter dem Namen dieser Datei gesucht, mit .pdf statt .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Bereits gespeichert und nicht erneut importiert: %1 von %2 Messsätzen.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Alle Tablets (ältere Messsätze)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Alle .brd-Dateien (ältere Messsätze)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Platinendatei %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Las mediciones SmartBox del conjunto que se está creando o editando no están guardadas. ¿Mostrar otro conjunto y dejarlas sin guardar?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>conjunto antiguo, compartido por todos los archivos .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>conjunto antiguo, compartido por todas las tabletas</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>Predefined names</source>
         <translation>Nombres predefinidos</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Para una placa abierta desde un archivo .brd, el esquemático se busca con el nombre de ese archivo, con .pdf en lugar de .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Ya estaban guardados y no se volvieron a importar: %1 de %2 conjuntos.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Todas las tabletas (conjuntos antiguos)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Todos los archivos .brd (conjuntos antiguos)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Archivo de placa %1</translation>
     </message>
 </context>
 <context>

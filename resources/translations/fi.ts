@@ -435,6 +435,14 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Luotavan tai muokattavan mittaussarjan SmartBox-mittauksia ei ole tallennettu. Näytetäänkö toinen mittaussarja ja jätetään ne tallentamatta?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>vanhempi mittaussarja, yhteinen kaikille .brd-tiedostoille</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>vanhempi mittaussarja, yhteinen kaikille tableteille</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>Predefined names</source>
         <translation>Ennalta määritetyt nimet</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Piirikaaviota .brd-tiedostosta avatulle piirilevylle haetaan tiedoston nimellä, jossa .brd on vaihdettu muotoon .pdf.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Jo tallennettuja, ei tuotu uudelleen: %1/%2 mittaussarjaa.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Kaikki tabletit (vanhemmat mittaussarjat)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Kaikki .brd-tiedostot (vanhemmat mittaussarjat)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Piirilevytiedosto %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Les mesures SmartBox du jeu en cours de création ou de modification ne sont pas enregistrées. Afficher un autre jeu de mesures sans les enregistrer ?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>ancien jeu de mesures, commun à tous les fichiers .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>ancien jeu de mesures, commun à toutes les tablettes</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>Predefined names</source>
         <translation>Noms prédéfinis</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Pour une carte ouverte depuis un fichier .brd, le schéma est cherché sous le nom de ce fichier, avec .pdf à la place de .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Déjà enregistrés, donc non réimportés : %1 sur %2 jeux de mesures.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Toutes les tablettes (anciens jeux de mesures)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Tous les fichiers .brd (anciens jeux de mesures)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Fichier de carte %1</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>SmartBox mjerenja skupa koji se stvara ili uređuje nisu spremljena. Prikazati drugi skup i ostaviti ih nespremljenima?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>stariji skup, zajednički svim .brd datotekama</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>stariji skup, zajednički svim tabletima</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -619,6 +627,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>Predefined names</source>
         <translation>Unaprijed zadani nazivi</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Za pločicu otvorenu iz .brd datoteke shema se traži pod nazivom te datoteke, s .pdf umjesto .brd.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +846,18 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Već spremljeno, nije ponovno uvezeno: %1 od %2 skupova.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Svi tableti (stariji skupovi)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Sve .brd datoteke (stariji skupovi)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Datoteka pločice %1</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,14 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>A létrehozás vagy szerkesztés alatt álló készlet SmartBox-mérései nincsenek mentve. Másik készletet jelenít meg, és mentetlenül hagyja őket?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>régebbi készlet, minden .brd-fájlhoz közös</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>régebbi készlet, minden táblagéphez közös</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -607,6 +615,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>Predefined names</source>
         <translation>Előre megadott nevek</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>A .brd-fájlból megnyitott alaplap kapcsolási rajzát a fájl nevén keresi a program, .brd helyett .pdf végződéssel.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +832,18 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>%2 készletből %1 már el volt mentve, ezeket nem importálta újra.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Minden táblagép (régebbi készletek)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Minden .brd-fájl (régebbi készletek)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Alaplapfájl %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Le misure SmartBox del set in creazione o in modifica non sono salvate. Mostrare un altro set e lasciarle non salvate?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>set più vecchio, comune a tutti i file .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>set più vecchio, comune a tutti i tablet</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>Predefined names</source>
         <translation>Nomi predefiniti</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Per una scheda aperta da un file .brd, lo schema si cerca con il nome di quel file, con .pdf al posto di .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Già salvati e non reimportati: %1 set su %2.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Tutti i tablet (set più vecchi)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Tutti i file .brd (set più vecchi)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>File della scheda %1</translation>
     </message>
 </context>
 <context>

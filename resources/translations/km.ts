@@ -435,6 +435,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>រង្វាស់ SmartBox នៃសំណុំដែលកំពុងបង្កើត ឬកែសម្រួល មិនទាន់បានរក្សាទុកទេ។ បង្ហាញសំណុំផ្សេង ហើយទុកវាដោយមិនរក្សាទុកឬ?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>សំណុំចាស់ ដែលប្រើរួមសម្រាប់ឯកសារ .brd ទាំងអស់</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>សំណុំចាស់ ដែលប្រើរួមសម្រាប់ថេប្លេតទាំងអស់</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Predefined names</source>
         <translation>ឈ្មោះដែលបានកំណត់ជាមុន</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>សម្រាប់បន្ទះសៀគ្វីដែលបានបើកពីឯកសារ .brd ប្លង់សៀគ្វីត្រូវបានស្វែងរកតាមឈ្មោះឯកសាររបស់វា ដោយប្ដូរ .brd ទៅជា .pdf។</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>សំណុំ %1 ក្នុងចំណោម %2 ត្រូវបានរក្សាទុករួចហើយ ហើយមិនត្រូវបាននាំចូលម្តងទៀតទេ។</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>ថេប្លេតទាំងអស់ (សំណុំចាស់)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>ឯកសារ .brd ទាំងអស់ (សំណុំចាស់)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>ឯកសារបន្ទះសៀគ្វី %1</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Kuriamo ar redaguojamo rinkinio SmartBox matavimai neišsaugoti. Rodyti kitą rinkinį ir palikti juos neišsaugotus?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>senesnis rinkinys, bendras visiems .brd failams</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>senesnis rinkinys, bendras visoms planšetėms</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -619,6 +627,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>Predefined names</source>
         <translation>Iš anksto nustatyti pavadinimai</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Iš .brd failo atvertos plokštės schemos ieškoma pagal to failo pavadinimą, kuriame .brd pakeista į .pdf.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +846,18 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Jau buvo išsaugota ir neimportuota iš naujo: %1 iš %2 rinkinių.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Visos planšetės (senesni rinkiniai)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Visi .brd failai (senesni rinkiniai)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Plokštės failas %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>SmartBox-målingene i målesettet som opprettes eller redigeres, er ikke lagret. Vil du vise et annet målesett og la dem være ulagret?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>eldre målesett, felles for alle .brd-filer</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>eldre målesett, felles for alle nettbrett</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>Predefined names</source>
         <translation>Forhåndsdefinerte navn</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>For et kretskort åpnet fra en .brd-fil letes det etter koblingsskjemaet under filens navn med .pdf i stedet for .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>%1 av %2 sett var allerede lagret og ble ikke importert på nytt.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Alle nettbrett (eldre målesett)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Alle .brd-filer (eldre målesett)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Kretskortfil %1</translation>
     </message>
 </context>
 <context>

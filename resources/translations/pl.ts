@@ -441,6 +441,14 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Pomiary SmartBox zestawu, który jest tworzony lub edytowany, nie są zapisane. Pokazać inny zestaw i pozostawić je niezapisane?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>starszy zestaw, wspólny dla wszystkich plików .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>starszy zestaw, wspólny dla wszystkich tabletów</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -619,6 +627,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>Predefined names</source>
         <translation>Predefiniowane nazwy</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Dla płytki otwartej z pliku .brd schemat jest wyszukiwany pod nazwą tego pliku, z .pdf zamiast .brd.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +846,18 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Już zapisane, nie zaimportowano ponownie: %1 z %2 zestawów.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Wszystkie tablety (starsze zestawy)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Wszystkie pliki .brd (starsze zestawy)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Plik płytki %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>As medições SmartBox do conjunto que está sendo criado ou editado não foram salvas. Mostrar outro conjunto e deixá-las sem salvar?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>conjunto antigo, compartilhado por todos os arquivos .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>conjunto antigo, compartilhado por todos os tablets</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -613,6 +621,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>Predefined names</source>
         <translation>Nomes predefinidos</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Para uma placa aberta de um arquivo .brd, o esquema elétrico é procurado pelo nome desse arquivo, com .pdf no lugar de .brd.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,18 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Já estavam salvos e não foram importados de novo: %1 de %2 conjuntos.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Todos os tablets (conjuntos antigos)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Todos os arquivos .brd (conjuntos antigos)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Arquivo de placa %1</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Измерения SmartBox в создаваемом или изменяемом наборе не сохранены. Показать другой набор, не сохраняя их?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>старый набор, общий для всех файлов .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>старый набор, общий для всех планшетов</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -619,6 +627,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>Predefined names</source>
         <translation>Заранее заданные имена</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Схема для платы, открытой из файла .brd, ищется под именем этого файла, где .brd заменено на .pdf.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +846,18 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Уже были сохранены и не импортированы повторно: %1 из %2 наборов.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Все планшеты (старые наборы)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Все файлы .brd (старые наборы)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Файл платы %1</translation>
     </message>
 </context>
 <context>

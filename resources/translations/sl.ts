@@ -447,6 +447,14 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>The SmartBox measurements of the set being created or edited are not saved. Show another set and leave them unsaved?</source>
         <translation>Meritve SmartBox nabora, ki ga ustvarjate ali urejate, niso shranjene. Ali želite prikazati drug nabor in jih pustiti neshranjene?</translation>
     </message>
+    <message>
+        <source>older set, shared by all .brd files</source>
+        <translation>starejši nabor, skupen vsem datotekam .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared by all tablets</source>
+        <translation>starejši nabor, skupen vsem tablicam</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -625,6 +633,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>Predefined names</source>
         <translation>Privzeta imena</translation>
+    </message>
+    <message>
+        <source>A board opened from a .brd file is looked for under the name of its file with .pdf in place of .brd.</source>
+        <translation>Za tiskanino, odprto iz datoteke .brd, se shema išče pod imenom te datoteke, s .pdf namesto .brd.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +853,18 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>%1 of %2 sets were already stored and were not imported again.</source>
         <translation>Že shranjeno, ni bilo znova uvoženo: %1 od %2 naborov.</translation>
+    </message>
+    <message>
+        <source>All tablets (older sets)</source>
+        <translation>Vse tablice (starejši nabori)</translation>
+    </message>
+    <message>
+        <source>All .brd files (older sets)</source>
+        <translation>Vse datoteke .brd (starejši nabori)</translation>
+    </message>
+    <message>
+        <source>Board file %1</source>
+        <translation>Datoteka tiskanine %1</translation>
     </message>
 </context>
 <context>
