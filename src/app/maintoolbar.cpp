@@ -209,26 +209,37 @@ MainToolBar::MainToolBar(QWidget* parent)
         const char* hide;
         const char* show;
         void (Util::Settings::*setter)(bool);
+        void (Util::Settings::*changed)(bool);
     };
     const Switch switches[] = {
         {m_componentNameAction, QT_TR_NOOP("Hide Components names"), QT_TR_NOOP("Show Components names"),
-         &Util::Settings::setShowComponentName},
+         &Util::Settings::setShowComponentName, &Util::Settings::onShowComponentNameChanged},
         {m_pinNameAction, QT_TR_NOOP("Hide Pins names"), QT_TR_NOOP("Show Pins names"),
-         &Util::Settings::setShowPinName},
+         &Util::Settings::setShowPinName, &Util::Settings::onShowPinNameChanged},
         {m_noContactAction, QT_TR_NOOP("Hide No Connection pins"), QT_TR_NOOP("Show No Connection pins"),
-         &Util::Settings::setShowNoContact},
+         &Util::Settings::setShowNoContact, &Util::Settings::onShowNoContactChanged},
         {m_groundAction, QT_TR_NOOP("Hide Ground contacts"), QT_TR_NOOP("Show Ground contacts"),
-         &Util::Settings::setShowGround},
+         &Util::Settings::setShowGround, &Util::Settings::onShowGroundChanged},
         {m_diodeValuesAction, QT_TR_NOOP("Hide Diode Values"), QT_TR_NOOP("Show Diode Values"),
-         &Util::Settings::setShowImpedance},
+         &Util::Settings::setShowImpedance, &Util::Settings::onShowImpedanceChanged},
         {m_smxValuesAction, QT_TR_NOOP("Hide SMX Values"), QT_TR_NOOP("Show SMX Values"),
-         &Util::Settings::setShowSmartBoxValues},
+         &Util::Settings::setShowSmartBoxValues, &Util::Settings::onShowSmartBoxValuesChanged},
     };
     for (const Switch& s : switches) {
         s.action->setToolTip(tr(s.action->isChecked() ? s.hide : s.show));
         connect(s.action, &QAction::toggled, this, [s](bool checked) {
             s.action->setToolTip(tr(checked ? s.hide : s.show));
             (Util::AppSettings()->*s.setter)(checked);
+        });
+        // A switch shows what is drawn: loads change some of these settings
+        // themselves (a .brd board starts without ground and unconnected
+        // marking, every board without value markers).
+        connect(settings, s.changed, this, [s](bool value) {
+            if (s.action->isChecked() == value)
+                return;
+            const QSignalBlocker quiet(s.action);
+            s.action->setChecked(value);
+            s.action->setToolTip(tr(value ? s.hide : s.show));
         });
     }
 

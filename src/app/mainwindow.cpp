@@ -431,8 +431,15 @@ void MainWindow::openBoardFile()
                                                       tr("BRD Files (*.brd)"));
     if (path.isEmpty())
         return;
-    setWindowTitle(QStringLiteral("Norvane | ") + path.section(QLatin1Char('/'), -1, -1));
-    m_boardView->LoadFileBRD(path);
+    loadBoardFile(path);
+}
+
+void MainWindow::loadBoardFile(const QString& path)
+{
+    // The title names the board on screen: a file of which nothing was
+    // read left the board before it there.
+    if (m_boardView->LoadFileBRD(path))
+        setWindowTitle(QStringLiteral("Norvane | ") + path.section(QLatin1Char('/'), -1, -1));
 }
 
 void MainWindow::addOpenBoardTab()
@@ -484,12 +491,9 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     bar->setDiodeValueEnabled(hasValueMarkers);
     // Only where a schematic can be opened, not as a button that does nothing.
     bar->setOpenSchematicEnabled(!schematicKey(file).isEmpty());
-    if (hasValueMarkers) {
-        for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
-            if (item->boardItem()->attr == BoardItem::ValueMarker)
-                item->hide();
-        }
-    }
+    // Every board starts without its value markers; through the setting, so
+    // the Diode Values switch says so and one click shows them.
+    Util::AppSettings()->setShowImpedance(false);
     setViewMenuEnabled(true);
 }
 
@@ -529,9 +533,11 @@ void MainWindow::updateSmartboxMenuItems()
     const NorvaneFileId legacy = sharedLegacyBoardKey(m_currentBoardId);
     const QList<const SMBValue*> shared =
         legacy != m_currentBoardId ? db.values(legacy) : QList<const SMBValue*>();
+    // An empty menu is not offered: after the board's last set was deleted
+    // there is nothing left to pick.
+    bar->setSmartBoxButtonEnabled(!sets.isEmpty() || !shared.isEmpty());
     if (sets.isEmpty() && shared.isEmpty())
         return;
-    bar->setSmartBoxButtonEnabled(true);
     for (const SMBValue* set : sets)
         bar->addSmartBoxMenuItem(set);
     const QString note = legacy == kBrdFileBoardId ? tr("older set, shared by all .brd files")

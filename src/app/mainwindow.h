@@ -89,6 +89,8 @@ public:
     // The Tab key: flips the shown side; the search list stays as it is.
     void tabKeyPressed();
     void updateSmartboxMenuItems();
+    // Loads a .brd file as the "Open BRD" tab does, after its file choice.
+    void loadBoardFile(const QString& path);
     void retranslate();
     // Sends the usage report of this start.
     void post();

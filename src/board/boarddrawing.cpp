@@ -101,7 +101,8 @@ BoardDrawing::BoardDrawing(QWidget* parent)
         m_openGL = true;
     }
 
-    setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
+    setBackgroundBrush(QBrush(Util::AppSettings()->darkMode() ? kDarkModeBackground : QColor(Qt::black),
+                              Qt::SolidPattern));
 
     setDragMode(QGraphicsView::ScrollHandDrag);
     viewport()->setCursor(Qt::ArrowCursor);
@@ -146,6 +147,7 @@ QString BoardDrawing::openGLRenderer()
 void BoardDrawing::init()
 {
     m_frameItem = nullptr;
+    m_fitRect = QRectF();
     m_hoveredOutline = nullptr;
     m_zoomLevel = 1.0;
     // Scroll within the new scene's own rectangle until a fit widens it.
@@ -198,11 +200,30 @@ void BoardDrawing::zoomOut()
 
 void BoardDrawing::zoomLevel(int level)
 {
+    zoomLevel(level, QRectF());
+}
+
+void BoardDrawing::zoomLevel(int level, const QRectF& whole)
+{
     // The texts are set once, for the level reached: showing and hiding
     // every label of a board for the passing fit would cost more than the
     // whole rest of the step.
     fitToFrame(true, TextRules::Skip);
-    zoomStep(std::min(level, 100) * ZoomInFactor, TextRules::Apply);
+    double factor = std::min(level, 100) * ZoomInFactor;
+    // Its size on screen at the fitted level, turned as the view is.
+    const QRectF shown = viewportTransform().mapRect(whole);
+    if (shown.width() > 0 || shown.height() > 0) {
+        // A little room around it, so its edges are not lost in the frame.
+        constexpr double Room = 0.9;
+        const QSizeF port = viewport()->size();
+        double fits = factor;
+        if (shown.width() > 0)
+            fits = std::min(fits, Room * port.width() / shown.width());
+        if (shown.height() > 0)
+            fits = std::min(fits, Room * port.height() / shown.height());
+        factor = fits;
+    }
+    zoomStep(factor, TextRules::Apply);
 }
 
 void BoardDrawing::zoomReset(bool hard)
@@ -212,7 +233,7 @@ void BoardDrawing::zoomReset(bool hard)
 
 void BoardDrawing::fitToFrame(bool hard, TextRules texts)
 {
-    if (!m_frameItem)
+    if (!canFit())
         return;
     if (hard)
         m_zoomLevel = 1.0;
@@ -223,12 +244,15 @@ void BoardDrawing::fitToFrame(bool hard, TextRules texts)
     const bool zoomedIn = m_zoomLevel > MinZoomLevel;
     const QPointF lookedAt = viewportTransform().inverted().map(
         QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
-    fitInView(m_frameItem, Qt::KeepAspectRatio);
+    if (m_frameItem)
+        fitInView(m_frameItem, Qt::KeepAspectRatio);
+    else
+        fitInView(m_fitRect, Qt::KeepAspectRatio);
     // The view scrolls only within its scene rectangle. Where the scene
     // reaches less far beyond the board than the fitted view shows (a board
     // of another shape than the view), let it scroll that far, or the
     // board could not be centred.
-    const QPointF middle = m_frameItem->sceneBoundingRect().center();
+    const QPointF middle = m_frameItem ? m_frameItem->sceneBoundingRect().center() : m_fitRect.center();
     QRectF seen = mapToScene(viewport()->rect()).boundingRect();
     seen.moveCenter(middle);
     setSceneRect(scene()->sceneRect() | seen);
@@ -490,6 +514,9 @@ void BoardDrawing::onShowPinNameChanged(bool show)
         setTextShown(text, pins);
     m_applied[PinTexts] = pins;
     m_appliedValid[PinTexts] = true;
+    // Labels of pads in view are made when painting: hiding and showing the
+    // ones made so far may change nothing that would ask for a paint.
+    viewport()->update();
 }
 
 void BoardDrawing::onShowComponentNameChanged(bool show)
@@ -503,17 +530,20 @@ void BoardDrawing::onShowComponentNameChanged(bool show)
         // zoom: the next zoom step decides the group afresh.
         m_appliedValid[group] = false;
     }
+    // Part names in view are made when painting, as pin labels are.
+    viewport()->update();
 }
 
 // --- settings ---------------------------------------------------------------
 
 void BoardDrawing::onDarkModeChanged(bool dark)
 {
-    // The view's own black brush is painted behind the scene, so this shows
-    // only where a view has no brush of its own.
     if (scene())
         scene()->setBackgroundBrush(
             QBrush(dark ? kDarkModeBackground : QColor(Qt::white), Qt::SolidPattern));
+    // The view's own brush is what is painted: a view with a brush never
+    // draws the scene's.
+    setBackgroundBrush(QBrush(dark ? kDarkModeBackground : QColor(Qt::black), Qt::SolidPattern));
 }
 
 void BoardDrawing::onAntialiasingChanged(bool on)
@@ -548,7 +578,7 @@ void BoardDrawing::turn(double degrees)
 {
     if (degrees == 0.0)
         return;
-    if (!m_frameItem || !scene()) {
+    if (!canFit() || !scene()) {
         rotate(degrees);
         return;
     }

@@ -47,11 +47,18 @@ public:
     void init();
     void setFrameItem(QGraphicsItem* item);
     QGraphicsItem* frameItem() const { return m_frameItem; }
+    // What fitting shows on a board without an outline (scene coordinates,
+    // the bounds of what is drawn); the frame item wins when there is one.
+    void setFitRect(const QRectF& rect) { m_fitRect = rect; }
+    QRectF fitRect() const { return m_fitRect; }
 
     void zoom(double factor);
     void zoomIn();
     void zoomOut();
     void zoomLevel(int level);
+    // zoomLevel(level), but no closer than keeps `whole` (scene
+    // coordinates) entirely in view.
+    void zoomLevel(int level, const QRectF& whole);
     void zoomReset(bool hard);
     double currentZoomLevel() const { return m_zoomLevel; }
 
@@ -119,7 +126,10 @@ private:
     static BoardGraphicsItem* smartBoxStartItem(const QList<QGraphicsItem*>& items);
     QList<QGraphicsItem*> sceneItemsAt(const QPointF& scenePoint) const;
 
+    bool canFit() const { return m_frameItem || !m_fitRect.isNull(); }
+
     QGraphicsItem* m_frameItem = nullptr;
+    QRectF m_fitRect;
     BoardGraphicsItem* m_hoveredOutline = nullptr;
     double m_zoomLevel = 1.0;
     double m_rotation = 0.0;

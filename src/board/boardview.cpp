@@ -352,23 +352,32 @@ void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
         drawing(side)->setFrameItem(frame);
 }
 
-void BoardView::LoadFileBRD(const QString& path)
+bool BoardView::LoadFileBRD(const QString& path)
 {
     auto reader = std::make_unique<BRDFileParser>();
     BRDFileParser& parser = *reader;
-    Util::AppSettings()->setShowGround(false);
-    Util::AppSettings()->setShowNoContact(false);
-    boardId = -1;
-    brdBoard = true;
     progress->setTitle(QFileInfo(path).fileName());
     progress->setProgressValue(0);
     progress->show();
     progress->raise();
 
-    clearBoard();
     HugePageGrowth growth;
     parser.loadFromFile(path);
     growth.advise();
+    // A file of which nothing could be read leaves the board shown before
+    // as it was: the user gets the reason, not an empty board.
+    if (parser.nothingRead()) {
+        const QString problems = parser.errorString();
+        reader.reset();
+        progress->hide();
+        emit boardFileProblems(path, problems, true);
+        return false;
+    }
+    Util::AppSettings()->setShowGround(false);
+    Util::AppSettings()->setShowNoContact(false);
+    boardId = -1;
+    brdBoard = true;
+    clearBoard();
 
     for (const BoardSide side : {SideA, SideB}) {
         std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(side);
@@ -390,7 +399,6 @@ void BoardView::LoadFileBRD(const QString& path)
     }
     fitToBoard();
     const QString problems = parser.errorString();
-    const bool nothingRead = parser.nothingRead();
     const quint64 contentHash = parser.contentHash();
     // The file's own tables go before the memory is handed back.
     reader.reset();
@@ -401,7 +409,8 @@ void BoardView::LoadFileBRD(const QString& path)
     m_boardKey = brd.id;
     emit boardLoaded(brd);
     if (!problems.isEmpty())
-        emit boardFileProblems(path, problems, nothingRead);
+        emit boardFileProblems(path, problems, false);
+    return true;
 }
 
 void BoardView::fitToBoard()
@@ -413,6 +422,10 @@ void BoardView::fitToBoard()
         // of its own the scene works it out from every item again at each
         // fit, a full pass over a board of 300,000 items.
         QRectF covered = itemsBounds(d->scene());
+        // A board without an outline (a .brd file with too few Format
+        // points) is fitted to what is drawn.
+        if (!d->frameItem())
+            d->setFitRect(covered);
         if (QGraphicsItem* frame = d->frameItem())
             covered |= frame->sceneBoundingRect();
         if (!covered.isEmpty()) {
@@ -871,7 +884,8 @@ void BoardView::highlightItem(BoardGraphicsItem* item)
     }
     setHighlight(item, true);
     item->show();
-    view->zoomLevel(20);
+    // A big part (a chip on a .brd board) is shown whole, not a corner of it.
+    view->zoomLevel(20, item->sceneBoundingRect());
     view->ensureVisible(item, 1, 1);
     view->centerOn(item);
 }
@@ -998,8 +1012,11 @@ void BoardView::editSelectedSmartBoxItem()
     // The label may have gone while the dialog was open.
     if (!m_smartBoxMarkers->contains(label))
         return;
-    label->setVoltage(dialog.voltageValue());
-    label->setCurrent(dialog.currentValue());
+    // Only what the user changed: the fields clamp values they cannot show.
+    if (dialog.voltageEdited())
+        label->setVoltage(dialog.voltageValue());
+    if (dialog.currentEdited())
+        label->setCurrent(dialog.currentValue());
     label->update();
 }
 

@@ -49,7 +49,9 @@ public:
     // Loading. Each replaces the whole board and ends with boardLoaded.
     void Load(const NorvaneFile& file);
     void LoadFromBuffer(QByteArray data);
-    void LoadFileBRD(const QString& path);
+    // False when nothing of the file could be read: the board shown before
+    // stays, and boardFileProblems tells why.
+    bool LoadFileBRD(const QString& path);
     // Makes the scene items of one record; returns the board outline item
     // for a shape-1 record, else null.
     QGraphicsItem* setItem(BoardItem* item, QGraphicsScene* scene);
@@ -137,8 +139,8 @@ signals:
     // menu no longer applies until the new board's sets are listed.
     void smartBoxCleared();
     // A .brd file was read only in part (nothingRead false: what was read
-    // is shown) or not at all: why, in words for the user. Emitted after
-    // boardLoaded.
+    // is shown; emitted after boardLoaded) or not at all (no load happened:
+    // the board before stays): why, in words for the user.
     void boardFileProblems(const QString& path, const QString& problems, bool nothingRead);
     // A stored set is on the board: the "SMX Values" switch now applies.
     void smartBoxValuesShown(const QString& id);

@@ -31,6 +31,9 @@ SMBEditDialog::SMBEditDialog(QWidget* parent, const QString& netName, double vol
     m_current->setSingleStep(1);
     m_current->setValue(current);
 
+    m_shownVoltage = m_voltage->value();
+    m_shownCurrent = m_current->value();
+
     m_buttons = smbBuildPropertiesForm(this, tr("Properties"),
                                        {{tr("Net Name"), m_netName},
                                         {tr("Voltage Value"), m_voltage},
@@ -47,4 +50,14 @@ double SMBEditDialog::voltageValue() const
 int SMBEditDialog::currentValue() const
 {
     return m_current->value();
+}
+
+bool SMBEditDialog::voltageEdited() const
+{
+    return m_voltage->value() != m_shownVoltage;
+}
+
+bool SMBEditDialog::currentEdited() const
+{
+    return m_current->value() != m_shownCurrent;
 }

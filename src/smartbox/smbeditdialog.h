@@ -27,6 +27,11 @@ public:
 
     double voltageValue() const;
     int currentValue() const;
+    // Whether the field shows another value than it did at the start. A
+    // field the user left alone may show a clamped value (a stored 0 uA as
+    // 100 uA): it is not to be written back.
+    bool voltageEdited() const;
+    bool currentEdited() const;
 
     QLineEdit* netNameField() const { return m_netName; }
     QDoubleSpinBox* voltageField() const { return m_voltage; }
@@ -38,6 +43,8 @@ private:
     QDoubleSpinBox* m_voltage = nullptr;
     QSpinBox* m_current = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
+    double m_shownVoltage = 0.0;
+    int m_shownCurrent = 0;
 };
 
 #endif

@@ -405,6 +405,9 @@ private slots:
         QFETCH(bool, yes);
         ModalDriver driver;
         load();
+        // The board's only set.
+        for (const SMBValue* other : SMBDatabase().values(NorvaneFileId(kBoard)))
+            QVERIFY(SMBDatabase().remove(other).ok);
         const QString id = storeSet({1000011, 2000012});
         const QString entry = QStringLiteral("Stored <Set %1>").arg(m_sets);
         m_window->updateSmartboxMenuItems();
@@ -438,6 +441,9 @@ private slots:
         if (yes) {
             QVERIFY(!stored);
             QVERIFY(!toolbarMenu().contains(entry));
+            // Nothing left to pick: the empty menu is not offered.
+            QVERIFY(toolbarMenu().isEmpty());
+            QVERIFY(!m_window->toolBar()->smartBoxButton()->isEnabled());
             QVERIFY(view()->smartBoxMarkers().items().isEmpty());
             // Edit stays enabled; saving the gone set writes nothing and says so.
             choose(m_window->smartBoxEditAction());
@@ -451,6 +457,7 @@ private slots:
             QVERIFY(stored);
             QCOMPARE(stored->entries.size(), 2);
             QVERIFY(toolbarMenu().contains(entry));
+            QVERIFY(m_window->toolBar()->smartBoxButton()->isEnabled());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "board/boarddrawing.h"
+#include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "brdwriter.h"
 #include "core/util.h"
@@ -9,6 +10,7 @@
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -132,6 +134,69 @@ private slots:
         QCOMPARE(m_window->findChildren<QMessageBox*>().size(), 1);
         m_window->boardFileMessage()->accept();
         QTRY_VERIFY(!m_window->boardFileMessage());
+    }
+
+    // A .brd board starts without ground and unconnected marking: the
+    // switches say so, and one click turns each on again.
+    void brdLoadUnchecksTheMarkingSwitches()
+    {
+        MainToolBar* bar = m_window->toolBar();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(40)));
+        m_window->loadBoardFile(path);
+        for (QAction* action : {bar->groundAction(), bar->noContactAction()}) {
+            action->trigger();
+            QVERIFY(action->isChecked());
+        }
+        QVERIFY(Util::AppSettings()->showGround() && Util::AppSettings()->showNoContact());
+
+        m_window->loadBoardFile(path);
+        QVERIFY(!Util::AppSettings()->showGround());
+        QVERIFY(!Util::AppSettings()->showNoContact());
+        QVERIFY(!bar->groundAction()->isChecked());
+        QVERIFY(!bar->noContactAction()->isChecked());
+        QCOMPARE(bar->groundAction()->toolTip(), QStringLiteral("Show Ground contacts"));
+        QCOMPARE(bar->noContactAction()->toolTip(), QStringLiteral("Show No Connection pins"));
+        bar->groundAction()->trigger();
+        QVERIFY(Util::AppSettings()->showGround());
+    }
+
+    // A file of which nothing could be read leaves the board on screen and
+    // the window's title as they were; the message tells why.
+    void unreadableBrdKeepsTheBoard()
+    {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.brd"));
+        const QString bad = dir.filePath(QStringLiteral("bad.brd"));
+        QVERIFY(BrdWriter::writeFile(good, BrdWriter::syntheticBoard(40)));
+        QVERIFY(BrdWriter::writeRawFile(bad, QByteArray("\x01\x02 no board here")));
+        m_window->loadBoardFile(good);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | good.brd"));
+        BoardView* view = m_window->boardView();
+        const QList<BoardGraphicsItem*> items = view->graphicsItems;
+        QVERIFY(!items.isEmpty());
+        QGraphicsScene* scene = view->drawing(SideA)->scene();
+        // The user turned the marking on for this board.
+        Util::AppSettings()->setShowGround(true);
+
+        QSignalSpy loaded(view, &BoardView::boardLoaded);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a .brd file"));
+        m_window->loadBoardFile(bad);
+        QCOMPARE(loaded.size(), 0);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | good.brd"));
+        QCOMPARE(view->drawing(SideA)->scene(), scene);
+        QCOMPARE(view->graphicsItems, items);
+        QVERIFY(Util::AppSettings()->showGround());
+        // The search still lists the board on screen.
+        QCOMPARE(m_window->toolBar()->searchModel()->rowCount(), view->getComponentItemModelList(SideBoth).size());
+        QVERIFY(m_window->toolBar()->searchModel()->rowCount() > 0);
+        QMessageBox* box = m_window->boardFileMessage();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QStringLiteral("could not be read")), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(QStringLiteral("bad.brd")), qPrintable(box->text()));
+        box->accept();
+        Util::AppSettings()->setShowGround(false);
     }
 
     // A set picked in the toolbar's SmartBox menu goes to the board view,

@@ -4,6 +4,8 @@
 #include "testmain.h"
 #include "testsupport.h"
 
+#include "core/util.h"
+
 #include <QDir>
 #include <QGraphicsPathItem>
 #include <QOpenGLWidget>
@@ -136,6 +138,19 @@ void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
                         {QPointF(700, 100), FrameColour, true},
                         {QPointF(500, -60), Qt::black, true}},
                        QStringLiteral("boarddrawing-fitted.png")),
+                 qPrintable(m_failure));
+
+    // Dark mode is what the margin shows; the board is drawn as before.
+    Util::AppSettings()->setDarkMode(true);
+    QTRY_VERIFY2(shows(*view,
+                       {{QPointF(500, -60), BoardDrawing::kDarkModeBackground, true},
+                        {padCentre, PadColour, true},
+                        {QPointF(700, 100), FrameColour, true}},
+                       QStringLiteral("boarddrawing-dark.png")),
+                 qPrintable(m_failure));
+    Util::AppSettings()->setDarkMode(false);
+    QTRY_VERIFY2(shows(*view, {{QPointF(500, -60), Qt::black, true}},
+                       QStringLiteral("boarddrawing-light.png")),
                  qPrintable(m_failure));
 
     // A quarter turn left puts the pad, left of centre, below the centre;

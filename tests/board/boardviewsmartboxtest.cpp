@@ -381,6 +381,53 @@ private slots:
         QVERIFY(m_view->getSmartBoxNew()->entries.isEmpty());
     }
 
+    // Editing one value of a stored label writes only that value back: the
+    // other may lie outside what the dialog's field can show.
+    void editKeepsTheValueNotTouched_data()
+    {
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<int>("microamps");
+        QTest::addColumn<bool>("editVoltage"); // else the current
+        QTest::newRow("stored 0 uA, voltage edited") << 1.5 << 0 << true;
+        QTest::newRow("imported 120 V, current edited") << 120.0 << 300 << false;
+    }
+
+    void editKeepsTheValueNotTouched()
+    {
+        QFETCH(double, volts);
+        QFETCH(int, microamps);
+        QFETCH(bool, editVoltage);
+        const QString id = SmartBoxSets::store(NorvaneFileId(3), QStringLiteral("Import"), QStringLiteral("Edge"),
+                                               {1000011}, QPointF(200, 250), volts, microamps);
+        QVERIFY(!id.isEmpty());
+        m_view->showSmartboxValues(id);
+        m_view->setSmartBoxMode(SmartBoxMode::Edit);
+        m_view->setSmartBoxEditMode(true);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+        SMBGraphicsItem* label = m_view->smartBoxMarkers().items().front().item;
+        SMBEntry* entry = label->entry();
+        label->setSelected(true);
+        ModalDriver driver;
+        driver.then(ModalDriver::step<SMBEditDialog>([=](SMBEditDialog* d) {
+            if (editVoltage)
+                d->voltageField()->setValue(2.5);
+            else
+                d->currentField()->setValue(450);
+            d->accept();
+        }));
+        m_view->smartBoxMarkerMenu()->actions().at(0)->trigger();
+        QCOMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QVERIFY(entry->modified);
+        QCOMPARE(entry->voltage, editVoltage ? 2.5 : volts);
+        QCOMPARE(entry->current, editVoltage ? microamps : 450);
+        QCOMPARE(label->voltage(), entry->voltage);
+        QCOMPARE(label->current(), entry->current);
+        m_view->setSmartBoxMode(SmartBoxMode::Off);
+        m_view->clearSmartBoxItems();
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(id)).ok);
+    }
+
     // The label menu acts on the label it was opened on: a label selected
     // earlier on the other side is no longer selected.
     void labelMenuActsOnItsOwnLabel()

@@ -63,6 +63,18 @@ void loadAs(BoardView& view, int boardId, const QJsonArray& elements, int pane =
     view.LoadFromBuffer(boardFile(elements));
 }
 
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 size_t heapInUse()
 {
     malloc_trim(0);
@@ -548,8 +560,127 @@ private slots:
         QVERIFY(part->isHighlighted());
         QVERIFY(itemWithId(*m_view, 2000010)->isHighlighted());
         QVERIFY(!itemWithId(*m_view, 2000011)->isHighlighted());
-        QCOMPARE(m_view->drawing(SideB)->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
+        // Zoomed in as far as keeps the part whole in view.
+        BoardDrawing* b = m_view->drawing(SideB);
+        QVERIFY(b->currentZoomLevel() > 2.0);
+        QVERIFY(b->viewport()->rect().contains(b->mapFromScene(part->sceneBoundingRect()).boundingRect()));
     }
+
+    // A searched part is brought close, but never so close that it no
+    // longer fits the view: a big chip shows whole, a small part is
+    // zoomed to the usual level.
+    void searchedPartStaysWhole_data()
+    {
+        QTest::addColumn<QRectF>("part");
+        QTest::addColumn<bool>("usualLevel");
+        QTest::newRow("small part") << QRectF(200, 150, 4, 3) << true;
+        QTest::newRow("big chip") << QRectF(100, 80, 180, 120) << false;
+        QTest::newRow("long connector") << QRectF(20, 140, 360, 12) << false;
+    }
+
+    void searchedPartStaysWhole()
+    {
+        QFETCH(QRectF, part);
+        QFETCH(bool, usualLevel);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(component(5, "TopLayer", part.x(), part.y(), part.width(), part.height(), "U1"));
+        loadAs(*m_view, 2, e);
+        BoardGraphicsItem* item = itemWithId(*m_view, 1000005);
+        BoardDrawing* a = m_view->drawing(SideA);
+        for (const bool turned : {false, true}) {
+            if (turned)
+                a->rotateLeft();
+            m_view->highlightItem(item);
+            const QRect shown = a->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            QVERIFY2(a->viewport()->rect().contains(shown),
+                     qPrintable(QStringLiteral("part at %1,%2 %3x%4")
+                                    .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+            if (usualLevel) {
+                QCOMPARE(a->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
+            } else {
+                // As close as keeps it whole: it fills most of the view one way.
+                QVERIFY(a->currentZoomLevel() > 1.0);
+                QVERIFY(shown.width() > a->viewport()->width() / 2 || shown.height() > a->viewport()->height() / 2);
+            }
+        }
+        a->rotationReset();
+    }
+
+    // Names switched on show at once: the view paints them without a zoom
+    // or a pan of the user's. The event loop paints, as it does for the user.
+    void switchedOnNamesShowWithoutAnotherStep_data()
+    {
+        QTest::addColumn<bool>("pins");
+        QTest::newRow("pin names") << true;
+        QTest::newRow("part names") << false;
+    }
+
+    void switchedOnNamesShowWithoutAnotherStep()
+    {
+        QFETCH(bool, pins);
+        Util::AppSettings()->setShowPinName(false);
+        Util::AppSettings()->setShowComponentName(false);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT", 3, "C1-1"));
+        e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
+        loadAs(*m_view, 2, e);
+        auto* near = static_cast<BoardGraphicsRect*>(itemWithId(*m_view, 1000010));
+        auto* part = static_cast<BoardGraphicsOutline*>(itemWithId(*m_view, 1000005));
+        BoardDrawing* side = m_view->drawing(SideA);
+        PaintCounter paints(side->viewport());
+        side->zoomLevel(10);
+        side->centerOn(near);
+        QTRY_VERIFY(paints.count > 0);
+        QVERIFY(!near->labelsMade());
+        QVERIFY(!part->nameLabelMade());
+
+        if (pins) {
+            Util::AppSettings()->setShowPinName(true);
+            QTRY_VERIFY(near->labelsMade());
+            bool shown = false;
+            for (QGraphicsItem* child : near->childItems())
+                shown = shown || (child->type() == BoardGraphicsItem::TextType && child->isVisible());
+            QVERIFY(shown);
+        } else {
+            Util::AppSettings()->setShowComponentName(true);
+            QTRY_VERIFY(part->nameLabelMade());
+            QVERIFY(part->nameLabel()->isVisible());
+        }
+        Util::AppSettings()->setShowPinName(false);
+        Util::AppSettings()->setShowComponentName(false);
+    }
+
+    // A .brd board without an outline (fewer than three Format points) is
+    // fitted to what it draws: not left at the scale of the board before.
+    void brdWithoutOutlineIsFitted()
+    {
+        loadAs(*m_view, 2, QJsonArray{outline(0, 0, 10, 10), pad(10, "TopLayer", 1, 1, 1, "A")});
+        m_view->drawing(SideA)->zoomIn();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("frameless.brd"));
+        QByteArray text = BrdWriter::syntheticBoard(200);
+        const QByteArray frame = "Format:\n0 0\n2000000 0\n2000000 2000000\n0 2000000\n";
+        QVERIFY(text.contains(frame));
+        text.replace(frame, "Format:\n0 0\n2000000 0\n");
+        QVERIFY(BrdWriter::writeFile(path, text));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outline has 2 point"));
+        QVERIFY(m_view->LoadFileBRD(path));
+        for (const BoardSide s : {SideA, SideB}) {
+            BoardDrawing* d = m_view->drawing(s);
+            QVERIFY(!d->frameItem());
+            const QRectF drawn = d->scene()->itemsBoundingRect();
+            QString problem = ViewFit::problem(*d, drawn);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            // Zooming out stops at the fitted view, and a reset comes back to it.
+            d->zoomIn();
+            d->zoomIn();
+            QVERIFY(d->currentZoomLevel() > 1.0);
+            d->zoomReset(true);
+            problem = ViewFit::problem(*d, drawn);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+
 
     void searchList()
     {
@@ -798,10 +929,12 @@ private slots:
         }
         QVERIFY(partsOnB > 0);
 
-        // A file that cannot be read ends in an empty board, not a crash.
+        // A file that cannot be read leaves the board as it was, not a crash.
+        const QList<BoardGraphicsItem*> items = m_view->graphicsItems;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
-        m_view->LoadFileBRD(dir.filePath(QStringLiteral("missing.brd")));
-        QCOMPARE(loaded.size(), 2);
+        QVERIFY(!m_view->LoadFileBRD(dir.filePath(QStringLiteral("missing.brd"))));
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(m_view->graphicsItems, items);
         QVERIFY(m_view->progressOverlay()->isHidden());
     }
 
@@ -831,8 +964,9 @@ private slots:
         QSignalSpy reported(m_view, &BoardView::boardFileProblems);
         if (!problems.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(problems));
-        m_view->LoadFileBRD(path);
-        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(m_view->LoadFileBRD(path), !nothingRead);
+        // Nothing read: no load took place.
+        QCOMPARE(loaded.size(), nothingRead ? 0 : 1);
         if (problems.isEmpty()) {
             QCOMPARE(reported.size(), 0);
             return;

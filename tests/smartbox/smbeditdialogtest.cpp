@@ -20,6 +20,8 @@ private slots:
     void valuesAreClamped_data();
     void valuesAreClamped();
     void typedValuesComeBack();
+    void onlyChangedFieldsAreEdited_data();
+    void onlyChangedFieldsAreEdited();
     void cancelledRun();
 };
 
@@ -82,6 +84,47 @@ void SMBEditDialogTest::typedValuesComeBack()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.voltageValue(), 3.31);
     QCOMPARE(dialog.currentValue(), 1250);
+}
+
+void SMBEditDialogTest::onlyChangedFieldsAreEdited_data()
+{
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("typedVoltage"); // empty: field left alone
+    QTest::addColumn<QString>("typedCurrent");
+    QTest::addColumn<bool>("voltageEdited");
+    QTest::addColumn<bool>("currentEdited");
+    QTest::newRow("nothing typed, values clamped") << 120.0 << 0 << QString() << QString() << false << false;
+    QTest::newRow("voltage typed, current shown clamped") << 1.0 << 0 << "3.3" << QString() << true << false;
+    QTest::newRow("current typed, voltage shown clamped") << 120.0 << 200 << QString() << "450" << false << true;
+    QTest::newRow("both typed") << 1.0 << 200 << "2.5" << "300" << true << true;
+    QTest::newRow("typed what was shown") << 1.0 << 200 << "1.00" << "200" << false << false;
+}
+
+void SMBEditDialogTest::onlyChangedFieldsAreEdited()
+{
+    QFETCH(double, voltage);
+    QFETCH(int, current);
+    QFETCH(QString, typedVoltage);
+    QFETCH(QString, typedCurrent);
+    QFETCH(bool, voltageEdited);
+    QFETCH(bool, currentEdited);
+    SMBEditDialog dialog(nullptr, QStringLiteral("N"), voltage, current);
+    ModalDriver driver;
+    driver.then<SMBEditDialog>([=](SMBEditDialog* d) {
+        if (!typedVoltage.isEmpty()) {
+            d->voltageField()->selectAll();
+            QTest::keyClicks(d->voltageField(), typedVoltage);
+        }
+        if (!typedCurrent.isEmpty()) {
+            d->currentField()->selectAll();
+            QTest::keyClicks(d->currentField(), typedCurrent);
+        }
+        d->buttonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.voltageEdited(), voltageEdited);
+    QCOMPARE(dialog.currentEdited(), currentEdited);
 }
 
 void SMBEditDialogTest::cancelledRun()

@@ -151,11 +151,21 @@ private slots:
         QCOMPARE(valueMarkers(*m_window->boardView(), true), 0); // start hidden
 
         // Shown with the switch, hidden again by the next load.
-        Util::AppSettings()->setShowImpedance(true);
+        QAction* diode = m_window->toolBar()->diodeValuesAction();
+        QVERIFY(!diode->isChecked());
+        diode->trigger();
+        QVERIFY(diode->isChecked());
         QVERIFY(valueMarkers(*m_window->boardView(), true) > 0);
         QVERIFY(pick(QStringLiteral("IPhone 5 [820-3141-B]")));
+        QVERIFY(valueMarkers(*m_window->boardView(), false) > 0);
         QCOMPARE(valueMarkers(*m_window->boardView(), true), 0);
-        Util::AppSettings()->setShowImpedance(false);
+        // The switch says so: one click shows them again.
+        QVERIFY(!diode->isChecked());
+        QCOMPARE(diode->toolTip(), QStringLiteral("Show Diode Values"));
+        diode->trigger();
+        QVERIFY(valueMarkers(*m_window->boardView(), true) > 0);
+        diode->trigger();
+        QCOMPARE(valueMarkers(*m_window->boardView(), true), 0);
 
         QVERIFY(pick(QStringLiteral("IPad 2")));
         QCOMPARE(valueMarkers(*m_window->boardView(), false), 0);
