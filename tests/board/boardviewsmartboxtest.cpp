@@ -397,7 +397,8 @@ private slots:
         QFETCH(double, volts);
         QFETCH(int, microamps);
         QFETCH(bool, editVoltage);
-        const QString id = SmartBoxSets::store(NorvaneFileId(3), QStringLiteral("Import"), QStringLiteral("Edge"),
+        const QString id = SmartBoxSets::store(NorvaneFileId(3), QStringLiteral("Import"),
+                                               QString::fromLatin1(QTest::currentDataTag()),
                                                {1000011}, QPointF(200, 250), volts, microamps);
         QVERIFY(!id.isEmpty());
         m_view->showSmartboxValues(id);
