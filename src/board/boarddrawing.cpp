@@ -203,7 +203,7 @@ void BoardDrawing::zoomLevel(int level)
     zoomLevel(level, QRectF());
 }
 
-void BoardDrawing::zoomLevel(int level, const QRectF& whole)
+void BoardDrawing::zoomLevel(int level, const QRectF& whole, const QSizeF& reserve)
 {
     // The texts are set once, for the level reached: showing and hiding
     // every label of a board for the passing fit would cost more than the
@@ -215,7 +215,7 @@ void BoardDrawing::zoomLevel(int level, const QRectF& whole)
     if (shown.width() > 0 || shown.height() > 0) {
         // A little room around it, so its edges are not lost in the frame.
         constexpr double Room = 0.9;
-        const QSizeF port = viewport()->size();
+        const QSizeF port = (QSizeF(viewport()->size()) - reserve).expandedTo(QSizeF(1, 1));
         double fits = factor;
         if (shown.width() > 0)
             fits = std::min(fits, Room * port.width() / shown.width());

@@ -57,8 +57,9 @@ public:
     void zoomOut();
     void zoomLevel(int level);
     // zoomLevel(level), but no closer than keeps `whole` (scene
-    // coordinates) entirely in view.
-    void zoomLevel(int level, const QRectF& whole);
+    // coordinates) entirely in view, with `reserve` pixels of the viewport
+    // left over.
+    void zoomLevel(int level, const QRectF& whole, const QSizeF& reserve = QSizeF());
     void zoomReset(bool hard);
     double currentZoomLevel() const { return m_zoomLevel; }
 

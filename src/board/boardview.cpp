@@ -14,6 +14,7 @@
 #include "core/util.h"
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbgraphicsline.h"
 #include "smartbox/smbvalue.h"
 #include "widgets/overlayprogress.h"
 
@@ -986,6 +987,7 @@ void BoardView::showSmartboxValues(const QString& id)
 {
     QString error;
     if (m_smartBoxMarkers->show(id, &error)) {
+        showSmartBoxMarkersInView();
         emit smartBoxValuesShown(id);
         return;
     }
@@ -993,6 +995,38 @@ void BoardView::showSmartboxValues(const QString& id)
     // read is the user's to fix.
     if (!error.isEmpty())
         QMessageBox::warning(this, tr("SmartBox"), tr("The SmartBox set could not be read.\n%1").arg(error));
+}
+
+void BoardView::showSmartBoxMarkersInView()
+{
+    // A picked set may lie outside what the view shows now: such a side
+    // shows its labels and their pads, as close as the net browser goes,
+    // with room for the labels' boxes up and left of their positions.
+    for (int side = 0; side < 2; ++side) {
+        QPointF low(qInf(), qInf());
+        QPointF high(-qInf(), -qInf());
+        QSizeF box;
+        for (const SmartBoxContainer& marker : m_smartBoxMarkers->items()) {
+            if (marker.side != side)
+                continue;
+            for (const QPointF& p : {marker.item->pos(), marker.line->padPoint()}) {
+                low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+                high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+            }
+            box = box.expandedTo(marker.item->boundingRect().size());
+        }
+        if (box.isEmpty())
+            continue;
+        const QRectF area(low, high);
+        BoardDrawing* d = drawings[side];
+        // Already on screen, boxes included: the view stays as the user left it.
+        const QRect shown = d->mapFromScene(area).boundingRect().adjusted(-int(std::ceil(box.width())),
+                                                                          -int(std::ceil(box.height())), 0, 0);
+        if (d->viewport()->rect().contains(shown))
+            continue;
+        d->zoomLevel(10, area, 2 * box);
+        d->centerOn(area.center());
+    }
 }
 
 void BoardView::onShowSmartBoxValuesChanged(bool visible)

@@ -156,6 +156,7 @@ private:
     void placeRecord(std::unique_ptr<BoardItem> record, BoardSide side);
     void recolour();
     void fitToBoard();
+    void showSmartBoxMarkersInView();
     void finishLoad();
     // Hands memory freed by the last load back to the system, on a thread
     // of its own (see finishLoad).

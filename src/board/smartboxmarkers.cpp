@@ -175,10 +175,11 @@ void SmartBoxMarkers::setEditable(bool editable)
 
 void SmartBoxMarkers::remove(const SmartBoxContainer& marker)
 {
-    if (QGraphicsScene* s = marker.line->scene())
-        s->removeItem(marker.line);
-    if (QGraphicsScene* s = marker.item->scene())
-        s->removeItem(marker.item);
+    // Deleting takes each item off its scene. Unlike removeItem(), which
+    // searches the scene's index for each item at once, the scene then
+    // drops all deleted items from its index in one pass: labels keep their
+    // size on screen, so on a large board at the fitted zoom each covers a
+    // good part of the index.
     delete marker.line;
     delete marker.item;
 }

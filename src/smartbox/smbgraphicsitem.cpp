@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 SMBGraphicsItem::SMBGraphicsItem(QMenu* contextMenu, QGraphicsItem* parent, const QString& netName,
                                  double voltage, int current)
@@ -73,7 +74,26 @@ bool SMBGraphicsItem::isEditable() const
 
 QRectF SMBGraphicsItem::rect() const
 {
-    return m_box.translated(pos());
+    // A top-level item scaled about its position (keepScreenSize).
+    const qreal s = scale();
+    return QRectF(m_box.topLeft() * s, m_box.size() * s).translated(pos());
+}
+
+bool SMBGraphicsItem::keepScreenSize(const QTransform& viewTransform)
+{
+    // How much the view enlarges the board, whatever it is turned by.
+    const qreal viewScale = std::sqrt(std::abs(viewTransform.determinant()));
+    if (!(viewScale > 0) || !std::isfinite(viewScale))
+        return false;
+    const qreal wanted = 1.0 / viewScale;
+    // Within a percent looks the same; not rescaling spares the scene's
+    // index a refiling at each paint.
+    if (std::abs(wanted - scale()) <= 0.01 * wanted)
+        return false;
+    setScale(wanted);
+    if (m_line)
+        m_line->updatePosition();
+    return true;
 }
 
 void SMBGraphicsItem::setVoltage(double voltage)
@@ -99,6 +119,21 @@ void SMBGraphicsItem::setCurrent(int current)
 }
 
 void SMBGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    // Readable at every zoom: drawn at its size in pixels in the view being
+    // painted, from this frame on; the new scale serves the frames after.
+    // Set here, not at each zoom step, so zooming costs nothing more and
+    // only labels on screen are rescaled.
+    const qreal before = scale();
+    const QTransform viewTransform = sceneTransform().inverted() * painter->worldTransform();
+    painter->save();
+    if (keepScreenSize(viewTransform))
+        painter->scale(scale() / before, scale() / before);
+    paintLabel(painter, option, widget);
+    painter->restore();
+}
+
+void SMBGraphicsItem::paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     QGraphicsPolygonItem::paint(painter, option, widget);
 

@@ -44,6 +44,10 @@ public:
 
     // The box in scene coordinates.
     QRectF rect() const;
+    // Scales the label about its position so that a view with this
+    // transform (scene to viewport) shows it at its own size in pixels:
+    // readable at every zoom. The line follows. False when it already was.
+    bool keepScreenSize(const QTransform& viewTransform);
     QString netName() const { return m_netName; }
     double voltage() const { return m_voltage; }
     int current() const { return m_current; }
@@ -63,6 +67,7 @@ public:
     int type() const override { return Type; }
 
 protected:
+    void paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 

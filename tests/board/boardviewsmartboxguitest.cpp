@@ -106,10 +106,13 @@ private slots:
         image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("smartbox-label-side%1.png").arg(side)));
 
         // The box: a yellow band on top, white below, left of and above the
-        // label's position.
+        // label's position. It keeps its size on screen: 40 pixels high.
         const QRectF box = label->rect();
-        const QPoint band = own->mapFromScene(box.topLeft() + QPointF(4, 6));
-        const QPoint white = own->mapFromScene(box.topLeft() + QPointF(3.5, 30));
+        const QRect onScreen = own->mapFromScene(box).boundingRect();
+        QVERIFY2(qAbs(onScreen.height() - 40) <= 2, qPrintable(QString::number(onScreen.height())));
+        QVERIFY(own->viewport()->rect().contains(onScreen));
+        const QPoint band = onScreen.topLeft() + QPoint(4, 6);
+        const QPoint white = onScreen.topLeft() + QPoint(4, 30);
         QVERIFY2(near(image.pixelColor(band), Qt::yellow), qPrintable(image.pixelColor(band).name()));
         QVERIFY2(near(image.pixelColor(white), Qt::white), qPrintable(image.pixelColor(white).name()));
         // The leader line leaves the pad towards the box's centre.

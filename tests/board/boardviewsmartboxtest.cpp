@@ -381,6 +381,74 @@ private slots:
         QVERIFY(m_view->getSmartBoxNew()->entries.isEmpty());
     }
 
+    // A picked set is brought into view, and its labels read the same at
+    // every zoom: their boxes keep their size on screen, the leader lines
+    // still end at the boxes' middles.
+    void pickedSetIsInViewAndLegible()
+    {
+        // A label beside each pad, on the board of its side.
+        SMBValue set;
+        set.boardId = NorvaneFileId(3);
+        set.author = QStringLiteral("Bench");
+        set.description = QStringLiteral("Seen");
+        for (const int pin : {1000011, 2000012}) {
+            auto e = std::make_unique<SMBEntry>();
+            e->pinId = pin;
+            const QPointF padCentre = padWithId(*m_view, pin)->sceneBoundingRect().center();
+            e->x = padCentre.x() + 90;
+            e->y = padCentre.y() + 60;
+            e->voltage = 1.8;
+            e->current = 120;
+            set.addEntry(std::move(e));
+        }
+        const SMBResult stored = SMBDatabase().import({&set}, true);
+        QVERIFY2(stored.ok, qPrintable(stored.error));
+        const QString id = stored.storedIds.front();
+        // The user looks at a far corner of each side, closely.
+        for (const BoardSide side : {SideA, SideB}) {
+            BoardDrawing* d = m_view->drawing(side);
+            d->zoomLevel(30);
+            d->centerOn(QPointF(395, side == SideA ? 5 : 98995));
+        }
+        m_view->showSmartboxValues(id);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 2);
+        for (const SmartBoxContainer& marker : m_view->smartBoxMarkers().items()) {
+            BoardDrawing* d = m_view->drawing(BoardSide(marker.side));
+            const QRect port = d->viewport()->rect();
+            const QRect box = d->mapFromScene(marker.item->rect()).boundingRect();
+            QVERIFY2(port.contains(box), qPrintable(QStringLiteral("side %1: box at %2,%3 %4x%5")
+                                                        .arg(marker.side).arg(box.x()).arg(box.y())
+                                                        .arg(box.width()).arg(box.height())));
+            QVERIFY(port.contains(d->mapFromScene(marker.line->padPoint())));
+            QVERIFY(d->currentZoomLevel() > 1.0);
+
+            for (const int level : {0, 30}) {
+                if (level)
+                    d->zoomLevel(level);
+                else
+                    d->zoomReset(true);
+                d->centerOn(marker.item->pos());
+                // Once the view painted, as it does for the user.
+                const auto height = [&] {
+                    return marker.item->deviceTransform(d->viewportTransform())
+                        .mapRect(marker.item->boundingRect())
+                        .height();
+                };
+                QTRY_VERIFY2(height() >= 40 && height() <= 44,
+                             qPrintable(QStringLiteral("level %1: %2 px high").arg(level).arg(height())));
+                // The line follows the box's middle.
+                const auto gap = [&] {
+                    return (d->mapFromScene(marker.line->line().p1()) - d->mapFromScene(marker.item->rect().center()))
+                        .manhattanLength();
+                };
+                QTRY_VERIFY2(gap() <= 1, qPrintable(QStringLiteral("level %1, side %2: %3 px")
+                                                        .arg(level).arg(marker.side).arg(gap())));
+            }
+        }
+        m_view->clearSmartBoxItems();
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(id)).ok);
+    }
+
     // Editing one value of a stored label writes only that value back: the
     // other may lie outside what the dialog's field can show.
     void editKeepsTheValueNotTouched_data()
