@@ -143,7 +143,17 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     const QRect sheet = d->documentLayout.pageGeometries.value(4).translated(-d->viewport.topLeft() + viewportOrigin);
     QVERIFY(sheet.contains(outline));
     QImage shot;
-    QTRY_VERIFY((shot = screenOf(pdf), isDark(shot.pixel(outline.center().x(), outline.top()))));
+    // The outline is drawn at once; the page's image follows from the renderer's thread.
+    const auto inkInside = [&outline](const QImage& image) {
+        int ink = 0;
+        for (int y = outline.top() + 2; y < outline.bottom() - 1; ++y) {
+            for (int x = outline.left() + 2; x < outline.right() - 1; ++x)
+                ink += isDark(image.pixel(x, y)) ? 1 : 0;
+        }
+        return ink;
+    };
+    QTRY_VERIFY((shot = screenOf(pdf),
+                 isDark(shot.pixel(outline.center().x(), outline.top())) && inkInside(shot) > 10));
     QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-pin.png")));
     screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-board.png"));
 
@@ -152,11 +162,7 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
         edge += isDark(shot.pixel(x, outline.top())) && isDark(shot.pixel(x, outline.bottom() + 1)) ? 1 : 0;
     QVERIFY2(edge >= outline.width() - 1, qPrintable(QStringLiteral("%1 of %2").arg(edge).arg(outline.width())));
     QCOMPARE(QColor(shot.pixel(outline.center().x(), outline.top() - 4)), QColor(Qt::white));
-    int ink = 0;
-    for (int y = outline.top() + 2; y < outline.bottom() - 1; ++y) {
-        for (int x = outline.left() + 2; x < outline.right() - 1; ++x)
-            ink += isDark(shot.pixel(x, y)) ? 1 : 0;
-    }
+    const int ink = inkInside(shot);
     QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
 }
 
