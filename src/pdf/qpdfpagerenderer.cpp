@@ -12,7 +12,7 @@ void QPdfPageRendererPrivate::handleNextRequest()
     workerBusyWith = current.id;
     QMetaObject::invokeMethod(renderWorker.get(), "requestPage", Qt::QueuedConnection, Q_ARG(quint64, current.id),
                               Q_ARG(int, current.pageNumber), Q_ARG(QSize, current.imageSize),
-                              Q_ARG(QPdfDocumentRenderOptions, current.options));
+                              Q_ARG(QRect, current.area), Q_ARG(QPdfDocumentRenderOptions, current.options));
 }
 
 void QPdfPageRendererPrivate::requestRendered(int page, QSize imageSize, const QImage& image,
@@ -141,19 +141,26 @@ void QPdfPageRenderer::setRenderMode(RenderMode mode)
 
 quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize, QPdfDocumentRenderOptions options)
 {
+    return requestPage(pageNumber, imageSize, QRect(QPoint(0, 0), imageSize), options);
+}
+
+quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize, const QRect& area,
+                                      QPdfDocumentRenderOptions options)
+{
     Q_D(QPdfPageRenderer);
     if (!d->document || d->document->status() != QPdfDocument::Ready)
         return 0;
-    if (d->current.id != 0 && d->current.sameRender(pageNumber, imageSize, options))
+    if (d->current.id != 0 && d->current.sameRender(pageNumber, imageSize, area, options))
         return d->current.id;
     for (const QPdfPageRendererPrivate::PageRequest& waiting : qAsConst(d->requestQueue)) {
-        if (waiting.sameRender(pageNumber, imageSize, options))
+        if (waiting.sameRender(pageNumber, imageSize, area, options))
             return waiting.id;
     }
     QPdfPageRendererPrivate::PageRequest request;
     request.id = d->requestIdCounter++;
     request.pageNumber = pageNumber;
     request.imageSize = imageSize;
+    request.area = area;
     request.options = options;
     d->requestQueue.enqueue(request);
     d->handleNextRequest();

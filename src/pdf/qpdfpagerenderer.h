@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 class QPdfDocument;
@@ -41,6 +42,11 @@ public:
 
     // 0 (and nothing queued) while the document is not ready.
     quint64 requestPage(int pageNumber, QSize imageSize,
+                        QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+    // The part `area` of the page drawn at imageSize: a tile of a page too
+    // large to be drawn whole. pageRendered carries imageSize, the image is
+    // the area's size.
+    quint64 requestPage(int pageNumber, QSize imageSize, const QRect& area,
                         QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
     // Gives a request up: a waiting one is forgotten, the one under way is
     // abandoned; either way no pageRendered comes for it.

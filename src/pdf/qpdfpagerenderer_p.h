@@ -23,11 +23,12 @@ public:
         quint64 id = 0;
         int pageNumber = 0;
         QSize imageSize;
+        QRect area; // the part of the page image drawn
         QPdfDocumentRenderOptions options;
 
-        bool sameRender(int page, QSize size, QPdfDocumentRenderOptions opts) const
+        bool sameRender(int page, QSize size, const QRect& part, QPdfDocumentRenderOptions opts) const
         {
-            return pageNumber == page && imageSize == size && options == opts;
+            return pageNumber == page && imageSize == size && area == part && options == opts;
         }
     };
 

@@ -246,15 +246,6 @@ void QPdfViewPrivate::trimTileCache()
     }
 }
 
-QSize QPdfViewPrivate::imageSizeFor(QSize pageSize)
-{
-    const qint64 pixels = qint64(pageSize.width()) * pageSize.height();
-    if (pixels <= kMaxImagePixels)
-        return pageSize;
-    const double f = std::sqrt(double(kMaxImagePixels) / double(pixels));
-    return QSize(std::max(1, int(pageSize.width() * f)), std::max(1, int(pageSize.height() * f)));
-}
-
 QVector<QPdfViewPrivate::TileKey> QPdfViewPrivate::tilesFor(int page, const QRect& geometry) const
 {
     QVector<TileKey> tiles;
@@ -262,9 +253,21 @@ QVector<QPdfViewPrivate::TileKey> QPdfViewPrivate::tilesFor(int page, const QRec
         return tiles;
     TileKey key;
     key.page = page;
-    key.pageSize = imageSizeFor(geometry.size());
-    key.area = QRect(QPoint(0, 0), key.pageSize);
-    tiles.append(key);
+    key.pageSize = geometry.size();
+    const QRect whole(QPoint(0, 0), geometry.size());
+    if (qint64(whole.width()) * whole.height() <= kMaxImagePixels) {
+        key.area = whole;
+        tiles.append(key);
+        return tiles;
+    }
+    // The part in view, in the page's own pixels, on a grid of tiles.
+    const QRect shown = (geometry & viewport).translated(-geometry.topLeft());
+    for (int y = shown.top() / kTileSide; y <= shown.bottom() / kTileSide; ++y) {
+        for (int x = shown.left() / kTileSide; x <= shown.right() / kTileSide; ++x) {
+            key.area = QRect(x * kTileSide, y * kTileSide, kTileSide, kTileSide) & whole;
+            tiles.append(key);
+        }
+    }
     return tiles;
 }
 
@@ -284,7 +287,7 @@ void QPdfViewPrivate::updateRequests(const QSet<TileKey>& wanted)
     for (const TileKey& key : wanted) {
         if (asked.contains(key))
             continue;
-        const quint64 id = pageRenderer->requestPage(key.page, key.pageSize, key.options);
+        const quint64 id = pageRenderer->requestPage(key.page, key.pageSize, key.area, key.options);
         if (id != 0)
             pendingTiles.insert(id, key);
     }
@@ -725,20 +728,7 @@ void QPdfView::paintEvent(QPaintEvent* event)
                 continue;
             }
             tile.value().lastUse = d->paintUse;
-            if (key.pageSize == geometry.size()) {
-                painter.drawImage(geometry.topLeft() + key.area.topLeft(), tile.value().image);
-            } else {
-                // Drawn at the image budget: scaled up to the page.
-                const qreal sx = qreal(geometry.width()) / key.pageSize.width();
-                const qreal sy = qreal(geometry.height()) / key.pageSize.height();
-                const QRectF visible = QRectF(shown);
-                const QRectF source((visible.x() - geometry.x()) / sx - key.area.x(),
-                                    (visible.y() - geometry.y()) / sy - key.area.y(), visible.width() / sx,
-                                    visible.height() / sy);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                painter.drawImage(visible, tile.value().image, source);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            }
+            painter.drawImage(geometry.topLeft() + key.area.topLeft(), tile.value().image);
         }
         // Outlined at once, whether the page's image is there yet or not.
         if (selection.left() <= selection.right() && selection.top() <= selection.bottom()

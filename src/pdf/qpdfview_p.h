@@ -62,8 +62,10 @@ public:
     // whatever a file declares.
     static constexpr qint64 kMaxPageSide = qint64(1) << 20;
     static constexpr qint64 kMaxDocumentHeight = qint64(1) << 30;
-    // A page image holds at most this many pixels (8 MiB).
+    // A page of up to this many pixels (8 MiB) is drawn as one image; a
+    // larger one in square tiles, only those in view.
     static constexpr qint64 kMaxImagePixels = qint64(2) << 20;
+    static constexpr int kTileSide = 512;
     // The tile cache holds at least this much, and at most a few screens
     // of pixels beyond it.
     static constexpr qint64 kTileCacheFloorBytes = qint64(32) << 20;
@@ -90,9 +92,6 @@ public:
     void invalidatePageCache();
     // The images that show the page's part within the viewport.
     QVector<TileKey> tilesFor(int page, const QRect& geometry) const;
-    // The size a page laid out at pageSize is drawn at: itself, or less when
-    // it has more pixels than an image may hold.
-    static QSize imageSizeFor(QSize pageSize);
     qint64 tileCacheCeiling() const;
     void insertTile(const TileKey& key, const QImage& image);
     void trimTileCache();

@@ -30,14 +30,16 @@ bool RenderWorker::abandoned(quint64 requestId) const
     return requestId == m_abandonedId.load() || requestId < m_abandonedBelow.load();
 }
 
-void RenderWorker::requestPage(quint64 requestId, int page, QSize imageSize, QPdfDocumentRenderOptions options)
+void RenderWorker::requestPage(quint64 requestId, int page, QSize imageSize, QRect area,
+                               QPdfDocumentRenderOptions options)
 {
     bool rendered = false;
     QImage image;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_document && !abandoned(requestId)) {
-            image = m_document->render(page, imageSize, options);
+            image = m_document->render(page, imageSize, area, options,
+                                       [this, requestId] { return abandoned(requestId); });
             rendered = true;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 #include <atomic>
@@ -33,11 +34,13 @@ public:
     void setDocument(QPdfDocument* document);
 
     // Thread-safe: the render of this request, if one is under way or
-    // waiting, is given up; ids below `allBelow` are given up too.
+    // waiting, is given up, midway through the page where it has begun.
     void abandon(quint64 requestId);
     void abandonAllBelow(quint64 requestId);
 
-    Q_INVOKABLE void requestPage(quint64 requestId, int page, QSize imageSize, QPdfDocumentRenderOptions options);
+    // Draws the part `area` of the page drawn at imageSize.
+    Q_INVOKABLE void requestPage(quint64 requestId, int page, QSize imageSize, QRect area,
+                                 QPdfDocumentRenderOptions options);
 
 signals:
     // After a render, with the image (null when the page did not render).

@@ -115,11 +115,11 @@ int inkPixels(const QImage& image, const QRect& area)
     return count;
 }
 
-// A one-page file drawing "R101" at (40, 100) on a page of the given media
-// box, which QPdfWriter would not write.
-QByteArray pageOfMediaBox(const QByteArray& mediaBox)
+// A one-page file drawing "R101" at (40, wordY) in PDF space on a page of
+// the given media box, which QPdfWriter would not write.
+QByteArray pageOfMediaBox(const QByteArray& mediaBox, int wordY = 100)
 {
-    QByteArray pdf = makeRawPdf("BT /F1 12 Tf 40 100 Td (R101) Tj ET", {});
+    QByteArray pdf = makeRawPdf("BT /F1 12 Tf 40 " + QByteArray::number(wordY) + " Td (R101) Tj ET", {});
     pdf.replace("/MediaBox [0 0 400 300]", "/MediaBox [" + mediaBox + "]");
     return rebuildXref(pdf);
 }
@@ -180,6 +180,7 @@ private slots:
     void zoomIsBounded();
     void hostilePageSizesStayBounded_data();
     void hostilePageSizesStayBounded();
+    void largePagesAreDrawnInTilesInView();
 
     void notReadyDocumentShowsNothing();
     void brokenOrLockedFileShowsNothing_data();
@@ -812,6 +813,55 @@ void QPdfViewTest::hostilePageSizesStayBounded()
         QVERIFY(qint64(image.width()) * image.height() <= QPdfViewPrivate::kMaxImagePixels);
     }
     QVERIFY(d->tileCacheBytes <= d->tileCacheCeiling());
+}
+
+void QPdfViewTest::largePagesAreDrawnInTilesInView()
+{
+    // 14,400 points square with a word near its top-left corner: at 96 dpi
+    // 19,200 pixels a side, drawn sharp but only where it is in view.
+    const QString file = writeFile(m_dir.path(), QStringLiteral("large.pdf"),
+                                   pageOfMediaBox("0 0 14400 14400", 14400 - 60));
+    QPdfView view;
+    prepare(view, QSize(800, 600));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    const QRect page = geometryOf(view, 0);
+    QCOMPARE(page.size(), QSize(19200, 19200));
+    QVERIFY(settle(view));
+
+    // Each image is a tile of the page at its full size; together they
+    // cover the part in view and little more.
+    QRegion covered;
+    qint64 pixels = 0;
+    for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it) {
+        QCOMPARE(it.key().pageSize, page.size());
+        QVERIFY(it.key().area.width() <= QPdfViewPrivate::kTileSide);
+        QVERIFY(it.key().area.height() <= QPdfViewPrivate::kTileSide);
+        QCOMPARE(it.value().image.size(), it.key().area.size());
+        covered += it.key().area.translated(page.topLeft());
+        pixels += qint64(it.key().area.width()) * it.key().area.height();
+    }
+    QVERIFY(covered.contains(page & d->viewport));
+    QVERIFY(pixels <= 4 * QPdfViewPrivate::kTileSide * QPdfViewPrivate::kTileSide);
+
+    // The word, drawn at full resolution: 12-point type is 16 pixels high.
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect word = QRect(QPoint(50, 60), QSize(50, 25)).translated(page.topLeft() - d->viewport.topLeft());
+    QVERIFY(inkPixels(shot, word) > 30);
+
+    // Far down the page only the tiles there are drawn.
+    const QRect first = (page & d->viewport).translated(-page.topLeft());
+    view.verticalScrollBar()->setValue(10000);
+    view.horizontalScrollBar()->setValue(9000);
+    QVERIFY(settle(view));
+    const QRect second = (page & d->viewport).translated(-page.topLeft());
+    QVERIFY(!second.intersects(first));
+    for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it)
+        QVERIFY(it.key().area.intersects(first) || it.key().area.intersects(second));
 }
 
 void QPdfViewTest::notReadyDocumentShowsNothing()
