@@ -5,6 +5,7 @@
 #include "support/pdftestfiles.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -773,15 +774,23 @@ void FpdfEngineTest::closeStopsBackgroundWork()
         FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
         FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, nullptr);
         QVERIFY(doc);
+        // A check that fails returns early: the threads must not outlive
+        // the file they read, which lives on this stack.
+        auto closeDocument = qScopeGuard([&doc] {
+            FPDF_CloseDocument(doc);
+            doc = nullptr;
+        });
         QCOMPARE(FPDF_GetPageCount(doc), 40);
         FPDFText_LoadAllPagesInBackground(doc);
         FPDFText_LoadAllPagesInBackground(doc); // a second call changes nothing
         // Watched closely: the close should come while the rest is built.
+        // Under the sanitizers on a busy machine the pages take long.
         QElapsedTimer waited;
         waited.start();
-        while (FPDFText_CountLoadedPages(doc) < pagesBuilt && waited.elapsed() < 30000)
+        while (FPDFText_CountLoadedPages(doc) < pagesBuilt && waited.elapsed() < 120000)
             QThread::usleep(200);
         QVERIFY(FPDFText_CountLoadedPages(doc) >= pagesBuilt);
+        closeDocument.dismiss();
         FPDF_CloseDocument(doc);
         file.closed = true;
         // Time for a thread that was left running to show itself.
