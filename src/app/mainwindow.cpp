@@ -206,7 +206,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::post()
 {
-    Norvane::sendUsageReport(&m_networkManager, QUrl(QString::fromLatin1(Norvane::Web::kUsageReportUrl)));
+    Norvane::sendUsageReport(this, QUrl(QString::fromLatin1(Norvane::Web::kUsageReportUrl)));
 }
 
 MainToolBar* MainWindow::toolBar() const

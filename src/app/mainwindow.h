@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -173,8 +172,6 @@ private:
     NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
     NorvaneFile m_currentBoard;
     QPointer<QMessageBox> m_boardFileMessage;
-    // Sends the usage report; no Qt parent, destroyed with the window.
-    QNetworkAccessManager m_networkManager;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "updatecheck.h"
 
+#include "boundedrequest.h"
+
 #include "core/norvane.h"
 #include "core/webaddresses.h"
 
@@ -8,51 +10,45 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Norvane {
 
 namespace {
 
-// Returns false when the window went away while the notice was open.
-bool showUpdateNotice(const QPointer<QWidget>& window)
+void showUpdateNotice(QWidget* window, const QVersionNumber& newest)
 {
     QPointer<QMessageBox> box = new QMessageBox(window);
     box->setWindowTitle(QCoreApplication::translate("MainWindow", "Update available!"));
     box->setTextFormat(Qt::RichText);
-    // The link is the project's own, fixed here; nothing of the document
-    // goes into this rich text.
+    // The link is the project's own, fixed here; of the document only the
+    // parsed version number goes into this rich text.
     box->setText(QCoreApplication::translate("MainWindow", "An update is available!\nPlease go to the Norvane "
                                                            "<a href=\"%1\">website</a> to download.")
                      .arg(QLatin1String(Web::kWebsite)));
+    box->setInformativeText(QCoreApplication::translate("MainWindow", "Newest version: %1").arg(newest.toString()));
     box->exec();
     delete box;
-    return !window.isNull();
 }
 
-void handleVersionReply(const QPointer<QWidget>& window, QNetworkReply* reply)
+void handleVersionAnswer(const QPointer<QWidget>& window, bool complete, int status, const QByteArray& body)
 {
     // Only a complete 200 answer is the document: a redirect is not
     // followed, and whatever an error page holds is not read.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status == 200)
-        body = reply->read(kMaxVersionDocumentBytes + 1);
-    reply->deleteLater();
-    if (body.isEmpty() || body.size() > kMaxVersionDocumentBytes)
+    if (!complete || status != 200 || body.isEmpty() || window.isNull())
         return;
     const QList<QVersionNumber> newer = newerVersions(body, CurrentPlatform(), AppVersion);
-    for (int i = 0; i < newer.size(); ++i) {
-        if (!showUpdateNotice(window))
-            return;
-    }
+    if (newer.isEmpty())
+        return;
+    // A document may list any number of newer versions: one notice, about
+    // the newest.
+    showUpdateNotice(window, *std::max_element(newer.cbegin(), newer.cend()));
 }
 
 } // namespace
@@ -70,11 +66,10 @@ QByteArray usageReportBody(const QUuid& clientId)
     return query.query().toUtf8();
 }
 
-void sendUsageReport(QNetworkAccessManager* manager, const QUrl& url)
+BoundedRequest* sendUsageReport(QObject* parent, const QUrl& url)
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    manager->post(request, usageReportBody(QUuid::createUuid()));
+    return new BoundedRequest(url, "POST", "application/x-www-form-urlencoded", usageReportBody(QUuid::createUuid()),
+                              {kUsageReportTimeoutMs, kMaxAnswerHeaderBytes, kMaxUsageReplyBytes, false}, parent);
 }
 
 QList<QVersionNumber> newerVersions(const QByteArray& document, const QString& platform,
@@ -98,33 +93,15 @@ QList<QVersionNumber> newerVersions(const QByteArray& document, const QString& p
     return result;
 }
 
-QNetworkReply* startUpdateCheck(QWidget* window, const QUrl& url, int timeoutMs)
+BoundedRequest* startUpdateCheck(QWidget* window, const QUrl& url, int timeoutMs)
 {
-    auto* manager = new QNetworkAccessManager(window);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    // Redirects are never followed, so the document cannot come over plain
-    // HTTP; the certificate is verified as Qt does by default.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = manager->get(request);
-
-    // Stop a document that is, or announces itself as, larger than the bound.
-    auto tooLarge = [reply]() {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        return (length.isValid() && length.toLongLong() > kMaxVersionDocumentBytes)
-            || reply->bytesAvailable() > kMaxVersionDocumentBytes;
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge]() {
-        if (tooLarge())
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, tooLarge]() {
-        if (tooLarge())
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, window,
-                     [guard = QPointer<QWidget>(window), reply]() { handleVersionReply(guard, reply); });
-    return reply;
+    auto* request = new BoundedRequest(url, "GET", QByteArray(), QByteArray(),
+                                       {timeoutMs, kMaxAnswerHeaderBytes, kMaxVersionDocumentBytes, true}, window);
+    QObject::connect(request, &BoundedRequest::finished, window,
+                     [guard = QPointer<QWidget>(window)](bool complete, int status, const QByteArray& body) {
+                         handleVersionAnswer(guard, complete, status, body);
+                     });
+    return request;
 }
 
 } // namespace Norvane

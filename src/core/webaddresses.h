@@ -18,7 +18,7 @@ inline constexpr char kWebsite[] = "https://norvane.app";
 
 // Usage report: collection address, property id and the document host sent
 // with every report.
-inline constexpr char kUsageReportUrl[] = "http://metrics.norvane.app/collect";
+inline constexpr char kUsageReportUrl[] = "https://metrics.norvane.app/collect";
 inline constexpr char kAnalyticsId[] = "NV-190000000-1";
 inline constexpr char kDocumentHost[] = "https://norvane.app";
 

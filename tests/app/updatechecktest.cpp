@@ -1,7 +1,9 @@
-// The update check against a version document served over HTTPS from
-// 127.0.0.1, and the main window's two start-up requests caught by a proxy
-// on 127.0.0.1. Nothing here leaves the machine.
+// The update check and the usage report against servers on 127.0.0.1 over
+// HTTPS, their answers read within bounds, and the main window's two
+// start-up requests caught by a proxy on 127.0.0.1. Nothing here leaves the
+// machine.
 
+#include "app/boundedrequest.h"
 #include "app/mainwindow.h"
 #include "app/updatecheck.h"
 #include "core/norvane.h"
@@ -43,6 +45,16 @@ class LocalServer : public QTcpServer
 public:
     std::function<QByteArray(const QByteArray& request)> responder;
     QList<QByteArray> requests;
+
+    // When `stream` is set, the answer to a request is `answer` followed by
+    // `stream` over and over, as fast as the client takes it (or one piece
+    // every `streamPauseMs`), until `streamLimit` bytes are out; then the
+    // server keeps the connection open and says no more.
+    QByteArray stream;
+    int streamPauseMs = 0;
+    qint64 streamLimit = 0;
+    qint64 streamed = 0;
+    bool clientClosed = false;
 
     explicit LocalServer(const QString& certificate = QString())
     {
@@ -90,6 +102,10 @@ protected:
             buffer->clear();
             requests.append(request);
             const QByteArray answer = responder ? responder(request) : QByteArray();
+            if (!stream.isEmpty()) {
+                startStream(socket, answer);
+                return;
+            }
             if (!answer.isEmpty()) {
                 socket->write(answer);
                 socket->disconnectFromHost();
@@ -98,6 +114,31 @@ protected:
     }
 
 private:
+    void startStream(QTcpSocket* socket, const QByteArray& answer)
+    {
+        connect(socket, &QTcpSocket::disconnected, this, [this]() { clientClosed = true; });
+        socket->write(answer);
+        auto more = [this, socket]() {
+            const qint64 queued = socket->bytesToWrite()
+                + (qobject_cast<QSslSocket*>(socket) ? static_cast<QSslSocket*>(socket)->encryptedBytesToWrite() : 0);
+            if (clientClosed || streamed >= streamLimit || (streamPauseMs == 0 && queued > 256 * 1024))
+                return;
+            socket->write(stream);
+            streamed += stream.size();
+        };
+        if (streamPauseMs > 0) {
+            auto* timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, more);
+            timer->start(streamPauseMs);
+        } else {
+            connect(socket, &QTcpSocket::bytesWritten, socket, [more]() {
+                for (int i = 0; i < 16; ++i)
+                    more();
+            });
+            more();
+        }
+    }
+
     QSslCertificate m_certificate;
     QSslKey m_key;
 };
@@ -136,6 +177,7 @@ public:
     struct Shown {
         QString title;
         QString text;
+        QString informativeText;
         Qt::TextFormat format;
         QMessageBox::Icon icon;
         QWidget* parent;
@@ -146,7 +188,7 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this]() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown.append({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->parentWidget()});
+                shown.append({box->windowTitle(), box->text(), box->informativeText(), box->textFormat(), box->icon(), box->parentWidget()});
                 box->accept();
             }
         });
@@ -198,36 +240,45 @@ private slots:
         QTest::addColumn<QByteArray>("answer"); // empty: the server never answers
         QTest::addColumn<QString>("certificate");
         QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("newest"); // the version the one notice names
 
         const QString trusted = QStringLiteral("trusted");
-        QTest::newRow("one step newer") << okAnswer(document(forLinux("1.9.1"))) << trusted << 1;
-        QTest::newRow("same version") << okAnswer(document(forLinux("1.9.0"))) << trusted << 0;
-        QTest::newRow("older version") << okAnswer(document(forLinux("1.8.12"))) << trusted << 0;
-        QTest::newRow("second segment of 10") << okAnswer(document(forLinux("1.10.0"))) << trusted << 1;
+        QTest::newRow("one step newer") << okAnswer(document(forLinux("1.9.1"))) << trusted << 1 << QStringLiteral("1.9.1");
+        QTest::newRow("same version") << okAnswer(document(forLinux("1.9.0"))) << trusted << 0 << QString();
+        QTest::newRow("older version") << okAnswer(document(forLinux("1.8.12"))) << trusted << 0 << QString();
+        QTest::newRow("second segment of 10") << okAnswer(document(forLinux("1.10.0"))) << trusted << 1 << QStringLiteral("1.10.0");
         QTest::newRow("two newer for this platform")
-            << okAnswer(document(forLinux("2.0.0") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"}," + forLinux("1.9.5")))
-            << trusted << 2;
+            << okAnswer(document(forLinux("1.9.5") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"}," + forLinux("2.0.0")))
+            << trusted << 1 << QStringLiteral("2.0.0");
+        {
+            // Thousands of newer entries in a document within the size bound:
+            // still one notice, about the newest, wherever it stands.
+            QByteArray elements;
+            for (int i = 0; i < 1500; ++i)
+                elements += (i ? "," : "") + forLinux("1.9." + QByteArray::number(i == 700 ? 9999 : i + 1));
+            QTest::newRow("many newer versions") << okAnswer(document(elements)) << trusted << 1 << QStringLiteral("1.9.9999");
+        }
         QTest::newRow("other platforms only")
             << okAnswer(document("{\"platform\":\"windows\",\"version\":\"9.0\"},{\"platform\":\"mac\",\"version\":\"9.0\"}"))
-            << trusted << 0;
-        QTest::newRow("version that is no number") << okAnswer(document(forLinux("next"))) << trusted << 0;
+            << trusted << 0 << QString();
+        QTest::newRow("version that is no number") << okAnswer(document(forLinux("next"))) << trusted << 0 << QString();
         QTest::newRow("platform that is no string")
-            << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0;
-        QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0;
-        QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0;
-        QTest::newRow("JSON array, not an object") << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0;
-        QTest::newRow("\"version\" not an array") << okAnswer("{\"version\":\"9.0\"}") << trusted << 0;
+            << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0 << QString();
+        QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0 << QString();
+        QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0 << QString();
+        QTest::newRow("JSON array, not an object") << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0 << QString();
+        QTest::newRow("\"version\" not an array") << okAnswer("{\"version\":\"9.0\"}") << trusted << 0 << QString();
         QTest::newRow("body at the size bound")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1;
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1 << QStringLiteral("2.0.0");
         QTest::newRow("body over the size bound")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted << 0;
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted << 0 << QString();
         QTest::newRow("body over the bound without a length")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false) << trusted << 0;
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false) << trusted << 0 << QString();
         QTest::newRow("error status with a document")
             << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 56\r\n\r\n") + document(forLinux("9.0")).leftJustified(56, ' ')
-            << trusted << 0;
-        QTest::newRow("server that never answers") << QByteArray() << trusted << 0;
-        QTest::newRow("certificate not trusted") << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0;
+            << trusted << 0 << QString();
+        QTest::newRow("server that never answers") << QByteArray() << trusted << 0 << QString();
+        QTest::newRow("certificate not trusted") << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0 << QString();
     }
 
     void versionDocument()
@@ -235,6 +286,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, certificate);
         QFETCH(int, boxes);
+        QFETCH(QString, newest);
 
         LocalServer server(certificate);
         QVERIFY(server.isListening());
@@ -248,7 +300,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        QPointer<QNetworkReply> reply = Norvane::startUpdateCheck(
+        QPointer<QObject> reply = Norvane::startUpdateCheck(
             &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/Norvane/Norvane/master/version.json")),
             kTestTimeoutMs);
         QVERIFY(reply);
@@ -263,6 +315,7 @@ private slots:
             QCOMPARE(box.parent, &window);
             QVERIFY2(box.text.contains(QStringLiteral("<a href=\"") + QLatin1String(Norvane::Web::kWebsite) + QStringLiteral("\">website</a>")),
                      qPrintable(box.text));
+            QCOMPARE(box.informativeText, QStringLiteral("Newest version: ") + newest);
         }
         if (answer.isEmpty()) {
             // Given up after the timeout (a coarse timer may fire 5% early),
@@ -276,59 +329,94 @@ private slots:
             QCOMPARE(server.requests.size(), 0); // the handshake failed before any request
     }
 
-    void redirectToPlainHttpIsNotFollowed()
+    void answersAreReadWithinBounds_data()
     {
-        LocalServer plain;
-        plain.responder = [](const QByteArray&) -> QByteArray { return okAnswer(document(forLinux("9.0"))); };
+        QTest::addColumn<bool>("usageReport"); // else the update check
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("timeoutMs");
+
+        // A flood stops at 16 MB and the server then keeps silent, so only a
+        // size bound ends it before the long timeout: a client reading
+        // without bound takes it all and waits.
+        const QByteArray headerLine = "X-Padding: " + QByteArray(1000, 'h') + "\r\n";
+        const QByteArray status = "HTTP/1.1 200 OK\r\n";
+        const int longTimeout = 600000;
+        QTest::newRow("update check, endless headers") << false << status << headerLine << 0 << longTimeout;
+        QTest::newRow("usage report, endless headers") << true << status << headerLine << 0 << longTimeout;
+        QTest::newRow("update check, endless body without a length")
+            << false << status + "\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+        QTest::newRow("usage report, endless body without a length")
+            << true << status + "\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+        QTest::newRow("usage report, endless body under a large length")
+            << true << status + "Content-Length: 100000000000\r\n\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+        // A header line every 20 ms keeps any idle timer from firing; only
+        // a deadline for the whole exchange ends it.
+        QTest::newRow("update check, trickling headers") << false << status << headerLine << 20 << kTestTimeoutMs;
+        QTest::newRow("usage report, trickling headers") << true << status << headerLine << 20 << kTestTimeoutMs;
+    }
+
+    void answersAreReadWithinBounds()
+    {
+        QFETCH(bool, usageReport);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, stream);
+        QFETCH(int, pauseMs);
+        QFETCH(int, timeoutMs);
+
         LocalServer server(QStringLiteral("trusted"));
-        const QByteArray location = (plain.origin(QStringLiteral("http")) + QStringLiteral("/version.json")).toLatin1();
-        server.responder = [location](const QByteArray&) -> QByteArray {
-            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
-        };
+        server.responder = [head](const QByteArray&) { return head; };
+        server.stream = stream;
+        server.streamPauseMs = pauseMs;
+        server.streamLimit = 16 * 1024 * 1024;
         QWidget window;
         BoxWatcher watcher;
-        QPointer<QNetworkReply> reply = Norvane::startUpdateCheck(
-            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")), kTestTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
-        QTest::qWait(100);
+        const QUrl url(server.origin(QStringLiteral("https")) + QStringLiteral("/collect"));
+        Norvane::BoundedRequest* started = usageReport ? Norvane::sendUsageReport(&window, url)
+                                                       : Norvane::startUpdateCheck(&window, url, timeoutMs);
+        QVERIFY(started);
+        bool complete = true;
+        connect(started, &Norvane::BoundedRequest::finished, this, [&complete](bool done) { complete = done; });
+        QPointer<QObject> request = started;
+        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 20000);
+        // The client hung up while the server still had more to send.
+        QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 5000);
+        QVERIFY2(server.streamed < server.streamLimit, qPrintable(QString::number(server.streamed)));
         QCOMPARE(server.requests.size(), 1);
-        QCOMPARE(plain.requests.size(), 0);
+        QVERIFY(!complete);
         QCOMPARE(watcher.shown.size(), 0);
     }
 
-    void mainWindowReportsAndChecksAtStart()
+    void usageReportIsPostedOverHttps()
     {
-        // A proxy on 127.0.0.1 stands in for the outside world: it takes the
-        // usage report and refuses the tunnel to the version document.
-        LocalServer proxy;
-        proxy.responder = [](const QByteArray& request) -> QByteArray {
-            if (request.startsWith("CONNECT "))
-                return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n";
-            return "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n";
+        LocalServer server(QStringLiteral("trusted"));
+        server.responder = [](const QByteArray&) -> QByteArray {
+            return "HTTP/1.1 200 OK\r\nContent-Length: 35\r\n\r\nGIF89a and whatever a tracker sends";
         };
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
-        BoxWatcher watcher;
-
+        QWidget window;
         QStringList clientIds;
         for (int start = 0; start < 2; ++start) {
-            proxy.requests.clear();
-            auto window = std::make_unique<MainWindow>(nullptr);
-            QTRY_COMPARE_WITH_TIMEOUT(proxy.requests.size(), 2, 10000);
+            server.requests.clear();
+            QPointer<Norvane::BoundedRequest> report = Norvane::sendUsageReport(
+                &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/collect")));
+            QSignalSpy finished(report.data(), &Norvane::BoundedRequest::finished);
+            QTRY_VERIFY_WITH_TIMEOUT(report.isNull(), 10000);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+            QCOMPARE(finished.at(0).at(1).toInt(), 200);
+            QVERIFY(finished.at(0).at(2).toByteArray().isEmpty()); // never kept
+            QCOMPARE(server.requests.size(), 1);
+            const QByteArray request = server.requests.first();
 
-            QByteArray report;
-            QByteArray tunnel;
-            for (const QByteArray& request : qAsConst(proxy.requests))
-                (request.startsWith("CONNECT ") ? tunnel : report) = request;
-            const QUrl versionUrl(kVersionUrl);
-            QCOMPARE(versionUrl.scheme(), QStringLiteral("https"));
-            QVERIFY2(tunnel.startsWith("CONNECT " + versionUrl.host().toLatin1() + ":443 "), tunnel.constData());
-
-            const int headEnd = report.indexOf("\r\n\r\n");
-            const QByteArray head = report.left(headEnd);
-            QVERIFY2(head.startsWith("POST " + QByteArray(Norvane::Web::kUsageReportUrl) + " HTTP/1.1"), head.constData());
+            const int headEnd = request.indexOf("\r\n\r\n");
+            const QByteArray head = request.left(headEnd);
+            QVERIFY2(head.startsWith("POST /collect HTTP/1."), head.constData());
             QVERIFY2(head.toLower().contains("\r\ncontent-type: application/x-www-form-urlencoded"), head.constData());
+            QVERIFY2(head.toLower().contains("\r\nhost: 127.0.0.1:" + QByteArray::number(server.serverPort())),
+                     head.constData());
 
-            const QUrlQuery form(QString::fromUtf8(report.mid(headEnd + 4)));
+            const QUrlQuery form(QString::fromUtf8(request.mid(headEnd + 4)));
             QStringList keys;
             for (const auto& item : form.queryItems())
                 keys << item.first;
@@ -344,9 +432,77 @@ private slots:
             QCOMPARE(cid.size(), 38);
             QVERIFY(!QUuid::fromString(cid).isNull());
             clientIds << cid;
-            QTest::qWait(50);
         }
         QVERIFY(clientIds.at(0) != clientIds.at(1));
+    }
+
+    void usageReportIsNotSentToAnUntrustedServer()
+    {
+        LocalServer server(QStringLiteral("untrusted"));
+        server.responder = [](const QByteArray&) -> QByteArray { return "HTTP/1.1 204 No Content\r\n\r\n"; };
+        QWidget window;
+        QPointer<Norvane::BoundedRequest> report = Norvane::sendUsageReport(
+            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/collect")));
+        QSignalSpy finished(report.data(), &Norvane::BoundedRequest::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(report.isNull(), 10000);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(server.requests.size(), 0);
+    }
+
+    void redirectToPlainHttpIsNotFollowed()
+    {
+        LocalServer plain;
+        plain.responder = [](const QByteArray&) -> QByteArray { return okAnswer(document(forLinux("9.0"))); };
+        LocalServer server(QStringLiteral("trusted"));
+        const QByteArray location = (plain.origin(QStringLiteral("http")) + QStringLiteral("/version.json")).toLatin1();
+        server.responder = [location](const QByteArray&) -> QByteArray {
+            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+        };
+        QWidget window;
+        BoxWatcher watcher;
+        QPointer<QObject> reply = Norvane::startUpdateCheck(
+            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")), kTestTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(plain.requests.size(), 0);
+        QCOMPARE(watcher.shown.size(), 0);
+    }
+
+    void mainWindowReportsAndChecksAtStart()
+    {
+        // A proxy on 127.0.0.1 stands in for the outside world: it refuses
+        // the tunnels to the metrics host and to the version document.
+        LocalServer proxy;
+        proxy.responder = [](const QByteArray& request) -> QByteArray {
+            Q_UNUSED(request)
+            return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n";
+        };
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
+        BoxWatcher watcher;
+
+        for (int start = 0; start < 2; ++start) {
+            proxy.requests.clear();
+            auto window = std::make_unique<MainWindow>(nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.requests.size(), 2, 10000);
+
+            // Both go over HTTPS: the proxy sees only the tunnels' ends.
+            QStringList tunnels;
+            for (const QByteArray& request : qAsConst(proxy.requests)) {
+                QVERIFY2(request.startsWith("CONNECT "), request.constData());
+                tunnels << QString::fromLatin1(request.split(' ').at(1));
+            }
+            tunnels.sort();
+            const QUrl versionUrl(kVersionUrl);
+            const QUrl reportUrl(QString::fromLatin1(Norvane::Web::kUsageReportUrl));
+            QCOMPARE(versionUrl.scheme(), QStringLiteral("https"));
+            QCOMPARE(reportUrl.scheme(), QStringLiteral("https"));
+            QStringList expected{versionUrl.host() + QStringLiteral(":443"), reportUrl.host() + QStringLiteral(":443")};
+            expected.sort();
+            QCOMPARE(tunnels, expected);
+            QTest::qWait(50);
+        }
         QCOMPARE(watcher.shown.size(), 0);
     }
 };
