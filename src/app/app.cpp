@@ -78,7 +78,14 @@ void watchStorage(QWidget* window)
     // folder has to be usable.
     const QString path = SMBConnection::mainFilePath();
     QString problem;
-    if (path.isEmpty() || QFileInfo::exists(path))
+    // The nearest part of the data path that exists must be a folder.
+    QString existing = QFileInfo(path).absolutePath();
+    while (!path.isEmpty() && !QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    if (!path.isEmpty() && QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
+        problem = App::tr("The SmartBox database cannot be kept in \"%1\": \"%2\" is a file, not a folder.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), QDir::toNativeSeparators(existing));
+    else if (path.isEmpty() || QFileInfo::exists(path))
         problem = SMBDatabase::checkMainDatabase();
     else if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         problem = App::tr("The SmartBox database cannot be created in \"%1\": the folder is read-only.")

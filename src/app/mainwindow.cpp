@@ -528,11 +528,22 @@ void MainWindow::updateSmartboxMenuItems()
     bar->clearSmartBoxMenu();
     SMBDatabase db;
     const QList<const SMBValue*> sets = db.values(m_currentBoardId);
+    // A read that failed is not "no sets": the user is told why.
+    QString readError = db.errorString();
     // Sets older versions stored under the id all tablets, or all .brd
     // boards, shared stay where they were shown, marked as such.
     const NorvaneFileId legacy = sharedLegacyBoardKey(m_currentBoardId);
     const QList<const SMBValue*> shared =
         legacy != m_currentBoardId ? db.values(legacy) : QList<const SMBValue*>();
+    if (readError.isEmpty())
+        readError = db.errorString();
+    if (!readError.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"),
+                                    tr("The SmartBox sets cannot be listed.\n%1").arg(readError), QMessageBox::Ok,
+                                    this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     // An empty menu is not offered: after the board's last set was deleted
     // there is nothing left to pick.
     bar->setSmartBoxButtonEnabled(!sets.isEmpty() || !shared.isEmpty());

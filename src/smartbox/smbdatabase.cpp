@@ -5,11 +5,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QVariant>
+
+#include <cstdio>
 
 namespace {
 
@@ -44,6 +49,23 @@ Decoded decodeEntryAt(const QSqlQuery& q, int first, SMBEntry* out)
 {
     return SMBRows::decodeEntry(q.value(first), q.value(first + 1), q.value(first + 2),
                                 q.value(first + 3), q.value(first + 4), out);
+}
+
+// What this run found out about the main database file at `path`: checked
+// whole once, and the damage said when it is damaged. A damaged file is
+// written no more, so that it can be recovered as it is.
+struct MainState {
+    QString path;
+    bool checked = false;
+    QString damage;
+};
+
+MainState& mainState(const QString& path)
+{
+    static MainState state;
+    if (state.path != path)
+        state = {path, false, QString()};
+    return state;
 }
 
 void bindEntry(QSqlQuery& q, const QString& id, const SMBEntry* entry)
@@ -88,13 +110,62 @@ QString SMBDatabase::errorString() const
 QString SMBDatabase::checkMainDatabase()
 {
     SMBDatabase db;
-    return db.isOpen() ? QString() : db.errorString();
+    if (!db.isOpen() && db.failure() == SMBConnection::Failure::Corrupt)
+        db.noteDamage(db.errorString());
+    if (!db.isOpen() || !db.checkIntegrity())
+        return db.errorString();
+    return QString();
 }
 
 void SMBDatabase::closeMainDatabase()
 {
     cache().clear();
+    mainState(QString());
     SMBConnection::closeMain();
+}
+
+bool SMBDatabase::damaged(const QString& detail)
+{
+    return noteDamage(tr("\"%1\" is damaged and cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(mConnection.filePath()), detail));
+}
+
+bool SMBDatabase::noteDamage(QString message)
+{
+    if (isMain()) {
+        message += QLatin1Char('\n')
+            + tr("The file is left as it is, so that it can be recovered; nothing is saved to it until it is "
+                 "repaired or moved away.");
+        mainState(mConnection.filePath()).damage = message;
+    }
+    return mConnection.fail(SMBConnection::Failure::Corrupt, message);
+}
+
+bool SMBDatabase::checkIntegrity()
+{
+    if (!isOpen())
+        return false;
+    mConnection.clearError();
+    mConnection.startOperation();
+    QSqlQuery q(mConnection.database());
+    q.setForwardOnly(true);
+    QStringList problems;
+    // A few findings are enough to tell damage; the whole list can be long.
+    if (q.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
+        while (q.next())
+            problems << q.value(0).toString();
+    }
+    if (q.lastError().isValid()) {
+        mConnection.fail(q.lastError());
+        if (mConnection.failure() != SMBConnection::Failure::Corrupt)
+            return false;
+        return damaged(q.lastError().databaseText());
+    }
+    if (problems != QStringList(QStringLiteral("ok")))
+        return damaged(problems.join(QStringLiteral("; ")));
+    if (isMain())
+        mainState(mConnection.filePath()).checked = true;
+    return true;
 }
 
 bool SMBDatabase::fail(const QString& error)
@@ -137,7 +208,10 @@ SMBValue* SMBDatabase::value(const QString& id)
     }
     if (!SMBRows::isValidSetId(id))
         return nullptr;
-    return readAndCacheValue(id);
+    SMBValue* set = readAndCacheValue(id);
+    if (!set && failure() == SMBConnection::Failure::Corrupt)
+        noteDamage(errorString());
+    return set;
 }
 
 SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
@@ -273,8 +347,11 @@ QList<const SMBValue*> SMBDatabase::values()
         return {};
     }
     SMBValueList fresh;
-    if (!readSets(fresh, true))
+    if (!readSets(fresh, true)) {
+        if (failure() == SMBConnection::Failure::Corrupt)
+            noteDamage(errorString());
         return {};
+    }
     for (auto& set : fresh)
         cache().insert(std::move(set));
     return cache().all();
@@ -297,6 +374,9 @@ SMBValueList SMBDatabase::readValues()
     if (!isOpen())
         return {};
     mConnection.clearError();
+    // Checked first: a damaged page can give garbage rows without an error.
+    if (!checkIntegrity())
+        return {};
     SMBValueList sets;
     if (!readSets(sets, false))
         return {};
@@ -344,6 +424,19 @@ bool SMBDatabase::canWrite(SMBResult& result)
         return false;
     }
     mConnection.clearError();
+    if (isMain()) {
+        // Checked before the first write of the run, and never written
+        // again once found damaged.
+        if (!mainState(mConnection.filePath()).checked && !checkIntegrity()) {
+            failed(result);
+            return false;
+        }
+        const QString damage = mainState(mConnection.filePath()).damage;
+        if (!damage.isEmpty()) {
+            fail(result, damage);
+            return false;
+        }
+    }
     if (mConnection.kind() == SMBConnection::Kind::Source) {
         fail(result, tr("The file \"%1\" was opened for reading only.")
                          .arg(QDir::toNativeSeparators(mConnection.filePath())));
@@ -419,6 +512,16 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
     if (!transaction.commit())
         return failed(result);
 
+    // Committed is not enough: a damaged page elsewhere in the file can keep
+    // the sets from ever being read back. Read them as the menu does.
+    if (isMain() && !written.isEmpty()) {
+        QHash<QString, int> entryCounts;
+        for (const int i : qAsConst(written))
+            entryCounts.insert(ids[i], sets[i]->entries.size());
+        if (!readsBack(entryCounts))
+            return failed(result);
+    }
+
     if (cache && isMain()) {
         for (const int i : qAsConst(written)) {
             std::unique_ptr<SMBValue> copy = sets[i]->clone();
@@ -446,6 +549,40 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         fail(result.error);
     }
     return result;
+}
+
+bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
+{
+    const QString file = QDir::toNativeSeparators(mConnection.filePath());
+    QSet<QString> listed;
+    QHash<QString, int> counted;
+    QSqlQuery q(mConnection.database());
+    q.setForwardOnly(true);
+    bool read = q.exec(setQuery(QString()));
+    while (read && q.next()) {
+        SMBValue set;
+        if (decodeSetAt(q, &set) == Decoded::Ok)
+            listed.insert(set.id);
+    }
+    if (read && !q.lastError().isValid()) {
+        q.finish();
+        read = q.exec(entryQuery(true, QString()));
+        while (read && q.next()) {
+            const QString id = q.value(0).toString();
+            SMBEntry entry;
+            if (entryCounts.contains(id) && decodeEntryAt(q, 1, &entry) == Decoded::Ok)
+                ++counted[id];
+        }
+    }
+    if (q.lastError().isValid()) {
+        mConnection.fail(q.lastError());
+        return damaged(q.lastError().databaseText());
+    }
+    for (auto it = entryCounts.cbegin(); it != entryCounts.cend(); ++it) {
+        if (!listed.contains(it.key()) || counted.value(it.key()) != it.value())
+            return damaged(tr("what was just saved cannot be read back"));
+    }
+    return true;
 }
 
 SMBResult SMBDatabase::update(SMBValue* set)
@@ -557,5 +694,95 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
     // `set` when it is that copy).
     if (isMain())
         cache().erase(id);
+    return result;
+}
+
+// --- export -------------------------------------------------------------------
+
+SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValue*>& sets)
+{
+    SMBResult result;
+    auto refuse = [&result](const QString& error) {
+        result.ok = false;
+        result.error = error;
+        return result;
+    };
+    const QFileInfo target(path);
+    const QString file = QDir::toNativeSeparators(path);
+    const QString folder = target.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists())
+        return refuse(tr("\"%1\" cannot be written: the folder \"%2\" does not exist.")
+                          .arg(file, QDir::toNativeSeparators(folder)));
+    if (!folderInfo.isDir())
+        return refuse(tr("\"%1\" cannot be written: \"%2\" is not a folder.").arg(file, QDir::toNativeSeparators(folder)));
+    if (target.isDir())
+        return refuse(tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(SMBConnection::mainFilePath()).canonicalFilePath())
+        return refuse(tr("\"%1\" is the SmartBox database itself; choose another file to export to.").arg(file));
+    // A journal beside the file belongs to a write that is going on or was
+    // cut off: a copy made now would not hold what the file holds.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const QFileInfo beside(path + QLatin1String(suffix));
+        if (beside.exists() && beside.size() > 0)
+            return refuse(tr("\"%1\" cannot be written now: \"%2\" beside it shows that a program is writing to it "
+                             "or that a write was cut off. Open the file in that program first, or choose another "
+                             "file.")
+                              .arg(file, QDir::toNativeSeparators(beside.filePath())));
+    }
+
+    // The temporary copy lives in the target's folder, so that the rename
+    // at the end replaces the file in one step.
+    QTemporaryFile temporary(folder + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX.part"));
+    if (!temporary.open()) {
+        if (!folderInfo.isWritable())
+            return refuse(tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
+        return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
+    }
+    const QString temporaryPath = temporary.fileName();
+    auto removeJournal = [&temporaryPath]() { QFile::remove(temporaryPath + QStringLiteral("-journal")); };
+    if (target.exists()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadOnly))
+            return refuse(tr("\"%1\" cannot be read: %2").arg(file, existing.errorString()));
+        QByteArray chunk;
+        while (!(chunk = existing.read(1 << 20)).isEmpty()) {
+            if (temporary.write(chunk) != chunk.size())
+                return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
+        }
+        if (existing.error() != QFile::NoError)
+            return refuse(tr("\"%1\" cannot be read: %2").arg(file, existing.errorString()));
+    }
+    if (!temporary.flush())
+        return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
+    temporary.close();
+
+    {
+        SMBDatabase db(temporaryPath, Access::ReadWrite);
+        // Messages name the file the user chose, not the temporary copy.
+        auto named = [&](QString error) { return error.replace(QDir::toNativeSeparators(temporaryPath), file); };
+        if (!db.isOpen()) {
+            const QString error = named(db.errorString());
+            removeJournal();
+            return refuse(error);
+        }
+        result = db.import(sets, false);
+        result.error = named(result.error);
+        const bool written = result.ok || (!result.duplicateIds.isEmpty()
+                                           && result.duplicateIds.size() + result.storedIds.size() == sets.size());
+        if (!written) {
+            removeJournal();
+            return result;
+        }
+    }
+    removeJournal();
+    // A replaced file keeps its permissions; a new one gets the usual ones
+    // rather than the temporary file's private ones.
+    QFile::setPermissions(temporaryPath, target.exists() ? QFile::permissions(path)
+                                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                               | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
+        return refuse(tr("\"%1\" cannot be written: the finished copy could not take its place.").arg(file));
+    temporary.setAutoRemove(false);
     return result;
 }

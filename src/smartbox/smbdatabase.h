@@ -5,6 +5,7 @@
 #include "smbvalue.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -126,8 +127,22 @@ public:
     // record is freed with its entries: take its labels off the board first.
     void discardCached(const QString& id);
 
-    // Opens the main database and says, in words for the user, why it cannot
-    // be used; empty when it can. The file is left as it is.
+    // SQLite's quick check of every page: false when the file is damaged,
+    // errorString() says so and, for the main database, where it is. SQLite
+    // can hand out garbage rows from a damaged page without an error, so a
+    // file is checked before it is read. A damaged main database is left
+    // as it is for recovery: nothing more is written to it in this run.
+    bool checkIntegrity();
+
+    // Writes the sets into the file at `path`, keeping the sets it already
+    // holds, all or nothing: the work is done on a temporary copy in the
+    // same folder that replaces the file only when complete. On failure no
+    // new file is left behind and an existing one is unchanged.
+    static SMBResult exportSets(const QString& path, const QList<const SMBValue*>& sets);
+
+    // Opens the main database, checks its integrity and says, in words for
+    // the user, why it cannot be used; empty when it can. The file is left
+    // as it is.
     static QString checkMainDatabase();
     // Frees every cached set and closes the main connection, as at exit.
     // Only when no label shows an entry of a cached set.
@@ -148,6 +163,9 @@ private:
     bool readEntries(SMBValue* set);
     bool readAllEntries(const SMBValueList& sets);
     bool tooLong();
+    bool damaged(const QString& detail);
+    bool noteDamage(QString message);
+    bool readsBack(const QHash<QString, int>& entryCounts);
 
     static SMBCache& cache();
 

@@ -4,6 +4,8 @@
 #include "smbdatabase.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -125,6 +127,12 @@ QList<const SMBValue*> SMBImportDialog::openFileToImport()
     if (sets.isEmpty() && !db.errorString().isEmpty()) {
         showFailure(db.errorString());
         m_empty = true;
+    } else if (sets.isEmpty() && db.skippedRows() > 0) {
+        // Not empty: what it holds cannot be used.
+        showFailure(tr("\"%1\" holds no set that can be imported: %n row(s) of it hold invalid values.", nullptr,
+                       db.skippedRows())
+                        .arg(QDir::toNativeSeparators(path)));
+        m_empty = true;
     } else if (db.skippedRows() > 0 && !sets.isEmpty()) {
         QMessageBox::warning(this, tr("Import"),
                              tr("%n row(s) of the file hold invalid values and are not listed.", nullptr,
@@ -168,17 +176,15 @@ bool SMBImportDialog::save()
 
     SMBResult result;
     if (m_type == Export) {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Select destination file"),
-                                                          QString(), QStringLiteral("Database File (*.db)"));
+        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Select destination file"), QString(),
+                                                    QStringLiteral("Database File (*.db)"));
         if (path.isEmpty())
             return true;
+        // The Import dialog lists *.db files only.
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".db");
         // Sets already in the file are kept; only the others are added.
-        SMBDatabase db(path, SMBDatabase::Access::ReadWrite);
-        if (!db.isOpen()) {
-            showFailure(db.errorString());
-            return false;
-        }
-        result = db.import(sets, false);
+        result = SMBDatabase::exportSets(path, sets);
     } else {
         SMBDatabase db;
         if (!db.isOpen()) {

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -44,6 +46,17 @@ int probe(int argc, char** argv, const QString& language)
         QFile f(smbPath);
         if (!f.open(QIODevice::WriteOnly) || f.write(garbage) != garbage.size())
             return 1;
+    } else if (storage == "damaged-smartbox") {
+        // A database the parent made and damaged.
+        QDir().mkpath(QFileInfo(smbPath).absolutePath());
+        if (!QFile::copy(QString::fromLocal8Bit(qgetenv("NORVANE_PROBE_SMARTBOX_FILE")), smbPath))
+            return 1;
+    } else if (storage == "data-path-is-a-file") {
+        const QString dataDir = QFileInfo(smbPath).absolutePath();
+        QDir().mkpath(QFileInfo(dataDir).absolutePath());
+        QFile f(dataDir);
+        if (!f.open(QIODevice::WriteOnly) || f.write("a file\n") != 7)
+            return 1;
     } else if (storage == "settings-unwritable") {
         // A folder where the settings file should be: no write can succeed.
         QDir().mkpath(QSettings().fileName());
@@ -66,10 +79,14 @@ int probe(int argc, char** argv, const QString& language)
     for (const QMessageBox* box : window->findChildren<QMessageBox*>())
         messages << box->windowTitle() + QLatin1String(": ") + box->text();
     put("messages", QString::number(messages.size()));
-    put("message", messages.join(QLatin1String(" | ")));
-    if (storage == "garbage-smartbox") {
+    // One line: the report is read line by line.
+    put("message", messages.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    if (storage == "garbage-smartbox" || storage == "damaged-smartbox") {
+        QFile original(QString::fromLocal8Bit(qgetenv("NORVANE_PROBE_SMARTBOX_FILE")));
+        const QByteArray expected =
+            storage == "garbage-smartbox" ? garbage : (original.open(QIODevice::ReadOnly) ? original.readAll() : "-");
         QFile f(smbPath);
-        put("smartBoxUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == garbage ? QStringLiteral("yes")
+        put("smartBoxUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == expected ? QStringLiteral("yes")
                                                                                          : QStringLiteral("no"));
     }
     put("placeholder", window->toolBar()->searchField()->placeholderText());
@@ -234,6 +251,57 @@ private slots:
         QCOMPARE(settings.values.value(QStringLiteral("messages")), QStringLiteral("1"));
         QVERIFY2(settings.values.value(QStringLiteral("message")).contains(QLatin1String("cannot be saved")),
                  qPrintable(settings.values.value(QStringLiteral("message"))));
+    }
+
+    void smartBoxStorageProblemsAreNamedAtStart_data()
+    {
+        QTest::addColumn<QString>("storage");
+        QTest::addColumn<QStringList>("said"); // in the one message, besides "SmartBox: "
+        QTest::newRow("damaged page") << QStringLiteral("damaged-smartbox")
+                                      << QStringList{QStringLiteral("damaged"), QStringLiteral("smb_database.db"),
+                                                     QStringLiteral("left as it is")};
+        QTest::newRow("data folder is a file")
+            << QStringLiteral("data-path-is-a-file") << QStringList{QStringLiteral("is a file, not a folder")};
+    }
+
+    void smartBoxStorageProblemsAreNamedAtStart()
+    {
+        QFETCH(QString, storage);
+        QFETCH(QStringList, said);
+        // A sound SmartBox database with sets, whose pages after the first
+        // (the tables' own) are then zeroed.
+        const QString damaged = m_dirs.filePath(QStringLiteral("damaged.db"));
+        if (!QFile::exists(damaged)) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+                db.setDatabaseName(damaged);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE smb_list (id TEXT NOT NULL UNIQUE, board_id INTEGER NOT "
+                                              "NULL, author TEXT, description TEXT NOT NULL)")));
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE smb_value (id INTEGER NOT NULL, pin_id INTEGER NOT NULL, "
+                                              "x REAL NOT NULL, y REAL NOT NULL, voltage REAL NOT NULL, current "
+                                              "NUMERIC)")));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'a', 'b')").arg(QString(40, QLatin1Char('a')))));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 4096);
+            QVERIFY(f.seek(4096));
+            QVERIFY(f.write(QByteArray(int(f.size()) - 4096, '\0')) > 0);
+        }
+        qputenv("NORVANE_PROBE_SMARTBOX_FILE", QFile::encodeName(damaged));
+        const Probe p = runProbe(QString(), QString(), false, storage);
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("messages")), QStringLiteral("1"));
+        const QString message = p.values.value(QStringLiteral("message"));
+        QVERIFY2(message.startsWith(QLatin1String("SmartBox: ")), qPrintable(message));
+        for (const QString& words : said)
+            QVERIFY2(message.contains(words), qPrintable(message));
+        if (storage == QLatin1String("damaged-smartbox"))
+            QCOMPARE(p.values.value(QStringLiteral("smartBoxUntouched")), QStringLiteral("yes"));
     }
 
     void styleOverrideInTheEnvironmentIsIgnored()

@@ -79,6 +79,12 @@ ModalDriver::Step message(QWidget* parent, const QString& contains, QMessageBox:
     });
 }
 
+bool writeBack(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class MainWindowSmartBoxTest : public QObject
@@ -463,6 +469,35 @@ private slots:
 
     // A store that cannot be written keeps the markers and the mode and
     // tells the user; saving again once it can be written succeeds.
+    // A damaged database is not taken for one without sets.
+    void unreadableSetsAreTold()
+    {
+        load();
+        storeSet({1000011});
+        SMBDatabase::closeMainDatabase();
+        const QString path = SMBConnection::mainFilePath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray sound = file.readAll();
+        // Every page but the first, which holds the layout, zeroed.
+        QVERIFY(sound.size() > 4096);
+        QVERIFY(file.seek(4096));
+        QVERIFY(file.write(QByteArray(sound.size() - 4096, '\0')) > 0);
+        file.close();
+
+        ModalDriver driver;
+        QString text;
+        driver.then(message(m_window.get(), QStringLiteral("damaged"), QMessageBox::Ok, &text));
+        m_window->updateSmartboxMenuItems();
+        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY(m_window->toolBar()->smartBoxMenu()->actions().isEmpty());
+
+        // The next tests start with a sound database.
+        SMBDatabase::closeMainDatabase();
+        QVERIFY(writeBack(path, sound));
+    }
+
     void storeFailureKeepsEverything_data()
     {
         QTest::addColumn<bool>("editing");

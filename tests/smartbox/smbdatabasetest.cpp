@@ -94,6 +94,8 @@ private slots:
     void failedRemoveChangesNothing();
     void damagedPageFailsTheWholeRead_data();
     void damagedPageFailsTheWholeRead();
+    void damagedMainDatabaseIsToldAndLeftAlone();
+    void saveThatCannotBeReadBackIsNotDone();
     void overLongTextsAreRefused_data();
     void overLongTextsAreRefused();
 
@@ -922,18 +924,19 @@ void SMBDatabaseTest::damagedPageFailsTheWholeRead()
     const QString path = live ? mainPath() : exported;
 
     // Zero one page of the table in the middle of the file.
-    const QStringList pages = rawRows(
-        path, QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' ORDER BY pageno")
-                  .arg(table));
-    QVERIFY(!pages.isEmpty());
-    const int page = pages.at(pages.size() / 2).toInt();
-    QVERIFY(page > 1);
-    const int pageSize = rawRows(path, QStringLiteral("PRAGMA page_size")).value(0).toInt();
-    QByteArray bytes = fileBytes(path);
-    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
-    QVERIFY(writeFileBytes(path, bytes));
+    QVERIFY(damageLeafPage(path, table) > 1);
+    const QByteArray bytes = fileBytes(path);
 
     if (live) {
+        // A new set is not reported saved, and the damaged file is not
+        // written: it stays as it is for recovery.
+        SMBValue* fresh = makeSet(QStringLiteral("After"), QStringLiteral("Damage"), 1, 3);
+        fresh->id = QString();
+        const SMBResult saved = SMBDatabase().import({fresh}, true);
+        QVERIFY(!saved.ok);
+        QVERIFY2(saved.error.contains(QStringLiteral("damaged")), qPrintable(saved.error));
+        QVERIFY2(saved.error.contains(QDir::toNativeSeparators(path)), qPrintable(saved.error));
+        QCOMPARE(fileBytes(path), bytes);
         // Nothing half read is shown: no set at all, and why.
         auto handle = std::make_unique<SMBDatabase>();
         QVERIFY(handle->values().isEmpty());
@@ -952,6 +955,60 @@ void SMBDatabaseTest::damagedPageFailsTheWholeRead()
         QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 5000);
     }
     QCOMPARE(fileBytes(path), bytes);
+}
+
+void SMBDatabaseTest::damagedMainDatabaseIsToldAndLeftAlone()
+{
+    storeSets(3, 4);
+    QCOMPARE(SMBDatabase::checkMainDatabase(), QString());
+    restart();
+    // Damage the table reads never meet: only an integrity check finds it.
+    QVERIFY(damageFreePage(mainPath()));
+    QCOMPARE(SMBDatabase().values().size(), 3);
+    restart();
+    const QByteArray bytes = fileBytes(mainPath());
+
+    const QString problem = SMBDatabase::checkMainDatabase();
+    QVERIFY2(problem.contains(QStringLiteral("damaged")), qPrintable(problem));
+    QVERIFY2(problem.contains(QDir::toNativeSeparators(mainPath())), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("left as it is")), qPrintable(problem));
+    SMBValue* fresh = makeSet(QStringLiteral("New"), QStringLiteral("Set"), 1, 2);
+    fresh->id = QString();
+    const SMBResult saved = SMBDatabase().import({fresh}, true);
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.error, problem);
+    QCOMPARE(fileBytes(mainPath()), bytes);
+
+    // Also when the first thing done is a write.
+    restart();
+    QVERIFY(!SMBDatabase().import({fresh}, true).ok);
+    QCOMPARE(fileBytes(mainPath()), bytes);
+}
+
+void SMBDatabaseTest::saveThatCannotBeReadBackIsNotDone()
+{
+    // Checked sound at start; a page goes bad later in the run.
+    storeSets(50, 100);
+    QCOMPARE(SMBDatabase::checkMainDatabase(), QString());
+    SMBConnection::closeMain();
+    QVERIFY(damageLeafPage(mainPath(), QStringLiteral("smb_value")) > 1);
+
+    SMBValue* fresh = makeSet(QStringLiteral("After"), QStringLiteral("Damage"), 1, 3);
+    fresh->id = QString();
+    SMBDatabase db;
+    const SMBResult saved = db.import({fresh}, true);
+    QVERIFY(!saved.ok);
+    QVERIFY(saved.storedIds.isEmpty());
+    QVERIFY2(saved.error.contains(QStringLiteral("damaged")), qPrintable(saved.error));
+    QVERIFY2(saved.error.contains(QDir::toNativeSeparators(mainPath())), qPrintable(saved.error));
+    // Not handed out from the cache as if it were stored.
+    QVERIFY(!SMBDatabase().value(SMBDatabase::createId(fresh)));
+    // Nothing more is written to the file.
+    const QByteArray bytes = fileBytes(mainPath());
+    SMBValue* another = makeSet(QStringLiteral("Another"), QStringLiteral("Try"), 1, 3);
+    another->id = QString();
+    QVERIFY(!SMBDatabase().import({another}, true).ok);
+    QCOMPARE(fileBytes(mainPath()), bytes);
 }
 
 void SMBDatabaseTest::overLongTextsAreRefused_data()

@@ -17,7 +17,38 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
+
+// While it lives, files this process writes cannot grow past `bytes`: the
+// next write fails as on a full disk (the signal that would end the
+// process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 // What a message box said, and the box answered with its default button.
 struct Message {
@@ -117,6 +148,10 @@ private slots:
     void exportTwiceAddsOnce();
     void exportKeepsSetsAlreadyInTheFile();
     void exportOntoAFileThatIsNoDatabase();
+    void exportAddsTheExtension();
+    void exportIntoAMissingFolderSaysSo();
+    void failedExportLeavesNothingBehind_data();
+    void failedExportLeavesNothingBehind();
     void hostileImportFilesAreRefused_data();
     void hostileImportFilesAreRefused();
     void quotesAndSqlInNamesStayText();
@@ -447,30 +482,123 @@ void SMBImportDialogTest::exportOntoAFileThatIsNoDatabase()
     NORVANE_VERIFY_ANSWERED(driver);
 }
 
+void SMBImportDialogTest::exportAddsTheExtension()
+{
+    storeMain(insertSet(idFor(QStringLiteral("noext")), 7, QStringLiteral("NoExt"), QStringLiteral("N"), 2, 42));
+    const QString typed = m_dir->filePath(QStringLiteral("measurements"));
+    ModalDriver driver;
+    driver.then(checkAndOk({QStringLiteral("NoExt")}));
+    driver.then(chooseFile(typed));
+    SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    NORVANE_VERIFY_ANSWERED(driver);
+    // Listed by the Import dialog's filter, and nothing else made.
+    QCOMPARE(folderEntries(m_dir->path()), QStringList(QStringLiteral("measurements.db")));
+    QCOMPARE(dumpSets(typed + QStringLiteral(".db")).size(), 1 + 2);
+}
+
+void SMBImportDialogTest::exportIntoAMissingFolderSaysSo()
+{
+    storeMain(insertSet(idFor(QStringLiteral("nofolder")), 7, QStringLiteral("NoFolder"), QStringLiteral("N"), 1, 43));
+    const QString folder = m_dir->filePath(QStringLiteral("gone"));
+    Message failure;
+    ModalDriver driver;
+    driver.then(checkAndOk({QStringLiteral("NoFolder")}));
+    driver.then(chooseFile(folder + QStringLiteral("/export.db")));
+    driver.then(recordMessage(&failure));
+    driver.then<SMBImportDialog>([](SMBImportDialog* d) { d->reject(); });
+    SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    NORVANE_VERIFY_ANSWERED(driver);
+    QCOMPARE(failure.title, QStringLiteral("Failed to export!"));
+    QVERIFY2(failure.text.contains(QStringLiteral("does not exist")), qPrintable(failure.text));
+    QVERIFY2(!failure.text.contains(QStringLiteral("read-only")), qPrintable(failure.text));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void SMBImportDialogTest::failedExportLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file that holds a set") << true;
+}
+
+void SMBImportDialogTest::failedExportLeavesNothingBehind()
+{
+    QFETCH(bool, existing);
+    // A set far larger than the files this process may now write: the
+    // export runs out of room as on a full disk.
+    storeMain(QStringList(QStringLiteral("BEGIN"))
+              + insertSet(idFor(QLatin1String(QTest::currentDataTag())), 7, QStringLiteral("Huge"),
+                          QString::fromLatin1(QTest::currentDataTag()), 6000, 44)
+              + QStringList(QStringLiteral("COMMIT")));
+    const QString file = m_dir->filePath(QStringLiteral("full.db"));
+    if (existing) {
+        QVERIFY(execRaw(file, smbSchema()
+                                  + insertSet(idFor(QStringLiteral("small")), 3, QStringLiteral("Small"),
+                                              QStringLiteral("S"), 2, 45)));
+    }
+    const QStringList entriesBefore = folderEntries(m_dir->path());
+    const QByteArray bytesBefore = fileBytes(file);
+
+    Message replaceQuestion;
+    Message failure;
+    ModalDriver driver;
+    driver.then(checkAndOk({QStringLiteral("Huge")}));
+    driver.then(chooseFile(file));
+    if (existing)
+        driver.then(recordMessage(&replaceQuestion, QMessageBox::Yes));
+    driver.then(recordMessage(&failure));
+    driver.then<SMBImportDialog>([](SMBImportDialog* d) { d->reject(); });
+    SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
+    {
+        const FileSizeLimit limit(128 * 1024);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+    NORVANE_VERIFY_ANSWERED(driver);
+    QCOMPARE(failure.title, QStringLiteral("Failed to export!"));
+    QVERIFY(!failure.text.isEmpty());
+    // No temporary copy, no journal, no half-written file; the old file as it was.
+    QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
+    QCOMPARE(fileBytes(file), bytesBefore);
+}
+
 void SMBImportDialogTest::hostileImportFilesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QStringList>("statements");
-    QTest::newRow("not SQLite") << QByteArray("SQLite format 2\0garbage garbage garbage", 40) << QStringList();
-    QTest::newRow("empty database") << QByteArray() << QStringList({QStringLiteral("CREATE TABLE other (a)")});
+    QTest::addColumn<bool>("damage"); // a freed page of the file is overwritten
+    QTest::addColumn<QString>("cause"); // what the message must say, when given
+    QTest::newRow("not SQLite") << QByteArray("SQLite format 2\0garbage garbage garbage", 40) << QStringList() << false << QString();
+    QTest::newRow("empty database") << QByteArray() << QStringList({QStringLiteral("CREATE TABLE other (a)")}) << false << QString();
     QTest::newRow("wrong columns") << QByteArray()
                                    << QStringList({QStringLiteral("CREATE TABLE smb_list (a, b)"),
                                                    QStringLiteral("CREATE TABLE smb_value (c)"),
-                                                   QStringLiteral("INSERT INTO smb_list VALUES (1, 2)")});
+                                                   QStringLiteral("INSERT INTO smb_list VALUES (1, 2)")})
+                                   << false << QString();
     QTest::newRow("name longer than the dialogs allow")
         << QByteArray()
-        << (smbSchema() + insertSet(idFor(QStringLiteral("long")), 1, QStringLiteral("a"), QString(300, QLatin1Char('n')), 1, 1));
+        << (smbSchema() + insertSet(idFor(QStringLiteral("long")), 1, QStringLiteral("a"), QString(300, QLatin1Char('n')), 1, 1)) << false << QString();
     QTest::newRow("values table missing")
         << QByteArray()
         << QStringList({QStringLiteral("CREATE TABLE smb_list (id, board_id, author, description)"),
                         QStringLiteral("INSERT INTO smb_list VALUES ('%1', 1, 'a', 'b')")
-                            .arg(idFor(QStringLiteral("lonely")))});
+                            .arg(idFor(QStringLiteral("lonely")))}) << false << QString();
+    QTest::newRow("only set has an invalid id")
+        << QByteArray() << (smbSchema() + insertSet(QStringLiteral("not-an-id"), 1, QStringLiteral("a"), QStringLiteral("b"), 2, 1))
+        << false << QStringLiteral("holds no set that can be imported");
+    QTest::newRow("damaged page, no sets") << QByteArray() << smbSchema() << true << QStringLiteral("damaged");
+    QTest::newRow("damaged page and a set")
+        << QByteArray() << (smbSchema() + insertSet(idFor(QStringLiteral("hurt")), 1, QStringLiteral("a"), QStringLiteral("b"), 2, 1))
+        << true << QStringLiteral("damaged");
 }
 
 void SMBImportDialogTest::hostileImportFilesAreRefused()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QStringList, statements);
+    QFETCH(bool, damage);
+    QFETCH(QString, cause);
     const QString file = m_dir->filePath(QStringLiteral("hostile.db"));
     if (!raw.isEmpty()) {
         QFile f(file);
@@ -479,6 +607,8 @@ void SMBImportDialogTest::hostileImportFilesAreRefused()
     }
     if (!statements.isEmpty())
         QVERIFY(execRaw(file, statements));
+    if (damage)
+        QVERIFY(damageFreePage(file));
     const QByteArray fileBefore = fileBytes(file);
     const QStringList mainBefore = dumpSets(mainPath());
 
@@ -491,6 +621,10 @@ void SMBImportDialogTest::hostileImportFilesAreRefused()
     QCOMPARE(failure.title, QStringLiteral("Failed to import!"));
     QCOMPARE(failure.icon, QMessageBox::Critical);
     QVERIFY(!failure.text.isEmpty());
+    if (!cause.isEmpty()) {
+        QVERIFY2(failure.text.contains(cause), qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(QDir::toNativeSeparators(file)), qPrintable(failure.text));
+    }
     QCOMPARE(dumpSets(mainPath()), mainBefore);
     QCOMPARE(fileBytes(file), fileBefore);
     NORVANE_VERIFY_ANSWERED(driver);

@@ -135,3 +135,43 @@ QString idFor(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
+
+namespace {
+
+bool overwritePage(const QString& path, int page, char fill)
+{
+    const int pageSize = rawRows(path, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    QByteArray bytes = fileBytes(path);
+    if (page < 2 || pageSize <= 0 || qint64(page) * pageSize > bytes.size())
+        return false;
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, fill));
+    return writeFileBytes(path, bytes);
+}
+
+} // namespace
+
+bool damageFreePage(const QString& path)
+{
+    if (!execRaw(path, {QStringLiteral("CREATE TABLE filler (a)"),
+                        QStringLiteral("INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                       "FROM n WHERE i < 8) SELECT randomblob(3000) FROM n"),
+                        QStringLiteral("DROP TABLE filler")}))
+        return false;
+    // The first freelist trunk page, from the file header.
+    const QByteArray header = fileBytes(path).left(100);
+    if (header.size() < 100)
+        return false;
+    const int trunk = (uchar(header[32]) << 24) | (uchar(header[33]) << 16) | (uchar(header[34]) << 8) | uchar(header[35]);
+    return overwritePage(path, trunk, '\xff');
+}
+
+int damageLeafPage(const QString& path, const QString& table)
+{
+    const QStringList pages = rawRows(
+        path, QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' ORDER BY pageno")
+                  .arg(table));
+    if (pages.isEmpty())
+        return 0;
+    const int page = pages.at(pages.size() / 2).toInt();
+    return overwritePage(path, page, '\0') ? page : 0;
+}

@@ -30,4 +30,12 @@ QStringList insertSet(const QString& id, int board, const QString& author, const
 // A 40-character lowercase hex id made from any text.
 QString idFor(const QString& text);
 
+// Damage as a failing disk leaves it. Reads of the tables do not notice
+// this one: a page freed by a dropped table is overwritten. False when it
+// could not be done.
+bool damageFreePage(const QString& path);
+// Zeroes the leaf page of `table` in the middle of its leaves; the page
+// number, 0 when it could not be done.
+int damageLeafPage(const QString& path, const QString& table);
+
 #endif
