@@ -68,8 +68,11 @@ void showProblem(QWidget* window, const QString& title, const QString& text)
 
 // A settings file that cannot be written, and a SmartBox database that
 // cannot be used, would otherwise lose the user's changes in silence.
-void watchStorage(QWidget* window)
+void watchStorage(QWidget* window, const QString& settingsProblem)
 {
+    // Said once, at start; the defaults are in use.
+    if (!settingsProblem.isEmpty())
+        showProblem(window, App::tr("Settings"), settingsProblem);
     QObject::connect(
         Util::AppSettings(), &Util::Settings::writeFailed, window,
         [window](const QString& message) { showProblem(window, App::tr("Settings"), message); },
@@ -112,6 +115,8 @@ App::App(int& argc, char** argv, Startup startup)
     if (startup != Startup::Full)
         return;
     applyStyleSheet(this);
+    // Before anything reads the settings.
+    const QString settingsProblem = Util::Settings::checkFile();
     loadLanguage();
     // Qt would follow only once the event loop runs; the first window
     // already shows in the saved language and direction.
@@ -122,7 +127,7 @@ App::App(int& argc, char** argv, Startup startup)
     // The main window has no parent and lives until the process ends.
     m_mainWindow = new MainWindow(nullptr);
     m_mainWindow->show();
-    watchStorage(m_mainWindow);
+    watchStorage(m_mainWindow, settingsProblem);
 }
 
 App::~App() = default;

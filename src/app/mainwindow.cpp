@@ -598,9 +598,8 @@ void MainWindow::showSchematic(bool show)
             toolBar()->schematicButton()->setChecked(false);
             return;
         }
-        QSettings store;
-        store.setValue(key, path);
-        store.sync();
+        // A failure is told; the window still opens the file.
+        Util::storeSetting(key, path);
         m_overlaySettings->updateSchematicFilePath(name, path);
     }
     m_pdfWindow->loadAndShowPdf(path);

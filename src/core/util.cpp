@@ -4,9 +4,12 @@
 #include "qtawesome.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <md4c-html.h>
@@ -284,6 +287,55 @@ void Settings::checkWritten(const QSettings& settings)
     emit writeFailed(tr("The settings cannot be saved to \"%1\". Changes made now are lost when the "
                         "program ends.")
                          .arg(QDir::toNativeSeparators(settings.fileName())));
+}
+
+QString Settings::checkFile()
+{
+    // Real settings are a few kilobytes, a few hundred schematic paths
+    // included.
+    constexpr qint64 kMaxFileBytes = 1 << 20;
+    // Where QSettings keeps the user's files on this platform, without
+    // making a QSettings, which would read them.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organization = QCoreApplication::organizationName();
+    if (folder.isEmpty() || organization.isEmpty())
+        return QString();
+    const QStringList files{
+        folder + QLatin1Char('/') + organization + QLatin1Char('/') + QCoreApplication::applicationName()
+            + QStringLiteral(".conf"),
+        folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        if (!info.isFile() || info.size() <= kMaxFileBytes)
+            continue;
+        // For the rest of the run, settings live in a folder of their own.
+        static QTemporaryDir* instead = new QTemporaryDir();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instead->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instead->path());
+        return tr("The settings file \"%1\" is %2 MB, far larger than settings can be, so it is not read: default "
+                  "settings are used, and changes made now are lost when the program ends. The file is left as "
+                  "it is.")
+            .arg(QDir::toNativeSeparators(file))
+            .arg(double(info.size()) / (1 << 20), 0, 'f', 1);
+    }
+    // Only the first reader of the file in a process learns that it is
+    // malformed: Qt keeps the parsed file for the others. Qt keeps what it
+    // could read and gives the defaults for the rest.
+    const QSettings settings;
+    if (settings.status() == QSettings::FormatError)
+        return tr("The settings file \"%1\" is malformed and could not be read whole; default settings are used in "
+                  "place of what could not be read.")
+            .arg(QDir::toNativeSeparators(settings.fileName()));
+    return QString();
+}
+
+bool storeSetting(const QString& key, const QString& value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+    AppSettings()->checkWritten(settings);
+    return settings.status() == QSettings::NoError;
 }
 
 Settings* AppSettings()

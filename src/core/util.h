@@ -90,6 +90,14 @@ public:
     // did not reach their file.
     void checkWritten(const QSettings& settings);
 
+    // Called once at start, before anything reads the settings. A settings
+    // file far larger than settings ever are is not read (reading it could
+    // take minutes): this run uses the defaults and keeps its changes
+    // elsewhere, leaving the file as it is. A malformed file is read as far
+    // as Qt can. Gives what the user is to be told, empty when the file is
+    // fine.
+    static QString checkFile();
+
 signals:
     void onShowPinNameChanged(bool value);
     void onShowComponentNameChanged(bool value);
@@ -130,6 +138,12 @@ Settings* AppSettings();
 // huge pages, for large buffers about to be filled: where the kernel offers
 // them, a fault maps 2 MiB instead of 4 KiB. Changes nothing elsewhere.
 void adviseHugePages(const void* data, size_t bytes);
+
+// Writes one setting kept outside Settings ("language", the schematic paths)
+// through a short-lived QSettings, flushed at once. A write that does not
+// reach the file is reported as the display settings' are (writeFailed);
+// false then.
+bool storeSetting(const QString& key, const QString& value);
 
 } // namespace Util
 

@@ -36,12 +36,10 @@ const QLatin1String kSchematicFolderKey("cfg_schematic_folder");
 const QLatin1String kSchematicFileKey("cfg_schematic_");
 
 // Keys outside the settings service: written through a short-lived
-// QSettings and flushed at once.
+// QSettings and flushed at once; a failure is reported like the service's.
 void storeSetting(const QString& key, const QString& value)
 {
-    QSettings settings;
-    settings.setValue(key, value);
-    settings.sync();
+    Util::storeSetting(key, value);
 }
 
 QString storedSetting(const QString& key)

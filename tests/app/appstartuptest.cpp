@@ -27,10 +27,35 @@
 
 namespace {
 
+// Settings files as the user may have them: over a megabyte ("huge"), or
+// with a section line Qt cannot read ("malformed"). Both ask for German and
+// dark mode, so a file that was read shows.
+QByteArray settingsFileFor(const QByteArray& storage)
+{
+    QByteArray text = "[General]\nlanguage=de\ndark_mode=true\n";
+    if (storage == "settings-huge") {
+        for (int i = 0; text.size() < (3 << 19); ++i)
+            text += "cfg_schematic_padding" + QByteArray::number(i) + "=/home/user/schematics/board.pdf\n";
+    } else {
+        text = "[General\n" + text;
+    }
+    return text;
+}
+
+bool writeSettingsFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
 // The child: what main does, then a report on stdout, one "key=value" a line.
 int probe(int argc, char** argv, const QString& language)
 {
     Norvane::prepareProcess();
+    // Taken before the file is made (a QSettings made later would read it
+    // first) and before the application may send the settings elsewhere.
+    const QString settingsPath = QSettings().fileName();
     if (language != QLatin1String("-")) {
         QSettings settings;
         settings.setValue(QStringLiteral("language"), language);
@@ -60,6 +85,9 @@ int probe(int argc, char** argv, const QString& language)
     } else if (storage == "settings-unwritable") {
         // A folder where the settings file should be: no write can succeed.
         QDir().mkpath(QSettings().fileName());
+    } else if (storage.startsWith("settings-")) {
+        if (!writeSettingsFile(settingsPath, settingsFileFor(storage)))
+            return 1;
     }
     Norvane::App app(argc, argv);
     MainWindow* window = app.mainWindow();
@@ -81,6 +109,13 @@ int probe(int argc, char** argv, const QString& language)
     put("messages", QString::number(messages.size()));
     // One line: the report is read line by line.
     put("message", messages.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    if (storage.startsWith("settings-") && storage != "settings-unwritable") {
+        QFile f(settingsPath);
+        put("settingsUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == settingsFileFor(storage)
+                                     ? QStringLiteral("yes")
+                                     : QStringLiteral("no"));
+        put("darkMode", Util::AppSettings()->darkMode() ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
     if (storage == "garbage-smartbox" || storage == "damaged-smartbox") {
         QFile original(QString::fromLocal8Bit(qgetenv("NORVANE_PROBE_SMARTBOX_FILE")));
         const QByteArray expected =
@@ -251,6 +286,38 @@ private slots:
         QCOMPARE(settings.values.value(QStringLiteral("messages")), QStringLiteral("1"));
         QVERIFY2(settings.values.value(QStringLiteral("message")).contains(QLatin1String("cannot be saved")),
                  qPrintable(settings.values.value(QStringLiteral("message"))));
+    }
+
+    void settingsFileProblemsAreSaidOnce_data()
+    {
+        QTest::addColumn<QString>("storage");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("untouched");
+        QTest::newRow("far too large") << QStringLiteral("settings-huge") << QStringLiteral("is not read") << true;
+        QTest::newRow("malformed") << QStringLiteral("settings-malformed") << QStringLiteral("malformed") << false;
+    }
+
+    void settingsFileProblemsAreSaidOnce()
+    {
+        QFETCH(QString, storage);
+        QFETCH(QString, said);
+        QFETCH(bool, untouched);
+        const Probe english = runProbe(QString());
+        const Probe p = runProbe(QString(), QString(), false, storage);
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("messages")), QStringLiteral("1"));
+        const QString message = p.values.value(QStringLiteral("message"));
+        // Titled in the language read from the file, if any.
+        if (untouched)
+            QVERIFY2(message.startsWith(QLatin1String("Settings: ")), qPrintable(message));
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String(".conf")), qPrintable(message));
+        if (untouched) {
+            // Not read: the defaults, and the file as it was.
+            QCOMPARE(p.values.value(QStringLiteral("placeholder")), english.values.value(QStringLiteral("placeholder")));
+            QCOMPARE(p.values.value(QStringLiteral("darkMode")), QStringLiteral("no"));
+            QCOMPARE(p.values.value(QStringLiteral("settingsUntouched")), QStringLiteral("yes"));
+        }
     }
 
     void smartBoxStorageProblemsAreNamedAtStart_data()

@@ -467,8 +467,6 @@ private slots:
         }
     }
 
-    // A store that cannot be written keeps the markers and the mode and
-    // tells the user; saving again once it can be written succeeds.
     // A damaged database is not taken for one without sets.
     void unreadableSetsAreTold()
     {
@@ -489,14 +487,19 @@ private slots:
         QString text;
         driver.then(message(m_window.get(), QStringLiteral("damaged"), QMessageBox::Ok, &text));
         m_window->updateSmartboxMenuItems();
-        QTRY_COMPARE(driver.pending(), 0);
-        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
-        QVERIFY(m_window->toolBar()->smartBoxMenu()->actions().isEmpty());
+        QTRY_VERIFY(!text.isEmpty());
+        const bool listed = !m_window->toolBar()->smartBoxMenu()->actions().isEmpty();
 
         // The next tests start with a sound database.
         SMBDatabase::closeMainDatabase();
         QVERIFY(writeBack(path, sound));
+        NORVANE_VERIFY_ANSWERED(driver);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY(!listed);
     }
+
+    // A store that cannot be written keeps the markers and the mode and
+    // tells the user; saving again once it can be written succeeds.
 
     void storeFailureKeepsEverything_data()
     {

@@ -72,7 +72,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::installTranslator(Util::AppTranslator()); }
+    void initTestCase()
+    {
+        // Without an organisation name every QSettings reports an access
+        // error, and a failed write could not be told from a sound one.
+        QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));
+        QCoreApplication::installTranslator(Util::AppTranslator());
+    }
 
     void init()
     {
@@ -301,6 +307,27 @@ private slots:
         emit box->activated(english);
         QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
         QCOMPARE(qApp->translate("MainToolBar", "View"), QStringLiteral("View"));
+    }
+
+    void failedLanguageWriteIsReported()
+    {
+        auto* box = m_overlay->findChild<QComboBox*>(QStringLiteral("languageBox"));
+        QVERIFY(box);
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        // A folder in the file's place: no write can succeed, whoever runs.
+        QVERIFY(QDir().mkpath(file));
+        QSignalSpy failed(Util::AppSettings(), &Util::Settings::writeFailed);
+        const int german = box->findData(QStringLiteral("de"));
+        box->setCurrentIndex(german);
+        emit box->activated(german);
+        QVERIFY(QDir(file).removeRecursively());
+        const int english = box->findData(QStringLiteral("en"));
+        box->setCurrentIndex(english);
+        emit box->activated(english);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.front().front().toString().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(failed.front().front().toString()));
     }
 
     void unknownStoredLanguageShowsEnglishAndWritesNothing()
