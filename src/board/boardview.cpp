@@ -9,6 +9,7 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
+#include "board/outlinesimplifier.h"
 #include "board/smartboxmarkers.h"
 #include "core/brdfileparser.h"
 #include "core/util.h"
@@ -520,6 +521,12 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             return nullptr;
         QPainterPath path = pathFromText(item->value, true, true);
         path.closeSubpath();
+        // Lines only (every .brd outline): drawn from a path of bounded size.
+        bool curved = false;
+        for (int i = 0; i < path.elementCount() && !curved; ++i)
+            curved = path.elementAt(i).type == QPainterPath::CurveToElement;
+        if (!curved)
+            path = OutlineSimplifier::simplified(path);
         const QColor c = alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
         QGraphicsPathItem* outline = scene->addPath(
             path, QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),

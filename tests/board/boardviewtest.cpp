@@ -451,6 +451,45 @@ private slots:
                                 .arg(middle.x()).arg(middle.y()).arg(partMiddle.x()).arg(partMiddle.y())));
     }
 
+    // An outline crafted to run back and forth across the board is drawn
+    // from a path of bounded size (filling its raw path took seconds per
+    // repaint); a real outline keeps its corners.
+    void outlineDrawsFromABoundedPath_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("maxElements");
+        QByteArray two;
+        QByteArray three;
+        QByteArray jittered;
+        for (int i = 0; i < 50000; ++i) {
+            two += i % 2 ? "2000 1000\n" : "0 0\n";
+            three += i % 3 == 0 ? "0 0\n" : i % 3 == 1 ? "2000 0\n" : "1000 1000\n";
+            jittered += i % 2 ? QByteArray("2000 " + QByteArray::number(1000 - i % 7) + '\n')
+                              : QByteArray(QByteArray::number(i % 5) + " 0\n");
+        }
+        QTest::newRow("between two corners") << two << 8;
+        QTest::newRow("among three corners") << three << 8;
+        QTest::newRow("between corners that move a little") << jittered << 64;
+        QTest::newRow("a real rectangle") << QByteArray("0 0\n2000 0\n2000 1000\n0 1000\n") << 6;
+    }
+
+    void outlineDrawsFromABoundedPath()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(int, maxElements);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("outline.brd"));
+        QVERIFY(BrdWriter::writeFile(path, "Format:\n" + format + "\nParts:\n\nPins:\n\n"));
+        m_view->LoadFileBRD(path);
+        for (int side = 0; side < 2; ++side) {
+            QGraphicsPathItem* frame = boardOutline(*m_view, side);
+            QVERIFY(frame);
+            QVERIFY2(frame->path().elementCount() <= maxElements, qPrintable(QString::number(frame->path().elementCount())));
+        }
+        if (QByteArray(QTest::currentDataTag()) == "a real rectangle")
+            QCOMPARE(boardOutline(*m_view, 0)->path().boundingRect(), QRectF(0, 0, 2000, 1000));
+    }
+
     // A .brd board is drawn from below on side B: its part names read right.
     void brdPartNamesOnSideBReadRight()
     {
