@@ -528,9 +528,9 @@ void SMBImportDialogTest::failedExportLeavesNothingBehind()
     QFETCH(bool, existing);
     // A set far larger than the files this process may now write: the
     // export runs out of room as on a full disk.
+    const QString hugeId = idFor(QLatin1String(QTest::currentDataTag()));
     storeMain(QStringList(QStringLiteral("BEGIN"))
-              + insertSet(idFor(QLatin1String(QTest::currentDataTag())), 7, QStringLiteral("Huge"),
-                          QString::fromLatin1(QTest::currentDataTag()), 6000, 44)
+              + insertSet(hugeId, 7, QStringLiteral("Huge"), QString::fromLatin1(QTest::currentDataTag()), 3000, 44)
               + QStringList(QStringLiteral("COMMIT")));
     const QString file = m_dir->filePath(QStringLiteral("full.db"));
     if (existing) {
@@ -552,12 +552,15 @@ void SMBImportDialogTest::failedExportLeavesNothingBehind()
     driver.then<SMBImportDialog>([](SMBImportDialog* d) { d->reject(); });
     SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
     {
-        const FileSizeLimit limit(128 * 1024);
+        const FileSizeLimit limit(64 * 1024);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
     NORVANE_VERIFY_ANSWERED(driver);
     QCOMPARE(failure.title, QStringLiteral("Failed to export!"));
     QVERIFY(!failure.text.isEmpty());
+    // The other tests read the main database whole: the large set goes.
+    storeMain({QStringLiteral("DELETE FROM smb_value WHERE id = '%1'").arg(hugeId),
+               QStringLiteral("DELETE FROM smb_list WHERE id = '%1'").arg(hugeId)});
     // No temporary copy, no journal, no half-written file; the old file as it was.
     QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     QCOMPARE(fileBytes(file), bytesBefore);
