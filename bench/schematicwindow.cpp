@@ -22,7 +22,7 @@
 #include "benchsupport.h"
 #include "app/app.h"
 #include "app/mainwindow.h"
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"

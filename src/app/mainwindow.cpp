@@ -7,7 +7,7 @@
 #include "core/util.h"
 #include "core/webaddresses.h"
 #include "maintoolbar.h"
-#include "pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "smartbox/smbboardtitle.h"
 #include "smartbox/smbdatabase.h"
 #include "updatecheck.h"
@@ -194,6 +194,8 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     m_pdfWindow = new PdfWindow(this);
+    m_pdfWindow->dockBeside(QRect(pos(), size()));
+    connect(this, &MainWindow::windowMoved, m_pdfWindow, &PdfWindow::mainWindowMoved);
     connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this, &MainWindow::pdfTextSelectionChanged);
     connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
     connect(m_pdfWindow, &PdfWindow::onWindowClose, this, &MainWindow::schematicWindowClosed);

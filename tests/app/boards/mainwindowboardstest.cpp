@@ -7,7 +7,7 @@
 
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"

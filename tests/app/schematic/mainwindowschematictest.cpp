@@ -6,7 +6,7 @@
 
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "board/boardview.h"
 #include "core/norvane.h"
 #include "pdf/qpdfdocument.h"

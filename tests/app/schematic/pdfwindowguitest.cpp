@@ -4,7 +4,7 @@
 #include "testapp.h"
 
 #include "app/mainwindow.h"
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 
 #include <QtTest>
 

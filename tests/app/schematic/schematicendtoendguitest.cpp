@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "app/startup.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"

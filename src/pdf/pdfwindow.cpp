@@ -1,9 +1,8 @@
 #include "pdfwindow.h"
 
-#include "app/mainwindow.h"
-#include "pdf/pdftoolbar.h"
-#include "pdf/qpdfdocument.h"
-#include "pdf/qpdfview.h"
+#include "pdftoolbar.h"
+#include "qpdfdocument.h"
+#include "qpdfview.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -20,9 +19,8 @@ constexpr int kWidth = 500;
 
 } // namespace
 
-PdfWindow::PdfWindow(MainWindow* mainWindow)
-    : QMainWindow(mainWindow)
-    , m_mainWindow(mainWindow)
+PdfWindow::PdfWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
     hide();
 
@@ -45,17 +43,16 @@ PdfWindow::PdfWindow(MainWindow* mainWindow)
     connect(m_toolBar->findEdit(), &QLineEdit::returnPressed, this, &PdfWindow::findNext);
     connect(m_toolBar, &PdfToolBar::clickedFindNextButton, this, &PdfWindow::findNext);
     connect(m_toolBar, &PdfToolBar::clickedFindPrevButton, this, &PdfWindow::findPrev);
-
-    if (m_mainWindow) {
-        m_attached = true;
-        m_mainRect = QRect(m_mainWindow->pos(), m_mainWindow->size());
-        resize(kWidth, m_mainWindow->height());
-        connect(m_mainWindow, &MainWindow::windowMoved, this, &PdfWindow::mainWindowMoved);
-        mainWindowMoved(m_mainRect);
-    }
 }
 
 PdfWindow::~PdfWindow() = default;
+
+void PdfWindow::dockBeside(const QRect& r)
+{
+    m_attached = true;
+    resize(kWidth, r.height());
+    mainWindowMoved(r);
+}
 
 void PdfWindow::loadAndShowPdf(const QString& path)
 {

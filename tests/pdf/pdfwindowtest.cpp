@@ -1,14 +1,14 @@
 // The schematic window on its own (no main window to dock to): zoom steps,
 // the pin search, the find field, closing, and files that do not open.
 
-#include "app/pdfwindow.h"
+#include "pdf/pdfwindow.h"
 #include "pdf/pdftoolbar.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
 
-#include "pdftestfiles.h"
+#include "support/pdftestfiles.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,27 +1,32 @@
-#ifndef NORVANE_APP_PDFWINDOW_H
-#define NORVANE_APP_PDFWINDOW_H
+#ifndef NORVANE_PDF_PDFWINDOW_H
+#define NORVANE_PDF_PDFWINDOW_H
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
-class MainWindow;
 class PdfToolBar;
 class QPdfDocument;
 class QPdfView;
 
-// The schematic of the current board in a second window. It docks 16 pixels
-// right of the main window and follows it until the user drags it away;
-// dragged back near that place it docks again. A clicked pin is searched in
-// it; a double-clicked word is reported for the main search field.
+// The schematic of the current board in a second window. Once docked it sits
+// 16 pixels right of the main window and follows it until the user drags it
+// away; dragged back near that place it docks again. The main window feeds it
+// its rectangle and the clicked pins, and hears of a double-clicked word and
+// of the window's closing through signals.
 class PdfWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit PdfWindow(MainWindow* mainWindow);
+    // A parent keeps it alive; it stays a window of its own.
+    explicit PdfWindow(QWidget* parent = nullptr);
     ~PdfWindow() override;
+
+    // Starts following the main window whose frame position and size are r,
+    // as high as it and 500 pixels wide.
+    void dockBeside(const QRect& r);
 
     // Opens the file (closing the one open) and shows the window, also when
     // the file does not open: the status line then says why.
@@ -54,7 +59,6 @@ private:
     void findNext();
     void findPrev();
 
-    MainWindow* m_mainWindow = nullptr;
     QRect m_mainRect;
     QPoint m_placedPos{0, 0};
     bool m_attached = false;
