@@ -658,8 +658,12 @@ void QPdfView::findPrev(const QString& text, int page)
 void QPdfView::showTextSelection()
 {
     Q_D(QPdfView);
-    if (d->selection.start < 0)
+    if (d->selection.start < 0) {
+        // A search without a hit must not leave the last hit outlined.
+        d->selectionRect = QRect();
+        viewport()->update();
         return;
+    }
     d->pageNavigation->setCurrentPage(d->selection.page);
     d->updateSelectionRect();
 }

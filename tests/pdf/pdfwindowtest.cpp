@@ -42,6 +42,11 @@ QPdfDocument::TextSelection selectionOf(PdfWindow& window)
     return QPdfViewPrivate::get(window.view())->selection;
 }
 
+QRect outlineOf(PdfWindow& window)
+{
+    return QPdfViewPrivate::get(window.view())->selectionRect;
+}
+
 } // namespace
 
 class PdfWindowTest : public QObject
@@ -55,6 +60,7 @@ private slots:
     void pinSearchTakesThePartBeforeTheDash_data();
     void pinSearchTakesThePartBeforeTheDash();
     void emptyPinSearchDoesNothing();
+    void failedPinSearchClearsTheOutline();
     void findFieldStepsBothWays();
     void closingHidesAndKeepsTheDocument();
     void unloadClosesOnly();
@@ -141,6 +147,19 @@ void PdfWindowTest::emptyPinSearchDoesNothing()
     QCOMPARE(selectionOf(window).page, 1);
     window.findText(QString());
     QCOMPARE(selectionOf(window).page, 1);
+}
+
+void PdfWindowTest::failedPinSearchClearsTheOutline()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findText(QStringLiteral("R6"));
+    QCOMPARE(selectionOf(window).page, 1);
+    QVERIFY(outlineOf(window).isValid());
+    window.findText(QStringLiteral("Q999-4"));
+    QCOMPARE(selectionOf(window).start, -1);
+    QVERIFY(!outlineOf(window).isValid());
 }
 
 void PdfWindowTest::findFieldStepsBothWays()
