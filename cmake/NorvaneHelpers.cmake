@@ -12,7 +12,7 @@ endfunction()
 
 # Tests run headless with their own HOME and XDG directories. Logic tests use
 # the offscreen platform; files named *guitest.cpp need a real X server with
-# OpenGL and run under xvfb-run.
+# OpenGL and run under xvfb-run; *wmguitest.cpp also gets a window manager.
 set(NORVANE_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/run-test.sh)
 
 function(norvane_add_test source)
@@ -23,7 +23,9 @@ function(norvane_add_test source)
   add_executable(${_target} ${source} ${ARG_SOURCES})
   target_link_libraries(${_target} PRIVATE ${ARG_LIBS} norvane_testsupport Qt5::Test norvane_common)
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_SOURCE_DIR}/tests)
-  if(_name MATCHES "guitest$")
+  if(_name MATCHES "wmguitest$")
+    set(_mode xvfb-wm)
+  elseif(_name MATCHES "guitest$")
     set(_mode xvfb)
   else()
     set(_mode offscreen)

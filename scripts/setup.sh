@@ -17,6 +17,8 @@ packages=(
   # Qt's own texts in the interface languages; glyphs for Khmer (DejaVu has Arabic)
   qttranslations5-l10n fonts-khmeros
   xvfb xauth libgl1-mesa-dri
+  # a window manager for the window placement tests
+  openbox wmctrl
   clang libclang-rt-14-dev
   # scripts/check-format.sh
   clang-format

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one test executable headless, in throw-away HOME and XDG directories,
 # so no test reads or writes a real user's settings or databases.
-# Usage: run-test.sh offscreen|xvfb <executable> [args...]
+# Usage: run-test.sh offscreen|xvfb|xvfb-wm <executable> [args...]
 set -u
 mode="$1"; shift
 tmp="$(mktemp -d /tmp/norvane-test.XXXXXX)"
@@ -27,6 +27,12 @@ case "$mode" in
   xvfb)
     export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
     xvfb-run -a -s "-screen 0 1600x1200x24 +extension GLX" "$@" ;;
+  xvfb-wm)
+    # Window placement needs a window manager: openbox, configured to keep
+    # a strip of the screen free as a panel would.
+    export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    xvfb-run -a -s "-screen 0 1600x1200x24 +extension GLX" \
+      "$(dirname "${BASH_SOURCE[0]}")/with-openbox.sh" "$@" ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 exit $?

@@ -124,10 +124,9 @@ App::App(int& argc, char** argv, Startup startup)
     setLayoutDirection(Util::appLanguageIsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     setIconDefaults();
     createDataDirectory();
-    // The main window has no parent and lives until the process ends.
-    m_mainWindow = new MainWindow(nullptr);
+    m_mainWindow = std::make_unique<MainWindow>(nullptr);
     m_mainWindow->show();
-    watchStorage(m_mainWindow, settingsProblem);
+    watchStorage(m_mainWindow.get(), settingsProblem);
 }
 
 App::~App() = default;

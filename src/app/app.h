@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdint>
+#include <memory>
 
 class MainWindow;
 
@@ -28,7 +29,7 @@ public:
     App(int& argc, char** argv);
     ~App() override;
 
-    MainWindow* mainWindow() const { return m_mainWindow; }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
 
@@ -44,7 +45,9 @@ protected:
     App(int& argc, char** argv, Startup startup);
 
 private:
-    MainWindow* m_mainWindow = nullptr;
+    // Goes before the application object, so that the schematic's text
+    // threads are joined before the libraries' global state is destroyed.
+    std::unique_ptr<MainWindow> m_mainWindow;
     Mode m_mode = Normal;
 };
 

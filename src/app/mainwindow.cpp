@@ -194,7 +194,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     m_pdfWindow = new PdfWindow(this);
-    m_pdfWindow->dockBeside(QRect(pos(), size()));
+    m_pdfWindow->dockBeside(frameGeometry());
     connect(this, &MainWindow::windowMoved, m_pdfWindow, &PdfWindow::mainWindowMoved);
     connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this, &MainWindow::pdfTextSelectionChanged);
     connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
@@ -408,6 +408,7 @@ void MainWindow::boardButtonToggled(const NorvaneFile& file, bool checked)
 void MainWindow::loadCatalogBoard(const NorvaneFile& file)
 {
     setWindowTitle(QStringLiteral("Norvane | ") + file.title);
+    m_pdfWindow->setBoardName(file.title);
     // A tablet too: pin clicks on it must not search a phone's schematic.
     closeSchematic();
     if (file.kind == 0)
@@ -440,8 +441,11 @@ void MainWindow::loadBoardFile(const QString& path)
 {
     // The title names the board on screen: a file of which nothing was
     // read left the board before it there.
-    if (m_boardView->LoadFileBRD(path))
-        setWindowTitle(QStringLiteral("Norvane | ") + path.section(QLatin1Char('/'), -1, -1));
+    if (m_boardView->LoadFileBRD(path)) {
+        const QString name = path.section(QLatin1Char('/'), -1, -1);
+        setWindowTitle(QStringLiteral("Norvane | ") + name);
+        m_pdfWindow->setBoardName(name);
+    }
 }
 
 void MainWindow::addOpenBoardTab()
@@ -697,13 +701,13 @@ void MainWindow::pdfTextSelectionChanged(const QString& text)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    emit windowMoved(QRect(pos(), size()));
+    emit windowMoved(frameGeometry());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    emit windowMoved(QRect(pos(), size()));
+    emit windowMoved(frameGeometry());
 }
 
 void MainWindow::showEvent(QShowEvent* event)

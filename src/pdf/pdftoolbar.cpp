@@ -86,6 +86,9 @@ PdfToolBar::PdfToolBar(QWidget* parent)
 
     m_findEdit = new QLineEdit();
     m_findEdit->setMinimumHeight(24);
+    // Part names are short; a field of the usual width pushed the find
+    // buttons out of a window of the default width.
+    m_findEdit->setMaximumWidth(m_findEdit->fontMetrics().averageCharWidth() * 10);
     m_findPrevButton = iconButton(0xf0d9);
     m_findPrevButton->setEnabled(false);
     m_findNextButton = iconButton(0xf0da);

@@ -1,13 +1,16 @@
 #include "pdfwindow.h"
 
+#include "dockgeometry.h"
 #include "pdftoolbar.h"
 #include "qpdfdocument.h"
 #include "qpdfview.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <cmath>
@@ -43,6 +46,11 @@ PdfWindow::PdfWindow(QWidget* parent)
     connect(m_toolBar->findEdit(), &QLineEdit::returnPressed, this, &PdfWindow::findNext);
     connect(m_toolBar, &PdfToolBar::clickedFindNextButton, this, &PdfWindow::findNext);
     connect(m_toolBar, &PdfToolBar::clickedFindPrevButton, this, &PdfWindow::findPrev);
+
+    fitToolBar();
+    m_dockWidth = qMax(kWidth, minimumWidth());
+    resize(m_dockWidth, height());
+    updateTitle();
 }
 
 PdfWindow::~PdfWindow() = default;
@@ -50,14 +58,40 @@ PdfWindow::~PdfWindow() = default;
 void PdfWindow::dockBeside(const QRect& r)
 {
     m_attached = true;
-    resize(kWidth, r.height());
     mainWindowMoved(r);
+}
+
+void PdfWindow::setBoardName(const QString& name)
+{
+    m_boardName = name;
+    updateTitle();
+}
+
+void PdfWindow::updateTitle()
+{
+    QStringList parts{QStringLiteral("Norvane")};
+    if (!m_boardName.isEmpty())
+        parts << m_boardName;
+    if (!m_fileName.isEmpty())
+        parts << m_fileName;
+    setWindowTitle(parts.join(QStringLiteral(" | ")));
+}
+
+void PdfWindow::fitToolBar()
+{
+    // Every control stays in the bar: the window is never narrower than the
+    // bar wants, so nothing moves into the bar's extension menu.
+    ensurePolished();
+    const QMargins margins = contentsMargins();
+    setMinimumWidth(m_toolBar->sizeHint().width() + margins.left() + margins.right());
 }
 
 void PdfWindow::loadAndShowPdf(const QString& path)
 {
     const QPdfDocument::DocumentError error = m_document->load(path);
     const QString name = QFileInfo(path).fileName();
+    m_fileName = name;
+    updateTitle();
     QString problem;
     switch (error) {
     case QPdfDocument::NoError:
@@ -91,6 +125,8 @@ void PdfWindow::unload()
 {
     m_document->close();
     statusBar()->clearMessage();
+    m_fileName.clear();
+    updateTitle();
 }
 
 void PdfWindow::findText(const QString& text)
@@ -126,24 +162,68 @@ void PdfWindow::findPrev()
 
 void PdfWindow::mainWindowMoved(const QRect& r)
 {
-    if (m_attached) {
-        m_placedPos = QPoint(r.right() + kDockGap, r.top());
-        move(m_placedPos);
-        resize(width(), r.height());
-    }
     m_mainRect = r;
+    if (m_attached)
+        place();
+}
+
+QRect PdfWindow::dockedFrame() const
+{
+    // The decorations the window manager draws around this window.
+    const QSize frame = frameGeometry().size() - size();
+    QScreen* screen = QGuiApplication::screenAt(m_mainRect.center());
+    if (!screen)
+        screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    return dockedGeometry(m_mainRect, qMax(m_dockWidth, minimumWidth()) + frame.width(),
+                          minimumWidth() + frame.width(), available, kDockGap);
+}
+
+void PdfWindow::place()
+{
+    // A width the user gave the window is kept; one the screen forced on it
+    // is not.
+    if (isVisible() && width() != m_placedSize.width())
+        m_dockWidth = qMax(width(), minimumWidth());
+    // The window manager frames the parent after it was mapped, without a
+    // move the parent would report: ask it for its frame now.
+    if (QWidget* main = parentWidget())
+        m_mainRect = main->frameGeometry();
+    const QRect frame = dockedFrame();
+    const QSize decoration = frameGeometry().size() - size();
+    m_placedPos = frame.topLeft();
+    m_placedSize = frame.size() - decoration;
+    m_placedDecoration = decoration;
+    move(m_placedPos);
+    resize(m_placedSize);
 }
 
 void PdfWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (pos() == m_placedPos)
+    if (pos() == m_placedPos) {
+        // The window manager's frame came after the window was placed.
+        if (m_attached && frameGeometry().size() - size() != m_placedDecoration)
+            place();
         return;
-    // Dropped with its corner near the main window's top-right corner, the
-    // window docks again; anywhere else it stays where it was put.
-    const QRect dockSquare(m_mainRect.right(), m_mainRect.top(), 32, 32);
+    }
+    if (!m_mainRect.isValid())
+        return;
+    // Dropped with its corner near its docked place, the window docks again;
+    // anywhere else it stays where it was put.
+    const QRect dockSquare(dockedFrame().topLeft() - QPoint(kDockGap, 0), QSize(32, 32));
     m_attached = dockSquare.intersects(QRect(pos(), QSize(16, 16)));
-    mainWindowMoved(m_mainRect);
+    if (m_attached)
+        place();
+}
+
+void PdfWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager's frame is known only now.
+    fitToolBar();
+    if (m_attached)
+        place();
 }
 
 void PdfWindow::closeEvent(QCloseEvent* event)

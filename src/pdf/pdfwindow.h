@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class PdfToolBar;
@@ -11,8 +12,9 @@ class QPdfDocument;
 class QPdfView;
 
 // The schematic of the current board in a second window. Once docked it sits
-// 16 pixels right of the main window and follows it until the user drags it
-// away; dragged back near that place it docks again. The main window feeds it
+// 16 pixels right of the main window, or where the screen leaves room for it,
+// and follows it until the user drags it away; dragged back near that place
+// it docks again. The main window feeds it
 // its rectangle and the clicked pins, and hears of a double-clicked word and
 // of the window's closing through signals.
 class PdfWindow : public QMainWindow
@@ -24,9 +26,11 @@ public:
     explicit PdfWindow(QWidget* parent = nullptr);
     ~PdfWindow() override;
 
-    // Starts following the main window whose frame position and size are r,
-    // as high as it and 500 pixels wide.
+    // Starts following the main window whose frame is r, as high as it and
+    // 500 pixels wide.
     void dockBeside(const QRect& r);
+    // The board in the title, beside the file.
+    void setBoardName(const QString& name);
 
     // Opens the file (closing the one open) and shows the window, also when
     // the file does not open: the status line then says why.
@@ -43,6 +47,7 @@ public:
     bool isAttached() const { return m_attached; }
 
 public slots:
+    // r: the main window's frame (frameGeometry).
     void mainWindowMoved(const QRect& r);
 
 signals:
@@ -52,8 +57,14 @@ signals:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The frame a docked window takes beside the main window now.
+    QRect dockedFrame() const;
+    void place();
+    void fitToolBar();
+    void updateTitle();
     void zoomIn();
     void zoomOut();
     void findNext();
@@ -61,7 +72,12 @@ private:
 
     QRect m_mainRect;
     QPoint m_placedPos{0, 0};
+    QSize m_placedSize;
+    QSize m_placedDecoration;
+    int m_dockWidth = 0;
     bool m_attached = false;
+    QString m_boardName;
+    QString m_fileName;
     QPdfDocument* m_document = nullptr;
     QPdfView* m_view = nullptr;
     PdfToolBar* m_toolBar = nullptr;

@@ -289,17 +289,20 @@ private slots:
 
         m_window->move(120, 90);
         QTRY_COMPARE(moved.count(), 1);
-        QCOMPARE(moved.last().at(0).toRect(), QRect(QPoint(120, 90), QSize(1100, 700)));
-        QCOMPARE(moved.last().at(0).toRect(), QRect(m_window->pos(), m_window->size()));
+        // The frame: where the window manager's decorations end.
+        QCOMPARE(moved.last().at(0).toRect().topLeft(), QPoint(120, 90));
+        QCOMPARE(moved.last().at(0).toRect(), m_window->frameGeometry());
 
         m_window->resize(1200, 720);
         QTRY_COMPARE(moved.count(), 2);
-        QCOMPARE(moved.last().at(0).toRect(), QRect(m_window->pos(), QSize(1200, 720)));
+        QCOMPARE(moved.last().at(0).toRect(), m_window->frameGeometry());
+        QCOMPARE(m_window->size(), QSize(1200, 720));
 
         // Never smaller than the minimum size.
         m_window->resize(500, 300);
         QTRY_COMPARE(moved.count(), 3);
-        QCOMPARE(moved.last().at(0).toRect().size(), QSize(1000, 640));
+        QCOMPARE(moved.last().at(0).toRect(), m_window->frameGeometry());
+        QCOMPARE(m_window->size(), QSize(1000, 640));
     }
 
     void schematicSelectionIsLookedUp()

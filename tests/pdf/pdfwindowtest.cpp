@@ -10,6 +10,7 @@
 
 #include "support/pdftestfiles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,9 @@ private slots:
     void pinSearchTakesThePartBeforeTheDash();
     void emptyPinSearchDoesNothing();
     void failedPinSearchClearsTheOutline();
+    void everyControlShowsAtDefaultAndMinimumWidth_data();
+    void everyControlShowsAtDefaultAndMinimumWidth();
+    void titleNamesBoardAndFile();
     void findFieldStepsBothWays();
     void closingHidesAndKeepsTheDocument();
     void unloadClosesOnly();
@@ -160,6 +164,61 @@ void PdfWindowTest::failedPinSearchClearsTheOutline()
     window.findText(QStringLiteral("Q999-4"));
     QCOMPARE(selectionOf(window).start, -1);
     QVERIFY(!outlineOf(window).isValid());
+}
+
+void PdfWindowTest::everyControlShowsAtDefaultAndMinimumWidth_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("atMinimum");
+    for (int size : {9, 12, 16}) {
+        QTest::addRow("%dpt, default width", size) << size << false;
+        QTest::addRow("%dpt, minimum width", size) << size << true;
+    }
+}
+
+void PdfWindowTest::everyControlShowsAtDefaultAndMinimumWidth()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, atMinimum);
+    const QFont font = QApplication::font();
+    QFont sized = font;
+    sized.setPointSize(pointSize);
+    QApplication::setFont(sized);
+    {
+        PdfWindow window(nullptr);
+        window.loadAndShowPdf(m_schematic);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (pointSize == 9)
+            QCOMPARE(window.width(), 500);
+        QVERIFY(window.width() >= 500);
+        if (atMinimum) {
+            window.resize(0, window.height());
+            QTRY_COMPARE(window.width(), window.minimumWidth());
+        }
+        PdfToolBar* bar = window.pdfToolBar();
+        const QList<QWidget*> controls = {
+            bar->pageEdit(),       bar->pageCountLabel(), bar->pageUpButton(),
+            bar->pageDownButton(), bar->fitPageButton(),  bar->singlePageButton(),
+            bar->zoomOutButton(),  bar->zoomInButton(),   bar->findEdit(),
+            bar->findPrevButton(), bar->findNextButton()};
+        for (QWidget* control : controls) {
+            QTRY_VERIFY2(control->isVisible(), control->metaObject()->className());
+            QVERIFY(bar->rect().contains(control->mapTo(bar, control->rect().bottomRight())));
+        }
+    }
+    QApplication::setFont(font);
+}
+
+void PdfWindowTest::titleNamesBoardAndFile()
+{
+    PdfWindow window(nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Norvane"));
+    window.setBoardName(QStringLiteral("Board X"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Norvane | Board X"));
+    window.loadAndShowPdf(m_schematic);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Norvane | Board X | schematic.pdf"));
+    window.unload();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Norvane | Board X"));
 }
 
 void PdfWindowTest::findFieldStepsBothWays()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 
 using namespace PdfTestFiles;
 
@@ -209,14 +210,16 @@ void QPdfPageRendererTest::multiThreadedModeRendersOnItsOwnThread()
     renderer.setRenderMode(QPdfPageRenderer::MultiThreadedRenderMode);
     RenderLog log(&renderer);
     QList<QThread*> renderThreads;
-    QMutex threadsMutex;
+    // A standard mutex, which ThreadSanitizer sees (Qt's is not instrumented).
+    std::mutex threadsMutex;
     RenderWorker* worker = QPdfPageRendererPrivate::get(&renderer)->renderWorker.get();
-    connect(worker, &RenderWorker::pageRendered, worker,
-            [&](int, QSize, const QImage&, QPdfDocumentRenderOptions, quint64) {
-                QMutexLocker lock(&threadsMutex);
-                renderThreads.append(QThread::currentThread());
-            },
-            Qt::DirectConnection);
+    connect(
+        worker, &RenderWorker::pageRendered, worker,
+        [&](int, QSize, const QImage&, QPdfDocumentRenderOptions, quint64) {
+            std::lock_guard<std::mutex> lock(threadsMutex);
+            renderThreads.append(QThread::currentThread());
+        },
+        Qt::DirectConnection);
 
     for (int page = 0; page < 5; ++page)
         QVERIFY(renderer.requestPage(page, QSize(300, 375)) > 0);
@@ -227,7 +230,7 @@ void QPdfPageRendererTest::multiThreadedModeRendersOnItsOwnThread()
         QCOMPARE(log.entries.at(page).thread, QThread::currentThread());
     }
     QCOMPARE(log.entries.at(2).image, expected);
-    QMutexLocker lock(&threadsMutex);
+    std::lock_guard<std::mutex> lock(threadsMutex);
     QCOMPARE(renderThreads.size(), 5);
     for (QThread* thread : qAsConst(renderThreads))
         QVERIFY(thread != QThread::currentThread());

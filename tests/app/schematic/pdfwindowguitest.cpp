@@ -25,21 +25,21 @@ void PdfWindowGuiTest::docksFollowsDetachesAndSnapsBack()
     QVERIFY(pdf->isAttached());
     QCOMPARE(pdf->width(), 500);
 
-    main.move(100, 50);
+    main.move(50, 50);
     main.resize(1000, 700);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_COMPARE(main.pos(), QPoint(100, 50));
+    QTRY_COMPARE(main.pos(), QPoint(50, 50));
     pdf->show();
     QVERIFY(QTest::qWaitForWindowExposed(pdf));
     // 16 pixels right of the main window's last column, level with its top.
-    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
+    QTRY_COMPARE(pdf->pos(), QPoint(1065, 50));
     QTRY_COMPARE(pdf->height(), 700);
     QCOMPARE(pdf->width(), 500);
 
     // Follows a move of the main window.
-    main.move(140, 70);
-    QTRY_COMPARE(pdf->pos(), QPoint(1155, 70));
+    main.move(60, 70);
+    QTRY_COMPARE(pdf->pos(), QPoint(1075, 70));
 
     // And a resize: as high as the main window, its own width kept.
     main.resize(1000, 900);
@@ -48,25 +48,25 @@ void PdfWindowGuiTest::docksFollowsDetachesAndSnapsBack()
     main.resize(1000, 700);
     QTRY_COMPARE(pdf->height(), 700);
 
-    main.move(100, 50);
-    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
+    main.move(50, 50);
+    QTRY_COMPARE(pdf->pos(), QPoint(1065, 50));
 
     // Dragged away it stays where it was put.
     pdf->move(1200, 50);
     QTRY_VERIFY(!pdf->isAttached());
-    main.move(140, 70);
-    QTRY_COMPARE(main.pos(), QPoint(140, 70));
+    main.move(60, 70);
+    QTRY_COMPARE(main.pos(), QPoint(60, 70));
     QTest::qWait(100);
     QCOMPARE(pdf->pos(), QPoint(1200, 50));
 
     // Dropped near the main window's top-right corner it docks again.
-    main.move(100, 50);
-    QTRY_COMPARE(main.pos(), QPoint(100, 50));
-    pdf->move(1110, 60);
+    main.move(50, 50);
+    QTRY_COMPARE(main.pos(), QPoint(50, 50));
+    pdf->move(1060, 60);
     QTRY_VERIFY(pdf->isAttached());
-    QTRY_COMPARE(pdf->pos(), QPoint(1115, 50));
-    main.move(120, 50);
-    QTRY_COMPARE(pdf->pos(), QPoint(1135, 50));
+    QTRY_COMPARE(pdf->pos(), QPoint(1065, 50));
+    main.move(70, 50);
+    QTRY_COMPARE(pdf->pos(), QPoint(1085, 50));
 }
 
 NORVANE_TEST_MAIN(PdfWindowGuiTest)
