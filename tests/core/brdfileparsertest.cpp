@@ -1185,17 +1185,18 @@ private slots:
         QTest::addColumn<bool>("refused");
 
         const qint64 MiB = qint64(1) << 20;
-        // About 2.7 KiB a pin is estimated: 60,000 pins ~ 160 MiB, 150,000
-        // ~ 400 MiB.
+        // About 2.7 KiB a pin is estimated: 6,000 pins ~ 16 MiB, 15,000
+        // ~ 40 MiB. Small boards, so that the sanitizer build reads them
+        // quickly too.
         for (const bool spread : {false, true}) {
             const QByteArray small =
-                spread ? BrdWriter::spreadOutParts(60000) : BrdWriter::syntheticBoard(60000);
+                spread ? BrdWriter::spreadOutParts(6000) : BrdWriter::syntheticBoard(6000);
             const QByteArray large =
-                spread ? BrdWriter::spreadOutParts(150000) : BrdWriter::syntheticBoard(150000);
+                spread ? BrdWriter::spreadOutParts(15000) : BrdWriter::syntheticBoard(15000);
             const char* kind = spread ? "spread-out parts" : "ordinary parts";
-            QTest::addRow("%s, 60k pins, 512 MiB machine", kind) << 512 * MiB << small << false;
-            QTest::addRow("%s, 150k pins, 512 MiB machine", kind) << 512 * MiB << large << true;
-            QTest::addRow("%s, 150k pins, 1 GiB machine", kind) << 1024 * MiB << large << false;
+            QTest::addRow("%s, 6k pins, 48 MiB machine", kind) << 48 * MiB << small << false;
+            QTest::addRow("%s, 15k pins, 48 MiB machine", kind) << 48 * MiB << large << true;
+            QTest::addRow("%s, 15k pins, 96 MiB machine", kind) << 96 * MiB << large << false;
         }
     }
 
