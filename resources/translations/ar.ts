@@ -467,6 +467,16 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>older set, shared by all tablets</source>
         <translation>مجموعة قياس أقدم، مشتركة بين كل أجهزة التابلت</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>تعذّر سرد مجموعات SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>أحدث إصدار: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -477,6 +487,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>تعذّر إنشاء قاعدة بيانات SmartBox في «%1»: المجلد للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>لا يمكن حفظ قاعدة بيانات SmartBox في «%1»: «%2» ملف وليس مجلدًا.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +793,54 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» يحوي مجموعة يتجاوز اسمها أو اسم مؤلفها الحد المسموح (%2 حرف)؛ لم يُقرأ منه شيء.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» تالف ولا يمكن قراءته: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>يُترك الملف كما هو كي يمكن استرداده؛ لن يُحفظ فيه شيء حتى يُصلَح أو يُنقل إلى مكان آخر.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>تتعذّر قراءة ما حُفظ للتو</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>لا يمكن الكتابة في «%1»: المجلد «%2» غير موجود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>لا يمكن الكتابة في «%1»: «%2» ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» مجلد، وليس قاعدة بيانات SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>«%1» هو قاعدة بيانات SmartBox نفسها؛ اختر ملفًا آخر للتصدير إليه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>لا يمكن الكتابة في «%1» الآن: وجود «%2» بجانبه يدل على أن برنامجًا يكتب فيه أو أن كتابةً انقطعت. افتح الملف في ذلك البرنامج أولًا، أو اختر ملفًا آخر.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>لا يمكن الكتابة في «%1»: مجلده للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>لا يمكن الكتابة في «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>لا يمكن قراءة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>لا يمكن الكتابة في «%1»: تعذّر أن تحل النسخة المكتملة محله.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -880,6 +942,17 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Board file %1</source>
         <translation>ملف اللوحة %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+            <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -909,6 +982,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>تعذّر حفظ الإعدادات في «%1». ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>حجم ملف الإعدادات «%1» هو %2 ميغابايت، وهو أكبر بكثير مما يمكن أن تكون عليه الإعدادات، لذا لن يُقرأ: تُستخدم الإعدادات الافتراضية، وتضيع التغييرات التي تُجرى الآن عند إغلاق البرنامج. يُترك الملف كما هو.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>ملف الإعدادات «%1» تالف البنية وتعذّرت قراءته كاملًا؛ تُستخدم الإعدادات الافتراضية بدلًا مما تعذّرت قراءته.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,16 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>older set, shared by all tablets</source>
         <translation>ældre målesæt, fælles for alle tablets</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>SmartBox-målesættene kan ikke vises.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Nyeste version: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>SmartBox-databasen kan ikke oprettes i &quot;%1&quot;: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>SmartBox-databasen kan ikke ligge i &quot;%1&quot;: &quot;%2&quot; er en fil, ikke en mappe.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>&quot;%1&quot; indeholder et målesæt, hvis navn eller forfatter er længere end %2 tegn; intet blev læst fra filen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; er beskadiget og kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Filen lades, som den er, så den kan gendannes; intet gemmes i den, før den er repareret eller flyttet væk.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>det, der lige blev gemt, kan ikke læses igen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: mappen &quot;%2&quot; findes ikke.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: &quot;%2&quot; er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; er en mappe, ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>&quot;%1&quot; er selve SmartBox-databasen; vælg en anden fil at eksportere til.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>&quot;%1&quot; kan ikke skrives nu: &quot;%2&quot; ved siden af viser, at et program skriver til den, eller at en skrivning blev afbrudt. Åbn først filen i det program, eller vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>&quot;%1&quot; kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: den færdige kopi kunne ikke træde i dens sted.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>Board file %1</source>
         <translation>Printkortfil %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n række i den indeholder ugyldige værdier.</numerusform>
+            <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n rækker i den indeholder ugyldige værdier.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Indstillingerne kan ikke gemmes i &quot;%1&quot;. Ændringer, du foretager nu, går tabt, når programmet lukkes.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Indstillingsfilen &quot;%1&quot; er på %2 MB, langt større end indstillinger kan være, så den læses ikke: standardindstillingerne bruges, og ændringer, der foretages nu, går tabt, når programmet afsluttes. Filen lades, som den er.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Indstillingsfilen &quot;%1&quot; er fejlbehæftet og kunne ikke læses helt; standardindstillingerne bruges i stedet for det, der ikke kunne læses.</translation>
     </message>
 </context>
 </TS>

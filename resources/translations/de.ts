@@ -443,6 +443,16 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>older set, shared by all tablets</source>
         <translation>älterer Messsatz, gemeinsam für alle Tablets</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Die SmartBox-Messsätze können nicht aufgelistet werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Neueste Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Die SmartBox-Datenbank kann in „%1“ nicht angelegt werden: Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>Die SmartBox-Datenbank kann nicht in „%1“ liegen: „%2“ ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1“ enthält einen Messsatz, dessen Name oder Autor länger als %2 Zeichen ist; nichts wurde daraus gelesen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1“ ist beschädigt und kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Die Datei bleibt unverändert, damit sie sich wiederherstellen lässt; bis sie repariert oder verschoben ist, wird nichts in ihr gespeichert.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>das eben Gespeicherte lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Der Ordner „%2“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>„%1“ kann nicht geschrieben werden: „%2“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1“ ist ein Ordner, keine SmartBox-Datenbank.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>„%1“ ist die SmartBox-Datenbank selbst; wählen Sie eine andere Datei für den Export.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>„%1“ kann jetzt nicht geschrieben werden: „%2“ daneben zeigt, dass ein Programm in die Datei schreibt oder ein Schreibvorgang abgebrochen wurde. Öffnen Sie die Datei zuerst in diesem Programm, oder wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die fertige Kopie konnte nicht an ihre Stelle treten.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>Board file %1</source>
         <translation>Platinendatei %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeile darin enthält ungültige Werte.</numerusform>
+            <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeilen darin enthalten ungültige Werte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Die Einstellungen können nicht in „%1“ gespeichert werden. Jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Die Einstellungsdatei „%1“ ist %2 MB groß, weit größer, als Einstellungen sein können, und wird daher nicht gelesen: Es gelten die Standardeinstellungen, und jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Die Einstellungsdatei „%1“ ist fehlerhaft und konnte nicht vollständig gelesen werden; für das nicht Lesbare gelten die Standardeinstellungen.</translation>
     </message>
 </context>
 </TS>

@@ -55,5 +55,12 @@
             <numerusform>%n rows of the file hold invalid values and are not listed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; holds no set that can be imported: %n row of it holds invalid values.</numerusform>
+            <numerusform>&quot;%1&quot; holds no set that can be imported: %n rows of it hold invalid values.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

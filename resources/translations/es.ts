@@ -443,6 +443,16 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>older set, shared by all tablets</source>
         <translation>conjunto antiguo, compartido por todas las tabletas</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>No se pueden listar los conjuntos SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Versión más reciente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>No se puede crear la base de datos SmartBox en «%1»: la carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>La base de datos SmartBox no puede guardarse en «%1»: «%2» es un archivo, no una carpeta.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» contiene un conjunto cuyo nombre o autor supera los %2 caracteres; no se leyó nada de él.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» está dañado y no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>El archivo se deja como está para que pueda recuperarse; no se guardará nada en él hasta que se repare o se mueva a otro lugar.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>lo que se acaba de guardar no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>No se puede escribir «%1»: la carpeta «%2» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>No se puede escribir «%1»: «%2» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» es una carpeta, no una base de datos SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>«%1» es la propia base de datos SmartBox; elija otro archivo al que exportar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>No se puede escribir «%1» ahora: «%2», a su lado, indica que un programa está escribiendo en él o que una escritura se interrumpió. Abra primero el archivo en ese programa o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>No se puede escribir «%1»: su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>No se puede escribir «%1»: la copia terminada no pudo ocupar su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>Board file %1</source>
         <translation>Archivo de placa %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n fila contiene valores no válidos.</numerusform>
+            <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n filas contienen valores no válidos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>No se puede guardar la configuración en «%1». Los cambios que haga ahora se perderán al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>El archivo de configuración «%1» ocupa %2 MB, mucho más de lo que puede ocupar una configuración, así que no se lee: se usa la configuración predeterminada y los cambios que se hagan ahora se perderán al cerrar el programa. El archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>El archivo de configuración «%1» está mal formado y no se pudo leer entero; se usa la configuración predeterminada en lugar de lo que no se pudo leer.</translation>
     </message>
 </context>
 </TS>

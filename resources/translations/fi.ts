@@ -443,6 +443,16 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>older set, shared by all tablets</source>
         <translation>vanhempi mittaussarja, yhteinen kaikille tableteille</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>SmartBox-mittaussarjoja ei voi luetella.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Uusin versio: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>SmartBox-tietokantaa ei voi luoda kansioon ”%1”: kansio on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>SmartBox-tietokantaa ei voi pitää kansiossa ”%1”: ”%2” on tiedosto eikä kansio.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>”%1” sisältää mittaussarjan, jonka nimi tai tekijä on yli %2 merkkiä pitkä; siitä ei luettu mitään.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>”%1” on vioittunut, eikä sitä voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Tiedosto jätetään ennalleen, jotta se voidaan palauttaa; siihen ei tallenneta mitään, ennen kuin se on korjattu tai siirretty pois.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>juuri tallennettua ei voi lukea takaisin</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: kansiota ”%2” ei ole.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: ”%2” ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>”%1” on kansio eikä SmartBox-tietokanta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>”%1” on itse SmartBox-tietokanta; valitse toinen tiedosto, johon viedään.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Tiedostoa ”%1” ei voi nyt kirjoittaa: sen vieressä oleva ”%2” kertoo, että jokin ohjelma kirjoittaa siihen tai että kirjoitus keskeytyi. Avaa tiedosto ensin siinä ohjelmassa tai valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: sen kansio on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Tiedostoa ”%1” ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: valmis kopio ei voinut korvata sitä.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>Board file %1</source>
         <translation>Piirilevytiedosto %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
+            <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Asetuksia ei voi tallentaa tiedostoon ”%1”. Nyt tehdyt muutokset menetetään, kun ohjelma suljetaan.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Asetustiedosto ”%1” on %2 Mt, paljon suurempi kuin asetukset voivat olla, joten sitä ei lueta: käytetään oletusasetuksia, ja nyt tehdyt muutokset menetetään, kun ohjelma suljetaan. Tiedosto jätetään ennalleen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Asetustiedosto ”%1” on virheellinen, eikä sitä voitu lukea kokonaan; lukematta jääneen osan sijaan käytetään oletusasetuksia.</translation>
     </message>
 </context>
 </TS>

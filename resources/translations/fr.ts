@@ -443,6 +443,16 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>older set, shared by all tablets</source>
         <translation>ancien jeu de mesures, commun à toutes les tablettes</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Impossible de lister les jeux SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Dernière version : %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Impossible de créer la base SmartBox dans « %1 » : le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>La base SmartBox ne peut pas être placée dans « %1 » : « %2 » est un fichier, pas un dossier.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>« %1 » contient un jeu dont le nom ou l’auteur dépasse %2 caractères ; rien n’en a été lu.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>« %1 » est endommagé et ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Le fichier est laissé tel quel pour pouvoir être récupéré ; rien n’y sera enregistré tant qu’il n’aura pas été réparé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>ce qui vient d’être enregistré ne peut pas être relu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Impossible d’écrire « %1 » : le dossier « %2 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Impossible d’écrire « %1 » : « %2 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>« %1 » est un dossier, pas une base SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>« %1 » est la base SmartBox elle-même ; choisissez un autre fichier pour l’export.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Impossible d’écrire « %1 » pour l’instant : « %2 », à côté, indique qu’un programme y écrit ou qu’une écriture a été interrompue. Ouvrez d’abord le fichier dans ce programme, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Impossible d’écrire « %1 » : son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Impossible d’écrire « %1 » : la copie terminée n’a pas pu prendre sa place.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>Board file %1</source>
         <translation>Fichier de carte %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n ligne contient des valeurs non valides.</numerusform>
+            <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n lignes contiennent des valeurs non valides.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Impossible d’enregistrer les paramètres dans « %1 ». Les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Le fichier de paramètres « %1 » fait %2 Mo, bien plus que ne peuvent en faire des paramètres ; il n’est donc pas lu : les paramètres par défaut sont utilisés, et les modifications faites maintenant seront perdues à la fermeture du programme. Le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Le fichier de paramètres « %1 » est mal formé et n’a pas pu être lu entièrement ; les paramètres par défaut remplacent ce qui n’a pas pu être lu.</translation>
     </message>
 </context>
 </TS>

@@ -449,6 +449,16 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>older set, shared by all tablets</source>
         <translation>stariji skup, zajednički svim tabletima</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>SmartBox skupovi ne mogu se izlistati.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Najnovija verzija: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -459,6 +469,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>SmartBox baza podataka ne može se stvoriti u „%1”: mapa je samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>SmartBox baza podataka ne može biti u „%1”: „%2” je datoteka, a ne mapa.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +775,54 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” sadrži skup čiji naziv ili autor prelazi ograničenje duljine (%2); iz njega ništa nije pročitano.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1” je oštećen i ne može se pročitati: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Datoteka ostaje kakva jest kako bi se mogla oporaviti; u nju se ništa ne sprema dok se ne popravi ili ne premjesti.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>upravo spremljeno ne može se ponovno pročitati</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>„%1” ne može se zapisati: mapa „%2” ne postoji.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>„%1” ne može se zapisati: „%2” nije mapa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1” je mapa, a ne SmartBox baza podataka.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>„%1” je sama SmartBox baza podataka; odaberite drugu datoteku za izvoz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>„%1” sada se ne može zapisati: „%2” pokraj nje pokazuje da neki program piše u nju ili da je pisanje prekinuto. Najprije otvorite datoteku u tom programu ili odaberite drugu datoteku.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1” se ne može zapisati: njegova je mapa samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1” ne može se zapisati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1” ne može se pročitati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>„%1” ne može se zapisati: gotova kopija nije mogla zauzeti njezino mjesto.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -859,6 +921,14 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>Board file %1</source>
         <translation>Datoteka pločice %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n redak u njoj sadrži neispravne vrijednosti.</numerusform>
+            <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n retka u njoj sadrže neispravne vrijednosti.</numerusform>
+            <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n redaka u njoj sadrži neispravne vrijednosti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -888,6 +958,14 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Postavke se ne mogu spremiti u „%1”. Promjene napravljene sada izgubit će se kad se program zatvori.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Datoteka postavki „%1” ima %2 MB, daleko više nego što postavke mogu imati, pa se ne čita: koriste se zadane postavke, a promjene napravljene sada gube se kad se program zatvori. Datoteka ostaje kakva jest.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Datoteka postavki „%1” je neispravna i nije se mogla pročitati cijela; umjesto onoga što se nije moglo pročitati koriste se zadane postavke.</translation>
     </message>
 </context>
 </TS>

@@ -437,6 +437,16 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>older set, shared by all tablets</source>
         <translation>régebbi készlet, minden táblagéphez közös</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>A SmartBox-készletek nem listázhatók.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Legújabb verzió: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -447,6 +457,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>A SmartBox-adatbázis nem hozható létre itt: „%1”. A mappa csak olvasható.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>A SmartBox-adatbázis nem tárolható a(z) „%1” helyen: „%2” fájl, nem mappa.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +763,54 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>A(z) „%1” olyan készletet tartalmaz, amelynek neve vagy szerzője hosszabb %2 karakternél; semmi sem lett beolvasva belőle.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>A(z) „%1” sérült, nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>A fájl változatlan marad, hogy helyreállítható legyen; semmi sem kerül bele mentésre, amíg meg nem javítják vagy el nem távolítják onnan.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>az imént mentett adat nem olvasható vissza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>„%1” nem írható: a(z) „%2” mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>„%1” nem írható: „%2” nem mappa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>A(z) „%1” egy mappa, nem SmartBox-adatbázis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>„%1” maga a SmartBox-adatbázis; válasszon másik fájlt az exportáláshoz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>„%1” most nem írható: a mellette lévő „%2” azt jelzi, hogy egy program éppen ír bele, vagy egy írás megszakadt. Előbb nyissa meg a fájlt abban a programban, vagy válasszon másik fájlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>A(z) „%1” nem írható: a mappája csak olvasható.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1” nem írható: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1” nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>„%1” nem írható: az elkészült másolat nem kerülhetett a helyére.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -845,6 +907,12 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>Board file %1</source>
         <translation>Alaplapfájl %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>„%1” nem tartalmaz importálható készletet: %n sora érvénytelen értékeket tartalmaz.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -874,6 +942,14 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>A beállítások nem menthetők ide: „%1”. A most végzett módosítások a program bezárásakor elvesznek.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>A(z) „%1” beállításfájl %2 MB, jóval nagyobb, mint amekkora beállítás lehet, ezért nem kerül beolvasásra: az alapértelmezett beállítások érvényesek, és a most végzett módosítások a program bezárásakor elvesznek. A fájl változatlan marad.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>A(z) „%1” beállításfájl hibás, és nem olvasható be teljesen; ami nem olvasható, annak helyén az alapértelmezett beállítások érvényesek.</translation>
     </message>
 </context>
 </TS>

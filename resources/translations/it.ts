@@ -443,6 +443,16 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>older set, shared by all tablets</source>
         <translation>set più vecchio, comune a tutti i tablet</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Impossibile elencare i set SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Versione più recente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Impossibile creare il database SmartBox in &quot;%1&quot;: la cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>Il database SmartBox non può stare in &quot;%1&quot;: &quot;%2&quot; è un file, non una cartella.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>&quot;%1&quot; contiene un set il cui nome o autore supera i %2 caratteri; non è stato letto nulla.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; è danneggiato e non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Il file viene lasciato com’è, così che si possa recuperare; non vi si salva nulla finché non viene riparato o spostato altrove.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>ciò che è stato appena salvato non si può rileggere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: la cartella &quot;%2&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: &quot;%2&quot; non è una cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; è una cartella, non un database SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>&quot;%1&quot; è il database SmartBox stesso; scegliere un altro file in cui esportare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Impossibile scrivere &quot;%1&quot; ora: &quot;%2&quot; accanto indica che un programma ci sta scrivendo o che una scrittura è stata interrotta. Aprire prima il file in quel programma, oppure scegliere un altro file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: la copia completata non ha potuto prenderne il posto.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>Board file %1</source>
         <translation>File della scheda %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n riga contiene valori non validi.</numerusform>
+            <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n righe contengono valori non validi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Impossibile salvare le impostazioni in &quot;%1&quot;. Le modifiche fatte ora andranno perse alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; è di %2 MB, molto più di quanto possano essere le impostazioni, quindi non viene letto: si usano le impostazioni predefinite, e le modifiche fatte ora vanno perse alla chiusura del programma. Il file viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è valido e non è stato possibile leggerlo per intero; al posto di ciò che non si è potuto leggere si usano le impostazioni predefinite.</translation>
     </message>
 </context>
 </TS>

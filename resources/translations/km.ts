@@ -443,6 +443,16 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>older set, shared by all tablets</source>
         <translation>សំណុំចាស់ ដែលប្រើរួមសម្រាប់ថេប្លេតទាំងអស់</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>មិនអាចរាយសំណុំ SmartBox បានទេ។
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>កំណែថ្មីបំផុត៖ %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>មិនអាចបង្កើតមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង &quot;%1&quot; បានទេ៖ ថតនេះគឺសម្រាប់តែអាន។</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>មិនអាចរក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង &quot;%1&quot; បានទេ៖ &quot;%2&quot; គឺជាឯកសារ មិនមែនជាថតទេ។</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>&quot;%1&quot; មានសំណុំដែលឈ្មោះ ឬអ្នកបង្កើតរបស់វាវែងជាង %2 តួអក្សរ។ គ្មានអ្វីត្រូវបានអានពីវាទេ។</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>ឯកសារនេះត្រូវបានទុកដដែល ដើម្បីឱ្យអាចសង្គ្រោះបាន។ គ្មានអ្វីត្រូវបានរក្សាទុកក្នុងវាទេ រហូតដល់វាត្រូវបានជួសជុល ឬផ្លាស់ទីចេញ។</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>មិនអាចអានវិញនូវអ្វីដែលទើបតែបានរក្សាទុកបានទេ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថត &quot;%2&quot; មិនមានទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ &quot;%2&quot; មិនមែនជាថតទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>&quot;%1&quot; គឺជាមូលដ្ឋានទិន្នន័យ SmartBox ផ្ទាល់។ សូមជ្រើសរើសឯកសារផ្សេងទៀតដើម្បីនាំចេញទៅ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; ឥឡូវនេះបានទេ៖ &quot;%2&quot; ដែលនៅក្បែរវា បង្ហាញថាមានកម្មវិធីមួយកំពុងសរសេរទៅវា ឬការសរសេរត្រូវបានកាត់ផ្ដាច់។ សូមបើកឯកសារនោះក្នុងកម្មវិធីនោះជាមុនសិន ឬជ្រើសរើសឯកសារផ្សេងទៀត។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>មិនអាចអាន &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ច្បាប់ចម្លងដែលបានបញ្ចប់ មិនអាចជំនួសកន្លែងរបស់វាបានទេ។</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Board file %1</source>
         <translation>ឯកសារបន្ទះសៀគ្វី %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
+            <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>មិនអាចរក្សាទុកការកំណត់ទៅ &quot;%1&quot; បានទេ។ ការផ្លាស់ប្តូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>ឯកសារការកំណត់ &quot;%1&quot; មានទំហំ %2 MB ធំជាងការកំណត់អាចមានឆ្ងាយណាស់ ដូច្នេះវាមិនត្រូវបានអានទេ៖ ការកំណត់លំនាំដើមត្រូវបានប្រើ ហើយការផ្លាស់ប្ដូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។ ឯកសារនេះត្រូវបានទុកដដែល។</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>ឯកសារការកំណត់ &quot;%1&quot; ខូចទម្រង់ ហើយមិនអាចអានទាំងស្រុងបានទេ។ ការកំណត់លំនាំដើមត្រូវបានប្រើជំនួសផ្នែកដែលមិនអាចអានបាន។</translation>
     </message>
 </context>
 </TS>

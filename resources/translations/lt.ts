@@ -449,6 +449,16 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>older set, shared by all tablets</source>
         <translation>senesnis rinkinys, bendras visoms planšetėms</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>SmartBox rinkinių išvardyti nepavyksta.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Naujausia versija: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -459,6 +469,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>SmartBox duomenų bazės negalima sukurti aplanke „%1“: aplankas skirtas tik skaityti.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>SmartBox duomenų bazės negalima laikyti aplanke „%1“: „%2“ yra failas, o ne aplankas.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +775,54 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1“ yra rinkinys, kurio pavadinimas arba autorius viršija ilgio ribą (%2); iš jo nieko nenuskaityta.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1“ sugadintas ir negali būti nuskaitytas: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Failas paliekamas toks, koks yra, kad jį būtų galima atkurti; į jį nieko neįrašoma, kol jis nesutaisomas arba neperkeliamas kitur.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>ką tik išsaugotų duomenų nepavyksta perskaityti atgal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>„%1“ negalima įrašyti: aplanko „%2“ nėra.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>„%1“ negalima įrašyti: „%2“ nėra aplankas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1“ yra aplankas, o ne SmartBox duomenų bazė.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>„%1“ yra pati SmartBox duomenų bazė; pasirinkite kitą failą eksportui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>„%1“ dabar negalima įrašyti: šalia esantis „%2“ rodo, kad kažkokia programa į jį rašo arba kad rašymas buvo nutrauktas. Pirma atverkite failą toje programoje arba pasirinkite kitą failą.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>„%1“ negalima įrašyti: jo aplankas skirtas tik skaityti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1“ negalima įrašyti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ negalima perskaityti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>„%1“ negalima įrašyti: baigta kopija negalėjo užimti jo vietos.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -859,6 +921,14 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>Board file %1</source>
         <translation>Plokštės failas %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilutėje yra netinkamų verčių.</numerusform>
+            <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilutėse yra netinkamų verčių.</numerusform>
+            <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilučių yra netinkamų verčių.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -888,6 +958,14 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Nustatymų negalima įrašyti į „%1“. Dabar atlikti pakeitimai bus prarasti užvėrus programą.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Nustatymų failas „%1“ yra %2 MB – daug didesnis, nei gali būti nustatymai, todėl jis neskaitomas: naudojami numatytieji nustatymai, o dabar atlikti pakeitimai bus prarasti užvėrus programą. Failas paliekamas toks, koks yra.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Nustatymų failas „%1“ sugadintas ir jo nepavyko perskaityti viso; vietoj to, ko nepavyko perskaityti, naudojami numatytieji nustatymai.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,16 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>older set, shared by all tablets</source>
         <translation>eldre målesett, felles for alle nettbrett</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>SmartBox-målesettene kan ikke vises.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Nyeste versjon: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>SmartBox-databasen kan ikke opprettes i «%1»: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>SmartBox-databasen kan ikke ligge i «%1»: «%2» er en fil, ikke en mappe.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» inneholder et sett der navnet eller forfatteren er lengre enn %2 tegn; ingenting ble lest fra den.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» er skadet og kan ikke leses: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Filen blir latt være som den er, slik at den kan gjenopprettes; ingenting lagres i den før den er reparert eller flyttet bort.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>det som nettopp ble lagret, kan ikke leses tilbake</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>«%1» kan ikke skrives: mappen «%2» finnes ikke.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>«%1» kan ikke skrives: «%2» er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» er en mappe, ikke en SmartBox-database.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>«%1» er selve SmartBox-databasen; velg en annen fil å eksportere til.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>«%1» kan ikke skrives nå: «%2» ved siden av viser at et program skriver til den, eller at en skriving ble avbrutt. Åpne filen i det programmet først, eller velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>«%1» kan ikke skrives: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>«%1» kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«%1» kan ikke leses: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>«%1» kan ikke skrives: den ferdige kopien kunne ikke ta plassen dens.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>Board file %1</source>
         <translation>Kretskortfil %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rad i den inneholder ugyldige verdier.</numerusform>
+            <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rader i den inneholder ugyldige verdier.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Innstillingene kan ikke lagres i «%1». Endringer du gjør nå, går tapt når programmet avsluttes.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Innstillingsfilen «%1» er på %2 MB, langt større enn innstillinger kan være, så den leses ikke: standardinnstillingene brukes, og endringer som gjøres nå, går tapt når programmet avsluttes. Filen blir latt være som den er.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Innstillingsfilen «%1» er feilformet og kunne ikke leses helt; standardinnstillingene brukes i stedet for det som ikke kunne leses.</translation>
     </message>
 </context>
 </TS>

@@ -449,6 +449,16 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>older set, shared by all tablets</source>
         <translation>starszy zestaw, wspólny dla wszystkich tabletów</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Nie można wyświetlić listy zestawów SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Najnowsza wersja: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -459,6 +469,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Nie można utworzyć bazy danych SmartBox w „%1”: folder jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>Baza danych SmartBox nie może być przechowywana w „%1”: „%2” to plik, a nie folder.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +775,54 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” zawiera zestaw, którego nazwa lub autor przekracza limit długości (%2); niczego z niego nie odczytano.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>„%1” jest uszkodzony i nie można go odczytać: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Plik pozostaje nienaruszony, aby można go było odzyskać; nic nie zostanie w nim zapisane, dopóki nie zostanie naprawiony lub przeniesiony.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>tego, co właśnie zapisano, nie można odczytać z powrotem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Nie można zapisać „%1”: folder „%2” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Nie można zapisać „%1”: „%2” nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>„%1” to folder, a nie baza danych SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>„%1” to sama baza danych SmartBox; wybierz inny plik do eksportu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Nie można teraz zapisać „%1”: plik „%2” obok niego wskazuje, że jakiś program do niego zapisuje lub że zapis został przerwany. Najpierw otwórz plik w tym programie albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Nie można zapisać „%1”: jego folder jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Nie można odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Nie można zapisać „%1”: gotowa kopia nie mogła zająć jego miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -859,6 +921,14 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>Board file %1</source>
         <translation>Plik płytki %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wiersz zawiera nieprawidłowe wartości.</numerusform>
+            <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wiersze zawierają nieprawidłowe wartości.</numerusform>
+            <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wierszy zawiera nieprawidłowe wartości.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -888,6 +958,14 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Nie można zapisać ustawień w „%1”. Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Plik ustawień „%1” ma %2 MB, znacznie więcej, niż mogą zajmować ustawienia, więc nie jest wczytywany: używane są ustawienia domyślne, a zmiany wprowadzone teraz zostaną utracone po zamknięciu programu. Plik pozostaje nienaruszony.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Plik ustawień „%1” jest uszkodzony i nie udało się go wczytać w całości; zamiast tego, czego nie udało się wczytać, używane są ustawienia domyślne.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,16 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>older set, shared by all tablets</source>
         <translation>conjunto antigo, compartilhado por todos os tablets</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Não é possível listar os conjuntos SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Versão mais recente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -453,6 +463,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Não é possível criar o banco de dados SmartBox em &quot;%1&quot;: a pasta é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>O banco de dados SmartBox não pode ficar em &quot;%1&quot;: &quot;%2&quot; é um arquivo, não uma pasta.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +769,54 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>&quot;%1&quot; contém um conjunto cujo nome ou autor passa de %2 caracteres; nada foi lido dele.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>&quot;%1&quot; está danificado e não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>O arquivo é mantido como está para que possa ser recuperado; nada será salvo nele até que seja reparado ou movido para outro lugar.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>o que acabou de ser salvo não pode ser lido de volta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: a pasta &quot;%2&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: &quot;%2&quot; não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>&quot;%1&quot; é uma pasta, não um banco de dados SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>&quot;%1&quot; é o próprio banco de dados SmartBox; escolha outro arquivo para exportar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Não é possível gravar &quot;%1&quot; agora: &quot;%2&quot;, ao lado dele, mostra que um programa está gravando nele ou que uma gravação foi interrompida. Abra primeiro o arquivo nesse programa ou escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: a pasta dele é somente leitura.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: a cópia concluída não pôde tomar o lugar dele.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -852,6 +914,13 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>Board file %1</source>
         <translation>Arquivo de placa %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linha dele contém valores inválidos.</numerusform>
+            <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linhas dele contêm valores inválidos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -881,6 +950,14 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Não é possível salvar as configurações em &quot;%1&quot;. As alterações feitas agora serão perdidas quando o programa for fechado.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; tem %2 MB, muito mais do que configurações podem ter, por isso não é lido: as configurações padrão são usadas, e as alterações feitas agora serão perdidas quando o programa for fechado. O arquivo é mantido como está.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; está malformado e não pôde ser lido por inteiro; as configurações padrão são usadas no lugar do que não pôde ser lido.</translation>
     </message>
 </context>
 </TS>

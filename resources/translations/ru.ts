@@ -449,6 +449,16 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>older set, shared by all tablets</source>
         <translation>старый набор, общий для всех планшетов</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Не удаётся показать список наборов SmartBox.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Новейшая версия: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -459,6 +469,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Невозможно создать базу данных SmartBox в «%1»: папка доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>Базу данных SmartBox нельзя хранить в «%1»: «%2» — это файл, а не папка.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +775,54 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» содержит набор, имя или автор которого превышает допустимую длину (%2); из него ничего не прочитано.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>«%1» повреждён и не может быть прочитан: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Файл оставлен как есть, чтобы его можно было восстановить; в него ничего не сохраняется, пока он не будет исправлен или перемещён.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>только что сохранённое не удаётся прочитать обратно</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Невозможно записать «%1»: папка «%2» не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>Невозможно записать «%1»: «%2» не является папкой.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>«%1» — это папка, а не база данных SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>«%1» — это сама база данных SmartBox; выберите другой файл для экспорта.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Невозможно записать «%1» сейчас: «%2» рядом с ним показывает, что в него пишет какая-то программа или что запись была прервана. Сначала откройте файл в этой программе или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>Невозможно записать «%1»: его папка доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Невозможно записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Невозможно прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>Невозможно записать «%1»: готовая копия не смогла занять его место.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -859,6 +921,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Board file %1</source>
         <translation>Файл платы %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строка в нём содержит недопустимые значения.</numerusform>
+            <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строки в нём содержат недопустимые значения.</numerusform>
+            <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строк в нём содержат недопустимые значения.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -888,6 +958,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Невозможно сохранить настройки в «%1». Изменения, сделанные сейчас, будут потеряны при закрытии программы.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Файл настроек «%1» имеет размер %2 МБ — гораздо больше, чем могут занимать настройки, поэтому он не читается: используются настройки по умолчанию, а изменения, сделанные сейчас, будут потеряны при закрытии программы. Файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Файл настроек «%1» повреждён и не может быть прочитан целиком; вместо того, что не удалось прочитать, используются настройки по умолчанию.</translation>
     </message>
 </context>
 </TS>

@@ -455,6 +455,16 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>older set, shared by all tablets</source>
         <translation>starejši nabor, skupen vsem tablicam</translation>
     </message>
+    <message>
+        <source>The SmartBox sets cannot be listed.
+%1</source>
+        <translation>Naborov SmartBox ni mogoče našteti.
+%1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Najnovejša različica: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -465,6 +475,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
         <translation>Zbirke podatkov SmartBox ni mogoče ustvariti v »%1«: mapa je samo za branje.</translation>
+    </message>
+    <message>
+        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>Zbirke podatkov SmartBox ni mogoče hraniti v »%1«: »%2« je datoteka, ne mapa.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +781,54 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>»%1« vsebuje nabor, katerega ime ali avtor presega omejitev dolžine (%2); iz njega ni bilo nič prebrano.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <translation>»%1« je poškodovan in ga ni mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
+        <translation>Datoteka ostane takšna, kot je, da jo je mogoče obnoviti; vanjo se nič ne shrani, dokler ni popravljena ali premaknjena drugam.</translation>
+    </message>
+    <message>
+        <source>what was just saved cannot be read back</source>
+        <translation>pravkar shranjenega ni mogoče prebrati nazaj</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <translation>»%1« ni mogoče zapisati: mapa »%2« ne obstaja.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <translation>»%1« ni mogoče zapisati: »%2« ni mapa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <translation>»%1« je mapa, ne zbirka podatkov SmartBox.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <translation>»%1« je sama zbirka podatkov SmartBox; izberite drugo datoteko za izvoz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>»%1« zdaj ni mogoče zapisati: »%2« poleg nje kaže, da vanjo piše neki program ali da je bilo pisanje prekinjeno. Najprej odprite datoteko v tem programu ali izberite drugo datoteko.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <translation>»%1« ni mogoče zapisati: njegova mapa je samo za branje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>»%1« ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>»%1« ni mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <translation>»%1« ni mogoče zapisati: dokončana kopija ni mogla zasesti njenega mesta.</translation>
+    </message>
 </context>
 <context>
     <name>SMBEditDialog</name>
@@ -866,6 +928,15 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>Board file %1</source>
         <translation>Datoteka tiskanine %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <translation>
+            <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstica vsebuje neveljavne vrednosti.</numerusform>
+            <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstici vsebujeta neveljavne vrednosti.</numerusform>
+            <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstice vsebujejo neveljavne vrednosti.</numerusform>
+            <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstic vsebuje neveljavne vrednosti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SmbCreateDialog</name>
@@ -895,6 +966,14 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
         <translation>Nastavitev ni mogoče shraniti v »%1«. Spremembe, narejene zdaj, se bodo ob zaprtju programa izgubile.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Datoteka z nastavitvami »%1« ima %2 MB, veliko več, kot jih lahko imajo nastavitve, zato se ne prebere: uporabljajo se privzete nastavitve, spremembe, narejene zdaj, pa se ob zaprtju programa izgubijo. Datoteka ostane takšna, kot je.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Datoteka z nastavitvami »%1« je napačno oblikovana in je ni bilo mogoče prebrati v celoti; namesto tistega, česar ni bilo mogoče prebrati, se uporabijo privzete nastavitve.</translation>
     </message>
 </context>
 </TS>
