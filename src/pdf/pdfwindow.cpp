@@ -37,6 +37,14 @@ PdfWindow::PdfWindow(QWidget* parent)
     m_toolBar->setPageNavigation(m_view->pageNavigation());
 
     connect(m_view, &QPdfView::textSelectionChanged, this, &PdfWindow::textSelectionChanged);
+    // A file whose open reads much goes on opening after load() returned:
+    // its outcome arrives here.
+    connect(m_document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
+        if (status == QPdfDocument::Ready)
+            statusBar()->clearMessage();
+        else if (status == QPdfDocument::Error && !m_fileName.isEmpty())
+            statusBar()->showMessage(tr("Not a PDF file, or a damaged one: %1").arg(m_fileName));
+    });
 
     addToolBar(m_toolBar);
     setCentralWidget(m_view);
@@ -95,7 +103,9 @@ void PdfWindow::loadAndShowPdf(const QString& path)
     QString problem;
     switch (error) {
     case QPdfDocument::NoError:
-        if (m_document->status() != QPdfDocument::Ready)
+        // Still Loading is not a failure: the status change tells the outcome.
+        if (m_document->status() != QPdfDocument::Ready
+            && m_document->status() != QPdfDocument::Loading)
             problem = tr("The PDF file could not be read: %1").arg(name);
         break;
     case QPdfDocument::FileNotFoundError:

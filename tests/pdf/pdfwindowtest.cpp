@@ -57,6 +57,7 @@ class PdfWindowTest : public QObject
 private slots:
     void initTestCase();
     void builtForTheSchematic();
+    void slowOpenIsNotCalledAFailure();
     void zoomStepsAndLowerBound();
     void pinSearchTakesThePartBeforeTheDash_data();
     void pinSearchTakesThePartBeforeTheDash();
@@ -100,6 +101,29 @@ void PdfWindowTest::builtForTheSchematic()
     QCOMPARE(window.pdfToolBar()->pageCountLabel()->text(), QStringLiteral("/ 5"));
     window.pdfToolBar()->pageDownButton()->click();
     QCOMPARE(window.view()->pageNavigation()->currentPage(), 1);
+}
+
+void PdfWindowTest::slowOpenIsNotCalledAFailure()
+{
+    // 8 MiB of zeros: the open reads more than load() waits for, goes on in
+    // the background and only then ends in Error.
+    const QString zeros = m_dir.filePath(QStringLiteral("zeros.pdf"));
+    {
+        QFile file(zeros);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(8) << 20));
+    }
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(zeros);
+    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
+    QVERIFY2(window.statusBar()->currentMessage().isEmpty(), qPrintable(window.statusBar()->currentMessage()));
+    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Not a PDF file, or a damaged one: zeros.pdf"));
+
+    // The next file opens and says nothing.
+    window.loadAndShowPdf(m_schematic);
+    QCOMPARE(window.document()->status(), QPdfDocument::Ready);
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
 void PdfWindowTest::zoomStepsAndLowerBound()
