@@ -184,7 +184,7 @@ void place(BoardItem* r, QGraphicsScene* scene, int boardId)
         item = new BoardGraphicsText(r);
         mirrored = mirrorBoard;
         if (mirrorBoard)
-            static_cast<BoardGraphicsText*>(item)->graphicsText()->setTransform(
+            static_cast<BoardGraphicsText*>(item)->writeLetters()->setTransform(
                 QTransform().scale(1, -1));
         break;
     default: break;
@@ -238,7 +238,6 @@ int main(int argc, char* argv[])
     std::printf("board: %s, %zu elements\n", qPrintable(source.name), source.elements.size());
 
     for (int round = 1; round <= rounds; ++round) {
-        const int fontsBefore = BoardGraphicsText::fontsMade();
         Built built;
         makeRecords(source, built);
         QElapsedTimer timer;
@@ -248,10 +247,8 @@ int main(int argc, char* argv[])
         BENCH_TOGGLE();
         const qint64 ns = timer.nsecsElapsed();
         const int items = built.scenes[0]->items().size() + built.scenes[1]->items().size();
-        std::printf("round %d: %d scene items (%zu records) in %.1f ms, %.0f items/s, "
-                    "%d fonts made (%d in all)\n",
-                    round, items, built.records.size(), ns / 1e6, items / (ns / 1e9),
-                    BoardGraphicsText::fontsMade() - fontsBefore, BoardGraphicsText::fontsMade());
+        std::printf("round %d: %d scene items (%zu records) in %.1f ms, %.0f items/s\n",
+                    round, items, built.records.size(), ns / 1e6, items / (ns / 1e9));
         // As in the program, the event loop runs between two loads: the
         // scenes polish their new items there. Without it every deletion
         // below searches the list of items waiting for that.

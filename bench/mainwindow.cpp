@@ -167,6 +167,7 @@ int main(int argc, char** argv)
         int appArgc = 1;
         Norvane::prepareProcess();
         Norvane::App app(appArgc, argv);
+        app.start();
         return child();
     }
 

@@ -57,16 +57,6 @@ bool writeSchematic(const QString& path)
     });
 }
 
-// The application object without its own main window; the bench makes one.
-class BenchApp : public Norvane::App
-{
-public:
-    BenchApp(int& argc, char** argv)
-        : Norvane::App(argc, argv, Startup::WithoutMainWindow)
-    {
-    }
-};
-
 class Watch : public QObject
 {
 public:
@@ -137,7 +127,8 @@ int main(int argc, char* argv[])
         qputenv(name, deadEnd);
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    BenchApp app(argc, argv);
+    // Not started: the bench makes its own main window.
+    Norvane::App app(argc, argv);
     int rounds = 3;
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--rounds"));

@@ -37,6 +37,7 @@ int child(int argc, char** argv)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     QTimer::singleShot(0, &app, [&app]() {
         const bool shown = app.mainWindow() && app.mainWindow()->isVisible();
         std::fputs(shown ? "shown\n" : "not-shown\n", stdout);

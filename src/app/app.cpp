@@ -100,11 +100,6 @@ void watchStorage(QWidget* window, const QString& settingsProblem)
 } // namespace
 
 App::App(int& argc, char** argv)
-    : App(argc, argv, Startup::Full)
-{
-}
-
-App::App(int& argc, char** argv, Startup startup)
     : QApplication(argc, argv)
 {
     // Also without the main window, so that a language loaded into the
@@ -112,8 +107,11 @@ App::App(int& argc, char** argv, Startup startup)
     // installed last, so they are looked up before Qt's.
     installTranslator(Util::QtTranslator());
     installTranslator(Util::AppTranslator());
-    if (startup != Startup::Full)
-        return;
+}
+
+void App::start()
+{
+    Q_ASSERT(!m_mainWindow);
     applyStyleSheet(this);
     // Before anything reads the settings.
     const QString settingsProblem = Util::Settings::checkFile();

@@ -26,8 +26,14 @@ public:
     };
     Q_ENUM(Mode)
 
+    // Installs the translators only; start() brings up the program. Tests of
+    // the main window's parts construct the object and leave start() out.
     App(int& argc, char** argv);
     ~App() override;
+
+    // Applies the saved language, style and icon colours and shows the main
+    // window. Called once, before the event loop runs.
+    void start();
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     Mode mode() const { return m_mode; }
@@ -38,11 +44,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-
-    // Tests of the lower layers need the application object and its mode
-    // without the whole main window.
-    enum class Startup { Full, WithoutMainWindow };
-    App(int& argc, char** argv, Startup startup);
 
 private:
     // Goes before the application object, so that the schematic's text

@@ -5,5 +5,6 @@ int main(int argc, char* argv[])
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     return app.exec();
 }

@@ -136,12 +136,12 @@ MainWindow::MainWindow(QWidget* parent)
         bar->setSmartBoxButtonEnabled(false);
         bar->clearSmartBoxMenu();
     });
-    // The side views read the SmartBox mode the application keeps.
-    if (auto* application = qobject_cast<Norvane::App*>(QCoreApplication::instance())) {
-        m_boardView->setSmartBoxMode(SmartBoxMode(application->mode()));
-        connect(application, &Norvane::App::modeChanged, m_boardView,
-                [this](Norvane::App::Mode mode) { m_boardView->setSmartBoxMode(SmartBoxMode(mode)); });
-    }
+    // The side views read the SmartBox mode the application keeps (the
+    // window always runs under Norvane::App, tests included).
+    Q_ASSERT(qobject_cast<Norvane::App*>(QCoreApplication::instance()));
+    m_boardView->setSmartBoxMode(SmartBoxMode(Norvane::app()->mode()));
+    connect(Norvane::app(), &Norvane::App::modeChanged, m_boardView,
+            [this](Norvane::App::Mode mode) { m_boardView->setSmartBoxMode(SmartBoxMode(mode)); });
     // A set chosen in the toolbar's SmartBox menu goes on the board; once
     // one is there, the "SMX Values" switch applies.
     connect(bar, &MainToolBar::showSmartboxValues, this, &MainWindow::showSmartBoxSet);

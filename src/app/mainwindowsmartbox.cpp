@@ -21,15 +21,9 @@
 
 namespace {
 
-Norvane::App* application()
-{
-    return qobject_cast<Norvane::App*>(QCoreApplication::instance());
-}
-
 Norvane::App::Mode mode()
 {
-    const Norvane::App* app = application();
-    return app ? app->mode() : Norvane::App::Normal;
+    return Norvane::app()->mode();
 }
 
 QAction* addEntry(QMenu* menu, const char* text)
@@ -67,14 +61,10 @@ void MainWindow::createSmartBoxMenu(QMenu* fileMenu)
             [this] { smartBoxImportExport(SMBImportDialog::Export); });
 }
 
-// The application's mode feeds the board view; without the application
-// object (tests of the window alone) the board view is told directly.
+// The application's mode feeds the board view.
 void MainWindow::setSmartBoxFlowMode(SmartBoxMode mode)
 {
-    if (Norvane::App* app = application())
-        app->setMode(Norvane::App::Mode(mode));
-    else
-        m_boardView->setSmartBoxMode(mode);
+    Norvane::app()->setMode(Norvane::App::Mode(mode));
 }
 
 void MainWindow::smartBoxImportExport(int type)

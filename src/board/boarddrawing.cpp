@@ -375,7 +375,7 @@ void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qr
         if (text.pointSize * lod * 4 / 3 < MyGraphicsTextItem::MinReadablePixels)
             continue;
         if (text.reach.intersects(visible))
-            text.lazy->graphicsText();
+            text.lazy->writeLetters();
     }
 }
 

@@ -81,7 +81,7 @@ void BoardGraphicsOutline::placeNameLetters()
     const BoardItem* outline = boardItem();
     const double x = outline->x, y = outline->y, w = outline->w, h = outline->h;
     const bool turned = outline->rotation == 0 || outline->rotation == 90;
-    QGraphicsItem* letters = m_nameLabel->graphicsText();
+    QGraphicsItem* letters = m_nameLabel->writeLetters();
     const QRectF br = letters->boundingRect();
     // The flip acts after the rotation, about the letters' origin: the
     // letters then lie above it (upright) or to its upper left (turned).

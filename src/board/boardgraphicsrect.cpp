@@ -119,7 +119,7 @@ BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
         record->rotation = pad->rotation;
 
     auto* label = new BoardGraphicsText(std::move(record));
-    QGraphicsItem* letters = label->graphicsText();
+    QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;
     const bool turned = !isEllipse && (pad->rotation == 90 || pad->rotation == 270);
@@ -159,7 +159,7 @@ BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
     auto record = labelRecord(BoardItem::Access, size, text);
 
     auto* label = new BoardGraphicsText(std::move(record));
-    QGraphicsItem* letters = label->graphicsText();
+    QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;
     const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;

@@ -27,8 +27,6 @@ namespace {
 constexpr int FontCacheCeiling = 4096;
 constexpr int MeasureCacheCeiling = 65536;
 
-int g_fontsMade = 0;
-
 // Fonts and measurements shared by all text items. Owned by the application
 // object, so the cached fonts die while Qt's font machinery still exists.
 class TextCaches : public QObject
@@ -64,7 +62,6 @@ public:
         if (pointSize > 0 && std::isfinite(pointSize))
             f.setPointSizeF(pointSize);
         f.setWeight(bold ? QFont::Bold : QFont::Normal);
-        ++g_fontsMade;
         fonts.insert(key, f);
         return f;
     }
@@ -170,11 +167,10 @@ BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize)
     hide();
 }
 
-void BoardGraphicsText::makeLetters() const
+void BoardGraphicsText::makeLetters()
 {
     BoardItem* item = boardItem();
-    auto* self = const_cast<BoardGraphicsText*>(this);
-    m_graphicsText = new MyGraphicsTextItem(item, self);
+    m_graphicsText = new MyGraphicsTextItem(item, this);
     m_graphicsText->setFont(
         TextCaches::instance()->font(m_fontSize, item->attr == BoardItem::NotConnected));
     m_graphicsText->setPos(item->x, item->y);
@@ -244,7 +240,7 @@ void BoardGraphicsText::hide()
 
 void BoardGraphicsText::show()
 {
-    graphicsText();
+    writeLetters();
     setVisible(true);
 }
 
@@ -260,7 +256,7 @@ void BoardGraphicsText::flipLetters()
         m_graphicsText->setTransform(QTransform::fromScale(1, -1));
 }
 
-QGraphicsItem* BoardGraphicsText::graphicsText() const
+QGraphicsItem* BoardGraphicsText::writeLetters()
 {
     if (!m_graphicsText)
         makeLetters();
@@ -275,11 +271,6 @@ QSize BoardGraphicsText::measureDefaultLine(const QString& text)
 qreal BoardGraphicsText::defaultPointSize()
 {
     return TextCaches::instance()->defaultPointSize();
-}
-
-int BoardGraphicsText::fontsMade()
-{
-    return g_fontsMade;
 }
 
 QColor textColor(BoardItem* item)

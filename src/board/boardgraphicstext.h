@@ -50,12 +50,13 @@ public:
     void hide() override;
     void show() override;
 
-    // The letters, written when first asked for: a board's texts are
-    // mostly never seen at a size where they could be read.
-    QGraphicsItem* graphicsText() const;
+    // Writes the letters, a child item, on the first call and gives them:
+    // a board's texts are mostly never seen at a size where they could be
+    // read, so nothing writes them before they are needed.
+    QGraphicsItem* writeLetters();
     bool hasLetters() const { return m_graphicsText != nullptr; }
-    // Shows the text but leaves its letters unwritten until graphicsText()
-    // is asked: the side view shows a whole board's texts at a zoom step
+    // Shows the text but leaves its letters unwritten until writeLetters()
+    // is called: the side view shows a whole board's texts at a zoom step
     // and writes the letters of those that come into view. show() writes
     // them at once.
     void showWithoutLetters();
@@ -70,8 +71,6 @@ public:
     // The point size of the application's default font (from QFontInfo when
     // the font was set in pixels).
     static qreal defaultPointSize();
-    // Number of distinct fonts the text items have made so far.
-    static int fontsMade();
 
     // The font size a label (a text a pad or an outline writes) is set in,
     // for its fitted size: the nearest of LabelSizeSteps steps per octave,
@@ -84,10 +83,10 @@ public:
 
 private:
     BoardGraphicsText(BoardItem* item, qreal fontSize);
-    void makeLetters() const;
+    void makeLetters();
 
     std::unique_ptr<BoardItem> m_label;
-    mutable MyGraphicsTextItem* m_graphicsText = nullptr;
+    MyGraphicsTextItem* m_graphicsText = nullptr;
     qreal m_fontSize = 0;
     bool m_flipped = false;
 };

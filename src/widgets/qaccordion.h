@@ -18,7 +18,6 @@ public:
     explicit QAccordion(QWidget* parent = nullptr);
 
     void setCollapsible(bool collapsible);
-    bool getCollapsible() const { return m_collapsible; }
 
     // False, with nothing changed, for an index beyond the end or a
     // non-empty header that another pane already has.

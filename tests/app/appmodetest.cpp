@@ -1,4 +1,5 @@
-#include "testapp.h"
+#include "app/app.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,11 +33,16 @@ private slots:
         QCOMPARE(Norvane::app()->mode(), Norvane::App::Normal);
     }
 
-    void appIsTheCoreApplication()
+    // The test main made a Norvane::App (a plain QApplication would make
+    // app() a bad cast), and constructing it showed no window: the main
+    // window comes with start().
+    void constructionLeavesTheWindowToStart()
     {
-        QCOMPARE(static_cast<QCoreApplication*>(Norvane::app()), QCoreApplication::instance());
+        QVERIFY(qobject_cast<Norvane::App*>(QCoreApplication::instance()));
+        QVERIFY(!Norvane::app()->mainWindow());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 
-NORVANE_TEST_MAIN(AppModeTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, AppModeTest)
 #include "appmodetest.moc"

@@ -90,6 +90,7 @@ int probe(int argc, char** argv, const QString& language)
             return 1;
     }
     Norvane::App app(argc, argv);
+    app.start();
     MainWindow* window = app.mainWindow();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;

@@ -1,5 +1,6 @@
 #include "app/maintoolbar.h"
 #include "searchentries.h"
+#include "testmain.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ComponentItemModelTest)
+NORVANE_TEST_MAIN(ComponentItemModelTest)
 #include "componentitemmodeltest.moc"

@@ -1,8 +1,9 @@
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "searchentries.h"
 #include "core/util.h"
 #include "smartbox/smbdatabase.h"
-#include "testapp.h"
+#include "testmain.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -513,5 +514,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainToolBarTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainToolBarTest)
 #include "maintoolbartest.moc"

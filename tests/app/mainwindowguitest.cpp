@@ -51,8 +51,8 @@ private slots:
         // Past the welcome screen, as a user goes.
         QTest::mouseClick(window->overlayWelcome()->startButton(), Qt::LeftButton);
         QVERIFY(!window->overlayWelcome()->isVisible());
-        // Let pending layout and paint events run.
-        QTest::qWait(200);
+        // Let pending layout events run; grab() paints the window itself.
+        QVERIFY(TestSupport::runQueuedWork());
         const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
         const QString path = TestSupport::artifactDir() + QStringLiteral("/mainwindow.png");
@@ -89,6 +89,7 @@ int main(int argc, char** argv)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     MainWindowGuiTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 // The main window's File and View menus, the side commands with the side
 // label and search list, the keyboard shortcuts, and retranslation.
 
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "board/boarddrawing.h"
@@ -8,7 +9,7 @@
 #include "board/boardview.h"
 #include "brdwriter.h"
 #include "core/util.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 #include "widgets/overlaysettings.h"
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainWindowMenusTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainWindowMenusTest)
 #include "mainwindowmenustest.moc"

@@ -6,8 +6,9 @@
 #include "brdwriter.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
-#include "testapp.h"
+#include "testmain.h"
 
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "board/boarddrawing.h"
@@ -20,6 +21,7 @@
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbimportdialog.h"
+#include "testsupport.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -625,8 +627,9 @@ private slots:
         showSet(id);
         choose(m_window->smartBoxEditAction());
         QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
+        // The question would come inside close(), or from what it queued.
         QVERIFY(m_window->close());
-        QTest::qWait(50);
+        QVERIFY(TestSupport::runQueuedWork());
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(driver.handled(), created ? 2 : 0);
     }
@@ -819,5 +822,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainWindowSmartBoxTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainWindowSmartBoxTest)
 #include "mainwindowsmartboxtest.moc"

@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "board/boarddrawing.h"
@@ -6,7 +7,7 @@
 #include "brdwriter.h"
 #include "core/util.h"
 #include "smartbox/smbdatabase.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainWindowTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainWindowTest)
 #include "mainwindowtest.moc"

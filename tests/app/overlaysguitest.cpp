@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "screengrab.h"
 #include "testsupport.h"
 #include "widgets/overlaysettings.h"
 #include "widgets/overlaywelcome.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-// What the X server shows of the window.
-QImage screenOf(QWidget* window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 void keep(const QImage& image, const QString& name)
 {
@@ -39,7 +35,7 @@ private slots:
         QVERIFY(window);
         window->resize(1280, 800);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
+        QVERIFY(ScreenGrab::waitForPaint(window));
     }
 
     void welcomeOverlay()
@@ -48,7 +44,7 @@ private slots:
         OverlayWelcome* welcome = window->overlayWelcome();
         QVERIFY(welcome->isVisible());
         QTRY_COMPARE(welcome->size(), window->size());
-        const QImage shot = screenOf(window);
+        const QImage shot = ScreenGrab::screenOf(window);
         keep(shot, QStringLiteral("overlay-welcome.png"));
 
         // Dark ground, drawn tiles in many colours, the button below them.
@@ -82,8 +78,9 @@ private slots:
         MainWindow* window = Norvane::app()->mainWindow();
         OverlaySettings* overlay = window->overlaySettings();
         overlay->showPage(OverlaySettings::Page(page));
-        QTest::qWait(100);
-        const QImage shot = screenOf(window);
+        QTRY_VERIFY(ScreenGrab::animationsDone(window));
+        QVERIFY(ScreenGrab::waitForPaint(window));
+        const QImage shot = ScreenGrab::screenOf(window);
         keep(shot, file);
 
         // White page area; the category list in the style sheet's grey with
@@ -104,6 +101,7 @@ int main(int argc, char** argv)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     OverlaysGuiTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

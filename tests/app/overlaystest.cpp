@@ -2,10 +2,11 @@
 // overlay behind the gear tab, and a language chosen there reaching the
 // window's texts at once.
 
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "core/util.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 #include "widgets/overlaysettings.h"
@@ -127,6 +128,6 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(OverlaysTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, OverlaysTest)
 
 #include "overlaystest.moc"

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "board/boardview.h"
 #include "core/util.h"
+#include "screengrab.h"
 #include "testsupport.h"
 #include "widgets/overlaywidget.h"
 
@@ -26,10 +27,6 @@
 
 namespace {
 
-QImage screenOf(QWidget* window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The ink of a piece of text, cut into connected blobs. A font's missing
 // glyph is drawn as a hollow box, the same box for every letter; real script
@@ -161,8 +158,8 @@ private:
         // Nothing covers the status bar: overlays step aside.
         for (OverlayWidget* overlay : window->findChildren<OverlayWidget*>())
             overlay->hide();
-        QTest::qWait(300);
-        const QImage shot = screenOf(window);
+        QVERIFY(ScreenGrab::waitForPaint(window));
+        const QImage shot = ScreenGrab::screenOf(window);
         QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-%1.png").arg(code)));
 
         const QList<QLabel*> labels = {window->cursorLabel(), window->pinNameLabel(), window->netNameLabel()};
@@ -219,6 +216,7 @@ int main(int argc, char** argv)
         settings.setValue(QStringLiteral("language"), QStringLiteral("ar"));
     }
     Norvane::App app(argc, argv);
+    app.start();
     TranslationsGuiTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -12,7 +12,7 @@
 #include "core/util.h"
 #include "pdf/qpdfview.h"
 #include "smartbox/smbcreatedialog.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
@@ -432,6 +432,7 @@ int probe(int argc, char** argv, const QString& language)
         settings.setValue(QStringLiteral("language"), language);
     settings.sync();
     Norvane::App app(argc, argv);
+    app.start();
     MainWindow* window = app.mainWindow();
     QStringList out;
     out << QStringLiteral("direction=") + (window->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"));
@@ -452,7 +453,7 @@ int main(int argc, char* argv[])
     }
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    TestApp app(argc, argv);
+    Norvane::App app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TranslationsTest tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -4,11 +4,13 @@
 // machine.
 
 #include "app/boundedrequest.h"
+#include "app/app.h"
 #include "app/mainwindow.h"
 #include "app/updatecheck.h"
 #include "core/norvane.h"
 #include "core/webaddresses.h"
-#include "testapp.h"
+#include "testmain.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -507,6 +509,6 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(UpdateCheckTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, UpdateCheckTest)
 
 #include "updatechecktest.moc"

@@ -1,6 +1,7 @@
 #include "board/boarddrawing.h"
 
 #include "boarddrawingtestitems.h"
+#include "screengrab.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -16,12 +17,7 @@ namespace {
 
 // Mesa's software renderer grants no multisampling and blends edges its own
 // way: compare colours with a margin, and only away from edges.
-bool near(const QColor& actual, const QColor& expected, int tolerance = 12)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
+constexpr int kTolerance = 12;
 
 QString describe(const QColor& c)
 {
@@ -80,7 +76,7 @@ bool BoardDrawingGuiTest::shows(BoardDrawing& view, const QList<Probe>& probes,
             return false;
         }
         const QColor actual = image.pixelColor(p);
-        if (near(actual, probe.colour) != probe.expected) {
+        if (ScreenGrab::near(actual, probe.colour, kTolerance) != probe.expected) {
             m_failure = QStringLiteral("at (%1, %2): %3, %4 %5")
                             .arg(p.x())
                             .arg(p.y())
@@ -162,7 +158,7 @@ void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
     QTRY_VERIFY2(shows(*view, {{padCentre, PadColour, true}},
                        QStringLiteral("boarddrawing-left.png")),
                  qPrintable(m_failure));
-    QVERIFY(!near(m_lastFrame.pixelColor(before), PadColour));
+    QVERIFY(!ScreenGrab::near(m_lastFrame.pixelColor(before), PadColour, kTolerance));
 
     // Zoomed in about the pad, it grows: beyond its edge at the fitted
     // scale is board, just inside still pad.

@@ -8,6 +8,7 @@
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QGraphicsLineItem>
@@ -202,7 +203,7 @@ void BoardGraphicsItemTest::castRejectsForeignItems()
     case 1: owned.reset(new ForeignItem(QGraphicsItem::UserType + 15)); break;
     case 2: owned.reset(new QGraphicsPathItem); break;
     case 3: owned.reset(new QGraphicsLineItem); break;
-    case 4: item = text.graphicsText(); break;
+    case 4: item = text.writeLetters(); break;
     }
     if (owned)
         item = owned.get();
@@ -424,5 +425,5 @@ void BoardGraphicsItemTest::attributePredicates()
     QCOMPARE(pad.isNoContact(), noContact);
 }
 
-QTEST_MAIN(BoardGraphicsItemTest)
+NORVANE_TEST_MAIN(BoardGraphicsItemTest)
 #include "boardgraphicsitemtest.moc"

@@ -1,6 +1,7 @@
 #include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -150,7 +151,7 @@ void BoardGraphicsOutlineTest::nameLabel()
         QCOMPARE(rec->y, 20 + 40 - double(m.height() / 2));
     }
 
-    auto* letters = static_cast<QGraphicsSimpleTextItem*>(text->graphicsText());
+    auto* letters = static_cast<QGraphicsSimpleTextItem*>(text->writeLetters());
     QCOMPARE(letters->text(), name);
     QCOMPARE(letters->font().weight(), int(QFont::Bold));
     QCOMPARE(letters->brush().color(), QColor(Qt::white));
@@ -230,5 +231,5 @@ void BoardGraphicsOutlineTest::hiddenOutlineStillShowsItsName()
     QVERIFY(!scene.items(QPointF(100, 100)).contains(outline));
 }
 
-QTEST_MAIN(BoardGraphicsOutlineTest)
+NORVANE_TEST_MAIN(BoardGraphicsOutlineTest)
 #include "boardgraphicsoutlinetest.moc"

@@ -1,6 +1,7 @@
 #include "board/boardgraphicspath.h"
 #include "core/boarditem.h"
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -98,5 +99,5 @@ void BoardGraphicsPathTest::fillFollowsHighlight()
     QCOMPARE(image.pixelColor(35, 35).alpha(), 0);
 }
 
-QTEST_MAIN(BoardGraphicsPathTest)
+NORVANE_TEST_MAIN(BoardGraphicsPathTest)
 #include "boardgraphicspathtest.moc"

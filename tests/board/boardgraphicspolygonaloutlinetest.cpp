@@ -1,5 +1,6 @@
 #include "board/boardgraphicspolygonaloutline.h"
 #include "core/boarditem.h"
+#include "testmain.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -92,5 +93,5 @@ void BoardGraphicsPolygonalOutlineTest::sceneFindsOnlyThePolygon()
     QVERIFY(!scene.items(QPointF(30, 20)).contains(item)); // in the notch
 }
 
-QTEST_MAIN(BoardGraphicsPolygonalOutlineTest)
+NORVANE_TEST_MAIN(BoardGraphicsPolygonalOutlineTest)
 #include "boardgraphicspolygonaloutlinetest.moc"

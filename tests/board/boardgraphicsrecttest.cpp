@@ -3,6 +3,7 @@
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -62,15 +63,15 @@ BoardGraphicsText* label(BoardGraphicsRect* maker, int attr)
     return found;
 }
 
-QString shownText(const BoardGraphicsText* text)
+QString shownText(BoardGraphicsText* text)
 {
-    return static_cast<QGraphicsSimpleTextItem*>(text->graphicsText())->text();
+    return static_cast<QGraphicsSimpleTextItem*>(text->writeLetters())->text();
 }
 
 // Rectangle of a label's letters in the pad's coordinates.
-QRectF letterBox(const BoardGraphicsRect* pad, const BoardGraphicsText* text)
+QRectF letterBox(const BoardGraphicsRect* pad, BoardGraphicsText* text)
 {
-    const QGraphicsItem* letters = text->graphicsText();
+    const QGraphicsItem* letters = text->writeLetters();
     return letters->mapRectToItem(pad, letters->boundingRect());
 }
 
@@ -208,7 +209,7 @@ void BoardGraphicsRectTest::labelsStartHiddenAsChildren()
     QVERIFY(!net->isVisible());
     QCOMPARE(scene.items(QPointF(20, 10)), QList<QGraphicsItem*>{ item });
     net->show();
-    QVERIFY(net->graphicsText()->isVisible());
+    QVERIFY(net->writeLetters()->isVisible());
 }
 
 void BoardGraphicsRectTest::netNameLabelPlacement_data()
@@ -246,7 +247,7 @@ void BoardGraphicsRectTest::netNameLabelPlacement()
     BoardGraphicsText* net = label(item.get(), BoardItem::NetLabel);
     QVERIFY(net);
     QCOMPARE(net->boardItem()->rotation, labelRotation);
-    const QGraphicsItem* letters = net->graphicsText();
+    const QGraphicsItem* letters = net->writeLetters();
     QCOMPARE(letters->rotation(), qreal(labelRotation));
     QCOMPARE(letters->transform(), side == 1 ? QTransform().scale(1, -1) : QTransform());
 
@@ -293,7 +294,7 @@ void BoardGraphicsRectTest::pinNumberLabelIsCentredOnBothSides()
     std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
     BoardGraphicsText* pin = label(item.get(), BoardItem::Access);
     QVERIFY(pin);
-    QCOMPARE(pin->graphicsText()->transform(),
+    QCOMPARE(pin->writeLetters()->transform(),
              side == 1 ? QTransform().scale(1, -1) : QTransform());
     const QRectF box = letterBox(item.get(), pin);
     QVERIFY(std::abs(box.center().x() - 25) < 1e-3);
@@ -321,8 +322,8 @@ void BoardGraphicsRectTest::lettersReadTheSameOnMirroredSideB()
     padB->setTransform(QTransform().scale(1, -1).translate(1, -99000));
 
     for (int attr : { int(BoardItem::NetLabel), int(BoardItem::Access) }) {
-        const QTransform ta = label(padA, attr)->graphicsText()->sceneTransform();
-        const QTransform tb = label(padB, attr)->graphicsText()->sceneTransform();
+        const QTransform ta = label(padA, attr)->writeLetters()->sceneTransform();
+        const QTransform tb = label(padB, attr)->writeLetters()->sceneTransform();
         QCOMPARE(tb.m11(), ta.m11());
         QCOMPARE(tb.m12(), ta.m12());
         QCOMPARE(tb.m21(), ta.m21());
@@ -356,7 +357,7 @@ void BoardGraphicsRectTest::labelSizeFitsThePad()
         QCOMPARE(pin->boardItem()->w, fitted(QStringLiteral("2"), w, h));
         // The letters are set in the shared size step nearest the fitted size.
         for (BoardGraphicsText* l : { net, pin }) {
-            const QFont f = static_cast<QGraphicsSimpleTextItem*>(l->graphicsText())->font();
+            const QFont f = static_cast<QGraphicsSimpleTextItem*>(l->writeLetters())->font();
             const double w = l->boardItem()->w;
             QCOMPARE(f.pointSizeF(), BoardGraphicsText::labelFontSize(w));
             QVERIFY2(std::abs(f.pointSizeF() / w - 1) <= 0.011, qPrintable(QString::number(w)));
@@ -451,8 +452,8 @@ void BoardGraphicsRectTest::boardTextIsNotRichText()
     QVERIFY(net);
     QCOMPARE(shownText(net), QStringLiteral("<b>X</b>"));
     // Set as plain text, the markup takes the width of its characters.
-    const QFontMetricsF fm(static_cast<QGraphicsSimpleTextItem*>(net->graphicsText())->font());
-    QVERIFY(net->graphicsText()->boundingRect().width()
+    const QFontMetricsF fm(static_cast<QGraphicsSimpleTextItem*>(net->writeLetters())->font());
+    QVERIFY(net->writeLetters()->boundingRect().width()
             >= fm.horizontalAdvance(QStringLiteral("<b>X</b>")) - 1);
 }
 
@@ -461,7 +462,6 @@ void BoardGraphicsRectTest::labelsShareFontsWhateverTheirSizes()
     // Pads of thousands of distinct sizes, tiny to absurd (a crafted board
     // of spread-out parts): every distinct font is an engine in Qt's font
     // cache, so the labels must share a bounded number of them.
-    const int made = BoardGraphicsText::fontsMade();
     std::vector<std::unique_ptr<BoardItem>> records;
     std::vector<std::unique_ptr<BoardGraphicsRect>> pads;
     double side = 0.001;
@@ -472,7 +472,19 @@ void BoardGraphicsRectTest::labelsShareFontsWhateverTheirSizes()
     }
     // 4,000 sizes over 58 octaves; the letters use at most 32 steps an octave
     // within their 36-octave range, for two texts of one weight.
-    const int fonts = BoardGraphicsText::fontsMade() - made;
+    // One QFont shared by many letters is one font.
+    std::vector<QFont> distinct;
+    for (const auto& p : pads) {
+        for (QGraphicsItem* child : p->childItems()) {
+            const QFont font = static_cast<QGraphicsSimpleTextItem*>(
+                                   static_cast<BoardGraphicsText*>(child)->writeLetters())
+                                   ->font();
+            if (std::none_of(distinct.begin(), distinct.end(),
+                             [&font](const QFont& seen) { return font.isCopyOf(seen); }))
+                distinct.push_back(font);
+        }
+    }
+    const int fonts = int(distinct.size());
     QVERIFY2(fonts <= 32 * 36 + 2, qPrintable(QString::number(fonts)));
     QVERIFY(fonts > 100);
     for (const auto& p : pads) {
@@ -480,7 +492,7 @@ void BoardGraphicsRectTest::labelsShareFontsWhateverTheirSizes()
             auto* text = static_cast<BoardGraphicsText*>(child);
             const double w = text->boardItem()->w;
             const double size =
-                static_cast<QGraphicsSimpleTextItem*>(text->graphicsText())->font().pointSizeF();
+                static_cast<QGraphicsSimpleTextItem*>(text->writeLetters())->font().pointSizeF();
             const double expected = std::clamp(w, BoardGraphicsText::MinLabelFontSize,
                                                BoardGraphicsText::MaxLabelFontSize);
             QVERIFY2(std::abs(size / expected - 1) <= 0.011,
@@ -578,5 +590,5 @@ void BoardGraphicsRectTest::padsOfAPixelOrTwoShowTheirColour()
     QCOMPARE(image.pixelColor(15, 15), QColor(Qt::black));
 }
 
-QTEST_MAIN(BoardGraphicsRectTest)
+NORVANE_TEST_MAIN(BoardGraphicsRectTest)
 #include "boardgraphicsrecttest.moc"

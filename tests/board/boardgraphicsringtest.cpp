@@ -1,6 +1,7 @@
 #include "board/boardgraphicsring.h"
 #include "core/boarditem.h"
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -69,5 +70,5 @@ void BoardGraphicsRingTest::geometryAndPainting()
     QCOMPARE(image.pixelColor(20 + int(rx) - 1, 20 + int(ry) - 1).alpha(), 0);
 }
 
-QTEST_MAIN(BoardGraphicsRingTest)
+NORVANE_TEST_MAIN(BoardGraphicsRingTest)
 #include "boardgraphicsringtest.moc"

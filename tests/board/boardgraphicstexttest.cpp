@@ -1,5 +1,6 @@
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -26,9 +27,9 @@ std::unique_ptr<BoardItem> textRecord(int attr, const QString& value)
     return r;
 }
 
-QGraphicsSimpleTextItem* letters(const BoardGraphicsText& text)
+QGraphicsSimpleTextItem* letters(BoardGraphicsText& text)
 {
-    return static_cast<QGraphicsSimpleTextItem*>(text.graphicsText());
+    return static_cast<QGraphicsSimpleTextItem*>(text.writeLetters());
 }
 
 } // namespace
@@ -136,9 +137,9 @@ void BoardGraphicsTextTest::lettersAreWrittenWhenNeeded()
     text->hide();
     text->show();
     QVERIFY(text->hasLetters());
-    QCOMPARE(text->graphicsText()->transform(), QTransform::fromScale(1, -1));
+    QCOMPARE(text->writeLetters()->transform(), QTransform::fromScale(1, -1));
     QCOMPARE(letters(*text)->text(), QStringLiteral("AB"));
-    QCOMPARE(text->graphicsText()->pos(), QPointF(12, 30));
+    QCOMPARE(text->writeLetters()->pos(), QPointF(12, 30));
 }
 
 void BoardGraphicsTextTest::hiddenByVisibility()
@@ -149,8 +150,8 @@ void BoardGraphicsTextTest::hiddenByVisibility()
     QGraphicsScene scene;
     auto* text = new BoardGraphicsText(r.get());
     scene.addItem(text);
-    const QPointF inLetters = text->graphicsText()->mapToScene(
-        text->graphicsText()->boundingRect().center());
+    const QPointF inLetters = text->writeLetters()->mapToScene(
+        text->writeLetters()->boundingRect().center());
 
     QVERIFY(!text->isVisible());
     QCOMPARE(text->opacity(), 1.0);
@@ -158,10 +159,10 @@ void BoardGraphicsTextTest::hiddenByVisibility()
 
     text->show();
     QVERIFY(text->isVisible());
-    QCOMPARE(scene.items(inLetters), QList<QGraphicsItem*>{ text->graphicsText() });
+    QCOMPARE(scene.items(inLetters), QList<QGraphicsItem*>{ text->writeLetters() });
 
     text->hide();
-    QVERIFY(!text->graphicsText()->isVisible());
+    QVERIFY(!text->writeLetters()->isVisible());
     QVERIFY(scene.items(inLetters).isEmpty());
 }
 
@@ -171,10 +172,10 @@ void BoardGraphicsTextTest::textItemItselfDrawsNothing()
     BoardGraphicsText text(r.get());
     QVERIFY(text.boundingRect().isEmpty());
     // Filed where the letters are, not at the origin.
-    QCOMPARE(text.boundingRect().topLeft(), text.graphicsText()->pos());
+    QCOMPARE(text.boundingRect().topLeft(), text.writeLetters()->pos());
     QVERIFY(text.flags() & QGraphicsItem::ItemHasNoContents);
-    QCOMPARE(text.graphicsText()->parentItem(), &text);
-    QVERIFY(!text.graphicsText()->boundingRect().isEmpty());
+    QCOMPARE(text.writeLetters()->parentItem(), &text);
+    QVERIFY(!text.writeLetters()->boundingRect().isEmpty());
     // Highlighting recolours only the invisible item, never the letters.
     text.setIsHighlighted(true);
     QCOMPARE(letters(text)->brush().color(), QColor(Qt::black));
@@ -186,14 +187,14 @@ void BoardGraphicsTextTest::movedLettersWriteBackOnlyWhenAsked()
     QGraphicsScene scene;
     auto* text = new BoardGraphicsText(r.get());
 
-    text->graphicsText()->setPos(1, 2); // not in a scene yet
+    text->writeLetters()->setPos(1, 2); // not in a scene yet
     scene.addItem(text);
-    text->graphicsText()->setPos(3, 4); // in a scene, but Qt sends no change
+    text->writeLetters()->setPos(3, 4); // in a scene, but Qt sends no change
     QCOMPARE(r->x, 12.0);
     QCOMPARE(r->y, 30.0);
 
-    text->graphicsText()->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-    text->graphicsText()->setPos(5, 6);
+    text->writeLetters()->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    text->writeLetters()->setPos(5, 6);
     QCOMPARE(r->x, 5.0);
     QCOMPARE(r->y, 6.0);
 }
@@ -203,18 +204,16 @@ void BoardGraphicsTextTest::sameSizeSharesOneFont()
     auto a = textRecord(3, QStringLiteral("A"));
     a->w = 7.25;
     BoardGraphicsText first(a.get());
-    const int made = BoardGraphicsText::fontsMade();
     auto b = textRecord(3, QStringLiteral("B"));
     b->w = 7.25;
     BoardGraphicsText second(b.get());
-    QCOMPARE(BoardGraphicsText::fontsMade(), made);
     QVERIFY(letters(second)->font().isCopyOf(letters(first)->font()));
 
     // Bold or another size is another font.
     auto c = textRecord(2, QStringLiteral("C"));
     c->w = 7.25;
     BoardGraphicsText third(c.get());
-    QCOMPARE(BoardGraphicsText::fontsMade(), made + 1);
+    QVERIFY(!letters(third)->font().isCopyOf(letters(first)->font()));
     QCOMPARE(letters(third)->font().weight(), int(QFont::Bold));
 }
 
@@ -240,7 +239,7 @@ void BoardGraphicsTextTest::markupIsShownAsWritten()
     QCOMPARE(letters(text)->text(), QStringLiteral("<i>R1</i>&amp;"));
     // Interpreted as markup it would be as wide as "R1&" only.
     const QFontMetricsF fm(letters(text)->font());
-    QVERIFY(text.graphicsText()->boundingRect().width()
+    QVERIFY(text.writeLetters()->boundingRect().width()
             >= fm.horizontalAdvance(QStringLiteral("<i>R1</i>&amp;")) - 1);
 }
 
@@ -266,7 +265,7 @@ void BoardGraphicsTextTest::lettersTooSmallToReadAreNotDrawn()
     auto* text = new BoardGraphicsText(r.get());
     scene.addItem(text);
     text->show();
-    const QRectF box = text->graphicsText()->sceneBoundingRect();
+    const QRectF box = text->writeLetters()->sceneBoundingRect();
     const double scale = pixels / box.height();
     const QRectF source = box.adjusted(-1, -1, 1, 1);
     QImage image((source.size() * scale).toSize(), QImage::Format_ARGB32);
@@ -283,5 +282,5 @@ void BoardGraphicsTextTest::lettersTooSmallToReadAreNotDrawn()
     QCOMPARE(dark > 0, drawn);
 }
 
-QTEST_MAIN(BoardGraphicsTextTest)
+NORVANE_TEST_MAIN(BoardGraphicsTextTest)
 #include "boardgraphicstexttest.moc"

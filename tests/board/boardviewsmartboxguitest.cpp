@@ -21,10 +21,7 @@ using namespace BoardFixture;
 
 namespace {
 
-bool near(const QColor& a, const QColor& b)
-{
-    return ScreenGrab::near(a, b, 40);
-}
+constexpr int kTolerance = 40;
 
 // Whether a pixel of the colour is within one pixel of `at`: lines are
 // antialiased and may fall between pixels.
@@ -33,7 +30,7 @@ bool colourAround(const QImage& image, const QPoint& at, const QColor& colour)
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && near(image.pixelColor(p), colour))
+            if (image.rect().contains(p) && ScreenGrab::near(image.pixelColor(p), colour, kTolerance))
                 return true;
         }
     }
@@ -97,7 +94,7 @@ private slots:
         view->showSmartboxValues(stored.storedIds.front());
         QCOMPARE(view->smartBoxMarkers().items().size(), 1);
         const SMBGraphicsItem* label = view->smartBoxMarkers().items().front().item;
-        QTest::qWait(300);
+        QVERIFY(ScreenGrab::waitForPaint(view->drawing(BoardSide(side))->viewport()));
 
         BoardDrawing* own = view->drawing(BoardSide(side));
         BoardDrawing* other = view->drawing(BoardSide(1 - side));
@@ -113,8 +110,8 @@ private slots:
         QVERIFY(own->viewport()->rect().contains(onScreen));
         const QPoint band = onScreen.topLeft() + QPoint(4, 6);
         const QPoint white = onScreen.topLeft() + QPoint(4, 30);
-        QVERIFY2(near(image.pixelColor(band), Qt::yellow), qPrintable(image.pixelColor(band).name()));
-        QVERIFY2(near(image.pixelColor(white), Qt::white), qPrintable(image.pixelColor(white).name()));
+        QVERIFY2(ScreenGrab::near(image.pixelColor(band), Qt::yellow, kTolerance), qPrintable(image.pixelColor(band).name()));
+        QVERIFY2(ScreenGrab::near(image.pixelColor(white), Qt::white, kTolerance), qPrintable(image.pixelColor(white).name()));
         // The leader line leaves the pad towards the box's centre.
         const QPointF towards = box.center() - padCentre;
         for (const double t : {0.12, 0.3}) {
@@ -123,7 +120,7 @@ private slots:
             QVERIFY(!colourAround(otherImage, onLine, Qt::red));
         }
         // The other side shows no label there.
-        QVERIFY(!near(otherImage.pixelColor(band), Qt::yellow));
+        QVERIFY(!ScreenGrab::near(otherImage.pixelColor(band), Qt::yellow, kTolerance));
     }
 };
 

@@ -3,6 +3,7 @@
 // a stored set, the "SMX Values" switch and loading another board.
 
 #include "boardfixture.h"
+#include "boardviewwindow.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
 #include "testmain.h"
@@ -119,11 +120,7 @@ private slots:
     void init()
     {
         Util::AppSettings()->setShowSmartBoxValues(true);
-        m_window = new QWidget();
-        m_window->resize(1000, 600);
-        m_view = new BoardView(m_window, true);
-        m_view->setGeometry(0, 0, 1000, 600);
-        m_window->show();
+        m_view = showBoardViewWindow(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         loadBoard(*m_view, twoPads());
         QVERIFY(padWithId(*m_view, 1000011) && padWithId(*m_view, 2000012));

@@ -1,4 +1,5 @@
 #include "boardfixture.h"
+#include "boardviewwindow.h"
 #include "brdwriter.h"
 #include "testmain.h"
 #include "viewfit.h"
@@ -96,11 +97,7 @@ private slots:
         Util::AppSettings()->setShowGround(true);
         Util::AppSettings()->setShowNoContact(true);
         Util::AppSettings()->setShowImpedance(false);
-        m_window = new QWidget();
-        m_window->resize(1000, 600);
-        m_view = new BoardView(m_window, true);
-        m_view->setGeometry(0, 0, 1000, 600);
-        m_window->show();
+        m_view = showBoardViewWindow(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
@@ -174,7 +171,7 @@ private slots:
         }
         if (element.value("Type").toInt() == 9) {
             auto* text = static_cast<BoardGraphicsText*>(item);
-            QCOMPARE(text->graphicsText()->transform().m22() < 0, mirrored);
+            QCOMPARE(text->writeLetters()->transform().m22() < 0, mirrored);
         }
     }
 
@@ -441,7 +438,7 @@ private slots:
         BoardGraphicsItem* item = itemWithId(*m_view, 2000005);
         QVERIFY(item);
         QCOMPARE(item->type(), int(BoardGraphicsItem::OutlineType));
-        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel()->graphicsText();
+        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel()->writeLetters();
         // Mirror writing has a negative determinant on screen.
         QVERIFY(letters->deviceTransform(m_view->drawing(SideB)->viewportTransform()).determinant() > 0);
         const QPointF middle = letters->sceneBoundingRect().center();
@@ -502,11 +499,11 @@ private slots:
         for (BoardGraphicsItem* item : m_view->graphicsItems) {
             if (item->type() != BoardGraphicsItem::OutlineType || item->boardItem()->side != SideB)
                 continue;
-            const BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel();
+            BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel();
             if (!name)
                 continue;
             ++names;
-            QVERIFY(name->graphicsText()->deviceTransform(toScreen).determinant() > 0);
+            QVERIFY(name->writeLetters()->deviceTransform(toScreen).determinant() > 0);
         }
         QVERIFY(names > 0);
     }

@@ -5,6 +5,7 @@
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
 #include "smartboxsets.h"
+#include "testmain.h"
 
 #include <QGraphicsScene>
 #include <QMenu>
@@ -249,5 +250,5 @@ void SmartBoxMarkersTest::newPendingSetClearsItsLabels()
     QCOMPARE(markers.pendingSet()->description, QStringLiteral("second"));
 }
 
-QTEST_MAIN(SmartBoxMarkersTest)
+NORVANE_TEST_MAIN(SmartBoxMarkersTest)
 #include "smartboxmarkerstest.moc"

@@ -1,7 +1,10 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -12,6 +15,24 @@ QString artifactDir()
         dir = QDir::current().absoluteFilePath(QStringLiteral("artifacts"));
     QDir().mkpath(dir);
     return dir;
+}
+
+bool runQueuedWork()
+{
+    // A zero-time timer of our own goes to the back of the queue; when it
+    // fires, what the code queued before it has run. Twice, so work that a
+    // queued call queued in turn has run as well.
+    for (int round = 0; round < 2; ++round) {
+        bool reached = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&reached] { reached = true; });
+        const QDeadlineTimer deadline(5000);
+        while (!reached && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!reached)
+            return false;
+    }
+    return true;
 }
 
 } // namespace TestSupport

@@ -8,6 +8,12 @@ namespace TestSupport {
 // Directory where tests leave screenshots and other artifacts for people.
 QString artifactDir();
 
+// Runs the event loop until everything queued before the call has run:
+// posted events, queued calls and zero-time timers, in the order they were
+// queued. A test that shows something does NOT happen calls this instead of
+// waiting a fixed time. False if the queue did not drain within five seconds.
+bool runQueuedWork();
+
 } // namespace TestSupport
 
 #endif

@@ -1,5 +1,6 @@
 #include "boarditemcompare.h"
 #include "core/boarditem.h"
+#include "testmain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BoardItemTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, BoardItemTest)
 #include "boarditemtest.moc"

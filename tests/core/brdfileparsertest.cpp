@@ -1,6 +1,7 @@
 #include "core/boarditem.h"
 #include "core/brdfileparser.h"
 #include "brdwriter.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -1327,5 +1328,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BRDFileParserTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, BRDFileParserTest)
 #include "brdfileparsertest.moc"

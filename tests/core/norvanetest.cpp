@@ -1,4 +1,5 @@
 #include "core/norvane.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -280,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NorvaneTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, NorvaneTest)
 #include "norvanetest.moc"

@@ -1,4 +1,5 @@
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, SettingsTest)
 #include "settingstest.moc"

@@ -1,5 +1,6 @@
 #include "core/qtawesome.h"
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UtilTest)
+NORVANE_TEST_MAIN_WITH(QGuiApplication, UtilTest)
 #include "utiltest.moc"

@@ -2,6 +2,7 @@
 #include "smartbox/smbboardtitle.h"
 
 #include "modaldriver.h"
+#include "testmain.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -146,5 +147,5 @@ void SmbCreateDialogTest::cancelGivesNothing()
     QCOMPARE(driver.handled(), 1);
 }
 
-QTEST_MAIN(SmbCreateDialogTest)
+NORVANE_TEST_MAIN(SmbCreateDialogTest)
 #include "smbcreatedialogtest.moc"

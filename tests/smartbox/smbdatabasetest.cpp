@@ -1,6 +1,7 @@
 #include "smartbox/smbdatabase.h"
 
 #include "smbtestfiles.h"
+#include "testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -1071,5 +1072,5 @@ void SMBDatabaseTest::overLongTextsAreRefused()
     QCOMPARE(handle->skippedRows(), 1);
 }
 
-QTEST_GUILESS_MAIN(SMBDatabaseTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, SMBDatabaseTest)
 #include "smbdatabasetest.moc"

@@ -1,6 +1,7 @@
 #include "smartbox/smbeditdialog.h"
 
 #include "modaldriver.h"
+#include "testmain.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -136,5 +137,5 @@ void SMBEditDialogTest::cancelledRun()
     QCOMPARE(driver.handled(), 1);
 }
 
-QTEST_MAIN(SMBEditDialogTest)
+NORVANE_TEST_MAIN(SMBEditDialogTest)
 #include "smbeditdialogtest.moc"

@@ -1,6 +1,7 @@
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
+#include "testmain.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -367,5 +368,5 @@ void SMBGraphicsItemTest::paintsBandBoxAndTexts()
     QVERIFY(darkPixels(QRectF(box.center().x(), box.top() + 23, box.width() / 2 - 4, 14)) > 10);
 }
 
-QTEST_MAIN(SMBGraphicsItemTest)
+NORVANE_TEST_MAIN(SMBGraphicsItemTest)
 #include "smbgraphicsitemtest.moc"

@@ -4,6 +4,7 @@
 
 #include "modaldriver.h"
 #include "smbtestfiles.h"
+#include "testmain.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -701,5 +702,5 @@ void SMBImportDialogTest::importSkipsStoredSetsAndSaysSo()
     NORVANE_VERIFY_ANSWERED(driver);
 }
 
-QTEST_MAIN(SMBImportDialogTest)
+NORVANE_TEST_MAIN(SMBImportDialogTest)
 #include "smbimportdialogtest.moc"

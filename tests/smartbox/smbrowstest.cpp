@@ -1,5 +1,6 @@
 #include "smartbox/smbrows.h"
 #include "smartbox/smbvalue.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -244,5 +245,5 @@ void SMBRowsTest::writesAcceptOnlyWhatReadsAccept()
     }
 }
 
-QTEST_GUILESS_MAIN(SMBRowsTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, SMBRowsTest)
 #include "smbrowstest.moc"

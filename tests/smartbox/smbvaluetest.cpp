@@ -1,5 +1,6 @@
 #include "smartbox/smbcache.h"
 #include "smartbox/smbvalue.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -101,5 +102,5 @@ void SMBValueTest::cacheErasesWithEntries()
     QVERIFY(cache.all().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(SMBValueTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, SMBValueTest)
 #include "smbvaluetest.moc"

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testsupport.h"
 #include "widgets/fancytabbar.h"
 
 #include <QSignalSpy>
@@ -139,7 +140,7 @@ private slots:
         QTest::mouseClick(m_bar.get(), Qt::LeftButton, Qt::NoModifier, centreOf(1));
         QTest::mouseClick(m_bar.get(), Qt::LeftButton, Qt::NoModifier, centreOf(0));
         QTest::mouseClick(m_bar.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 390));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::runQueuedWork());
         QCOMPARE(spy.count(), 0);
         QCOMPARE(m_bar->currentIndex(), -1);
     }

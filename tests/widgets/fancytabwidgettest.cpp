@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
@@ -241,7 +242,8 @@ private slots:
         // A left click opens nothing.
         QTimer::singleShot(50, this, handleMenu);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-        QTest::qWait(100);
+        QVERIFY(TestSupport::runQueuedWork());
+        QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(seen.isEmpty());
         QCOMPARE(copy.count(), 0);
 

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "widgets/miniprogressbar.h"
 #include "widgets/overlayprogress.h"
 
@@ -179,5 +180,5 @@ void OverlayProgressTest::miniBarIsThinAndTextless()
     QCOMPARE(bar.minimumSizeHint(), bar.sizeHint());
 }
 
-QTEST_MAIN(OverlayProgressTest)
+NORVANE_TEST_MAIN(OverlayProgressTest)
 #include "overlayprogresstest.moc"

@@ -1,5 +1,6 @@
 #include "core/norvane.h"
 #include "core/util.h"
+#include "testmain.h"
 #include "widgets/overlaysettings.h"
 
 #include <QApplication>
@@ -599,6 +600,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(OverlaySettingsTest)
+NORVANE_TEST_MAIN(OverlaySettingsTest)
 
 #include "overlaysettingstest.moc"

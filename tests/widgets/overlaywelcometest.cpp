@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/overlaywelcome.h"
 
@@ -142,6 +143,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(OverlayWelcomeTest)
+NORVANE_TEST_MAIN(OverlayWelcomeTest)
 
 #include "overlaywelcometest.moc"

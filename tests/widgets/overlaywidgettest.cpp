@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "widgets/overlaywidget.h"
 
 #include <QImage>
@@ -160,5 +161,5 @@ void OverlayWidgetTest::withoutParentDoesNothing()
     QCOMPARE(overlay.size(), QSize(50, 40));
 }
 
-QTEST_MAIN(OverlayWidgetTest)
+NORVANE_TEST_MAIN(OverlayWidgetTest)
 #include "overlaywidgettest.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "widgets/clickableframe.h"
 #include "widgets/contentpane.h"
 #include "widgets/qaccordion.h"
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QAccordionTest)
+NORVANE_TEST_MAIN(QAccordionTest)
 #include "qaccordiontest.moc"

@@ -2,9 +2,10 @@
 // the board-load handling, the search and the status bar.
 
 #include "brdwriter.h"
-#include "testapp.h"
+#include "testmain.h"
 #include "viewfit.h"
 
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "pdf/pdfwindow.h"
@@ -12,6 +13,7 @@
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "core/util.h"
+#include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 
@@ -135,9 +137,9 @@ private slots:
         QVERIFY(m_window->toolBar()->searchModel()->rowCount() > 100);
 
         // The checked button again: no load.
+        // A load is queued from the click; none may follow this one.
         button->click();
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(TestSupport::runQueuedWork());
         QCOMPARE(requested.size(), 1);
         QVERIFY(button->isChecked());
     }
@@ -405,5 +407,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainWindowBoardsTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainWindowBoardsTest)
 #include "mainwindowboardstest.moc"

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
+#include "screengrab.h"
 #include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -17,22 +18,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-bool near(const QColor& a, const QColor& b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// What the X server shows of the whole window.
-QImage screenOf(QWidget* window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 class EndToEndGuiTest : public QObject
 {
@@ -72,15 +57,17 @@ private slots:
         }
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible());
-        QTest::qWait(400); // the panel slides open
-        screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-phone-list.png"));
+        QTRY_VERIFY(ScreenGrab::animationsDone(window)); // the panel slides open
+        QVERIFY(ScreenGrab::waitForPaint(window));
+        ScreenGrab::screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-phone-list.png"));
         QSignalSpy loaded(window->boardView(), &BoardView::boardLoaded);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QVERIFY(loaded.wait(30000));
         QCOMPARE(window->windowTitle(), QStringLiteral("Norvane | ") + title);
-        QTest::qWait(500);
+        QVERIFY(TestSupport::runQueuedWork());
+        QVERIFY(ScreenGrab::waitForPaint(window));
 
-        const QImage shot = screenOf(window);
+        const QImage shot = ScreenGrab::screenOf(window);
         QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-board-loaded.png")));
 
         // Both sides show the board: its outline colour fills much of each
@@ -105,9 +92,9 @@ private slots:
                     const QColor c = shot.pixelColor(x, y);
                     ++samples;
                     colours.insert(c.rgb());
-                    if (near(c, outline->brush().color(), 6))
+                    if (ScreenGrab::near(c, outline->brush().color(), 6))
                         ++board;
-                    else if (near(c, Qt::black, 6))
+                    else if (ScreenGrab::near(c, Qt::black, 6))
                         ++background;
                 }
             }
@@ -124,6 +111,7 @@ int main(int argc, char** argv)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     EndToEndGuiTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -16,9 +16,11 @@
 #include "board/boardview.h"
 #include "board/smartboxmarkers.h"
 #include "modaldriver.h"
+#include "screengrab.h"
 #include "smartbox/smbcreatedialog.h"
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
+#include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 #include "widgets/overlaywelcome.h"
@@ -59,14 +61,7 @@ bool fail(const char* what)
 
 bool waitFor(const std::function<bool()>& condition, int ms = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(condition, ms);
 }
 
 // Starts as a user does: past the welcome screen, the phone list, a board.
@@ -90,11 +85,12 @@ bool loadBoard(MainWindow* window)
     }
     CHECK(button);
     CHECK(waitFor([button] { return button->isVisible(); }));
-    QTest::qWait(400); // the panel slides open
+    CHECK(waitFor([window] { return ScreenGrab::animationsDone(window); })); // the panel slides open
     QSignalSpy loaded(window->boardView(), &BoardView::boardLoaded);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     CHECK(loaded.wait(30000));
-    QTest::qWait(300);
+    CHECK(TestSupport::runQueuedWork());
+    CHECK(ScreenGrab::waitForPaint(window));
     return true;
 }
 
@@ -266,6 +262,7 @@ int runPhase(int argc, char** argv, const QString& phase)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     MainWindow* window = Norvane::app()->mainWindow();
     if (!window)
         return 3;
@@ -278,7 +275,8 @@ int runPhase(int argc, char** argv, const QString& phase)
         ok = verifyPhase(window);
     // Quit as a user does: the window closes and the program ends.
     window->close();
-    QTest::qWait(50);
+    if (!TestSupport::runQueuedWork())
+        return 1;
     return ok ? 0 : 1;
 }
 

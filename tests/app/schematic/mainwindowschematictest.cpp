@@ -2,8 +2,9 @@
 // is looked up, the file dialog, closing and hiding the schematic window,
 // and the pin search and selected-text connections.
 
-#include "testapp.h"
+#include "testmain.h"
 
+#include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "pdf/pdfwindow.h"
@@ -17,6 +18,7 @@
 #include "brdwriter.h"
 #include "pdftestfiles.h"
 #include "pdfviewfixture.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -354,5 +356,5 @@ private slots:
     }
 };
 
-NORVANE_TEST_MAIN(MainWindowSchematicTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, MainWindowSchematicTest)
 #include "mainwindowschematictest.moc"

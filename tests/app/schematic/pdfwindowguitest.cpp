@@ -1,8 +1,9 @@
 // The schematic window docked beside the main window on a real X server.
 // There is no window manager: frames are 0 wide and moves arrive late.
 
-#include "testapp.h"
+#include "testmain.h"
 
+#include "app/app.h"
 #include "app/mainwindow.h"
 #include "pdf/pdfwindow.h"
 
@@ -69,5 +70,5 @@ void PdfWindowGuiTest::docksFollowsDetachesAndSnapsBack()
     QTRY_COMPARE(pdf->pos(), QPoint(1085, 50));
 }
 
-NORVANE_TEST_MAIN(PdfWindowGuiTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, PdfWindowGuiTest)
 #include "pdfwindowguitest.moc"

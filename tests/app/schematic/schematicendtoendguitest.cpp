@@ -14,6 +14,7 @@
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
+#include "screengrab.h"
 #include "testsupport.h"
 #include "widgets/overlaywidget.h"
 
@@ -30,10 +31,6 @@ using namespace PdfTestFiles;
 
 namespace {
 
-QImage screenOf(QWidget* window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 bool isDark(QRgb c)
 {
@@ -73,7 +70,9 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     QSignalSpy loaded(window->boardView(), &BoardView::boardLoaded);
     boardButton->click();
     QVERIFY(loaded.wait(30000));
-    QTest::qWait(300);
+    // What the load queued (the views fitting the board) runs before the
+    // click aims at a pad; the screenshots below wait for what they show.
+    QVERIFY(TestSupport::runQueuedWork());
 
     // A pad of a part on side A that a click at its centre reaches.
     BoardView* boardView = window->boardView();
@@ -152,10 +151,10 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
         }
         return ink;
     };
-    QTRY_VERIFY((shot = screenOf(pdf),
+    QTRY_VERIFY((shot = ScreenGrab::screenOf(pdf),
                  isDark(shot.pixel(outline.center().x(), outline.top())) && inkInside(shot) > 10));
     QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-pin.png")));
-    screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-board.png"));
+    ScreenGrab::screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-board.png"));
 
     int edge = 0;
     for (int x = outline.left(); x <= outline.right() + 1; ++x)
@@ -170,6 +169,7 @@ int main(int argc, char** argv)
 {
     Norvane::prepareProcess();
     Norvane::App app(argc, argv);
+    app.start();
     SchematicEndToEndGuiTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -17,10 +17,7 @@
 
 namespace {
 
-bool near(const QColor& a, const QColor& b, int tolerance = 16)
-{
-    return ScreenGrab::near(a, b, tolerance);
-}
+constexpr int kTolerance = 16;
 
 QImage frame(BoardDrawing* view)
 {
@@ -50,7 +47,7 @@ PadCheck checkPads(const BoardView& boardView, int side, const QImage& image)
         if (over.isEmpty() || over.first() != item)
             continue;
         ++check.measured;
-        if (near(image.pixelColor(onScreen.center()), item->brush().color()))
+        if (ScreenGrab::near(image.pixelColor(onScreen.center()), item->brush().color(), kTolerance))
             ++check.matching;
     }
     return check;
@@ -76,7 +73,9 @@ private slots:
         QVERIFY(isKnownBoard(file));
         boardView->Load(*file);
         QVERIFY(boardView->graphicsItems.size() > 1000);
-        QTest::qWait(300);
+        QVERIFY(TestSupport::runQueuedWork());
+        for (int side = 0; side < 2; ++side)
+            QVERIFY(ScreenGrab::waitForPaint(boardView->drawing(BoardSide(side))->viewport()));
 
         for (int side = 0; side < 2; ++side) {
             BoardDrawing* view = boardView->drawing(BoardSide(side));
@@ -90,7 +89,7 @@ private slots:
             int boardPixels = 0;
             for (int y = 0; y < image.height(); y += 7) {
                 for (int x = 0; x < image.width(); x += 7) {
-                    if (near(image.pixelColor(x, y), outline->brush().color(), 6))
+                    if (ScreenGrab::near(image.pixelColor(x, y), outline->brush().color(), 6))
                         ++boardPixels;
                 }
             }
@@ -129,7 +128,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         boardView->LoadFileBRD(path);
-        QTest::qWait(300);
+        QVERIFY(TestSupport::runQueuedWork());
+        for (int side = 0; side < 2; ++side)
+            QVERIFY(ScreenGrab::waitForPaint(boardView->drawing(BoardSide(side))->viewport()));
 
         for (int side = 0; side < 2; ++side) {
             BoardDrawing* view = boardView->drawing(BoardSide(side));

@@ -7,6 +7,7 @@
 #include "core/boarditem.h"
 #include "core/norvane.h"
 #include "core/util.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QHash>
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BuiltinBoardsTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, BuiltinBoardsTest)
 #include "builtinboardstest.moc"
