@@ -176,8 +176,9 @@ void store(Settings* self, T& field, const T& value, QLatin1String key, Flush fl
     field = value;
     QSettings settings;
     settings.setValue(key, value);
-    if (flush == Flush::Now)
+    if (flush == Flush::Now) {
         settings.sync();
+    }
     emit(self->*signal)(value);
     // The file is written by now either way; only its status says whether
     // it could be.
