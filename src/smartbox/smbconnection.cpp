@@ -96,21 +96,21 @@ SMBConnection::Failure SMBConnection::failureOf(int code)
 }
 
 SMBConnection::SMBConnection(Kind kind, const QString& filePath)
-    : mKind(kind), mFilePath(kind == Kind::Main ? mainFilePath() : filePath)
+    : m_kind(kind), m_filePath(kind == Kind::Main ? mainFilePath() : filePath)
 {
-    mOpen = kind == Kind::Main ? openMain() : openFile();
+    m_open = kind == Kind::Main ? openMain() : openFile();
 }
 
 SMBConnection::~SMBConnection()
 {
     // The main connection stays open for the life of the process.
-    if (mConnectionName.isEmpty())
+    if (m_connectionName.isEmpty())
         return;
-    if (sqlite3* handle = handleOf(mDatabase))
+    if (sqlite3* handle = handleOf(m_database))
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-    mDatabase.close();
-    mDatabase = QSqlDatabase();
-    QSqlDatabase::removeDatabase(mConnectionName);
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 QString SMBConnection::mainFilePath()
@@ -143,20 +143,20 @@ void SMBConnection::setTimeLimit(int milliseconds)
 
 void SMBConnection::clearError()
 {
-    mFailure = Failure::None;
-    mError.clear();
+    m_failure = Failure::None;
+    m_error.clear();
 }
 
 bool SMBConnection::fail(Failure failure, const QString& message)
 {
-    mFailure = failure;
-    mError = message;
+    m_failure = failure;
+    m_error = message;
     return false;
 }
 
 bool SMBConnection::fail(const QSqlError& error)
 {
-    const QString file = QDir::toNativeSeparators(mFilePath);
+    const QString file = QDir::toNativeSeparators(m_filePath);
     const Failure failure = failureOf(error.nativeErrorCode().toInt());
     switch (failure) {
     case Failure::Locked:
@@ -180,7 +180,7 @@ bool SMBConnection::fail(const QSqlError& error)
         break;
     }
     if ((error.nativeErrorCode().toInt() & 0xff) == SQLITE_CANTOPEN) {
-        const QFileInfo info(mFilePath);
+        const QFileInfo info(m_filePath);
         if (info.isDir())
             return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
         // A journal that cannot be made beside the file ends up here too.
@@ -193,88 +193,88 @@ bool SMBConnection::fail(const QSqlError& error)
 
 void SMBConnection::startOperation()
 {
-    if (mKind != Kind::Main)
-        mDeadline.setRemainingTime(gTimeLimit);
+    if (m_kind != Kind::Main)
+        m_deadline.setRemainingTime(gTimeLimit);
 }
 
 int SMBConnection::progress(void* connection)
 {
     // Non-zero makes SQLite stop the statement with SQLITE_INTERRUPT.
-    return static_cast<SMBConnection*>(connection)->mDeadline.hasExpired() ? 1 : 0;
+    return static_cast<SMBConnection*>(connection)->m_deadline.hasExpired() ? 1 : 0;
 }
 
 void SMBConnection::configure()
 {
-    sqlite3* handle = handleOf(mDatabase);
+    sqlite3* handle = handleOf(m_database);
     if (!handle)
         return;
     sqlite3_busy_timeout(handle, gBusyTimeout);
     // An outside file may be made to keep SQLite busy for ever (a view over
     // an endless recursive query, a trigger that loops).
-    if (mKind != Kind::Main)
+    if (m_kind != Kind::Main)
         sqlite3_progress_handler(handle, 1000, &SMBConnection::progress, this);
 }
 
 bool SMBConnection::openMain()
 {
-    if (mFilePath.isEmpty())
+    if (m_filePath.isEmpty())
         return fail(Failure::NoFolder,
                     tr("There is no application data folder to keep the SmartBox database in."));
-    const QString dir = QFileInfo(mFilePath).absolutePath();
+    const QString dir = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(dir))
         return fail(Failure::NoFolder, tr("The folder \"%1\" for the SmartBox database cannot be created.")
                                            .arg(QDir::toNativeSeparators(dir)));
-    if (QFileInfo(mFilePath).isDir())
+    if (QFileInfo(m_filePath).isDir())
         return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.")
-                                              .arg(QDir::toNativeSeparators(mFilePath)));
+                                              .arg(QDir::toNativeSeparators(m_filePath)));
 
     if (QSqlDatabase::contains(kMainDatabaseId)) {
-        mDatabase = QSqlDatabase::database(kMainDatabaseId, false);
+        m_database = QSqlDatabase::database(kMainDatabaseId, false);
         // The data folder moved (tests do this): follow it.
-        if (mDatabase.databaseName() != mFilePath) {
-            mDatabase.close();
-            mDatabase.setDatabaseName(mFilePath);
+        if (m_database.databaseName() != m_filePath) {
+            m_database.close();
+            m_database.setDatabaseName(m_filePath);
         }
     } else {
-        mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kMainDatabaseId);
-        mDatabase.setDatabaseName(mFilePath);
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kMainDatabaseId);
+        m_database.setDatabaseName(m_filePath);
     }
-    if (!mDatabase.isOpen() && !mDatabase.open())
-        return fail(mDatabase.lastError());
+    if (!m_database.isOpen() && !m_database.open())
+        return fail(m_database.lastError());
     configure();
     return prepareTables();
 }
 
 bool SMBConnection::openFile()
 {
-    if (mFilePath.isEmpty()) {
+    if (m_filePath.isEmpty()) {
         qWarning() << "SMBDatabase::open filename is empty";
         return fail(Failure::Other, tr("No file name was given."));
     }
-    const QFileInfo info(mFilePath);
-    const QString file = QDir::toNativeSeparators(mFilePath);
+    const QFileInfo info(m_filePath);
+    const QString file = QDir::toNativeSeparators(m_filePath);
     if (info.isDir())
         return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
-    if (mKind == Kind::Source && !info.isFile())
+    if (m_kind == Kind::Source && !info.isFile())
         return fail(Failure::Other, tr("The file \"%1\" does not exist.").arg(file));
 
     // Never the path as connection name: a file must not be able to take
     // over the main connection or another open file's.
-    mConnectionName = generatedConnectionName();
-    mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
-    if (mKind == Kind::Source) {
+    m_connectionName = generatedConnectionName();
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (m_kind == Kind::Source) {
         // Immutable: SQLite neither locks the file nor makes -wal, -shm or
         // journal files beside it, so a read-only folder or a WAL-mode file
         // can be read and nothing changes next to the user's file.
         QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
         uri.setQuery(QStringLiteral("immutable=1"));
-        mDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        mDatabase.setDatabaseName(QString::fromLatin1(uri.toEncoded()));
+        m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        m_database.setDatabaseName(QString::fromLatin1(uri.toEncoded()));
     } else {
-        mDatabase.setDatabaseName(mFilePath);
+        m_database.setDatabaseName(m_filePath);
     }
-    if (!mDatabase.open())
-        return fail(mDatabase.lastError());
+    if (!m_database.open())
+        return fail(m_database.lastError());
     configure();
     startOperation();
     return prepareTables();
@@ -284,7 +284,7 @@ bool SMBConnection::prepareTables()
 {
     // What the file holds. Views and virtual tables named like ours are not
     // ours: reading them can run any query the file's maker chose.
-    QSqlQuery q(mDatabase);
+    QSqlQuery q(m_database);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master")))
         return fail(q.lastError());
@@ -309,8 +309,8 @@ bool SMBConnection::prepareTables()
         return fail(q.lastError());
     q.finish();
 
-    const QString file = QDir::toNativeSeparators(mFilePath);
-    const bool mayCreate = mKind != Kind::Source;
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    const bool mayCreate = m_kind != Kind::Source;
     for (const TableLayout* layout : {&listLayout(), &valueLayout()}) {
         const QString name = QLatin1String(layout->name);
         const auto it = ours.constFind(name);
@@ -333,7 +333,7 @@ bool SMBConnection::prepareTables()
             return fail(Failure::NotSmartBox,
                         tr("\"%1\" is not a SmartBox database: %2 is not a plain table.").arg(file, name));
         // Generated columns run the file's own expressions at every read.
-        QSqlQuery columns(mDatabase);
+        QSqlQuery columns(m_database);
         columns.setForwardOnly(true);
         columns.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?)"));
         columns.addBindValue(name);
@@ -371,38 +371,38 @@ bool SMBConnection::createTables()
     if (!transaction.isActive())
         return false;
     for (const TableLayout* layout : {&listLayout(), &valueLayout()}) {
-        QSqlQuery q(mDatabase);
+        QSqlQuery q(m_database);
         if (!q.exec(QString::fromLatin1(layout->create)))
             return fail(q.lastError());
     }
     return transaction.commit();
 }
 
-SMBConnection::Transaction::Transaction(SMBConnection& connection) : mConnection(connection)
+SMBConnection::Transaction::Transaction(SMBConnection& connection) : m_connection(connection)
 {
-    QSqlQuery q(mConnection.mDatabase);
-    mActive = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!mActive)
-        mConnection.fail(q.lastError());
+    QSqlQuery q(m_connection.m_database);
+    m_active = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_active)
+        m_connection.fail(q.lastError());
 }
 
 SMBConnection::Transaction::~Transaction()
 {
-    if (!mActive)
+    if (!m_active)
         return;
     // A stopped statement must not stop its own rollback.
-    mConnection.mDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
-    QSqlQuery q(mConnection.mDatabase);
+    m_connection.m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    QSqlQuery q(m_connection.m_database);
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
 bool SMBConnection::Transaction::commit()
 {
-    if (!mActive)
+    if (!m_active)
         return false;
-    QSqlQuery q(mConnection.mDatabase);
+    QSqlQuery q(m_connection.m_database);
     if (!q.exec(QStringLiteral("COMMIT")))
-        return mConnection.fail(q.lastError());
-    mActive = false;
+        return m_connection.fail(q.lastError());
+    m_active = false;
     return true;
 }

@@ -45,13 +45,13 @@ public:
     SMBConnection(const SMBConnection&) = delete;
     SMBConnection& operator=(const SMBConnection&) = delete;
 
-    bool isOpen() const { return mOpen; }
-    Kind kind() const { return mKind; }
-    QString filePath() const { return mFilePath; }
-    QSqlDatabase& database() { return mDatabase; }
+    bool isOpen() const { return m_open; }
+    Kind kind() const { return m_kind; }
+    QString filePath() const { return m_filePath; }
+    QSqlDatabase& database() { return m_database; }
 
-    Failure failure() const { return mFailure; }
-    QString errorString() const { return mError; }
+    Failure failure() const { return m_failure; }
+    QString errorString() const { return m_error; }
     void clearError();
     // Remembers why a statement failed, in the user's words; always false.
     bool fail(const QSqlError& error);
@@ -70,12 +70,12 @@ public:
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
-        bool isActive() const { return mActive; }
+        bool isActive() const { return m_active; }
         bool commit();
 
     private:
-        SMBConnection& mConnection;
-        bool mActive = false;
+        SMBConnection& m_connection;
+        bool m_active = false;
     };
 
     // What an SQLite result code (primary or extended) means to the user.
@@ -97,14 +97,14 @@ private:
     bool createTables();
     static int progress(void* connection);
 
-    Kind mKind;
-    QString mFilePath;
-    QString mConnectionName;
-    QSqlDatabase mDatabase;
-    bool mOpen = false;
-    Failure mFailure = Failure::None;
-    QString mError;
-    QDeadlineTimer mDeadline{QDeadlineTimer::Forever};
+    Kind m_kind;
+    QString m_filePath;
+    QString m_connectionName;
+    QSqlDatabase m_database;
+    bool m_open = false;
+    Failure m_failure = Failure::None;
+    QString m_error;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
 };
 
 #endif
