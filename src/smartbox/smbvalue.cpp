@@ -21,7 +21,7 @@ bool SMBValue::dropEntry(SMBEntry* entry)
 {
     if (!entries.removeOne(entry))
         return false;
-    mDropped.emplace_back(entry);
+    m_dropped.emplace_back(entry);
     return true;
 }
 

@@ -54,7 +54,7 @@ struct SMBValue final
     QList<SMBEntry*> entries; // in the order added or read; owned, see above
 
 private:
-    std::vector<std::unique_ptr<SMBEntry>> mDropped;
+    std::vector<std::unique_ptr<SMBEntry>> m_dropped;
 };
 
 // The sets read from a file for the caller to own (SMBDatabase::readValues).
