@@ -4,14 +4,14 @@
 
 SMBValue* SMBCache::find(const QString& id) const
 {
-    const auto it = mValues.find(id);
-    return it == mValues.end() ? nullptr : it->second.get();
+    const auto it = m_values.find(id);
+    return it == m_values.end() ? nullptr : it->second.get();
 }
 
 SMBValue* SMBCache::insert(std::unique_ptr<SMBValue> set)
 {
     const QString id = set->id;
-    auto& slot = mValues[id];
+    auto& slot = m_values[id];
     if (!slot)
         slot = std::move(set);
     return slot.get();
@@ -19,19 +19,19 @@ SMBValue* SMBCache::insert(std::unique_ptr<SMBValue> set)
 
 void SMBCache::erase(const QString& id)
 {
-    mValues.erase(id);
+    m_values.erase(id);
 }
 
 QList<const SMBValue*> SMBCache::all() const
 {
     QList<const SMBValue*> result;
-    result.reserve(int(mValues.size()));
-    for (const auto& value : mValues)
+    result.reserve(int(m_values.size()));
+    for (const auto& value : m_values)
         result.append(value.second.get());
     return result;
 }
 
 void SMBCache::clear()
 {
-    mValues.clear();
+    m_values.clear();
 }

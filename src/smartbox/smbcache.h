@@ -20,7 +20,7 @@ public:
     SMBCache& operator=(const SMBCache&) = delete;
 
     SMBValue* find(const QString& id) const;
-    bool contains(const QString& id) const { return mValues.count(id) != 0; }
+    bool contains(const QString& id) const { return m_values.count(id) != 0; }
     // Takes the set under its id; a set already held under that id wins and
     // the new one is freed. Returns the set now held.
     SMBValue* insert(std::unique_ptr<SMBValue> set);
@@ -31,7 +31,7 @@ public:
     void clear();
 
 private:
-    std::map<QString, std::unique_ptr<SMBValue>> mValues;
+    std::map<QString, std::unique_ptr<SMBValue>> m_values;
 };
 
 #endif
