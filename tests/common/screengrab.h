@@ -38,11 +38,16 @@ inline bool waitForPaint(QWidget* widget, int timeoutMs = 5000)
         bool seen = false;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && watched->isWidgetType() && m_widget) {
-                auto* painted = static_cast<QWidget*>(watched);
-                if (painted == m_widget || m_widget->isAncestorOf(painted))
-                    seen = true;
-            }
+            if (!m_widget || !watched->isWidgetType())
+                return QObject::eventFilter(watched, event);
+            auto* target = static_cast<QWidget*>(watched);
+            // The window's repaint: once it is handled, whatever was dirty
+            // has been painted and flushed (Qt may send no paint event at
+            // all when opaque children cover everything).
+            if (event->type() == QEvent::UpdateRequest && target == m_widget->window())
+                seen = true;
+            if (event->type() == QEvent::Paint && (target == m_widget || m_widget->isAncestorOf(target)))
+                seen = true;
             return QObject::eventFilter(watched, event);
         }
 
