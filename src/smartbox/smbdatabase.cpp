@@ -83,14 +83,14 @@ void bindEntry(QSqlQuery& q, const QString& id, const SMBEntry* entry)
 SMBCache& SMBDatabase::cache()
 {
     // Process-wide; freed at exit or by closeMainDatabase().
-    static SMBCache mCachedValues;
-    return mCachedValues;
+    static SMBCache cachedValues;
+    return cachedValues;
 }
 
-SMBDatabase::SMBDatabase() : mConnection(SMBConnection::Kind::Main, QString()) {}
+SMBDatabase::SMBDatabase() : m_connection(SMBConnection::Kind::Main, QString()) {}
 
 SMBDatabase::SMBDatabase(const QString& filePath, Access access)
-    : mConnection(access == Access::ReadOnly ? SMBConnection::Kind::Source : SMBConnection::Kind::Target,
+    : m_connection(access == Access::ReadOnly ? SMBConnection::Kind::Source : SMBConnection::Kind::Target,
                   filePath)
 {
 }
@@ -99,12 +99,12 @@ SMBDatabase::~SMBDatabase() = default;
 
 bool SMBDatabase::isOpen() const
 {
-    return mConnection.isOpen();
+    return m_connection.isOpen();
 }
 
 QString SMBDatabase::errorString() const
 {
-    return mConnection.errorString();
+    return m_connection.errorString();
 }
 
 QString SMBDatabase::checkMainDatabase()
@@ -127,7 +127,7 @@ void SMBDatabase::closeMainDatabase()
 bool SMBDatabase::damaged(const QString& detail)
 {
     return noteDamage(tr("\"%1\" is damaged and cannot be read: %2")
-                          .arg(QDir::toNativeSeparators(mConnection.filePath()), detail));
+                          .arg(QDir::toNativeSeparators(m_connection.filePath()), detail));
 }
 
 bool SMBDatabase::noteDamage(QString message)
@@ -136,18 +136,18 @@ bool SMBDatabase::noteDamage(QString message)
         message += QLatin1Char('\n')
             + tr("The file is left as it is, so that it can be recovered; nothing is saved to it until it is "
                  "repaired or moved away.");
-        mainState(mConnection.filePath()).damage = message;
+        mainState(m_connection.filePath()).damage = message;
     }
-    return mConnection.fail(SMBConnection::Failure::Corrupt, message);
+    return m_connection.fail(SMBConnection::Failure::Corrupt, message);
 }
 
 bool SMBDatabase::checkIntegrity()
 {
     if (!isOpen())
         return false;
-    mConnection.clearError();
-    mConnection.startOperation();
-    QSqlQuery q(mConnection.database());
+    m_connection.clearError();
+    m_connection.startOperation();
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     QStringList problems;
     // A few findings are enough to tell damage; the whole list can be long.
@@ -156,21 +156,21 @@ bool SMBDatabase::checkIntegrity()
             problems << q.value(0).toString();
     }
     if (q.lastError().isValid()) {
-        mConnection.fail(q.lastError());
-        if (mConnection.failure() != SMBConnection::Failure::Corrupt)
+        m_connection.fail(q.lastError());
+        if (m_connection.failure() != SMBConnection::Failure::Corrupt)
             return false;
         return damaged(q.lastError().databaseText());
     }
     if (problems != QStringList(QStringLiteral("ok")))
         return damaged(problems.join(QStringLiteral("; ")));
     if (isMain())
-        mainState(mConnection.filePath()).checked = true;
+        mainState(m_connection.filePath()).checked = true;
     return true;
 }
 
 bool SMBDatabase::fail(const QString& error)
 {
-    return mConnection.fail(SMBConnection::Failure::Other, error);
+    return m_connection.fail(SMBConnection::Failure::Other, error);
 }
 
 QString SMBDatabase::createId(const SMBValue* set)
@@ -188,20 +188,20 @@ bool SMBDatabase::tooLong()
     // One whole sentence, so that every language can order its words.
     return fail(tr("\"%1\" holds a set whose name or author is longer than %2 characters; nothing was read "
                    "from it.")
-                    .arg(QDir::toNativeSeparators(mConnection.filePath()))
+                    .arg(QDir::toNativeSeparators(m_connection.filePath()))
                     .arg(SMBRows::kMaxTextLength));
 }
 
 SMBValue* SMBDatabase::value(const QString& id)
 {
-    mSkippedRows = 0;
+    m_skippedRows = 0;
     if (isMain()) {
         if (SMBValue* cached = cache().find(id))
             return cached;
     }
     if (!isOpen())
         return nullptr;
-    mConnection.clearError();
+    m_connection.clearError();
     if (!isMain()) {
         fail(tr("Single sets are looked up in the main SmartBox database only."));
         return nullptr;
@@ -216,22 +216,22 @@ SMBValue* SMBDatabase::value(const QString& id)
 
 SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
 {
-    QSqlQuery q(mConnection.database());
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     q.prepare(setQuery(QStringLiteral("WHERE id = :id")));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
-        mConnection.fail(q.lastError());
+        m_connection.fail(q.lastError());
         return nullptr;
     }
     if (!q.next()) {
         if (q.lastError().isValid())
-            mConnection.fail(q.lastError());
+            m_connection.fail(q.lastError());
         return nullptr;
     }
     auto set = std::make_unique<SMBValue>();
     if (decodeSetAt(q, set.get()) != Decoded::Ok) {
-        mSkippedRows = 1;
+        m_skippedRows = 1;
         return nullptr;
     }
     q.finish();
@@ -242,26 +242,26 @@ SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
 
 bool SMBDatabase::readEntries(SMBValue* set)
 {
-    QSqlQuery q(mConnection.database());
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     // The bound text goes through the column's affinity like the stored id,
     // so an id that SQLite keeps as a number is found too.
     q.prepare(entryQuery(false, QStringLiteral("WHERE id = :id")));
     q.bindValue(QStringLiteral(":id"), set->id);
     if (!q.exec())
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     while (q.next()) {
         auto entry = std::make_unique<SMBEntry>();
         const Decoded decoded = decodeEntryAt(q, 0, entry.get());
         if (decoded == Decoded::Ok)
             set->addEntry(std::move(entry));
         else
-            ++mSkippedRows;
+            ++m_skippedRows;
     }
     // next() also ends at a read error (a damaged page): never take that for
     // the end of the data.
     if (q.lastError().isValid())
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     return true;
 }
 
@@ -273,10 +273,10 @@ bool SMBDatabase::readAllEntries(const SMBValueList& sets)
 
     // One pass over all entries instead of one scan per set: the table has
     // no index on id.
-    QSqlQuery q(mConnection.database());
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     if (!q.exec(entryQuery(true, QString())))
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     while (q.next()) {
         const QVariant id = q.value(0);
         if (id.userType() != QMetaType::QString)
@@ -291,10 +291,10 @@ bool SMBDatabase::readAllEntries(const SMBValueList& sets)
         if (decodeEntryAt(q, 1, entry.get()) == Decoded::Ok)
             set->addEntry(std::move(entry));
         else
-            ++mSkippedRows;
+            ++m_skippedRows;
     }
     if (q.lastError().isValid())
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     q.finish();
     for (const auto& set : sets) {
         if (SMBRows::looksNumeric(set->id) && !readEntries(set.get()))
@@ -305,11 +305,11 @@ bool SMBDatabase::readAllEntries(const SMBValueList& sets)
 
 bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
 {
-    mConnection.startOperation();
-    QSqlQuery q(mConnection.database());
+    m_connection.startOperation();
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     if (!q.exec(setQuery(QString())))
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     QSet<QString> seen;
     while (q.next()) {
         auto set = std::make_unique<SMBValue>();
@@ -317,12 +317,12 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
         if (decoded == Decoded::TooLong && !isMain())
             return tooLong();
         if (decoded != Decoded::Ok) {
-            ++mSkippedRows;
+            ++m_skippedRows;
             continue;
         }
         // A file made elsewhere may lack the UNIQUE constraint.
         if (seen.contains(set->id)) {
-            ++mSkippedRows;
+            ++m_skippedRows;
             continue;
         }
         seen.insert(set->id);
@@ -331,17 +331,17 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
         sets.push_back(std::move(set));
     }
     if (q.lastError().isValid())
-        return mConnection.fail(q.lastError());
+        return m_connection.fail(q.lastError());
     q.finish();
     return sets.empty() || readAllEntries(sets);
 }
 
 QList<const SMBValue*> SMBDatabase::values()
 {
-    mSkippedRows = 0;
+    m_skippedRows = 0;
     if (!isOpen())
         return {};
-    mConnection.clearError();
+    m_connection.clearError();
     if (!isMain()) {
         fail(tr("Only sets of the main SmartBox database are cached."));
         return {};
@@ -370,10 +370,10 @@ QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
 
 SMBValueList SMBDatabase::readValues()
 {
-    mSkippedRows = 0;
+    m_skippedRows = 0;
     if (!isOpen())
         return {};
-    mConnection.clearError();
+    m_connection.clearError();
     // Checked first: a damaged page can give garbage rows without an error.
     if (!checkIntegrity())
         return {};
@@ -389,7 +389,7 @@ bool SMBDatabase::prepare(std::initializer_list<std::pair<QSqlQuery*, const char
 {
     for (const auto& statement : statements) {
         if (!statement.first->prepare(QString::fromLatin1(statement.second)))
-            return mConnection.fail(statement.first->lastError());
+            return m_connection.fail(statement.first->lastError());
     }
     return true;
 }
@@ -402,7 +402,7 @@ SMBResult SMBDatabase::fail(SMBResult& result, const QString& error)
 
 SMBResult SMBDatabase::failed(SMBResult& result, const QSqlError& error)
 {
-    mConnection.fail(error);
+    m_connection.fail(error);
     return failed(result);
 }
 
@@ -410,7 +410,7 @@ SMBResult SMBDatabase::failed(SMBResult& result, const QSqlError& error)
 SMBResult SMBDatabase::failed(SMBResult& result)
 {
     result.ok = false;
-    result.error = mConnection.errorString();
+    result.error = m_connection.errorString();
     result.storedIds.clear();
     return result;
 }
@@ -423,26 +423,26 @@ bool SMBDatabase::canWrite(SMBResult& result)
         failed(result);
         return false;
     }
-    mConnection.clearError();
+    m_connection.clearError();
     if (isMain()) {
         // Checked before the first write of the run, and never written
         // again once found damaged.
-        if (!mainState(mConnection.filePath()).checked && !checkIntegrity()) {
+        if (!mainState(m_connection.filePath()).checked && !checkIntegrity()) {
             failed(result);
             return false;
         }
-        const QString damage = mainState(mConnection.filePath()).damage;
+        const QString damage = mainState(m_connection.filePath()).damage;
         if (!damage.isEmpty()) {
             fail(result, damage);
             return false;
         }
     }
-    if (mConnection.kind() == SMBConnection::Kind::Source) {
+    if (m_connection.kind() == SMBConnection::Kind::Source) {
         fail(result, tr("The file \"%1\" was opened for reading only.")
-                         .arg(QDir::toNativeSeparators(mConnection.filePath())));
+                         .arg(QDir::toNativeSeparators(m_connection.filePath())));
         return false;
     }
-    mConnection.startOperation();
+    m_connection.startOperation();
     return true;
 }
 
@@ -467,13 +467,13 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
                                     : tr("An empty set was given; nothing was saved."));
     }
 
-    SMBConnection::Transaction transaction(mConnection);
+    SMBConnection::Transaction transaction(m_connection);
     if (!transaction.isActive())
         return failed(result);
 
-    QSqlQuery exists(mConnection.database());
-    QSqlQuery insertSet(mConnection.database());
-    QSqlQuery insertEntry(mConnection.database());
+    QSqlQuery exists(m_connection.database());
+    QSqlQuery insertSet(m_connection.database());
+    QSqlQuery insertEntry(m_connection.database());
     if (!prepare({{&exists, kSetExists},
                   {&insertSet, "INSERT INTO smb_list (id, board_id, author, description) "
                                "VALUES (:id, :board_id, :author, :description)"},
@@ -553,10 +553,10 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
 
 bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
 {
-    const QString file = QDir::toNativeSeparators(mConnection.filePath());
+    const QString file = QDir::toNativeSeparators(m_connection.filePath());
     QSet<QString> listed;
     QHash<QString, int> counted;
-    QSqlQuery q(mConnection.database());
+    QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
     bool read = q.exec(setQuery(QString()));
     while (read && q.next()) {
@@ -575,7 +575,7 @@ bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
         }
     }
     if (q.lastError().isValid()) {
-        mConnection.fail(q.lastError());
+        m_connection.fail(q.lastError());
         return damaged(q.lastError().databaseText());
     }
     for (auto it = entryCounts.cbegin(); it != entryCounts.cend(); ++it) {
@@ -598,11 +598,11 @@ SMBResult SMBDatabase::update(SMBValue* set)
                                     .arg(set->description, set->author));
     }
 
-    SMBConnection::Transaction transaction(mConnection);
+    SMBConnection::Transaction transaction(m_connection);
     if (!transaction.isActive())
         return failed(result);
 
-    QSqlQuery exists(mConnection.database());
+    QSqlQuery exists(m_connection.database());
     if (!prepare({{&exists, kSetExists}}))
         return failed(result);
     exists.bindValue(QStringLiteral(":id"), set->id);
@@ -616,9 +616,9 @@ SMBResult SMBDatabase::update(SMBValue* set)
     }
     exists.finish();
 
-    QSqlQuery remove(mConnection.database());
-    QSqlQuery rewrite(mConnection.database());
-    QSqlQuery insert(mConnection.database());
+    QSqlQuery remove(m_connection.database());
+    QSqlQuery rewrite(m_connection.database());
+    QSqlQuery insert(m_connection.database());
     if (!prepare({{&remove, "DELETE FROM smb_value WHERE id = :id AND pin_id = :pin_id"},
                   {&rewrite, "UPDATE smb_value SET x = :x, y = :y, voltage = :voltage, "
                              "current = :current WHERE id = :id AND pin_id = :pin_id"},
@@ -674,10 +674,10 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
     const QString id = set->id;
 
     {
-        SMBConnection::Transaction transaction(mConnection);
+        SMBConnection::Transaction transaction(m_connection);
         if (!transaction.isActive())
             return failed(result);
-        QSqlQuery q(mConnection.database());
+        QSqlQuery q(m_connection.database());
         q.prepare(QStringLiteral("DELETE FROM smb_list WHERE id = :id"));
         q.bindValue(QStringLiteral(":id"), id);
         if (!q.exec())

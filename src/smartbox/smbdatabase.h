@@ -85,10 +85,10 @@ public:
     // when it succeeded.
     QString errorString() const;
     // The kind of the last failure, for callers that act on it.
-    SMBConnection::Failure failure() const { return mConnection.failure(); }
+    SMBConnection::Failure failure() const { return m_connection.failure(); }
     // Rows skipped as invalid by the last read (values of the wrong type or
     // out of range); an import should tell the user how many.
-    int skippedRows() const { return mSkippedRows; }
+    int skippedRows() const { return m_skippedRows; }
 
     // Main database only: the cached set, else read and cached; null when
     // no set has this id, or it could not be read (errorString() says why).
@@ -151,7 +151,7 @@ public:
     static QString createId(const SMBValue* set);
 
 private:
-    bool isMain() const { return mConnection.kind() == SMBConnection::Kind::Main; }
+    bool isMain() const { return m_connection.kind() == SMBConnection::Kind::Main; }
     bool fail(const QString& error);
     bool canWrite(SMBResult& result);
     bool prepare(std::initializer_list<std::pair<QSqlQuery*, const char*>> statements);
@@ -169,8 +169,8 @@ private:
 
     static SMBCache& cache();
 
-    SMBConnection mConnection;
-    int mSkippedRows = 0;
+    SMBConnection m_connection;
+    int m_skippedRows = 0;
 };
 
 #endif
