@@ -3,8 +3,9 @@
 // configuration keeps a strip at the top and the right of the screen free,
 // as a panel would, so the screen's available area is smaller than it.
 
-#include "testapp.h"
+#include "testmain.h"
 
+#include "app/app.h"
 #include "app/mainwindow.h"
 #include "pdf/pdfwindow.h"
 
@@ -126,5 +127,5 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
     }
 }
 
-NORVANE_TEST_MAIN(SchematicPlacementWmGuiTest)
+NORVANE_TEST_MAIN_WITH(Norvane::App, SchematicPlacementWmGuiTest)
 #include "schematicplacementwmguitest.moc"
