@@ -47,6 +47,7 @@ int child(int argc, char** argv, const QString& pdf)
     int runningAtQuit = 0;
     {
         Norvane::App app(argc, argv);
+        app.start();
         window = app.mainWindow();
         window->pdfWindow()->loadAndShowPdf(pdf);
         if (window->pdfWindow()->document()->status() != QPdfDocument::Ready)
