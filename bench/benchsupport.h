@@ -85,8 +85,8 @@ inline QString schematicWord(int n)
 inline void startSheets(QPdfWriter& writer, QPainter& painter, int pixelSize)
 {
     writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     painter.begin(&writer);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);

@@ -12,7 +12,6 @@
 // each phase is dumped separately ("hover", "zoom"); divide Ir by the count.
 
 #include "board/boarddrawing.h"
-#include "board/boardview.h"
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardgraphicsoutline.h"
@@ -21,6 +20,7 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
+#include "board/boardview.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
 #include "core/util.h"
@@ -76,22 +76,33 @@ void place(Board& board, BoardItem* record, QGraphicsScene* scene)
         break;
     }
     case 2:
-    case 9: made = new BoardGraphicsOutline(record); break;
+    case 9:
+        made = new BoardGraphicsOutline(record);
+        break;
     case 3: {
         made = new BoardGraphicsPolygonalOutline(record, BoardView::polygonFromText(record->value));
         break;
     }
-    case 4: made = new BoardGraphicsRect(record, false); break;
-    case 6: made = new BoardGraphicsEllipse(record); break;
-    case 7: made = new BoardGraphicsRing(record); break;
+    case 4:
+        made = new BoardGraphicsRect(record, false);
+        break;
+    case 6:
+        made = new BoardGraphicsEllipse(record);
+        break;
+    case 7:
+        made = new BoardGraphicsRing(record);
+        break;
     case 8: {
         const QPainterPath path = BoardView::pathFromText(record->value, true, true);
         if (!path.isEmpty())
             made = new BoardGraphicsPath(record, path);
         break;
     }
-    case 10: made = new BoardGraphicsText(record); break;
-    default: break;
+    case 10:
+        made = new BoardGraphicsText(record);
+        break;
+    default:
+        break;
     }
     if (made)
         scene->addItem(made);
@@ -300,8 +311,7 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         t.start();
         QApplication::sendEvent(viewport, &event);
-        std::printf("first mouse move after the load: %.1f ms\n",
-                    t.nsecsElapsed() / 1e6);
+        std::printf("first mouse move after the load: %.1f ms\n", t.nsecsElapsed() / 1e6);
     }
     hoverRun("hover per mouse move, fitted", "hover-fitted");
     view->zoomLevel(10);
@@ -328,7 +338,8 @@ int main(int argc, char* argv[])
         const qint64 ns = t.nsecsElapsed();
         BENCH_COLLECT();
         zoomUs.push_back(ns / 1000.0);
-        (band(view->currentZoomLevel()) == bandBefore ? plainUs : crossingUs).push_back(ns / 1000.0);
+        (band(view->currentZoomLevel()) == bandBefore ? plainUs : crossingUs)
+            .push_back(ns / 1000.0);
     }
     BENCH_DUMP("zoom");
     report("zoom step (without paint)", stats(zoomUs));

@@ -17,13 +17,13 @@
 
 #include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
-#include "board/boardview.h"
 #include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicspath.h"
 #include "board/boardgraphicspolygonaloutline.h"
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
+#include "board/boardview.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
 #include "core/util.h"
@@ -93,8 +93,9 @@ bool readLargestBuiltIn(Source& source)
         if (data.size() < 4)
             continue;
         const auto* b = reinterpret_cast<const uchar*>(data.constData());
-        const quint32 size = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
-        candidates.push_back({ size, file, data });
+        const quint32 size =
+            (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+        candidates.push_back({size, file, data});
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.size > b.size; });
@@ -109,7 +110,7 @@ bool readLargestBuiltIn(Source& source)
     }
     for (const QJsonValue& v : qAsConst(best)) {
         const QJsonObject o = v.toObject();
-        source.elements.push_back({ o, sideOf(o) });
+        source.elements.push_back({o, sideOf(o)});
     }
     return !source.elements.empty();
 }
@@ -125,34 +126,53 @@ void makeSynthetic(Source& source, int wanted)
     const auto add = [&](int type, int side, QJsonObject o) {
         o.insert(QStringLiteral("Type"), type);
         o.insert(QStringLiteral("Id"), n++);
-        o.insert(QStringLiteral("Layer"), side == 0 ? QStringLiteral("TopLayer")
-                                                    : QStringLiteral("BottomLayer"));
-        source.elements.push_back({ o, side });
+        o.insert(QStringLiteral("Layer"),
+                 side == 0 ? QStringLiteral("TopLayer") : QStringLiteral("BottomLayer"));
+        source.elements.push_back({o, side});
     };
     for (int c = 0; n < wanted; ++c) {
         const int side = c % 2;
         const double cx = (c % 200) * 200.0, cy = (c / 200) * 200.0;
         const QString part = QStringLiteral("U%1").arg(c);
         add(1, side,
-            QJsonObject{ { "x", cx }, { "y", cy }, { "w", 150 }, { "h", 90 }, { "Attr", 3 },
-              { "Rotation", (c % 4) * 90 }, { "Tooltip", part } });
+            QJsonObject{{"x", cx},
+                        {"y", cy},
+                        {"w", 150},
+                        {"h", 90},
+                        {"Attr", 3},
+                        {"Rotation", (c % 4) * 90},
+                        {"Tooltip", part}});
         for (int p = 0; p < 20 && n < wanted; ++p) {
             const int net = (c * 7 + p * 13) % 400;
-            const QString netName = p % 10 == 0 ? QStringLiteral("GND")
-                                                : QStringLiteral("PP_NET_%1").arg(net);
+            const QString netName =
+                p % 10 == 0 ? QStringLiteral("GND") : QStringLiteral("PP_NET_%1").arg(net);
             const QString pin = QStringLiteral("%1-%2").arg(part).arg(p + 1);
             add(p % 3 == 0 ? 5 : 3, side,
-                QJsonObject{ { "x", cx + (p % 10) * 14 }, { "y", cy + (p / 10) * 60 }, { "w", 10 },
-                  { "h", 20 }, { "Attr", p % 10 == 0 ? 1 : 3 }, { "Rotation", (p % 2) * 90 },
-                  { "Name", pin }, { "Value", pin }, { "NetName", netName },
-                  { "Tooltip", QString(QStringLiteral("Pin No:") + pin) } });
+                QJsonObject{{"x", cx + (p % 10) * 14},
+                            {"y", cy + (p / 10) * 60},
+                            {"w", 10},
+                            {"h", 20},
+                            {"Attr", p % 10 == 0 ? 1 : 3},
+                            {"Rotation", (p % 2) * 90},
+                            {"Name", pin},
+                            {"Value", pin},
+                            {"NetName", netName},
+                            {"Tooltip", QString(QStringLiteral("Pin No:") + pin)}});
         }
         add(6, side,
-            QJsonObject{ { "x", cx + 75 }, { "y", cy + 45 }, { "rx", 4 }, { "ry", 4 }, { "w", 2 },
-              { "h", 2 }, { "Attr", 3 } });
+            QJsonObject{{"x", cx + 75},
+                        {"y", cy + 45},
+                        {"rx", 4},
+                        {"ry", 4},
+                        {"w", 2},
+                        {"h", 2},
+                        {"Attr", 3}});
         add(9, side,
-            QJsonObject{ { "x", cx + 5 }, { "y", cy + 5 }, { "w", 1.5 }, { "Attr", 4 },
-              { "Value", QString::number(300 + c % 500) } });
+            QJsonObject{{"x", cx + 5},
+                        {"y", cy + 5},
+                        {"w", 1.5},
+                        {"Attr", 4},
+                        {"Value", QString::number(300 + c % 500)}});
     }
 }
 
@@ -169,11 +189,26 @@ void place(BoardItem* r, QGraphicsScene* scene, int boardId)
     bool mirrored = false;
     switch (int(r->shape)) {
     case 2:
-    case 9: item = new BoardGraphicsOutline(r); mirrored = mirrorBoard; break;
-    case 3: item = new BoardGraphicsPolygonalOutline(r, BoardView::polygonFromText(r->value)); mirrored = mirrorBoard; break;
-    case 4: item = new BoardGraphicsRect(r, false); mirrored = sideB; break;
-    case 6: item = new BoardGraphicsEllipse(r); mirrored = sideB; break;
-    case 7: item = new BoardGraphicsRing(r); mirrored = mirrorBoard; break;
+    case 9:
+        item = new BoardGraphicsOutline(r);
+        mirrored = mirrorBoard;
+        break;
+    case 3:
+        item = new BoardGraphicsPolygonalOutline(r, BoardView::polygonFromText(r->value));
+        mirrored = mirrorBoard;
+        break;
+    case 4:
+        item = new BoardGraphicsRect(r, false);
+        mirrored = sideB;
+        break;
+    case 6:
+        item = new BoardGraphicsEllipse(r);
+        mirrored = sideB;
+        break;
+    case 7:
+        item = new BoardGraphicsRing(r);
+        mirrored = mirrorBoard;
+        break;
     case 8: {
         const QPainterPath path = BoardView::pathFromText(r->value, true, false);
         if (!path.isEmpty())
@@ -187,7 +222,8 @@ void place(BoardItem* r, QGraphicsScene* scene, int boardId)
             static_cast<BoardGraphicsText*>(item)->writeLetters()->setTransform(
                 QTransform().scale(1, -1));
         break;
-    default: break;
+    default:
+        break;
     }
     if (!item)
         return;
@@ -222,8 +258,8 @@ void build(const Source& source, Built& built)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     int rounds = 3;
@@ -247,8 +283,8 @@ int main(int argc, char* argv[])
         BENCH_TOGGLE();
         const qint64 ns = timer.nsecsElapsed();
         const int items = built.scenes[0]->items().size() + built.scenes[1]->items().size();
-        std::printf("round %d: %d scene items (%zu records) in %.1f ms, %.0f items/s\n",
-                    round, items, built.records.size(), ns / 1e6, items / (ns / 1e9));
+        std::printf("round %d: %d scene items (%zu records) in %.1f ms, %.0f items/s\n", round,
+                    items, built.records.size(), ns / 1e6, items / (ns / 1e9));
         // As in the program, the event loop runs between two loads: the
         // scenes polish their new items there. Without it every deletion
         // below searches the list of items waiting for that.

@@ -26,7 +26,8 @@
 namespace {
 
 enum Stage { Read, Descramble, Uncompress, Parse, Records, StageCount };
-const char* const kStageNames[StageCount] = {"read", "descramble", "uncompress", "parse JSON", "records"};
+const char* const kStageNames[StageCount] = {"read", "descramble", "uncompress", "parse JSON",
+                                             "records"};
 
 struct Run {
     qint64 ns[StageCount] = {};
@@ -93,13 +94,15 @@ Run readOnce(const QString& name, bool fast)
     for (const QJsonValue& v : array) {
         QJsonObject o = v.toObject();
         const int type = o.value(QLatin1String("Type")).toInt(0);
-        const bool both = type == 0 || type == 13 || ((type == 11 || type == 12) && !o.contains(QLatin1String("Layer")));
+        const bool both = type == 0 || type == 13
+                          || ((type == 11 || type == 12) && !o.contains(QLatin1String("Layer")));
         if (both) {
             QJsonObject copy = o;
             records.push_back(std::make_unique<BoardItem>(copy, SideA));
             records.push_back(std::make_unique<BoardItem>(o, SideB));
         } else {
-            const bool sideA = o.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer")) == QLatin1String("TopLayer");
+            const bool sideA = o.value(QLatin1String("Layer")).toString(QStringLiteral("TopLayer"))
+                               == QLatin1String("TopLayer");
             records.push_back(std::make_unique<BoardItem>(o, BoardSide(sideA ? 0 : 1)));
         }
     }
@@ -141,8 +144,9 @@ int main(int argc, char* argv[])
         const size_t elements = all.front().elements;
         const double ms = ns / 1e6;
         std::printf("%s\n", fast ? "BoardItem::readBoard (simdjson), as the board view reads"
-                                : "Qt's JSON reader");
-        std::printf("board: %s (%lld bytes in the resource)\n", qPrintable(name), static_cast<long long>(bytes));
+                                 : "Qt's JSON reader");
+        std::printf("board: %s (%lld bytes in the resource)\n", qPrintable(name),
+                    static_cast<long long>(bytes));
         std::printf("runs: %d, median of the whole read\n", runs);
         std::printf("%s: %zu\n", fast ? "records" : "elements", elements);
         std::printf("milliseconds: %.1f\n", ms);

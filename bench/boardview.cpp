@@ -102,7 +102,8 @@ struct Goals {
     double rssMiB = 0;
 };
 
-void figures(BoardView& view, const char* label, const std::function<void()>& load, const Goals& goals)
+void figures(BoardView& view, const char* label, const std::function<void()>& load,
+             const Goals& goals)
 {
     const auto goal = [](double value, const char* unit) {
         return value > 0 ? QStringLiteral("goal < %1 %2").arg(value).arg(QLatin1String(unit))
@@ -114,12 +115,14 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
         paintBothSides(view);
     });
     const std::vector<double> warm(framed.begin() + 1, framed.end());
-    std::printf("%s: %d records, %d board items; load and first paint of both sides: first %.1f ms, "
-                "then median %.1f ms of 5 (%s)\n",
-                label, int(view.records().size()), int(view.graphicsItems.size()), framed.front(),
-                BenchKit::median(warm), qPrintable(goal(goals.loadAndPaintMs, "ms")));
+    std::printf(
+        "%s: %d records, %d board items; load and first paint of both sides: first %.1f ms, "
+        "then median %.1f ms of 5 (%s)\n",
+        label, int(view.records().size()), int(view.graphicsItems.size()), framed.front(),
+        BenchKit::median(warm), qPrintable(goal(goals.loadAndPaintMs, "ms")));
     const double loadMs = medianMs(5, load);
-    std::printf("%s: load to scene ready %.1f ms (median of 5; no goal of its own)\n", label, loadMs);
+    std::printf("%s: load to scene ready %.1f ms (median of 5; no goal of its own)\n", label,
+                loadMs);
 
     load();
     paintBothSides(view);
@@ -131,7 +134,8 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     }
     const double heap20 = heapMiB();
     const double rss20 = rssMiB();
-    std::printf("%s: resident memory after 1 load %.1f MiB, after 20 loads %.1f MiB (%s, flat); heap in use "
+    std::printf("%s: resident memory after 1 load %.1f MiB, after 20 loads %.1f MiB (%s, flat); "
+                "heap in use "
                 "%.1f -> %.1f MiB (%+.2f%%)\n",
                 label, rss1, rss20, qPrintable(goal(goals.rssMiB, "MiB")), heap1, heap20,
                 (heap20 - heap1) * 100.0 / heap1);
@@ -152,7 +156,8 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     BoardGraphicsItem* targets[2] = {};
     for (int n = 0; n < 2 && n < bySize.size(); ++n) {
         for (BoardGraphicsItem* item : view.graphicsItems) {
-            if (item->isClickable() && item->isAccess() && item->boardItem()->netNumber == bySize[n].second) {
+            if (item->isClickable() && item->isAccess()
+                && item->boardItem()->netNumber == bySize[n].second) {
                 targets[n] = item;
                 break;
             }
@@ -189,17 +194,21 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
         how = "net search";
         clicks = timesMs(21, [&] { view.highlightNetName(targets[click++ % 2]); });
     }
-    std::printf("%s: %s-to-highlight, alternating between nets of %d and %d access pads: median %.2f ms, "
-                "slowest %.2f ms of 21 (goal < 10 ms); browser list %d\n",
-                label, how, bySize.value(0).first, bySize.value(1).first, BenchKit::median(clicks),
-                percentile(clicks, 1.0), int(view.netLine().size()));
+    std::printf(
+        "%s: %s-to-highlight, alternating between nets of %d and %d access pads: median %.2f ms, "
+        "slowest %.2f ms of 21 (goal < 10 ms); browser list %d\n",
+        label, how, bySize.value(0).first, bySize.value(1).first, BenchKit::median(clicks),
+        percentile(clicks, 1.0), int(view.netLine().size()));
     const BoardGraphicsItem* target = targets[0];
     const double stepMs = medianMs(21, [&] { view.netLineShowNext(); });
-    std::printf("%s: one net-browser step %.2f ms (median of 21; no goal of its own)\n", label, stepMs);
+    std::printf("%s: one net-browser step %.2f ms (median of 21; no goal of its own)\n", label,
+                stepMs);
     int entries = 0;
-    const double listMs = medianMs(11, [&] { entries = view.getComponentItemModelList(SideBoth).size(); });
-    std::printf("%s: search list of %d entries built in %.2f ms (median of 11; no goal of its own)\n", label,
-                entries, listMs);
+    const double listMs =
+        medianMs(11, [&] { entries = view.getComponentItemModelList(SideBoth).size(); });
+    std::printf(
+        "%s: search list of %d entries built in %.2f ms (median of 11; no goal of its own)\n",
+        label, entries, listMs);
     (void)target;
 }
 
@@ -226,9 +235,11 @@ void zoomFigures(BoardView& view, const char* label)
             painted.push_back(t.nsecsElapsed() / 1e6);
         }
     }
-    std::printf("%s: zoom step without paint: median %.2f ms, p99 %.2f ms of %d (goal p99 < 20 ms)\n", label,
-                BenchKit::median(steps), percentile(steps, 0.99), int(steps.size()));
-    std::printf("%s: zoom step with its paint of one side: median %.1f ms, p99 %.1f ms (no goal of its own)\n",
+    std::printf(
+        "%s: zoom step without paint: median %.2f ms, p99 %.2f ms of %d (goal p99 < 20 ms)\n",
+        label, BenchKit::median(steps), percentile(steps, 0.99), int(steps.size()));
+    std::printf("%s: zoom step with its paint of one side: median %.1f ms, p99 %.1f ms (no goal of "
+                "its own)\n",
                 label, BenchKit::median(painted), percentile(painted, 0.99));
 }
 
@@ -251,7 +262,8 @@ int main(int argc, char* argv[])
     if (args.size() > 1) {
         for (const NorvaneFile& f : *BoardFileList()) {
             if (f.resourceName == args.at(1)) {
-                figures(*view, qPrintable(f.title), [&] { view->Load(f); }, Goals());
+                figures(
+                    *view, qPrintable(f.title), [&] { view->Load(f); }, Goals());
                 zoomFigures(*view, qPrintable(f.title));
                 return 0;
             }
@@ -262,11 +274,13 @@ int main(int argc, char* argv[])
     const auto boards = boardsToMeasure();
     Goals largest;
     largest.loadAndPaintMs = 700;
-    figures(*view, qPrintable(boards.first->title), [&] { view->Load(*boards.first); }, largest);
+    figures(
+        *view, qPrintable(boards.first->title), [&] { view->Load(*boards.first); }, largest);
     zoomFigures(*view, qPrintable(boards.first->title));
     Goals sixty;
     sixty.rssMiB = 180;
-    figures(*view, qPrintable(boards.second->title), [&] { view->Load(*boards.second); }, sixty);
+    figures(
+        *view, qPrintable(boards.second->title), [&] { view->Load(*boards.second); }, sixty);
 
     // A panel of 10 by 10 boards of 2,240 pins; bench_brdload measures its
     // memory in a process of its own.
@@ -276,6 +290,7 @@ int main(int argc, char* argv[])
     Goals panel;
     panel.loadAndPaintMs = 2000;
     panel.rssMiB = 600;
-    figures(*view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
+    figures(
+        *view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
     return 0;
 }

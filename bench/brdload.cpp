@@ -26,11 +26,11 @@
 #include "board/boardview.h"
 #include "core/brdfileparser.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -223,8 +223,8 @@ int main(int argc, char* argv[])
             std::printf("%-16s %6d pins (%5.1f MB file, %7d records): load %7.0f ms, drawn %7.0f "
                         "ms = %6.1f us/pin (x%.2f); peak %7.1f MiB, %6.0f B/pin above start "
                         "(x%.2f), est %6.0f B/pin\n",
-                        kind.name, pins, fileMB, r.records, r.loadMs, r.drawnMs,
-                        usPerPin, firstUs > 0 ? usPerPin / firstUs : 0.0, r.peakMiB, bytesPerPin,
+                        kind.name, pins, fileMB, r.records, r.loadMs, r.drawnMs, usPerPin,
+                        firstUs > 0 ? usPerPin / firstUs : 0.0, r.peakMiB, bytesPerPin,
                         firstBytes > 0 ? bytesPerPin / firstBytes : 0.0, estimatePerPin);
             if (pins == sizes[0]) {
                 firstPeakMiB = r.peakMiB;
@@ -237,7 +237,9 @@ int main(int argc, char* argv[])
                 std::printf("%-16s each further pin: %6.0f B measured, %6.0f B estimated = x%.2f "
                             "(goal x1.00 to x1.20: %s)\n",
                             kind.name, marginal, estimatePerPin, ratio,
-                            ratio < 1.0 ? "SHORT" : ratio > 1.2 ? "too high" : "met");
+                            ratio < 1.0   ? "SHORT"
+                            : ratio > 1.2 ? "too high"
+                                          : "met");
             }
         }
     }

@@ -9,8 +9,8 @@
 // with glibc told to keep freed memory, so every size reuses warm pages and
 // the figure shows the reader's own work; the linearity check uses it.
 
-#include "core/brdfileparser.h"
 #include "brdwriter.h"
+#include "core/brdfileparser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,7 +120,6 @@ int main(int argc, char* argv[])
                     t.first / 1e6, t.best / 1e6, sizes[i] / (t.best / 1e9), perPin, t.elements);
     }
     const double ratio = nsPerPin.back() / nsPerPin.front();
-    std::printf("time per pin, 300,000 pins against 10,000: %.2fx (linear: at most 1.5x)\n",
-                ratio);
+    std::printf("time per pin, 300,000 pins against 10,000: %.2fx (linear: at most 1.5x)\n", ratio);
     return 0;
 }

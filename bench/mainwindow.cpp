@@ -11,8 +11,8 @@
 // into a fresh window (the board view benchmark measures loads over a shown
 // board). Network requests of the program go to a closed port on 127.0.0.1.
 
-#include "app/app.h"
 #include "app/mainwindow.h"
+#include "app/app.h"
 #include "app/startup.h"
 #include "benchsupport.h"
 #include "board/boarddrawing.h"
@@ -80,7 +80,8 @@ QPushButton* openCatalogButton(MainWindow* window, const QString& title)
     FancyTabBar* tabs = window->tabWidget()->tabBar();
     for (int i = 0; i < tabs->count(); ++i) {
         // Only the catalog tabs: another opens a file dialog.
-        if (tabs->tabText(i) != QLatin1String("Phones") && tabs->tabText(i) != QLatin1String("Tablets"))
+        if (tabs->tabText(i) != QLatin1String("Phones")
+            && tabs->tabText(i) != QLatin1String("Tablets"))
             continue;
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
         for (int wait = 0; wait < 40; ++wait) {
@@ -119,7 +120,8 @@ int child()
     for (int side = 0; side < 2; ++side)
         view->drawing(BoardSide(side))->viewport()->installEventFilter(&counters[side]);
     std::fprintf(stderr, "board \"%s\"; side views use %s; OpenGL renderer \"%s\"\n",
-                 qPrintable(board->title), view->drawing(SideA)->usesOpenGL() ? "OpenGL" : "raster drawing",
+                 qPrintable(board->title),
+                 view->drawing(SideA)->usesOpenGL() ? "OpenGL" : "raster drawing",
                  qPrintable(BoardDrawing::openGLRenderer()));
 
     bool loaded = false;
@@ -138,8 +140,8 @@ int child()
     while (!(loaded && counters[0].paints > 0 && counters[1].paints > 0)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         if (timer.elapsed() > 60000) {
-            std::fprintf(stderr, "no board drawn within a minute (loaded %d, paints %d and %d)\n", int(loaded),
-                         counters[0].paints, counters[1].paints);
+            std::fprintf(stderr, "no board drawn within a minute (loaded %d, paints %d and %d)\n",
+                         int(loaded), counters[0].paints, counters[1].paints);
             return 1;
         }
     }
@@ -188,12 +190,15 @@ int main(int argc, char** argv)
         loads.push_back(f[0].toDouble());
         drawn.push_back(f[1].toDouble());
         rss.push_back(f[2].toDouble());
-        std::printf("run %d: boardLoaded after %.1f ms, both sides drawn after %.1f ms (goal < %.0f ms), "
-                    "resident %.1f MiB\n",
-                    i + 1, loads.back(), drawn.back(), GoalMs, rss.back());
+        std::printf(
+            "run %d: boardLoaded after %.1f ms, both sides drawn after %.1f ms (goal < %.0f ms), "
+            "resident %.1f MiB\n",
+            i + 1, loads.back(), drawn.back(), GoalMs, rss.back());
     }
-    std::printf("click to both sides drawn, largest built-in board, real window: median %.1f ms over %d runs "
+    std::printf("click to both sides drawn, largest built-in board, real window: median %.1f ms "
+                "over %d runs "
                 "(goal < %.0f ms); boardLoaded median %.1f ms; resident memory median %.1f MiB\n",
-                BenchKit::median(drawn), runs, GoalMs, BenchKit::median(loads), BenchKit::median(rss));
+                BenchKit::median(drawn), runs, GoalMs, BenchKit::median(loads),
+                BenchKit::median(rss));
     return 0;
 }

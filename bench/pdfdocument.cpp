@@ -56,9 +56,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -146,23 +146,25 @@ bool writeTextRunDocument(const QString& path)
             const double y = 842 - 14 - line * 10.8;
             for (int w = 0; w < kWordsPerLine; ++w) {
                 const QByteArray word = BenchKit::schematicWord(n++).toLatin1();
-                content += "1 0 0 1 " + QByteArray::number(x, 'f', 2) + ' ' + QByteArray::number(y, 'f', 2) + " Tm ("
-                           + word + ") Tj\n";
+                content += "1 0 0 1 " + QByteArray::number(x, 'f', 2) + ' '
+                           + QByteArray::number(y, 'f', 2) + " Tm (" + word + ") Tj\n";
                 x += (word.size() + 1) * 3.6;
             }
         }
         content += "ET";
-        object(4 + 2 * page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1190.55 841.89] /Contents "
-                                 + QByteArray::number(5 + 2 * page) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
-        object(5 + 2 * page, "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
-                                 + "\nendstream");
+        object(4 + 2 * page,
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1190.55 841.89] /Contents "
+                   + QByteArray::number(5 + 2 * page)
+                   + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
+        object(5 + 2 * page, "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n"
+                                 + content + "\nendstream");
     }
     const qint64 xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(offsets.size()) + "\n0000000000 65535 f \n";
     for (int i = 1; i < offsets.size(); ++i)
         pdf += QByteArray::number(offsets[i]).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size()) + " /Root 1 0 R >>\nstartxref\n"
-           + QByteArray::number(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size())
+           + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
 }
@@ -176,8 +178,7 @@ double childCpuMs()
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
-struct Timing
-{
+struct Timing {
     double wall = 0;
     double cpu = 0;
 };
@@ -196,8 +197,8 @@ bool timeProcess(const QString& program, const QStringList& args, int rounds, Ti
         const double cpuBefore = childCpuMs();
         timer.start();
         process.start(program, args);
-        const bool ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
-                        && process.exitCode() == 0;
+        const bool ok = process.waitForFinished(600000)
+                        && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         walls.push_back(BenchKit::msSince(timer));
         cpus.push_back(childCpuMs() - cpuBefore);
         if (cleanup)
@@ -276,7 +277,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             return false;
         }
     }
-    std::printf("open to ready:                     %9.2f ms (median of %d)\n", BenchKit::median(opens), rounds);
+    std::printf("open to ready:                     %9.2f ms (median of %d)\n",
+                BenchKit::median(opens), rounds);
 
     // Every page in this process, twice: the first pass loads fonts (and
     // runs beside the document's background text).
@@ -297,7 +299,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         perPageCpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / pages;
     }
     const QSize first = pixelsAt96(doc, 0);
-    std::printf("render at 96 dpi, per page:        %9.2f ms (every page, second pass; %.2f ms processor time; "
+    std::printf("render at 96 dpi, per page:        %9.2f ms (every page, second pass; %.2f ms "
+                "processor time; "
                 "page 1 is %dx%d)\n",
                 perPage, perPageCpu, first.width(), first.height());
 
@@ -309,8 +312,9 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         std::fprintf(stderr, "rendering every page in a child process failed\n");
         return false;
     }
-    std::printf("ours, every page, whole process:   %9.1f ms (median of %d; %.1f ms processor time)\n", ours.wall,
-                rounds, ours.cpu);
+    std::printf(
+        "ours, every page, whole process:   %9.1f ms (median of %d; %.1f ms processor time)\n",
+        ours.wall, rounds, ours.cpu);
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
         std::printf("pdftoppm:                          not installed (poppler-utils)\n");
@@ -339,16 +343,18 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         }
         const double theirPage = (all.wall - one.wall) / (pages - 1);
         const double theirPageCpu = (all.cpu - one.cpu) / (pages - 1);
-        std::printf("pdftoppm -r 96, whole process:     %9.1f ms (median of %d; %.1f ms processor time)\n", all.wall,
-                    rounds, all.cpu);
-        std::printf("pdftoppm -r 96, per page:          %9.2f ms ((every page less page 1) / %d; %.2f ms processor "
+        std::printf(
+            "pdftoppm -r 96, whole process:     %9.1f ms (median of %d; %.1f ms processor time)\n",
+            all.wall, rounds, all.cpu);
+        std::printf("pdftoppm -r 96, per page:          %9.2f ms ((every page less page 1) / %d; "
+                    "%.2f ms processor "
                     "time)\n",
                     theirPage, pages - 1, theirPageCpu);
         printRatio("ratio, whole process, wall:", ours.wall, all.wall);
         // Ours also builds the text of every page on other cores, which
         // pdftoppm does not: the wall time is the one to compare.
-        std::printf("%-34s %7.2f (with the background text; no goal)\n", "ratio, whole process, processor:",
-                    all.cpu > 0 ? ours.cpu / all.cpu : 0.0);
+        std::printf("%-34s %7.2f (with the background text; no goal)\n",
+                    "ratio, whole process, processor:", all.cpu > 0 ? ours.cpu / all.cpu : 0.0);
         printRatio("ratio, per page, wall:", perPage, theirPage);
         printRatio("ratio, per page, processor:", perPageCpu, theirPageCpu);
     }
@@ -378,8 +384,10 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         lookups.push_back(BenchKit::msSince(timer));
         found += hit.start >= 0 ? 1 : 0;
     }
-    std::printf("word at a point, first:            %9.2f ms (builds the page's text)\n", firstLookup);
-    std::printf("word at a point:                   %9.3f ms (goal under 2 ms; median of %zu, %d found a word)\n",
+    std::printf("word at a point, first:            %9.2f ms (builds the page's text)\n",
+                firstLookup);
+    std::printf("word at a point:                   %9.3f ms (goal under 2 ms; median of %zu, %d "
+                "found a word)\n",
                 BenchKit::median(lookups), lookups.size(), found);
 
     // Whole-document search with no hit, at once after opening: it meets
@@ -398,7 +406,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         timer.start();
         const int warmHits = fresh.findText(QStringLiteral("NOHIT42"), 0).size();
         const double warm = BenchKit::msSince(timer);
-        std::printf("search, no hit, at once on open:   %9.1f ms (goal under %d ms for 150 pages; %d pages, %d hits; "
+        std::printf("search, no hit, at once on open:   %9.1f ms (goal under %d ms for 150 pages; "
+                    "%d pages, %d hits; "
                     "%.0f ms processor time)\n",
                     cold, 500, pages, coldHits, coldCpu);
         std::printf("search, no hit, again:             %9.1f ms (%d hits)\n", warm, warmHits);
@@ -421,10 +430,11 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     timer.start();
     const int settledHits = settled.findText(QStringLiteral("NOHIT42"), 0).size();
     const double settledSearch = BenchKit::msSince(timer);
-    std::printf("background text of every page:     %9.1f ms from open (%.0f ms processor time)\n", backgroundWall,
-                backgroundCpu);
-    std::printf("search, no hit, background done:   %9.1f ms (goal under %d ms for 150 pages; %d hits)\n",
-                settledSearch, 500, settledHits);
+    std::printf("background text of every page:     %9.1f ms from open (%.0f ms processor time)\n",
+                backgroundWall, backgroundCpu);
+    std::printf(
+        "search, no hit, background done:   %9.1f ms (goal under %d ms for 150 pages; %d hits)\n",
+        settledSearch, 500, settledHits);
     return true;
 }
 

@@ -87,8 +87,7 @@ protected:
     }
 };
 
-struct Bench
-{
+struct Bench {
     QPdfView view;
     QPdfDocument doc;
     PaintCounter counter;
@@ -110,7 +109,8 @@ struct Bench
     int missingVisiblePages() const
     {
         int missing = 0;
-        for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it) {
+        for (auto it = d->documentLayout.pageGeometries.cbegin();
+             it != d->documentLayout.pageGeometries.cend(); ++it) {
             if (it.value().intersects(d->viewport) && !d->pageIsDrawn(it.key()))
                 ++missing;
         }
@@ -137,7 +137,8 @@ struct Bench
 
 bool measure(const QString& name, const QString& path, const QString& scratch, int rounds)
 {
-    std::printf("\n[%s] %lld bytes\n", qPrintable(name), static_cast<long long>(QFileInfo(path).size()));
+    std::printf("\n[%s] %lld bytes\n", qPrintable(name),
+                static_cast<long long>(QFileInfo(path).size()));
 
     // Open to first page painted
     std::vector<double> opens;
@@ -169,8 +170,9 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     const qreal dpi = bench.d->screenResolution * 72.0;
     std::printf("pages %d, viewport %dx%d, %.0f dpi\n", pages, bench.view.viewport()->width(),
                 bench.view.viewport()->height(), dpi);
-    std::printf("open to first page painted:   %9.2f ms (median of %d; load() %.2f ms)   goal < 300 ms\n",
-                BenchKit::median(opens), rounds, BenchKit::median(loads));
+    std::printf(
+        "open to first page painted:   %9.2f ms (median of %d; load() %.2f ms)   goal < 300 ms\n",
+        BenchKit::median(opens), rounds, BenchKit::median(loads));
     std::printf("background text of every page: %8.1f ms from open\n", background);
 
     // Scroll page by page
@@ -208,7 +210,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         }
     }
     const double oursPerPage = scrollTotal / std::max(1, scrollRendered);
-    std::printf("scroll 1 to %d: %d pages rendered, %.2f ms each on average, median %.2f ms, slowest %.2f ms\n",
+    std::printf("scroll 1 to %d: %d pages rendered, %.2f ms each on average, median %.2f ms, "
+                "slowest %.2f ms\n",
                 pages, scrollRendered, oursPerPage, BenchKit::median(perPage),
                 perPage.empty() ? 0.0 : *std::max_element(perPage.begin(), perPage.end()));
 
@@ -222,7 +225,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         const QImage image = bench.doc.render(page, size);
         direct.push_back(BenchKit::msSince(timer));
     }
-    std::printf("document render alone: median %.2f ms a page (%d pages)\n", BenchKit::median(direct), int(direct.size()));
+    std::printf("document render alone: median %.2f ms a page (%d pages)\n",
+                BenchKit::median(direct), int(direct.size()));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
@@ -232,9 +236,10 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             QProcess process;
             QElapsedTimer timer;
             timer.start();
-            process.start(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QString::number(last), path,
-                                     scratch + QStringLiteral("/ppm")});
+            process.start(pdftoppm,
+                          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QString::number(last), path,
+                           scratch + QStringLiteral("/ppm")});
             if (!process.waitForFinished(600000) || process.exitCode() != 0)
                 return -1.0;
             return BenchKit::msSince(timer);
@@ -246,10 +251,11 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             return false;
         }
         const double theirs = (all - one) / std::max(1, pages - 1);
-        std::printf("pdftoppm -r %.0f: %.2f ms a page ((pages 1-%d less page 1) / %d)\n", dpi, theirs, pages,
-                    pages - 1);
+        std::printf("pdftoppm -r %.0f: %.2f ms a page ((pages 1-%d less page 1) / %d)\n", dpi,
+                    theirs, pages, pages - 1);
         std::printf("render ratio, average page:   %9.2f   goal <= 1.2\n", oursPerPage / theirs);
-        std::printf("render ratio, median page:    %9.2f   goal <= 1.2\n", BenchKit::median(perPage) / theirs);
+        std::printf("render ratio, median page:    %9.2f   goal <= 1.2\n",
+                    BenchKit::median(perPage) / theirs);
         std::printf("document alone ratio:         %9.2f\n", BenchKit::median(direct) / theirs);
     }
 
@@ -257,15 +263,16 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     const int middle = pages / 2;
     bench.view.pageNavigation()->setCurrentPage(middle);
     bench.settle();
-    const QRect g = bench.d->documentLayout.pageGeometries.value(middle).translated(-bench.d->viewport.topLeft());
+    const QRect g = bench.d->documentLayout.pageGeometries.value(middle).translated(
+        -bench.d->viewport.topLeft());
     const QRect visible = g & QRect(QPoint(0, 0), bench.view.viewport()->size());
     std::vector<double> moves;
     double firstMove = 0;
     for (int i = 0; i < 501; ++i) {
         const QPoint pos(visible.left() + (i * 37) % std::max(1, visible.width()),
                          visible.top() + (i * 53) % std::max(1, visible.height()));
-        QMouseEvent event(QEvent::MouseMove, pos, bench.view.viewport()->mapToGlobal(pos), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, pos, bench.view.viewport()->mapToGlobal(pos),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QElapsedTimer timer;
         timer.start();
         QApplication::sendEvent(bench.view.viewport(), &event);
@@ -275,15 +282,17 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
             moves.push_back(BenchKit::msSince(timer));
     }
     std::printf("pointer move, first on page %d: %7.2f ms\n", middle + 1, firstMove);
-    std::printf("pointer move, median of 500:  %9.3f ms (slowest %.3f ms)   goal < 2 ms\n", BenchKit::median(moves),
-                *std::max_element(moves.begin(), moves.end()));
+    std::printf("pointer move, median of 500:  %9.3f ms (slowest %.3f ms)   goal < 2 ms\n",
+                BenchKit::median(moves), *std::max_element(moves.begin(), moves.end()));
 
-    std::printf("peak RSS after 1 pass:        %9.1f MB (resident %.1f MB)\n", peakAfterOne / 1024.0,
-                rssAfterOne / 1024.0);
-    std::printf("peak RSS after 3 passes:      %9.1f MB (resident %.1f MB)   goal: no growth with passes\n",
-                statusKb("VmHWM:") / 1024.0, statusKb("VmRSS:") / 1024.0);
-    std::printf("page images cached: %d, %.1f MB (ceiling %.1f MB)\n", int(bench.d->tileCache.size()),
-                bench.d->tileCacheBytes / 1048576.0, bench.d->tileCacheCeiling() / 1048576.0);
+    std::printf("peak RSS after 1 pass:        %9.1f MB (resident %.1f MB)\n",
+                peakAfterOne / 1024.0, rssAfterOne / 1024.0);
+    std::printf(
+        "peak RSS after 3 passes:      %9.1f MB (resident %.1f MB)   goal: no growth with passes\n",
+        statusKb("VmHWM:") / 1024.0, statusKb("VmRSS:") / 1024.0);
+    std::printf("page images cached: %d, %.1f MB (ceiling %.1f MB)\n",
+                int(bench.d->tileCache.size()), bench.d->tileCacheBytes / 1048576.0,
+                bench.d->tileCacheCeiling() / 1048576.0);
 
     // Zoom steps on the middle page, into the part around its centre.
     bench.view.pageNavigation()->setCurrentPage(middle);
@@ -293,7 +302,9 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     long largestRss = 0;
     double largestCache = 0;
     const double ceiling = bench.d->tileCacheCeiling() / 1048576.0;
-    std::printf("zoom step   repaint ms   sharp after ms   resident MB   cached MB (ceiling %.0f)\n", ceiling);
+    std::printf(
+        "zoom step   repaint ms   sharp after ms   resident MB   cached MB (ceiling %.0f)\n",
+        ceiling);
     for (int step = 0; step < 16; ++step) {
         const qreal factor = step < 8 ? M_SQRT2 : 1 / M_SQRT2;
         QElapsedTimer timer;
@@ -308,8 +319,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
         const double sharp = BenchKit::msSince(timer);
         const long rss = statusKb("VmRSS:");
         const double cached = bench.d->tileCacheBytes / 1048576.0;
-        std::printf("  %6.2f   %10.2f   %14.1f   %11.1f   %9.1f\n", bench.view.zoomFactor(), repaint, sharp,
-                    rss / 1024.0, cached);
+        std::printf("  %6.2f   %10.2f   %14.1f   %11.1f   %9.1f\n", bench.view.zoomFactor(),
+                    repaint, sharp, rss / 1024.0, cached);
         repaints.push_back(repaint);
         slowestRepaint = std::max(slowestRepaint, repaint);
         largestRss = std::max(largestRss, rss);
@@ -317,7 +328,8 @@ bool measure(const QString& name, const QString& path, const QString& scratch, i
     }
     std::printf("zoom step repaint, median:    %9.2f ms (slowest %.2f ms)   goal < 100 ms\n",
                 BenchKit::median(repaints), slowestRepaint);
-    std::printf("zoom 1 to 16: resident at most %.1f MB, cache at most %.1f MB   goal: within ceiling %.1f MB\n",
+    std::printf("zoom 1 to 16: resident at most %.1f MB, cache at most %.1f MB   goal: within "
+                "ceiling %.1f MB\n",
                 largestRss / 1024.0, largestCache, ceiling);
     std::printf("peak RSS after zooming:       %9.1f MB\n", statusKb("VmHWM:") / 1024.0);
     return true;

@@ -19,9 +19,9 @@
 // Run with QT_QPA_PLATFORM=offscreen. The main window's start-up requests
 // are sent to a closed port on 127.0.0.1.
 
-#include "benchsupport.h"
 #include "app/app.h"
 #include "app/mainwindow.h"
+#include "benchsupport.h"
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
@@ -43,9 +43,8 @@ namespace {
 constexpr int kPages = 150;
 
 // The parts a pin search looks for, and the page (from 0) naming each.
-const QList<QPair<QString, int>> kParts = {{QStringLiteral("U4711"), 139},
-                                           {QStringLiteral("Q8802"), 74},
-                                           {QStringLiteral("L9903"), 4}};
+const QList<QPair<QString, int>> kParts = {
+    {QStringLiteral("U4711"), 139}, {QStringLiteral("Q8802"), 74}, {QStringLiteral("L9903"), 4}};
 
 bool writeSchematic(const QString& path)
 {
@@ -79,8 +78,7 @@ protected:
 // Searches the pin and runs the loop until the outline is painted on its
 // page, and then until the page's image is painted under it; the times in
 // ms, or -1.
-struct PinTimes
-{
+struct PinTimes {
     double outline = -1;
     double image = -1;
 };
@@ -123,7 +121,8 @@ PinTimes pinSearch(PdfWindow& pdf, const QString& pin, int page)
 int main(int argc, char* argv[])
 {
     const QByteArray deadEnd = "http://127.0.0.1:9";
-    for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+    for (const char* name :
+         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
         qputenv(name, deadEnd);
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
@@ -156,9 +155,11 @@ int main(int argc, char* argv[])
     std::vector<std::vector<double>> settledImages(kParts.size());
     std::vector<double> backgrounds;
     std::vector<double> firstsLater;
-    auto searchParts = [&pdf](std::vector<std::vector<double>>& into, std::vector<std::vector<double>>& images) {
+    auto searchParts = [&pdf](std::vector<std::vector<double>>& into,
+                              std::vector<std::vector<double>>& images) {
         for (int i = 0; i < kParts.size(); ++i) {
-            const PinTimes ms = pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
+            const PinTimes ms =
+                pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
             if (ms.image < 0) {
                 std::fprintf(stderr, "pin search for %s failed\n", qPrintable(kParts.at(i).first));
                 return false;
@@ -170,11 +171,12 @@ int main(int argc, char* argv[])
     };
     for (int r = 0; r < rounds; ++r) {
         pdf.unload();
-            QElapsedTimer opened;
+        QElapsedTimer opened;
         opened.start();
         pdf.loadAndShowPdf(path);
         QCoreApplication::processEvents();
-        const PinTimes first = pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
+        const PinTimes first =
+            pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
         if (first.image < 0) {
             std::fprintf(stderr, "the first pin search never showed its hit\n");
             return 1;
@@ -202,7 +204,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the background text never finished\n");
             return 1;
         }
-        const PinTimes later = pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
+        const PinTimes later =
+            pinSearch(pdf, kParts.first().first + QStringLiteral("-3"), kParts.first().second);
         if (later.image < 0) {
             std::fprintf(stderr, "the first pin search never showed its hit\n");
             return 1;
@@ -210,24 +213,28 @@ int main(int argc, char* argv[])
         firstsLater.push_back(later.outline);
     }
     std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
-    std::printf("pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms"
-                " (page image %.1f ms)\n",
-                BenchKit::median(firsts), BenchKit::median(firstImages));
+    std::printf(
+        "pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms"
+        " (page image %.1f ms)\n",
+        BenchKit::median(firsts), BenchKit::median(firstImages));
     for (int i = 0; i < kParts.size(); ++i) {
-        std::printf("further pin search at once, part on page %3d:          %8.1f ms   goal < 100 ms"
-                    " (page image %.1f ms)\n",
-                    kParts.at(i).second + 1, BenchKit::median(further[size_t(i)]),
-                    BenchKit::median(furtherImages[size_t(i)]));
+        std::printf(
+            "further pin search at once, part on page %3d:          %8.1f ms   goal < 100 ms"
+            " (page image %.1f ms)\n",
+            kParts.at(i).second + 1, BenchKit::median(further[size_t(i)]),
+            BenchKit::median(furtherImages[size_t(i)]));
     }
     std::printf("background text of every page done:                     %8.1f ms from open\n",
                 BenchKit::median(backgrounds));
-    std::printf("first pin search once the background text is done:      %8.1f ms   goal < 1000 ms\n",
-                BenchKit::median(firstsLater));
+    std::printf(
+        "first pin search once the background text is done:      %8.1f ms   goal < 1000 ms\n",
+        BenchKit::median(firstsLater));
     for (int i = 0; i < kParts.size(); ++i) {
-        std::printf("further pin search, background done, part on page %3d: %8.1f ms   goal < 100 ms"
-                    " (page image %.1f ms)\n",
-                    kParts.at(i).second + 1, BenchKit::median(settled[size_t(i)]),
-                    BenchKit::median(settledImages[size_t(i)]));
+        std::printf(
+            "further pin search, background done, part on page %3d: %8.1f ms   goal < 100 ms"
+            " (page image %.1f ms)\n",
+            kParts.at(i).second + 1, BenchKit::median(settled[size_t(i)]),
+            BenchKit::median(settledImages[size_t(i)]));
     }
 
     // Docking
@@ -248,8 +255,9 @@ int main(int argc, char* argv[])
         }
         docks.push_back(BenchKit::msSince(timer));
     }
-    std::printf("docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
-                "%.3f ms)   goal < 5 ms\n",
-                BenchKit::median(docks), *std::max_element(docks.begin(), docks.end()));
+    std::printf(
+        "docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
+        "%.3f ms)   goal < 5 ms\n",
+        BenchKit::median(docks), *std::max_element(docks.begin(), docks.end()));
     return 0;
 }

@@ -57,7 +57,8 @@ QString storeSet(const std::vector<BoardGraphicsItem*>& pads, NorvaneFileId boar
     set.author = QStringLiteral("Bench");
     set.description = name;
     for (int i = 0; i < kMeasurements; ++i) {
-        const size_t index = (size_t(i) * pads.size() / kMeasurements + size_t(first)) % pads.size();
+        const size_t index =
+            (size_t(i) * pads.size() / kMeasurements + size_t(first)) % pads.size();
         const BoardGraphicsItem* pad = pads[index];
         auto e = std::make_unique<SMBEntry>();
         e->pinId = pad->boardItem()->id;
@@ -81,8 +82,8 @@ double hoverMicroseconds(BoardDrawing* view)
     std::vector<double> us;
     for (int i = 0; i < 2000; ++i) {
         const QPoint p(int(random.bounded(size.width())), int(random.bounded(size.height())));
-        QMouseEvent event(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
         QElapsedTimer t;
         t.start();
         QApplication::sendEvent(viewport, &event);
@@ -171,13 +172,15 @@ int main(int argc, char* argv[])
     }
     const SmartBoxMarkers& markers = view.smartBoxMarkers();
     QFile loadAverage(QStringLiteral("/proc/loadavg"));
-    const QByteArray load = loadAverage.open(QIODevice::ReadOnly) ? loadAverage.readLine().trimmed() : "?";
+    const QByteArray load =
+        loadAverage.open(QIODevice::ReadOnly) ? loadAverage.readLine().trimmed() : "?";
     std::printf("board %s: %d items, %d markers shown; load average %s\n", qPrintable(board->title),
                 int(view.graphicsItems.size()), int(markers.items().size()), load.constData());
     std::printf("%-52s %9.2f ms  goal < 100 ms (first show, nothing to take off: %.2f ms)\n",
                 "show a set of 500 in place of another 500", median(shows), shows.front());
     std::printf("%-52s %9.2f ms  (one pad's repaint to screen: %.2f ms)\n",
-                "  the same until the scene processed it and painted", median(painted), median(refresh));
+                "  the same until the scene processed it and painted", median(painted),
+                median(refresh));
 
     view.setSmartBoxMode(SmartBoxMode::Edit);
     view.setSmartBoxEditMode(true);
@@ -200,9 +203,11 @@ int main(int argc, char* argv[])
         onSideA += m.side == 0;
     const double hoverWith = hoverMicroseconds(sideA);
     const double zoomWith = zoomMicroseconds(sideA);
-    std::printf("side A hover per mouse move: %8.1f us without labels, %8.1f us with %d labels  goal: unchanged\n",
+    std::printf("side A hover per mouse move: %8.1f us without labels, %8.1f us with %d labels  "
+                "goal: unchanged\n",
                 hoverBefore, hoverWith, onSideA);
-    std::printf("side A zoom step:            %8.1f us without labels, %8.1f us with %d labels  goal: unchanged\n",
+    std::printf("side A zoom step:            %8.1f us without labels, %8.1f us with %d labels  "
+                "goal: unchanged\n",
                 zoomBefore, zoomWith, onSideA);
     view.clearSmartBoxItems();
     return 0;

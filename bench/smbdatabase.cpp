@@ -45,7 +45,8 @@ SMBValueList makeSets(int count, int entries, int salt)
         set->author = QStringLiteral("Technician %1").arg(s % 7);
         set->description = QStringLiteral("Measurement %1").arg(s);
         set->id = QString::fromLatin1(
-            QCryptographicHash::hash(QByteArray::number(s * 31 + salt), QCryptographicHash::Sha1).toHex());
+            QCryptographicHash::hash(QByteArray::number(s * 31 + salt), QCryptographicHash::Sha1)
+                .toHex());
         for (int e = 0; e < entries; ++e) {
             auto entry = std::make_unique<SMBEntry>();
             entry->pinId = (e % 2 ? 2000000 : 1000000) + s * 100 + e;
@@ -83,7 +84,8 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
         }
         report("export (one transaction)", timer, r.storedIds.size(), entryCount(all), 1000);
     }
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("other-%1").arg(count))));
+    qputenv("XDG_DATA_HOME",
+            QFile::encodeName(dir.filePath(QStringLiteral("other-%1").arg(count))));
     SMBDatabase::closeMainDatabase();
     {
         timer.start();
@@ -93,8 +95,8 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return false;
         }
-        report("import: read file + store (one transaction)", timer, r.storedIds.size(), entryCount(read),
-               1000);
+        report("import: read file + store (one transaction)", timer, r.storedIds.size(),
+               entryCount(read), 1000);
     }
     return true;
 }
@@ -124,13 +126,15 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return 1;
         }
-        report("save into fresh main database (cached)", timer, r.storedIds.size(), kSets * kEntries, 1000);
+        report("save into fresh main database (cached)", timer, r.storedIds.size(),
+               kSets * kEntries, 1000);
     }
     {
         timer.start();
         SMBDatabase db;
         const SMBValueList read = db.readValues();
-        report("read back from main database (uncached)", timer, int(read.size()), entryCount(read), 1000);
+        report("read back from main database (uncached)", timer, int(read.size()), entryCount(read),
+               1000);
     }
     {
         timer.start();
@@ -143,7 +147,8 @@ int main(int argc, char* argv[])
         timer.start();
         SMBDatabase db;
         const QList<const SMBValue*> cached = db.values();
-        report("values() after start, nothing cached", timer, cached.size(), entryCount(cached), 1000);
+        report("values() after start, nothing cached", timer, cached.size(), entryCount(cached),
+               1000);
     }
 
     std::printf("\n100 sets x 500 entries, export file and import into another database:\n");

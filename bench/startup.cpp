@@ -16,9 +16,9 @@
 // Usage: bench_startup [runs]   (default 9; QT_QPA_PLATFORM=offscreen is set
 // for the children unless the environment names a platform)
 
+#include "app/startup.h"
 #include "app/app.h"
 #include "app/mainwindow.h"
-#include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,7 +85,8 @@ int main(int argc, char** argv)
     for (int c = 0; c < 2; ++c) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
-            const QString base = dirs.filePath(QString::number(c) + QLatin1Char('-') + QString::number(run));
+            const QString base =
+                dirs.filePath(QString::number(c) + QLatin1Char('-') + QString::number(run));
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -108,8 +109,9 @@ int main(int argc, char** argv)
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             process.waitForFinished(30000);
             if (!line.startsWith("shown")) {
-                std::fprintf(stderr, "%s, run %d: the window was not shown (%s)\n%s\n", conditions[c].name, run + 1,
-                             line.trimmed().constData(), process.readAllStandardError().constData());
+                std::fprintf(stderr, "%s, run %d: the window was not shown (%s)\n%s\n",
+                             conditions[c].name, run + 1, line.trimmed().constData(),
+                             process.readAllStandardError().constData());
                 return 1;
             }
             times.push_back(ms);
@@ -120,10 +122,12 @@ int main(int argc, char** argv)
         std::sort(sorted.begin(), sorted.end());
         const size_t n = sorted.size();
         medians[c] = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-        std::printf("startup to main window shown, %s: median %.1f ms over %zu runs (min %.1f, max %.1f)\n",
-                    conditions[c].name, medians[c], n, sorted.front(), sorted.back());
+        std::printf(
+            "startup to main window shown, %s: median %.1f ms over %zu runs (min %.1f, max %.1f)\n",
+            conditions[c].name, medians[c], n, sorted.front(), sorted.back());
     }
-    std::printf("silent server minus no network: %+.1f ms (goal: within noise, |difference| < 10%% = %.1f ms)\n",
+    std::printf("silent server minus no network: %+.1f ms (goal: within noise, |difference| < 10%% "
+                "= %.1f ms)\n",
                 medians[1] - medians[0], medians[0] / 10);
     return 0;
 }

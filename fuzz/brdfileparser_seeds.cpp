@@ -39,14 +39,16 @@ int main(int argc, char* argv[])
                         "Nails:\n1 100 100 1 GND\n2 500 500 2 N1\n"},
         {"crlf", "Format:\r\n0 0\r\n10 0\r\n10 10\r\nParts:\r\nQ1 1 0\r\nPins:\r\n1 1 1 1 A\r\n"
                  "5 5 2 1 B\r\n"},
-        {"cr", "\xEF\xBB\xBF" "Format:\r0 0\r10 0\r10 10\rParts:\rPPA1 8 0\rPins:\r1 1 1 1 A\r"},
+        {"cr", "\xEF\xBB\xBF"
+               "Format:\r0 0\r10 0\r10 10\rParts:\rPPA1 8 0\rPins:\r1 1 1 1 A\r"},
         {"outside", "Format:\n-100 -100\n500000 0\n0 500000\nParts:\nC1 3 0\nC2 2 0\nPins:\n"
                     "-200 5 1 1 X\n600000 700000 2 1 Y\n10 10 3 2 X\n10 40 4 2 Y\n"},
         {"extremes", "Format:\n-2147483648 -2147483648\n2147483647 2147483647\n0 0\nParts:\n"
                      "L1 7 0\nPins:\n-2147483648 -2147483648 1 1 N\n2147483647 2147483647 2 1 N\n"},
         {"malformed", "Pins:\n1 2 3 1 N\nParts:\nR1\n \nR2 4\nPins:\n1 2 3 0 N\n1 2 3 -1 N\n"
                       "1 2 3 x N\n1 2 3 9 N\n1 2 3\nNails:\n1 2\nFormat:\n5\n"},
-        {"utf8", frame + "Parts:\nR\xC3\xA9 5 0\nR\xC3 5 0\nPins:\n1 1 1 1 N\xC2\xA0X\n2 2 2 2 \xFF\n"},
+        {"utf8",
+         frame + "Parts:\nR\xC3\xA9 5 0\nR\xC3 5 0\nPins:\n1 1 1 1 N\xC2\xA0X\n2 2 2 2 \xFF\n"},
         {"synthetic", BrdWriter::syntheticBoard(200)},
     };
     const QList<QPair<const char*, QByteArray>> largeSeeds = {

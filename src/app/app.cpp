@@ -32,7 +32,8 @@ void applyStyleSheet(QApplication* app)
 void loadLanguage()
 {
     const QSettings settings;
-    const QString code = settings.value(QStringLiteral("language"), QStringLiteral("en")).toString();
+    const QString code =
+        settings.value(QStringLiteral("language"), QStringLiteral("en")).toString();
     // A code that cannot be loaded is logged and leaves the texts in English.
     Util::loadLanguage(code);
 }
@@ -52,7 +53,8 @@ void createDataDirectory()
     const QString location = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!location.isEmpty())
         QDir::root().mkpath(location);
-    const QString path = QDir::fromNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QString path = QDir::fromNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     if (!path.isEmpty() && !QDir(path).exists())
         QDir::root().mkpath(path);
 }
@@ -83,16 +85,21 @@ void watchStorage(QWidget* window, const QString& settingsProblem)
     QString problem;
     // The nearest part of the data path that exists must be a folder.
     QString existing = QFileInfo(path).absolutePath();
-    while (!path.isEmpty() && !QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+    while (!path.isEmpty() && !QFileInfo::exists(existing)
+           && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
     if (!path.isEmpty() && QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
-        problem = App::tr("The SmartBox database cannot be kept in \"%1\": \"%2\" is a file, not a folder.")
-                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), QDir::toNativeSeparators(existing));
+        problem =
+            App::tr(
+                "The SmartBox database cannot be kept in \"%1\": \"%2\" is a file, not a folder.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                     QDir::toNativeSeparators(existing));
     else if (path.isEmpty() || QFileInfo::exists(path))
         problem = SMBDatabase::checkMainDatabase();
     else if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
-        problem = App::tr("The SmartBox database cannot be created in \"%1\": the folder is read-only.")
-                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        problem =
+            App::tr("The SmartBox database cannot be created in \"%1\": the folder is read-only.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     if (!problem.isEmpty())
         showProblem(window, QStringLiteral("SmartBox"), problem);
 }

@@ -12,16 +12,20 @@ constexpr int64_t kReadChunk = 16 * 1024;
 
 } // namespace
 
-BoundedRequest::BoundedRequest(const QUrl& url, const QByteArray& method, const QByteArray& contentType,
-                               const QByteArray& body, const Limits& limits, QObject* parent)
+BoundedRequest::BoundedRequest(const QUrl& url, const QByteArray& method,
+                               const QByteArray& contentType, const QByteArray& body,
+                               const Limits& limits, QObject* parent)
     : QObject(parent)
     , m_url(url)
     , m_limits(limits)
 {
     // HTTP/1.0 so that the server answers without chunked encoding and
     // closes the connection after the body.
-    const QByteArray path = url.path(QUrl::FullyEncoded).isEmpty() ? QByteArray("/") : url.path(QUrl::FullyEncoded).toLatin1();
-    m_request = method + ' ' + path + " HTTP/1.0\r\nHost: " + url.host(QUrl::FullyEncoded).toLatin1();
+    const QByteArray path = url.path(QUrl::FullyEncoded).isEmpty()
+                                ? QByteArray("/")
+                                : url.path(QUrl::FullyEncoded).toLatin1();
+    m_request =
+        method + ' ' + path + " HTTP/1.0\r\nHost: " + url.host(QUrl::FullyEncoded).toLatin1();
     if (url.port() != -1)
         m_request += ':' + QByteArray::number(url.port());
     m_request += "\r\nConnection: close\r\n";
@@ -52,11 +56,12 @@ void BoundedRequest::send()
     connect(m_socket, &QSslSocket::encrypted, this, [this]() { m_socket->write(m_request); });
     connect(m_socket, &QSslSocket::readyRead, this, &BoundedRequest::readAnswer);
     // A failed certificate check is an error like any other: never ignored.
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return; // the end of an HTTP/1.0 answer, handled at disconnection
-        finish(false);
-    });
+    connect(m_socket, &QAbstractSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError error) {
+                if (error == QAbstractSocket::RemoteHostClosedError)
+                    return; // the end of an HTTP/1.0 answer, handled at disconnection
+                finish(false);
+            });
     connect(m_socket, &QAbstractSocket::disconnected, this, [this]() {
         readAnswer();
         finish(m_headDone && (m_contentLength < 0 || m_bodyBytes == m_contentLength));

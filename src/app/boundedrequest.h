@@ -25,10 +25,10 @@ class BoundedRequest : public QObject
 
 public:
     struct Limits {
-        int timeoutMs;          // the whole exchange, connection to last byte
-        int maxHeaderBytes;     // status line and headers together
-        int64_t maxBodyBytes;   // a longer body ends the exchange unread
-        bool keepBody;          // false: the body is counted and discarded
+        int timeoutMs; // the whole exchange, connection to last byte
+        int maxHeaderBytes; // status line and headers together
+        int64_t maxBodyBytes; // a longer body ends the exchange unread
+        bool keepBody; // false: the body is counted and discarded
     };
 
     // Sends `method` with `body` (and `contentType` when not empty) to the

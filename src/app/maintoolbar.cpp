@@ -74,7 +74,8 @@ QVariant ComponentItemModel::data(const QModelIndex& index, int role) const
             return entry.name;
         if (index.column() == 1) {
             // The en space keeps the kind off the popup's right edge.
-            const QString kind = entry.type == BoardSearchEntry::Net ? tr("Net name") : tr("Component");
+            const QString kind =
+                entry.type == BoardSearchEntry::Net ? tr("Net name") : tr("Component");
             return QString(kind + QChar(0x2002));
         }
     } else if (role == Qt::ForegroundRole && index.column() == 1) {
@@ -212,12 +213,14 @@ MainToolBar::MainToolBar(QWidget* parent)
         void (Util::Settings::*changed)(bool);
     };
     const Switch switches[] = {
-        {m_componentNameAction, QT_TR_NOOP("Hide Components names"), QT_TR_NOOP("Show Components names"),
-         &Util::Settings::setShowComponentName, &Util::Settings::onShowComponentNameChanged},
+        {m_componentNameAction, QT_TR_NOOP("Hide Components names"),
+         QT_TR_NOOP("Show Components names"), &Util::Settings::setShowComponentName,
+         &Util::Settings::onShowComponentNameChanged},
         {m_pinNameAction, QT_TR_NOOP("Hide Pins names"), QT_TR_NOOP("Show Pins names"),
          &Util::Settings::setShowPinName, &Util::Settings::onShowPinNameChanged},
-        {m_noContactAction, QT_TR_NOOP("Hide No Connection pins"), QT_TR_NOOP("Show No Connection pins"),
-         &Util::Settings::setShowNoContact, &Util::Settings::onShowNoContactChanged},
+        {m_noContactAction, QT_TR_NOOP("Hide No Connection pins"),
+         QT_TR_NOOP("Show No Connection pins"), &Util::Settings::setShowNoContact,
+         &Util::Settings::onShowNoContactChanged},
         {m_groundAction, QT_TR_NOOP("Hide Ground contacts"), QT_TR_NOOP("Show Ground contacts"),
          &Util::Settings::setShowGround, &Util::Settings::onShowGroundChanged},
         {m_diodeValuesAction, QT_TR_NOOP("Hide Diode Values"), QT_TR_NOOP("Show Diode Values"),
@@ -268,8 +271,10 @@ MainToolBar::MainToolBar(QWidget* parent)
     m_rotateRightButton = addSideButton(0xf01e, QVariantMap());
     m_rotateLeftButton = addSideButton(0xf0e2, QVariantMap());
 
-    connect(m_sideAButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(SideA); });
-    connect(m_sideBButton, &QPushButton::clicked, this, [this]() { emit showBoardSideClicked(SideB); });
+    connect(m_sideAButton, &QPushButton::clicked, this,
+            [this]() { emit showBoardSideClicked(SideA); });
+    connect(m_sideBButton, &QPushButton::clicked, this,
+            [this]() { emit showBoardSideClicked(SideB); });
     connect(m_bothSidesButton, &QPushButton::clicked, this,
             [this]() { emit showBoardSideClicked(SideBoth); });
     connect(m_zoomResetButton, &QPushButton::clicked, this, &MainToolBar::zoomResetClicked);
@@ -309,7 +314,8 @@ QAction* MainToolBar::addViewAction(bool checked)
 
 void MainToolBar::updateSchematicToolTip()
 {
-    m_schematicButton->setToolTip(m_schematicButton->isChecked() ? tr("Hide Schematic") : tr("Show Schematic"));
+    m_schematicButton->setToolTip(m_schematicButton->isChecked() ? tr("Hide Schematic")
+                                                                 : tr("Show Schematic"));
 }
 
 void MainToolBar::searchActivated(const QString& text)
@@ -326,12 +332,12 @@ void MainToolBar::setAllEnabled(bool enabled)
 {
     m_searchField->setEnabled(enabled);
     m_viewButton->setEnabled(enabled);
-    for (QAction* action : {m_componentNameAction, m_pinNameAction, m_noContactAction, m_groundAction,
-                            m_diodeValuesAction})
+    for (QAction* action : {m_componentNameAction, m_pinNameAction, m_noContactAction,
+                            m_groundAction, m_diodeValuesAction})
         action->setEnabled(enabled);
-    for (QPushButton* button : {m_sideAButton, m_sideBButton, m_bothSidesButton, m_zoomResetButton,
-                                m_zoomInButton, m_zoomOutButton, m_rotationResetButton, m_rotateRightButton,
-                                m_rotateLeftButton})
+    for (QPushButton* button :
+         {m_sideAButton, m_sideBButton, m_bothSidesButton, m_zoomResetButton, m_zoomInButton,
+          m_zoomOutButton, m_rotationResetButton, m_rotateRightButton, m_rotateLeftButton})
         button->setEnabled(enabled);
 }
 

@@ -49,7 +49,8 @@ const char* const kBoardButtonStyle =
     "rgb(232, 232, 232);background-color: rgb(40, 43, 50);}";
 
 const char* const kScrollAreaStyle =
-    "QScrollBar:vertical {margin: 0;background: rgb(25, 180, 133);width: 6px;}QScrollBar::handle:vertical "
+    "QScrollBar:vertical {margin: 0;background: rgb(25, 180, 133);width: "
+    "6px;}QScrollBar::handle:vertical "
     "{background: none;border: none;}QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical, "
     "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical, QAbstractScrollArea::corner "
     "{background: none;border: none;}QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical "
@@ -124,7 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (!settings->openBoardButton())
         delete m_tabWidget->removeTab(kOpenBoardTab);
 
-    connect(settings, &Util::Settings::onOpenBoardButtonChanged, this, &MainWindow::openBoardButtonChanged);
+    connect(settings, &Util::Settings::onOpenBoardButtonChanged, this,
+            &MainWindow::openBoardButtonChanged);
     connect(m_tabWidget, &FancyTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
     m_tabWidget->setMainWidget(m_boardView);
@@ -172,7 +174,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_versionLabel->setText(QStringLiteral("Version: %1").arg(AppVersion.toString()));
     connect(m_tabWidget, &FancyTabWidget::statusBarCopyTriggered, this, &MainWindow::copyStatus);
     connect(m_boardView, &BoardView::onHoverItemChange, this, &MainWindow::hoverItemChanged);
-    connect(m_boardView, &BoardView::onActivePinChanged, this, &MainWindow::activePinChangedHandler);
+    connect(m_boardView, &BoardView::onActivePinChanged, this,
+            &MainWindow::activePinChangedHandler);
 
     setCentralWidget(m_tabWidget);
 
@@ -196,7 +199,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_pdfWindow = new PdfWindow(this);
     m_pdfWindow->dockBeside(frameGeometry());
     connect(this, &MainWindow::windowMoved, m_pdfWindow, &PdfWindow::mainWindowMoved);
-    connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this, &MainWindow::pdfTextSelectionChanged);
+    connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this,
+            &MainWindow::pdfTextSelectionChanged);
     connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
     connect(m_pdfWindow, &PdfWindow::onWindowClose, this, &MainWindow::schematicWindowClosed);
     connect(bar, &MainToolBar::showSchematicClicked, this, &MainWindow::showSchematic);
@@ -317,7 +321,8 @@ void MainWindow::createShortcuts()
         s->setContext(Qt::WindowShortcut);
         return s;
     };
-    connect(shortcut(QKeySequence(Qt::Key_Tab)), &QShortcut::activated, this, &MainWindow::tabKeyPressed);
+    connect(shortcut(QKeySequence(Qt::Key_Tab)), &QShortcut::activated, this,
+            &MainWindow::tabKeyPressed);
     connect(shortcut(QKeySequence(Qt::Key_Escape)), &QShortcut::activated, this, [this] {
         if (m_overlaySettings->isVisible())
             m_overlaySettings->hide();
@@ -338,7 +343,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         // Left unaccepted, the override lets the window's net-step shortcut run.
-        if (modifiers == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+        if (modifiers == Qt::ControlModifier
+            && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -503,7 +509,8 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     setViewMenuEnabled(true);
 }
 
-void MainWindow::showBoardFileProblems(const QString& path, const QString& problems, bool nothingRead)
+void MainWindow::showBoardFileProblems(const QString& path, const QString& problems,
+                                       bool nothingRead)
 {
     // One message at a time, about the board on screen.
     if (m_boardFileMessage)
@@ -545,8 +552,8 @@ void MainWindow::updateSmartboxMenuItems()
         readError = db.errorString();
     if (!readError.isEmpty()) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"),
-                                    tr("The SmartBox sets cannot be listed.\n%1").arg(readError), QMessageBox::Ok,
-                                    this);
+                                    tr("The SmartBox sets cannot be listed.\n%1").arg(readError),
+                                    QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
@@ -642,8 +649,8 @@ void MainWindow::hoverItemChanged(const QString& name)
     m_cursorLabel->setText(tr("Cursor: %1").arg(text));
 }
 
-void MainWindow::activePinChangedHandler(BoardSide side, const QString& name, const QString& netName,
-                                         bool bothSides)
+void MainWindow::activePinChangedHandler(BoardSide side, const QString& name,
+                                         const QString& netName, bool bothSides)
 {
     m_pinNameLabel->setText(tr("Pin name: %1").arg(name));
     m_netNameLabel->setText(tr("Net name: %1").arg(netName));
@@ -662,7 +669,8 @@ void MainWindow::activePinChangedHandler(BoardSide side, const QString& name, co
 
 void MainWindow::copyStatus()
 {
-    QApplication::clipboard()->setText(m_pinNameLabel->text() + QStringLiteral(" | ") + m_netNameLabel->text(),
+    QApplication::clipboard()->setText(m_pinNameLabel->text() + QStringLiteral(" | ")
+                                           + m_netNameLabel->text(),
                                        QClipboard::Clipboard);
 }
 

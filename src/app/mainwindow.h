@@ -124,7 +124,8 @@ private:
     void showBoardFileProblems(const QString& path, const QString& problems, bool nothingRead);
     void searchActivated(const ComponentItemModel::Item& item);
     void hoverItemChanged(const QString& name);
-    void activePinChangedHandler(BoardSide side, const QString& name, const QString& netName, bool bothSides);
+    void activePinChangedHandler(BoardSide side, const QString& name, const QString& netName,
+                                 bool bothSides);
     void copyStatus();
     void showSchematic(bool show);
     void schematicWindowClosed();

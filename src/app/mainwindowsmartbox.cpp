@@ -83,12 +83,14 @@ bool MainWindow::confirmDiscardingSmartBox(const QString& question)
         unsaved = pending && !pending->entries.isEmpty();
     } else if (mode() == Norvane::App::SmartBoxEdit) {
         const SMBValue* shown = SMBDatabase().value(m_boardView->currentSmartBoxId());
-        unsaved = shown && std::any_of(shown->entries.begin(), shown->entries.end(),
-                                       [](const SMBEntry* e) { return e->modified || e->removed; });
+        unsaved = shown
+                  && std::any_of(shown->entries.begin(), shown->entries.end(),
+                                 [](const SMBEntry* e) { return e->modified || e->removed; });
     }
     if (!unsaved)
         return true;
-    return QMessageBox::question(this, tr("SmartBox"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(this, tr("SmartBox"), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -101,8 +103,9 @@ void MainWindow::showSmartBoxSet(const QString& id)
     const QString previous = m_boardView->currentSmartBoxId();
     const bool editing = mode() == Norvane::App::SmartBoxEdit;
     if (id != previous
-        && !confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
-                                         "saved. Show another set and leave them unsaved?"))) {
+        && !confirmDiscardingSmartBox(
+            tr("The SmartBox measurements of the set being created or edited are not "
+               "saved. Show another set and leave them unsaved?"))) {
         toolBar()->smartBoxMenuCheck(previous);
         return;
     }
@@ -115,8 +118,9 @@ void MainWindow::showSmartBoxSet(const QString& id)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
-                                      "saved. Quit and leave them unsaved?"))) {
+    if (!confirmDiscardingSmartBox(
+            tr("The SmartBox measurements of the set being created or edited are not "
+               "saved. Quit and leave them unsaved?"))) {
         event->ignore();
         return;
     }
@@ -125,8 +129,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::smartBoxCreate()
 {
-    if (!confirmDiscardingSmartBox(tr("The SmartBox measurements of the set being created or edited are not "
-                                      "saved. Start a new set and leave them unsaved?")))
+    if (!confirmDiscardingSmartBox(
+            tr("The SmartBox measurements of the set being created or edited are not "
+               "saved. Start a new set and leave them unsaved?")))
         return;
     SmbCreateDialog dialog(m_currentBoardId, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -210,17 +215,19 @@ bool MainWindow::saveEditedSmartBox()
         }
         // Deleted earlier, or never stored: there is nothing to write back.
         m_boardView->clearSmartBoxItems();
-        QMessageBox::information(this, tr("SmartBox"),
-                                 tr("The SmartBox set being edited is no longer stored; nothing was saved."));
+        QMessageBox::information(
+            this, tr("SmartBox"),
+            tr("The SmartBox set being edited is no longer stored; nothing was saved."));
         return true;
     }
 
     const bool allRemoved = std::all_of(set->entries.begin(), set->entries.end(),
                                         [](const SMBEntry* e) { return e->removed; });
     if (allRemoved) {
-        const auto answer = QMessageBox::question(this, QStringLiteral("Delete Smartbox Item"),
-                                                  QStringLiteral("Do you want to delete Smartbox Item completely?"),
-                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        const auto answer =
+            QMessageBox::question(this, QStringLiteral("Delete Smartbox Item"),
+                                  QStringLiteral("Do you want to delete Smartbox Item completely?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) {
             // The stored set stays as it is: show it as it is.
             m_boardView->showSmartboxValues(id);

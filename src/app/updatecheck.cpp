@@ -29,15 +29,18 @@ void showUpdateNotice(QWidget* window, const QVersionNumber& newest)
     box->setTextFormat(Qt::RichText);
     // The link is the project's own, fixed here; of the document only the
     // parsed version number goes into this rich text.
-    box->setText(QCoreApplication::translate("MainWindow", "An update is available!\nPlease go to the Norvane "
-                                                           "<a href=\"%1\">website</a> to download.")
+    box->setText(QCoreApplication::translate("MainWindow",
+                                             "An update is available!\nPlease go to the Norvane "
+                                             "<a href=\"%1\">website</a> to download.")
                      .arg(QLatin1String(Web::kWebsite)));
-    box->setInformativeText(QCoreApplication::translate("MainWindow", "Newest version: %1").arg(newest.toString()));
+    box->setInformativeText(
+        QCoreApplication::translate("MainWindow", "Newest version: %1").arg(newest.toString()));
     box->exec();
     delete box;
 }
 
-void handleVersionAnswer(const QPointer<QWidget>& window, bool complete, int status, const QByteArray& body)
+void handleVersionAnswer(const QPointer<QWidget>& window, bool complete, int status,
+                         const QByteArray& body)
 {
     // Only a complete 200 answer is the document: a redirect is not
     // followed, and whatever an error page holds is not read.
@@ -62,14 +65,16 @@ QByteArray usageReportBody(const QUuid& clientId)
     query.addQueryItem(QStringLiteral("t"), QStringLiteral("pageview"));
     query.addQueryItem(QStringLiteral("dh"), QString::fromLatin1(Web::kDocumentHost));
     query.addQueryItem(QStringLiteral("dp"), QStringLiteral("/home"));
-    query.addQueryItem(QStringLiteral("dt"), AppVersion.toString() + QLatin1Char('/') + CurrentPlatform());
+    query.addQueryItem(QStringLiteral("dt"),
+                       AppVersion.toString() + QLatin1Char('/') + CurrentPlatform());
     return query.query().toUtf8();
 }
 
 BoundedRequest* sendUsageReport(QObject* parent, const QUrl& url)
 {
-    return new BoundedRequest(url, "POST", "application/x-www-form-urlencoded", usageReportBody(QUuid::createUuid()),
-                              {kUsageReportTimeoutMs, kMaxAnswerHeaderBytes, kMaxUsageReplyBytes, false}, parent);
+    return new BoundedRequest(
+        url, "POST", "application/x-www-form-urlencoded", usageReportBody(QUuid::createUuid()),
+        {kUsageReportTimeoutMs, kMaxAnswerHeaderBytes, kMaxUsageReplyBytes, false}, parent);
 }
 
 QList<QVersionNumber> newerVersions(const QByteArray& document, const QString& platform,
@@ -95,12 +100,14 @@ QList<QVersionNumber> newerVersions(const QByteArray& document, const QString& p
 
 BoundedRequest* startUpdateCheck(QWidget* window, const QUrl& url, int timeoutMs)
 {
-    auto* request = new BoundedRequest(url, "GET", QByteArray(), QByteArray(),
-                                       {timeoutMs, kMaxAnswerHeaderBytes, kMaxVersionDocumentBytes, true}, window);
-    QObject::connect(request, &BoundedRequest::finished, window,
-                     [guard = QPointer<QWidget>(window)](bool complete, int status, const QByteArray& body) {
-                         handleVersionAnswer(guard, complete, status, body);
-                     });
+    auto* request = new BoundedRequest(
+        url, "GET", QByteArray(), QByteArray(),
+        {timeoutMs, kMaxAnswerHeaderBytes, kMaxVersionDocumentBytes, true}, window);
+    QObject::connect(
+        request, &BoundedRequest::finished, window,
+        [guard = QPointer<QWidget>(window)](bool complete, int status, const QByteArray& body) {
+            handleVersionAnswer(guard, complete, status, body);
+        });
     return request;
 }
 

@@ -48,7 +48,8 @@ QList<QVersionNumber> newerVersions(const QByteArray& document, const QString& p
 // for this platform, shows one notice about the newest, parented to
 // `window`. The returned request is a child of `window` and is released once
 // it has been handled.
-BoundedRequest* startUpdateCheck(QWidget* window, const QUrl& url, int timeoutMs = kUpdateCheckTimeoutMs);
+BoundedRequest* startUpdateCheck(QWidget* window, const QUrl& url,
+                                 int timeoutMs = kUpdateCheckTimeoutMs);
 
 } // namespace Norvane
 

@@ -8,8 +8,8 @@
 #include "core/util.h"
 
 #include <QGraphicsLineItem>
-#include <QHelpEvent>
 #include <QGraphicsScene>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -101,8 +101,9 @@ BoardDrawing::BoardDrawing(QWidget* parent)
         m_openGL = true;
     }
 
-    setBackgroundBrush(QBrush(Util::AppSettings()->darkMode() ? kDarkModeBackground : QColor(Qt::black),
-                              Qt::SolidPattern));
+    setBackgroundBrush(
+        QBrush(Util::AppSettings()->darkMode() ? kDarkModeBackground : QColor(Qt::black),
+               Qt::SolidPattern));
 
     setDragMode(QGraphicsView::ScrollHandDrag);
     viewport()->setCursor(Qt::ArrowCursor);
@@ -252,7 +253,8 @@ void BoardDrawing::fitToFrame(bool hard, TextRules texts)
     // reaches less far beyond the board than the fitted view shows (a board
     // of another shape than the view), let it scroll that far, or the
     // board could not be centred.
-    const QPointF middle = m_frameItem ? m_frameItem->sceneBoundingRect().center() : m_fitRect.center();
+    const QPointF middle =
+        m_frameItem ? m_frameItem->sceneBoundingRect().center() : m_fitRect.center();
     QRectF seen = mapToScene(viewport()->rect()).boundingRect();
     seen.moveCenter(middle);
     setSceneRect(scene()->sceneRect() | seen);
@@ -405,7 +407,8 @@ void BoardDrawing::labelItemsInView()
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
     // Nothing new in view since the last time at this level and rules.
     const int rules = int(pins) | int(names) << 1;
-    if (m_labelledLevel == m_zoomLevel && m_labelledRules == rules && m_labelledRect.contains(visible))
+    if (m_labelledLevel == m_zoomLevel && m_labelledRules == rules
+        && m_labelledRect.contains(visible))
         return;
     gatherTexts();
     // Labels are fitted to half their pad or part, and letters below
@@ -437,8 +440,8 @@ void BoardDrawing::labelItemsInView()
     }
     if (pins) {
         // Unsorted: the order does not matter here, sorting would.
-        const QList<QGraphicsItem*> found =
-            scene()->items(visible, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
+        const QList<QGraphicsItem*> found = scene()->items(visible, Qt::IntersectsItemBoundingRect,
+                                                           Qt::SortOrder(-1), QTransform());
         for (QGraphicsItem* item : found) {
             const int type = item->type();
             if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
@@ -525,7 +528,7 @@ void BoardDrawing::onShowComponentNameChanged(bool show)
     for (TextGroup group : {BigNames, SmallNames}) {
         for (const TextEntry& text : qAsConst(m_texts[group]))
             setTextShown(text, componentNameShown(text.pointSize, m_zoomLevel, show,
-                                                       NameRule::SettingChange));
+                                                  NameRule::SettingChange));
         // Labels of exactly 20 points follow another rule here than at
         // zoom: the next zoom step decides the group afresh.
         m_appliedValid[group] = false;

@@ -50,8 +50,8 @@ BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
     setZValue(2.0);
     // Cosmetic and transparent: pads are drawn as fills without a border.
     // One shared pen: a board makes this item a few hundred thousand times.
-    static const QPen transparentPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0,
-                                     Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    static const QPen transparentPen(QBrush(Qt::transparent, Qt::SolidPattern), 0.0, Qt::SolidLine,
+                                     Qt::SquareCap, Qt::BevelJoin);
     setPen(transparentPen);
     setBrush(solidBrush(color()));
     // No tool tip is stored on the item: toolTip() reads it from the record
@@ -156,7 +156,8 @@ bool BoardGraphicsItem::paintSpeck(QPainter* painter, const QRectF& rect, const 
 {
     // At the fitted view most pads of a big board are a pixel or less: a
     // fill of the box looks the same and spares the outline and the curves.
-    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (std::max(rect.width(), rect.height()) * lod >= SpeckPixels)
         return false;
     painter->fillRect(rect, brush);

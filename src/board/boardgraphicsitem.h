@@ -47,7 +47,7 @@ public:
     static BoardGraphicsItem* cast(QGraphicsItem* item);
     static bool isCastableType(int type);
     static bool isClickableType(int type); // pads and pins
-    static bool isOutlineType(int type);   // components
+    static bool isOutlineType(int type); // components
 
     bool isOutline() const;
     bool isClickable() const;

@@ -28,9 +28,7 @@ void BoardGraphicsOutline::paint(QPainter* painter, const QStyleOptionGraphicsIt
     drawRectangle(painter);
 }
 
-void BoardGraphicsOutline::highlightChanged()
-{
-}
+void BoardGraphicsOutline::highlightChanged() {}
 
 BoardGraphicsText* BoardGraphicsOutline::makeNameLabel()
 {

@@ -38,6 +38,4 @@ void BoardGraphicsPolygonalOutline::paint(QPainter* painter, const QStyleOptionG
     painter->drawPolygon(m_polygon, Qt::OddEvenFill);
 }
 
-void BoardGraphicsPolygonalOutline::highlightChanged()
-{
-}
+void BoardGraphicsPolygonalOutline::highlightChanged() {}

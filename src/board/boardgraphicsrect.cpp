@@ -80,8 +80,7 @@ void BoardGraphicsRect::drawRectangle(QPainter* painter)
     painter->drawRect(m_rect);
 }
 
-float BoardGraphicsRect::fittedPointSize(const QSize& measured, double widthRoom,
-                                         double heightRoom)
+float BoardGraphicsRect::fittedPointSize(const QSize& measured, double widthRoom, double heightRoom)
 {
     const int tw = measured.width();
     const int th = measured.height();
@@ -103,8 +102,7 @@ BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
     const bool isEllipse = m_isEllipse;
     const BoardItem* pad = boardItem();
     const QString& text = pad->netName;
-    const float size =
-        fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
+    const float size = fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
     if (size == 0.0f)
         return nullptr;
 
@@ -126,8 +124,8 @@ BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
     const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
     if (turned) {
         const float px = static_cast<float>(x + w / 2 + br.height() / 4);
-        const float py = static_cast<float>(sideB ? y + h / 2 + br.width() / 2
-                                                  : y + h / 2 - br.width() / 2);
+        const float py =
+            static_cast<float>(sideB ? y + h / 2 + br.width() / 2 : y + h / 2 - br.width() / 2);
         letters->setPos(px, py);
     } else {
         const float px = static_cast<float>(x + w / 2 - br.width() / 2);
@@ -151,8 +149,7 @@ BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
     if (fields.size() < 2)
         return nullptr;
     const QString text = fields.at(1);
-    const float size =
-        fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
+    const float size = fittedPointSize(BoardGraphicsText::measureDefaultLine(text), pad->h, pad->w);
     if (size == 0.0f)
         return nullptr;
 
@@ -164,8 +161,8 @@ BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
     const bool sideB = pad->side == SideB;
     const double x = pad->x, y = pad->y, w = pad->w, h = pad->h;
     const float px = static_cast<float>(x + w / 2 - br.width() / 2);
-    const float py = static_cast<float>(sideB ? y + h / 2 + br.height() / 2
-                                              : y + h / 2 - br.height() / 2);
+    const float py =
+        static_cast<float>(sideB ? y + h / 2 + br.height() / 2 : y + h / 2 - br.height() / 2);
     letters->setPos(px, py);
     label->setParentItem(this);
     if (sideB)

@@ -8,10 +8,9 @@ BoardGraphicsRing::BoardGraphicsRing(BoardItem* item)
     : BoardGraphicsItem(item)
 {
     setZValue(6.0);
-    m_outerPath.addEllipse(QRectF(item->x - item->rx, item->y - item->ry, 2 * item->rx,
-                                  2 * item->ry));
-    m_innerPath.addEllipse(QRectF(item->x - item->w, item->y - item->h, 2 * item->w,
-                                  2 * item->h));
+    m_outerPath.addEllipse(
+        QRectF(item->x - item->rx, item->y - item->ry, 2 * item->rx, 2 * item->ry));
+    m_innerPath.addEllipse(QRectF(item->x - item->w, item->y - item->h, 2 * item->w, 2 * item->h));
     m_boundingRect = m_outerPath.controlPointRect();
 }
 

@@ -137,7 +137,8 @@ MyGraphicsTextItem::~MyGraphicsTextItem() = default;
 void MyGraphicsTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                                QWidget* widget)
 {
-    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (boundingRect().height() * lod < MinReadablePixels)
         return;
     QGraphicsSimpleTextItem::paint(painter, option, widget);
@@ -229,9 +230,7 @@ QRectF BoardGraphicsText::boundingRect() const
     return QRectF(m_graphicsText ? m_graphicsText->pos() : QPointF(item->x, item->y), QSizeF(0, 0));
 }
 
-void BoardGraphicsText::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
-{
-}
+void BoardGraphicsText::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
 
 void BoardGraphicsText::hide()
 {

@@ -202,11 +202,13 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
 
     Util::Settings* settings = Util::AppSettings();
     connect(settings, &Util::Settings::onShowGroundChanged, this, &BoardView::toggleGroundContacts);
-    connect(settings, &Util::Settings::onShowNoContactChanged, this, &BoardView::toggleNoConnectionContacts);
+    connect(settings, &Util::Settings::onShowNoContactChanged, this,
+            &BoardView::toggleNoConnectionContacts);
     connect(settings, &Util::Settings::onGroundColorChanged, this, &BoardView::recolour);
     connect(settings, &Util::Settings::onActiveColorChanged, this, &BoardView::recolour);
     connect(settings, &Util::Settings::onNoContactColorChanged, this, &BoardView::recolour);
-    connect(settings, &Util::Settings::onShowSmartBoxValuesChanged, this, &BoardView::onShowSmartBoxValuesChanged);
+    connect(settings, &Util::Settings::onShowSmartBoxValuesChanged, this,
+            &BoardView::onShowSmartBoxValuesChanged);
 
     markerMenu = new QMenu(this);
     QAction* edit = markerMenu->addAction(QString());
@@ -225,7 +227,9 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     for (int side = 0; side < 2; ++side) {
         const BoardSide s = BoardSide(side);
         connect(drawings[side], &BoardDrawing::onSmartBoxItemCreate, this,
-                [this, s](QPointF pos, BoardGraphicsItem* pad) { createSmartBoxItemDialog(s, pos, pad); });
+                [this, s](QPointF pos, BoardGraphicsItem* pad) {
+                    createSmartBoxItemDialog(s, pos, pad);
+                });
     }
 }
 
@@ -468,8 +472,7 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
     // Past MaxIndexDepth each cell costs more in the index's own lists than
     // it saves: a 224,000-pin panel at one cell per item spent about 90 MB
     // on them. Built-in boards stay below the ceiling.
-    const int automatic =
-        std::clamp(int(std::ceil(std::log2(double(items)))), 5, MaxIndexDepth);
+    const int automatic = std::clamp(int(std::ceil(std::log2(double(items)))), 5, MaxIndexDepth);
     const double cells = 8.0 * double(items) / std::max(coverage, 1e-9);
     const int bounded = std::max(1, int(std::floor(std::log2(cells))));
     return std::min(automatic, bounded);
@@ -529,7 +532,8 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             path = OutlineSimplifier::simplified(path);
         const QColor c = alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
         QGraphicsPathItem* outline = scene->addPath(
-            path, QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+            path,
+            QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
             QBrush(c, Qt::SolidPattern));
         outline->setZValue(0.0);
         if (isMirrored(item, false))
@@ -571,12 +575,12 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         break;
     }
     case ShapeCommandPath: {
-        const QColor colour = item->attr == BoardItem::Access ? Util::AppSettings()->activeColor()
-                                                               : QColor(Qt::red);
-        QGraphicsPathItem* path = scene->addPath(
-            pathFromText(item->value, false, false),
-            QPen(QBrush(colour, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
-            QBrush());
+        const QColor colour =
+            item->attr == BoardItem::Access ? Util::AppSettings()->activeColor() : QColor(Qt::red);
+        QGraphicsPathItem* path = scene->addPath(pathFromText(item->value, false, false),
+                                                 QPen(QBrush(colour, Qt::SolidPattern), 2.0,
+                                                      Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+                                                 QBrush());
         path->setZValue(8.0);
         path->setToolTip(item->tooltip);
         return nullptr;
@@ -608,7 +612,8 @@ QPainterPath BoardView::pathFromText(const QString& text, bool withCubic, bool w
         } else if (command == QLatin1String("line")) {
             path.lineTo(numberAt(f, 1), numberAt(f, 2));
         } else if (withCubic && command == QLatin1String("cubic")) {
-            path.cubicTo(QPointF(numberAt(f, 1), numberAt(f, 2)), QPointF(numberAt(f, 3), numberAt(f, 4)),
+            path.cubicTo(QPointF(numberAt(f, 1), numberAt(f, 2)),
+                         QPointF(numberAt(f, 3), numberAt(f, 4)),
                          QPointF(numberAt(f, 5), numberAt(f, 6)));
         } else if (withArc && command == QLatin1String("arc")) {
             path.arcTo(QRectF(numberAt(f, 1), numberAt(f, 2), numberAt(f, 3), numberAt(f, 4)),
@@ -816,7 +821,8 @@ void BoardView::highlightNetNumber(int net)
     const auto wanted = [&](const BoardItem* record) {
         const int attr = record->attr;
         return record->netNumber == net || (noContact && attr == BoardItem::NotConnected)
-               || (ground && attr == BoardItem::Ground) || (values && attr == BoardItem::ValueMarker);
+               || (ground && attr == BoardItem::Ground)
+               || (values && attr == BoardItem::ValueMarker);
     };
 
     // Only what is lit now and what the new net and the markings light can
@@ -930,9 +936,7 @@ void BoardView::onDrawingLeftClick(BoardSide side, QPoint position)
     emit onActivePinChanged(side, record->name, record->netName, bothSides);
 }
 
-void BoardView::onDrawingRightClick(BoardSide, QPoint)
-{
-}
+void BoardView::onDrawingRightClick(BoardSide, QPoint) {}
 
 void BoardView::setSmartBoxMode(SmartBoxMode mode)
 {
@@ -969,15 +973,17 @@ void BoardView::clearSmartBoxItems()
     m_smartBoxMarkers->clear();
 }
 
-void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position, BoardGraphicsItem* pad)
+void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position,
+                                         BoardGraphicsItem* pad)
 {
     if (!pad || (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit))
         return;
     // Asking for values that could not be kept would lose them.
     if (!m_smartBoxMarkers->acceptsMeasurements(m_boardKey)) {
-        QMessageBox::information(this, tr("SmartBox"),
-                                 tr("There is no SmartBox set to add this measurement to. Create a set, "
-                                    "or show a stored set and edit it."));
+        QMessageBox::information(
+            this, tr("SmartBox"),
+            tr("There is no SmartBox set to add this measurement to. Create a set, "
+               "or show a stored set and edit it."));
         return;
     }
     const int generation = m_boardGeneration;
@@ -987,7 +993,8 @@ void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position
     // A board loaded meanwhile took the pad with it.
     if (generation != m_boardGeneration)
         return;
-    m_smartBoxMarkers->addMeasurement(side, position, pad, dialog.voltageValue(), dialog.currentValue());
+    m_smartBoxMarkers->addMeasurement(side, position, pad, dialog.voltageValue(),
+                                      dialog.currentValue());
 }
 
 void BoardView::showSmartboxValues(const QString& id)
@@ -1001,7 +1008,8 @@ void BoardView::showSmartboxValues(const QString& id)
     // An id the store does not know shows nothing; a store that cannot be
     // read is the user's to fix.
     if (!error.isEmpty())
-        QMessageBox::warning(this, tr("SmartBox"), tr("The SmartBox set could not be read.\n%1").arg(error));
+        QMessageBox::warning(this, tr("SmartBox"),
+                             tr("The SmartBox set could not be read.\n%1").arg(error));
 }
 
 void BoardView::showSmartBoxMarkersInView()
@@ -1027,8 +1035,8 @@ void BoardView::showSmartBoxMarkersInView()
         const QRectF area(low, high);
         BoardDrawing* d = drawings[side];
         // Already on screen, boxes included: the view stays as the user left it.
-        const QRect shown = d->mapFromScene(area).boundingRect().adjusted(-int(std::ceil(box.width())),
-                                                                          -int(std::ceil(box.height())), 0, 0);
+        const QRect shown = d->mapFromScene(area).boundingRect().adjusted(
+            -int(std::ceil(box.width())), -int(std::ceil(box.height())), 0, 0);
         if (d->viewport()->rect().contains(shown))
             continue;
         d->zoomLevel(10, area, 2 * box);

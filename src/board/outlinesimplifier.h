@@ -13,7 +13,7 @@
 // keeps its shape.
 namespace OutlineSimplifier {
 
-constexpr int kGridSteps = 8192;       // grid cells along the longer side
+constexpr int kGridSteps = 8192; // grid cells along the longer side
 constexpr int kMaxOutlinePoints = 8192;
 
 // Closed polygons of `path` (lines only), simplified as above.

@@ -39,7 +39,8 @@ void SmartBoxMarkers::setMode(bool creating, bool editing)
         marker.item->setMenuEnabled(creating || editing);
 }
 
-void SmartBoxMarkers::createSmartBox(NorvaneFileId board, const QString& author, const QString& name)
+void SmartBoxMarkers::createSmartBox(NorvaneFileId board, const QString& author,
+                                     const QString& name)
 {
     // Labels may point into the pending set that is replaced here.
     clear();
@@ -83,8 +84,9 @@ bool SmartBoxMarkers::acceptsMeasurements(NorvaneFileId board) const
     return set && (set->boardId == board || set->boardId == sharedLegacyBoardKey(board));
 }
 
-SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,
-                                                 double voltage, int current)
+SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position,
+                                                 BoardGraphicsItem* pad, double voltage,
+                                                 int current)
 {
     SMBValue* set = targetSet();
     if (!set || !pad)
@@ -136,7 +138,8 @@ bool SmartBoxMarkers::show(const QString& id, QString* error)
         for (BoardGraphicsItem* pad : pads.value(entry->pinId)) {
             if (pad->scene() != scene(side))
                 continue;
-            SMBGraphicsItem* label = place(side, QPointF(entry->x, entry->y), pad, entry->voltage, entry->current);
+            SMBGraphicsItem* label =
+                place(side, QPointF(entry->x, entry->y), pad, entry->voltage, entry->current);
             if (label) {
                 label->setEditable(false);
                 label->setEntry(entry);

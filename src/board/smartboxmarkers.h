@@ -44,7 +44,8 @@ public:
 
     // The scenes of side A and side B and the board's scene items (both
     // sides, in making order); set again after every load.
-    void setBoard(QGraphicsScene* sideA, QGraphicsScene* sideB, const QList<BoardGraphicsItem*>* items);
+    void setBoard(QGraphicsScene* sideA, QGraphicsScene* sideB,
+                  const QList<BoardGraphicsItem*>* items);
     // While a set is created or edited labels open their menu; labels made
     // while creating start movable.
     void setMode(bool creating, bool editing);
@@ -86,8 +87,8 @@ public:
 private:
     QGraphicsScene* scene(int side) const;
     SMBValue* targetSet() const;
-    SMBGraphicsItem* place(int side, const QPointF& position, BoardGraphicsItem* pad, double voltage,
-                           int current);
+    SMBGraphicsItem* place(int side, const QPointF& position, BoardGraphicsItem* pad,
+                           double voltage, int current);
     void remove(const SmartBoxContainer& marker);
     void settle();
 

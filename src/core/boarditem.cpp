@@ -19,17 +19,42 @@ namespace {
 // The keys of an item object the records read. Both JSON readers below look
 // them up by this number, so one piece of code makes a record from either.
 enum Key {
-    KeyId, KeyNetNumber, KeyX, KeyY, KeyW, KeyH, KeyRx, KeyRy, KeyValue, KeyName, KeyNetName,
-    KeyTooltip, KeyRotation, KeyBothSides, KeyShield, KeyAttr, KeyType, KeyStartAngle,
-    KeyEndAngle, KeyRadius, KeyHighLayer, KeyLowLayer, KeyX1, KeyY1, KeyX2, KeyY2, KeyLines,
-    KeyLayer, KeyCount
+    KeyId,
+    KeyNetNumber,
+    KeyX,
+    KeyY,
+    KeyW,
+    KeyH,
+    KeyRx,
+    KeyRy,
+    KeyValue,
+    KeyName,
+    KeyNetName,
+    KeyTooltip,
+    KeyRotation,
+    KeyBothSides,
+    KeyShield,
+    KeyAttr,
+    KeyType,
+    KeyStartAngle,
+    KeyEndAngle,
+    KeyRadius,
+    KeyHighLayer,
+    KeyLowLayer,
+    KeyX1,
+    KeyY1,
+    KeyX2,
+    KeyY2,
+    KeyLines,
+    KeyLayer,
+    KeyCount
 };
 
 constexpr const char* KeyNames[KeyCount] = {
-    "Id", "NetNumber", "x", "y", "w", "h", "rx", "ry", "Value", "Name", "NetName",
-    "Tooltip", "Rotation", "BothSides", "Shield", "Attr", "Type", "StartAngle",
-    "EndAngle", "Radius", "HighLayer", "LowLayer", "x1", "y1", "x2", "y2", "lines",
-    "Layer",
+    "Id",       "NetNumber", "x",    "y",          "w",        "h",        "rx",
+    "ry",       "Value",     "Name", "NetName",    "Tooltip",  "Rotation", "BothSides",
+    "Shield",   "Attr",      "Type", "StartAngle", "EndAngle", "Radius",   "HighLayer",
+    "LowLayer", "x1",        "y1",   "x2",         "y2",       "lines",    "Layer",
 };
 
 // Integer keys take only integral JSON numbers in range; anything else
@@ -129,12 +154,19 @@ bool readNumber(const FastObject& o, Key key, double* out)
         return false;
     const simdjson::dom::element& v = o.values[key];
     switch (v.type()) {
-    case simdjson::dom::element_type::INT64: *out = double(int64_t(v)); return true;
-    case simdjson::dom::element_type::UINT64: *out = double(uint64_t(v)); return true;
+    case simdjson::dom::element_type::INT64:
+        *out = double(int64_t(v));
+        return true;
+    case simdjson::dom::element_type::UINT64:
+        *out = double(uint64_t(v));
+        return true;
     // Qt's reader keeps an integral number as an integer, so -0.0 reads
     // as 0.
-    case simdjson::dom::element_type::DOUBLE: *out = double(v) + 0.0; return true;
-    default: return false;
+    case simdjson::dom::element_type::DOUBLE:
+        *out = double(v) + 0.0;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -200,22 +232,37 @@ __line readLine(const Object& o)
 BoardShape shapeForType(int32_t type)
 {
     switch (type) {
-    case 0: return ShapeBoardOutline;
-    case 1: return ShapeComponentOutline;
-    case 2: return ShapePolygonalOutline;
+    case 0:
+        return ShapeBoardOutline;
+    case 1:
+        return ShapeComponentOutline;
+    case 2:
+        return ShapePolygonalOutline;
     case 3:
-    case 4: return ShapeRectPad;
-    case 5: return ShapeRoundPad;
-    case 6: return ShapeRing;
-    case 7: return ShapePath;
-    case 8: return ShapeComponentOutlineAlt;
-    case 9: return ShapeText;
-    case 10: return ShapeCommandPath;
-    case 11: return ShapeLine;
-    case 12: return ShapeArc;
-    case 13: return ShapeVia;
-    case 21: return ShapePolyline;
-    default: return ShapeNone;
+    case 4:
+        return ShapeRectPad;
+    case 5:
+        return ShapeRoundPad;
+    case 6:
+        return ShapeRing;
+    case 7:
+        return ShapePath;
+    case 8:
+        return ShapeComponentOutlineAlt;
+    case 9:
+        return ShapeText;
+    case 10:
+        return ShapeCommandPath;
+    case 11:
+        return ShapeLine;
+    case 12:
+        return ShapeArc;
+    case 13:
+        return ShapeVia;
+    case 21:
+        return ShapePolyline;
+    default:
+        return ShapeNone;
     }
 }
 
@@ -417,9 +464,8 @@ bool BoardItem::readBoardWithQt(const QByteArray& json,
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (!document.isArray()) {
         if (error)
-            *error = parseError.error == QJsonParseError::NoError
-                         ? QStringLiteral("no array")
-                         : parseError.errorString();
+            *error = parseError.error == QJsonParseError::NoError ? QStringLiteral("no array")
+                                                                  : parseError.errorString();
         return false;
     }
     const QJsonArray elements = document.array();
@@ -465,7 +511,7 @@ QString BoardItem::tooltipSource() const
     const QString part = dash > 0 ? name.left(dash) : name;
     const QString pin = dash > 0 ? name.mid(dash + 1) : QString();
     return part + QLatin1String("<br>------<br>Pin No: ") + pin + QLatin1String("<br>Net Name: ")
-        + netName;
+           + netName;
 }
 
 QString BoardItem::tooltipHtml() const

@@ -23,17 +23,17 @@ enum BoardSide : int32_t {
 // Shape of an element, derived from the JSON "Type"; decides the scene item.
 // No element gets the value 5.
 enum BoardShape : int32_t {
-    ShapeNone = 0,               // a "Type" the reader does not know
-    ShapeBoardOutline = 1,       // path of drawing commands in value
-    ShapeComponentOutline = 2,   // rectangle x, y, w, h with the part name
-    ShapePolygonalOutline = 3,   // corner points in value
+    ShapeNone = 0, // a "Type" the reader does not know
+    ShapeBoardOutline = 1, // path of drawing commands in value
+    ShapeComponentOutline = 2, // rectangle x, y, w, h with the part name
+    ShapePolygonalOutline = 3, // corner points in value
     ShapeRectPad = 4,
-    ShapeRoundPad = 6,           // ellipse in the pad rectangle
+    ShapeRoundPad = 6, // ellipse in the pad rectangle
     ShapeRing = 7,
-    ShapePath = 8,               // path of drawing commands in value
+    ShapePath = 8, // path of drawing commands in value
     ShapeComponentOutlineAlt = 9, // drawn exactly like ShapeComponentOutline
     ShapeText = 10,
-    ShapeCommandPath = 11,       // "move" and "line" commands in value
+    ShapeCommandPath = 11, // "move" and "line" commands in value
     ShapeLine = 12,
     ShapeArc = 13,
     ShapeVia = 14,

@@ -153,8 +153,10 @@ struct BRDFileParser::Issues {
 };
 
 BRDFileParser::BRDFileParser()
-    : itemCounter(1), frame_min{0, 0}, frame_max{400000, 400000},
-      m_memoryBudget(memoryBudgetFor(physicalMemory()))
+    : itemCounter(1)
+    , frame_min{0, 0}
+    , frame_max{400000, 400000}
+    , m_memoryBudget(memoryBudgetFor(physicalMemory()))
 {
     m_hashKey[0] = QRandomGenerator::global()->generate64();
     m_hashKey[1] = QRandomGenerator::global()->generate64();
@@ -184,8 +186,8 @@ bool BRDFileParser::loadFromFile(const QString& path)
     const auto report = [this, &path](const QStringList& problems, bool nothingRead) {
         m_problems += problems;
         m_nothingRead = nothingRead;
-        qWarning().noquote() << QStringLiteral("BRD file \"%1\": %2")
-                                    .arg(path, problems.join(QStringLiteral("; ")));
+        qWarning().noquote()
+            << QStringLiteral("BRD file \"%1\": %2").arg(path, problems.join(QStringLiteral("; ")));
     };
 
     // A device or pipe could stream without end; only plain files are read.
@@ -292,7 +294,8 @@ bool BRDFileParser::loadFromFile(const QString& path)
                 first = part.name;
         }
         if (withoutPins > 0)
-            problems << tr("%n part(s) without pins are not drawn (first: %1)", nullptr, withoutPins)
+            problems << tr("%n part(s) without pins are not drawn (first: %1)", nullptr,
+                           withoutPins)
                             .arg(first);
     }
     if (!problems.isEmpty())
@@ -341,8 +344,9 @@ qint64 BRDFileParser::estimatedMemory() const
             continue;
         const int sides = part.side == 0 ? 2 : 1;
         const qint64 name = 2 * qint64(part.name.size());
-        total += sides * (qint64(part.pins.size()) * (PinElementBytes + name) + PartElementBytes
-                          + 3 * name);
+        total +=
+            sides
+            * (qint64(part.pins.size()) * (PinElementBytes + name) + PartElementBytes + 3 * name);
     }
     for (const QString& net : nets)
         total += NetBytes + 2 * qint64(net.size());
@@ -404,11 +408,20 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
             bool ok = false;
             bool partFound = true;
             switch (section) {
-            case Format: ok = parseFormat(fields); break;
-            case Parts: ok = parsePart(fields); break;
-            case Pins: ok = parsePin(fields, &partFound); break;
-            case Nails: ok = parseNail(fields); break;
-            default: break;
+            case Format:
+                ok = parseFormat(fields);
+                break;
+            case Parts:
+                ok = parsePart(fields);
+                break;
+            case Pins:
+                ok = parsePin(fields, &partFound);
+                break;
+            case Nails:
+                ok = parseNail(fields);
+                break;
+            default:
+                break;
             }
             if (!ok)
                 issues.note(partFound ? ShortLine : PinWithoutPart, lineNumber);
@@ -516,10 +529,20 @@ uint64_t BRDFileParser::sipHash13(const uint64_t (&key)[2], const char* data, in
     uint64_t v2 = 0x6c7967656e657261ULL ^ key[0];
     uint64_t v3 = 0x7465646279746573ULL ^ key[1];
     const auto round = [&]() {
-        v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
-        v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;
-        v0 += v3; v3 = rotl(v3, 21); v3 ^= v0;
-        v2 += v1; v1 = rotl(v1, 17); v1 ^= v2; v2 = rotl(v2, 32);
+        v0 += v1;
+        v1 = rotl(v1, 13);
+        v1 ^= v0;
+        v0 = rotl(v0, 32);
+        v2 += v3;
+        v3 = rotl(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotl(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotl(v1, 17);
+        v1 ^= v2;
+        v2 = rotl(v2, 32);
     };
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     const int whole = size - size % 8;
@@ -626,8 +649,8 @@ bool BRDFileParser::bothSides(BoardSide side, int32_t netNumber)
            && flags.ordinary[size_t(netNumber)];
 }
 
-int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy,
-                                   int64_t diagonal, int pinCount)
+int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy, int64_t diagonal,
+                                   int pinCount)
 {
     Q_UNUSED(dx)
     Q_UNUSED(dy)
@@ -712,8 +735,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
             min.y = qMin(min.y, pos.y);
             max.x = qMax(max.x, pos.x);
             max.y = qMax(max.y, pos.y);
-            const bool out[FrameSideCount] = {pos.x < frame_min.x, pos.x > frame_max.x,
-                                              pos.y < frame_min.y, pos.y > frame_max.y};
+            const bool out[FrameSideCount] = {pos.x<frame_min.x, pos.x> frame_max.x,
+                                              pos.y<frame_min.y, pos.y> frame_max.y};
             for (int k = 0; k < FrameSideCount; ++k) {
                 if (!out[k])
                     continue;
@@ -735,7 +758,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         const int pinCount = part.pins.size();
         const int64_t dx = int64_t(max.x) - min.x;
         const int64_t dy = int64_t(max.y) - min.y;
-        const int64_t diagonal = int64_t(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
+        const int64_t diagonal =
+            int64_t(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
         const int32_t size = calcPinSize(part.name, dx, dy, diagonal, pinCount);
         int64_t padWidth = size;
         int64_t padHeight = size;
@@ -748,8 +772,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         if (pinCount == 2) {
             const BoardPoint& p0 = part.pins.at(0).position;
             const BoardPoint& p1 = part.pins.at(1).position;
-            const double radians = std::atan2(double(int64_t(p1.x) - p0.x),
-                                              double(int64_t(p1.y) - p0.y));
+            const double radians =
+                std::atan2(double(int64_t(p1.x) - p0.x), double(int64_t(p1.y) - p0.y));
             angle = -float(radians * 180.0 / M_PI);
         }
         if (part.name.startsWith(QLatin1Char('L'))) {
@@ -824,7 +848,8 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         QDebug warning = qWarning();
         warning << "Invalid position bounds skipping [" << o.part << ", " << o.net << crossed[k];
         if (o.pins > 1)
-            warning.noquote() << QStringLiteral("(%1 pins in all, %2 part(s) left out on this side)")
+            warning.noquote() << QStringLiteral(
+                                     "(%1 pins in all, %2 part(s) left out on this side)")
                                      .arg(o.pins)
                                      .arg(partsOutside);
     }

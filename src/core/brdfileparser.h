@@ -22,8 +22,8 @@ struct BoardPoint {
 struct BoardPin {
     BoardPoint position;
     int32_t netNumber = 0; // see BRDFileParser: "GND", not connected, else index in nets
-    uint32_t part = 0;     // 1-based number of its part, in file order
-    QString net;           // net name as written in the file
+    uint32_t part = 0; // 1-based number of its part, in file order
+    QString net; // net name as written in the file
 };
 
 struct BoardPart {

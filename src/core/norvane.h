@@ -16,8 +16,8 @@ enum NorvaneFileId : int32_t {};
 // One built-in board of the catalog.
 struct NorvaneFile {
     NorvaneFileId id = NorvaneFileId(0);
-    int32_t kind = 0;   // 0 phone, 2 tablet
-    int32_t pane = 0;   // accordion pane of its tab
+    int32_t kind = 0; // 0 phone, 2 tablet
+    int32_t pane = 0; // accordion pane of its tab
     QString resourceName; // embedded as ":/" + resourceName
     QString title;
     QString pdfName;
@@ -25,7 +25,12 @@ struct NorvaneFile {
     NorvaneFile() = default;
     NorvaneFile(NorvaneFileId id, int32_t kind, int32_t pane, const QString& resourceName,
                 const QString& title, const QString& pdfName)
-        : id(id), kind(kind), pane(pane), resourceName(resourceName), title(title), pdfName(pdfName)
+        : id(id)
+        , kind(kind)
+        , pane(pane)
+        , resourceName(resourceName)
+        , title(title)
+        , pdfName(pdfName)
     {
     }
     NorvaneFile(const NorvaneFile&) = default;

@@ -13,13 +13,14 @@ class AwesomeIconEngine : public QIconEngine
 {
 public:
     AwesomeIconEngine(const QString& fontName, int character, const QVariantMap& options)
-        : m_fontName(fontName), m_character(character), m_options(options)
+        : m_fontName(fontName)
+        , m_character(character)
+        , m_options(options)
     {
         // Everything that changes the picture is part of the key.
         QStringList parts;
         parts << QString::number(character);
-        for (auto it = options.cbegin(); it != options.cend(); ++it)
-        {
+        for (auto it = options.cbegin(); it != options.cend(); ++it) {
             const QVariant& v = it.value();
             const QString text = v.canConvert<QColor>() && v.userType() == QMetaType::QColor
                                      ? v.value<QColor>().name(QColor::HexArgb)
@@ -61,18 +62,20 @@ public:
             painter->rotate(rotate);
         if (flip)
             painter->scale(-1, 1);
-        const QRectF centred(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(), rect.height());
+        const QRectF centred(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(),
+                             rect.height());
         painter->drawText(centred, Qt::AlignCenter, QString(QChar(m_character)));
         painter->restore();
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QString cacheKey = m_key + QStringLiteral(":%1x%2:%3:%4")
-                                             .arg(size.width())
-                                             .arg(size.height())
-                                             .arg(int(mode))
-                                             .arg(int(state));
+        const QString cacheKey = m_key
+                                 + QStringLiteral(":%1x%2:%3:%4")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(int(mode))
+                                       .arg(int(state));
         QPixmap pm;
         if (QPixmapCache::find(cacheKey, &pm))
             return pm;

@@ -7,9 +7,9 @@
 // see it; the application object keeps the mode and feeds it down. The values
 // are those of Norvane::App::Mode.
 enum class SmartBoxMode : int32_t {
-    Off = 0,    // normal viewing
+    Off = 0, // normal viewing
     Create = 1, // a new set is being measured
-    Edit = 2,   // the shown set is being edited
+    Edit = 2, // the shown set is being edited
 };
 
 #endif

@@ -95,10 +95,12 @@ bool appLanguageIsRightToLeft()
 bool loadLanguage(const QString& code)
 {
     const QVector<Norvane::Language>* languages = Norvane::LanguageList();
-    const bool known = std::any_of(languages->cbegin(), languages->cend(),
-                                   [&code](const Norvane::Language& language) { return language.code == code; });
+    const bool known =
+        std::any_of(languages->cbegin(), languages->cend(),
+                    [&code](const Norvane::Language& language) { return language.code == code; });
     if (!known) {
-        qWarning("\"%s\" is no interface language; the language stays as it is", qUtf8Printable(code));
+        qWarning("\"%s\" is no interface language; the language stays as it is",
+                 qUtf8Printable(code));
         return false;
     }
     const QString file = QStringLiteral(":/lang/%1.qm").arg(code);
@@ -111,7 +113,8 @@ bool loadLanguage(const QString& code)
     // Tried aside first: a failed load would empty the shared translator.
     QTranslator probe;
     if (!probe.load(file)) {
-        qWarning("The translation %s cannot be loaded; the language stays as it is", qUtf8Printable(file));
+        qWarning("The translation %s cannot be loaded; the language stays as it is",
+                 qUtf8Printable(file));
         return false;
     }
     return loadTranslator(AppTranslator(), file);
@@ -144,7 +147,9 @@ QString markdownToHtml(const QString& markdown)
     output.reserve(input.size() * 2);
     // Tables, fenced code, autolinks and strikethrough, as the changelog uses.
     const unsigned flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_PERMISSIVEAUTOLINKS;
-    if (md_html(input.constData(), static_cast<MD_SIZE>(input.size()), appendHtml, &output, flags, 0) != 0)
+    if (md_html(input.constData(), static_cast<MD_SIZE>(input.size()), appendHtml, &output, flags,
+                0)
+        != 0)
         return QString();
     return QString::fromUtf8(output);
 }
@@ -205,9 +210,18 @@ Settings::Settings()
     m_openBoardButton = s.value(kOpenBrdButton, true).toBool();
 }
 
-QColor Settings::DefaultNoContactColor() { return QColor(0x72, 0x9f, 0xcf); }
-QColor Settings::DefaultGroundColor() { return QColor(0xa9, 0xa9, 0xa9); }
-QColor Settings::DefaultActiveColor() { return QColor(0xef, 0x29, 0x29); }
+QColor Settings::DefaultNoContactColor()
+{
+    return QColor(0x72, 0x9f, 0xcf);
+}
+QColor Settings::DefaultGroundColor()
+{
+    return QColor(0xa9, 0xa9, 0xa9);
+}
+QColor Settings::DefaultActiveColor()
+{
+    return QColor(0xef, 0x29, 0x29);
+}
 
 void Settings::setShowPinName(bool value)
 {
@@ -234,12 +248,14 @@ void Settings::setShowGround(bool value)
 
 void Settings::setVerticalSplit(bool value)
 {
-    store(this, m_verticalSplit, value, kVerticalSplit, Flush::Later, &Settings::onVerticalSplitChanged);
+    store(this, m_verticalSplit, value, kVerticalSplit, Flush::Later,
+          &Settings::onVerticalSplitChanged);
 }
 
 void Settings::setNoContactColor(const QColor& value)
 {
-    store(this, m_noContactColor, value, kNoContactColor, Flush::Now, &Settings::onNoContactColorChanged);
+    store(this, m_noContactColor, value, kNoContactColor, Flush::Now,
+          &Settings::onNoContactColorChanged);
 }
 
 void Settings::setGroundColor(const QColor& value)
@@ -265,12 +281,14 @@ void Settings::setShowImpedance(bool value)
 
 void Settings::setAntialiasing(bool value)
 {
-    store(this, m_antialiasing, value, kAntialiasing, Flush::Later, &Settings::onAntialiasingChanged);
+    store(this, m_antialiasing, value, kAntialiasing, Flush::Later,
+          &Settings::onAntialiasingChanged);
 }
 
 void Settings::setOpenBoardButton(bool value)
 {
-    store(this, m_openBoardButton, value, kOpenBrdButton, Flush::Now, &Settings::onOpenBoardButtonChanged);
+    store(this, m_openBoardButton, value, kOpenBrdButton, Flush::Now,
+          &Settings::onOpenBoardButtonChanged);
 }
 
 void Settings::setShowSmartBoxValues(bool value)
@@ -285,9 +303,10 @@ void Settings::checkWritten(const QSettings& settings)
         return;
     // Once: every later change would fail the same way.
     m_writeFailureReported = true;
-    emit writeFailed(tr("The settings cannot be saved to \"%1\". Changes made now are lost when the "
-                        "program ends.")
-                         .arg(QDir::toNativeSeparators(settings.fileName())));
+    emit writeFailed(
+        tr("The settings cannot be saved to \"%1\". Changes made now are lost when the "
+           "program ends.")
+            .arg(QDir::toNativeSeparators(settings.fileName())));
 }
 
 QString Settings::checkFile()
@@ -301,10 +320,9 @@ QString Settings::checkFile()
     const QString organization = QCoreApplication::organizationName();
     if (folder.isEmpty() || organization.isEmpty())
         return QString();
-    const QStringList files{
-        folder + QLatin1Char('/') + organization + QLatin1Char('/') + QCoreApplication::applicationName()
-            + QStringLiteral(".conf"),
-        folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
+    const QStringList files{folder + QLatin1Char('/') + organization + QLatin1Char('/')
+                                + QCoreApplication::applicationName() + QStringLiteral(".conf"),
+                            folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
     for (const QString& file : files) {
         const QFileInfo info(file);
         if (!info.isFile() || info.size() <= kMaxFileBytes)
@@ -313,8 +331,10 @@ QString Settings::checkFile()
         static QTemporaryDir* instead = new QTemporaryDir();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instead->path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instead->path());
-        return tr("The settings file \"%1\" is %2 MB, far larger than settings can be, so it is not read: default "
-                  "settings are used, and changes made now are lost when the program ends. The file is left as "
+        return tr("The settings file \"%1\" is %2 MB, far larger than settings can be, so it is "
+                  "not read: default "
+                  "settings are used, and changes made now are lost when the program ends. The "
+                  "file is left as "
                   "it is.")
             .arg(QDir::toNativeSeparators(file))
             .arg(double(info.size()) / (1 << 20), 0, 'f', 1);
@@ -324,7 +344,8 @@ QString Settings::checkFile()
     // could read and gives the defaults for the rest.
     const QSettings settings;
     if (settings.status() == QSettings::FormatError)
-        return tr("The settings file \"%1\" is malformed and could not be read whole; default settings are used in "
+        return tr("The settings file \"%1\" is malformed and could not be read whole; default "
+                  "settings are used in "
                   "place of what could not be read.")
             .arg(QDir::toNativeSeparators(settings.fileName()));
     return QString();

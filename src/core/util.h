@@ -35,7 +35,8 @@ void followAppLanguage();
 // (the network thread names its errors) read an installed translator while
 // load() frees its old data, so both are taken out for the load and put
 // back in their order. Gives what load() gives.
-bool loadTranslator(QTranslator* translator, const QString& file, const QString& directory = QString());
+bool loadTranslator(QTranslator* translator, const QString& file,
+                    const QString& directory = QString());
 // Whether the language AppTranslator() holds is written right to left.
 bool appLanguageIsRightToLeft();
 // Loads the interface language `code` (":/lang/<code>.qm") into the shared

@@ -8,7 +8,8 @@
 // main can use them whatever the order of static initialisation.
 
 // The version document of the update check.
-inline constexpr char kVersionAddress[] = "https://raw.norvane.app/Norvane/Norvane/master/version.json";
+inline constexpr char kVersionAddress[] =
+    "https://raw.norvane.app/Norvane/Norvane/master/version.json";
 extern const QString kVersionUrl;
 
 namespace Norvane::Web {

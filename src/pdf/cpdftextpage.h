@@ -6,8 +6,7 @@
 #include <vector>
 
 // A rectangle in page space (see fpdfengine.h): origin bottom-left, y up.
-struct CFX_FloatRect
-{
+struct CFX_FloatRect {
     float left = 0;
     float bottom = 0;
     float right = 0;
@@ -22,8 +21,7 @@ struct CFX_FloatRect
 class CPDF_TextPage final
 {
 public:
-    struct Char
-    {
+    struct Char {
         char32_t unicode = 0;
         CFX_FloatRect box;
         int line = 0; // characters of one line, generated ones included
@@ -55,8 +53,7 @@ public:
     std::size_t byteSize() const;
 
 private:
-    struct Data
-    {
+    struct Data {
         std::u32string text;
         std::vector<CFX_FloatRect> boxes;
         std::vector<int> lines;

@@ -30,8 +30,8 @@ std::u32string foldCase(const std::u32string& s)
 
 } // namespace
 
-CPDF_TextPageFind::CPDF_TextPageFind(const CPDF_TextPage& page, std::u32string findWhat, unsigned long flags,
-                                     int startIndex)
+CPDF_TextPageFind::CPDF_TextPageFind(const CPDF_TextPage& page, std::u32string findWhat,
+                                     unsigned long flags, int startIndex)
     : m_page(page)
 {
     const bool matchCase = flags & FPDF_MATCHCASE;
@@ -64,7 +64,8 @@ CPDF_TextPageFind::CPDF_TextPageFind(const CPDF_TextPage& page, std::u32string f
         m_next = startIndex;
 }
 
-bool CPDF_TextPageFind::IsMatchWholeWord(const std::u32string& text, std::size_t start, std::size_t end)
+bool CPDF_TextPageFind::IsMatchWholeWord(const std::u32string& text, std::size_t start,
+                                         std::size_t end)
 {
     if (end <= start || end > text.size())
         return false;

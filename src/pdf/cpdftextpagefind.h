@@ -15,7 +15,8 @@
 class CPDF_TextPageFind final
 {
 public:
-    CPDF_TextPageFind(const CPDF_TextPage& page, std::u32string findWhat, unsigned long flags, int startIndex);
+    CPDF_TextPageFind(const CPDF_TextPage& page, std::u32string findWhat, unsigned long flags,
+                      int startIndex);
 
     bool FindNext();
     int GetResultIndex() const { return m_resultStart; }

@@ -240,8 +240,8 @@ public:
     int countBuilt() const
     {
         QMutexLocker lock(&m_mutex);
-        return static_cast<int>(
-            std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
+        return static_cast<int>(std::count_if(
+            m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
     }
 
     // Aborts the pages being built in the background and joins the threads.
@@ -259,14 +259,12 @@ public:
     }
 
 private:
-    enum State
-    {
+    enum State {
         Missing,
         Building,
         Built,
     };
-    struct Slot
-    {
+    struct Slot {
         State state = Missing;
         CPDF_TextPage text;
         std::size_t bytes = 0;
@@ -298,7 +296,8 @@ private:
     {
         if (m_stopping || m_threads.empty() || m_bytes >= kCeilingBytes)
             return -1;
-        while (m_nextBackground >= 0 && m_slots[static_cast<std::size_t>(m_nextBackground)].state != Missing)
+        while (m_nextBackground >= 0
+               && m_slots[static_cast<std::size_t>(m_nextBackground)].state != Missing)
             --m_nextBackground;
         return m_nextBackground;
     }
@@ -333,7 +332,8 @@ private:
         // Behind the GUI thread, which renders and searches meanwhile, when
         // the processor is short.
         const id_t thread = static_cast<id_t>(syscall(SYS_gettid));
-        setpriority(PRIO_PROCESS, thread, std::min(19, getpriority(PRIO_PROCESS, thread) + kBackgroundNiceness));
+        setpriority(PRIO_PROCESS, thread,
+                    std::min(19, getpriority(PRIO_PROCESS, thread) + kBackgroundNiceness));
         // Opening reads the file's cross-reference table: done here, in
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
@@ -409,8 +409,7 @@ bool isHyphen(char32_t c)
 
 // A word's place on its line, whatever the direction of the line: where it
 // starts and ends along the line and where its baseline lies across it.
-struct WordSpan
-{
+struct WordSpan {
     int rotation;
     double start;
     double end;
@@ -448,12 +447,14 @@ bool isTextless(const Object& state)
 {
     if (!state.isDict())
         return false;
-    static const std::array<const char*, 18> keys = {"Type", "LW", "LC", "LJ", "ML", "D",  "RI", "OP", "op",
-                                                     "OPM",  "FL", "SM", "SA", "BM", "CA", "ca", "AIS", "TK"};
+    static const std::array<const char*, 18> keys = {"Type", "LW", "LC", "LJ",  "ML",  "D",
+                                                     "RI",   "OP", "op", "OPM", "FL",  "SM",
+                                                     "SA",   "BM", "CA", "ca",  "AIS", "TK"};
     const Dict* dict = state.getDict();
     for (int i = 0; i < dict->getLength(); ++i) {
         const char* key = dict->getKey(i);
-        const bool known = std::any_of(keys.begin(), keys.end(), [key](const char* k) { return !std::strcmp(k, key); });
+        const bool known = std::any_of(keys.begin(), keys.end(),
+                                       [key](const char* k) { return !std::strcmp(k, key); });
         if (!known && !(!std::strcmp(key, "SMask") && dict->getValNF(i).isName("None")))
             return false;
     }
@@ -465,7 +466,8 @@ bool isTextless(const Object& state)
 // empty one. Some producers (Qt, browsers, Cairo) set a graphics state for
 // every string they draw, and Poppler looks up some twenty keys each time:
 // a tenth of the work on such pages, for nothing the text holds.
-void extractText(PDFDoc& document, int index, Page& page, TextOutputDev& output, const std::atomic<bool>* abort)
+void extractText(PDFDoc& document, int index, Page& page, TextOutputDev& output,
+                 const std::atomic<bool>* abort)
 {
     XRef* xref = document.getXRef();
     Dict* resources = page.getResourceDict();
@@ -494,9 +496,10 @@ void extractText(PDFDoc& document, int index, Page& page, TextOutputDev& output,
     page.makeBox(72, 72, rotate, false, output.upsideDown(), -1, -1, -1, -1, &box, &crop);
     auto aborted = [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
     // Annotations are left out, as in PDFium's text page.
-    auto gfx = std::make_unique<Gfx>(&document, &output, index + 1, lighter.isDict() ? lighter.getDict() : resources,
-                                     72, 72, &box, crop ? page.getCropBox() : nullptr, rotate,
-                                     abort ? +aborted : nullptr, const_cast<std::atomic<bool>*>(abort));
+    auto gfx = std::make_unique<Gfx>(
+        &document, &output, index + 1, lighter.isDict() ? lighter.getDict() : resources, 72, 72,
+        &box, crop ? page.getCropBox() : nullptr, rotate, abort ? +aborted : nullptr,
+        const_cast<std::atomic<bool>*>(abort));
     Object contents = page.getContents();
     if (!contents.isNull()) {
         gfx->saveState();
@@ -590,8 +593,7 @@ std::u32string fromWideString(FPDF_WIDESTRING s)
 
 } // namespace
 
-struct FpdfAvailImpl
-{
+struct FpdfAvailImpl {
     FX_FILEAVAIL* fileAvail = nullptr;
     FPDF_FILEACCESS* file = nullptr;
     FpdfDocumentImpl* document = nullptr; // observed, not owned
@@ -644,7 +646,10 @@ public:
         return m_paused;
     }
 
-    static bool abortCheck(void* renderer) { return static_cast<PageRenderer*>(renderer)->paused(); }
+    static bool abortCheck(void* renderer)
+    {
+        return static_cast<PageRenderer*>(renderer)->paused();
+    }
 
     void startPage(int pageNum, GfxState* state, XRef* xref) override
     {
@@ -654,48 +659,57 @@ public:
 
     // Once paused, images are skipped: OutputDev's own versions only read
     // past an inline image's data.
-    void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height, bool invert,
-                       bool interpolate, bool inlineImg) override
+    void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
+                       bool invert, bool interpolate, bool inlineImg) override
     {
         if (paused())
-            OutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+            OutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate,
+                                     inlineImg);
         else
-            SplashOutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+            SplashOutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate,
+                                           inlineImg);
     }
 
-    void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height, GfxImageColorMap* colorMap,
-                   bool interpolate, const int* maskColors, bool inlineImg) override
+    void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                   GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
+                   bool inlineImg) override
     {
         if (paused()) {
-            OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors, inlineImg);
+            OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
+                                 inlineImg);
             return;
         }
         const qint64 samples = qint64(width) * height;
         if (samples <= m_sampleBudget || inlineImg || colorMap->getBits() > 8) {
-            SplashOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors, inlineImg);
+            SplashOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate,
+                                       maskColors, inlineImg);
             return;
         }
         drawReducedImage(state, ref, str, width, height, colorMap, interpolate, maskColors);
     }
 
     void drawMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
-                         GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth, int maskHeight,
-                         bool maskInvert, bool maskInterpolate) override
+                         GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr,
+                         int maskWidth, int maskHeight, bool maskInvert,
+                         bool maskInterpolate) override
     {
         if (paused())
             return; // never inline
-        SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth,
-                                         maskHeight, maskInvert, maskInterpolate);
+        SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate,
+                                         maskStr, maskWidth, maskHeight, maskInvert,
+                                         maskInterpolate);
     }
 
     void drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
-                             GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth,
-                             int maskHeight, GfxImageColorMap* maskColorMap, bool maskInterpolate) override
+                             GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr,
+                             int maskWidth, int maskHeight, GfxImageColorMap* maskColorMap,
+                             bool maskInterpolate) override
     {
         if (paused())
             return; // never inline
-        SplashOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
-                                             maskWidth, maskHeight, maskColorMap, maskInterpolate);
+        SplashOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
+                                             maskStr, maskWidth, maskHeight, maskColorMap,
+                                             maskInterpolate);
     }
 
 private:
@@ -709,7 +723,8 @@ private:
         const int bits = colorMap->getBits();
         // One byte a sample, each keeping its value: the colour map below
         // reads 8 bits with the decode range stretched to match.
-        std::vector<char> samples(std::size_t(reducedWidth) * std::size_t(reducedHeight) * std::size_t(comps), 0);
+        std::vector<char> samples(
+            std::size_t(reducedWidth) * std::size_t(reducedHeight) * std::size_t(comps), 0);
         ImageStream rows(str, width, comps, bits);
         rows.reset();
         constexpr int kRowsBetweenAsks = 64;
@@ -723,9 +738,11 @@ private:
             const unsigned char* line = rows.getLine();
             if (!line)
                 break;
-            char* to = samples.data() + std::size_t(y / step) * std::size_t(reducedWidth) * std::size_t(comps);
+            char* to = samples.data()
+                       + std::size_t(y / step) * std::size_t(reducedWidth) * std::size_t(comps);
             for (int x = 0; x < reducedWidth; ++x)
-                std::memcpy(to + std::size_t(x) * comps, line + std::size_t(x) * step * comps, std::size_t(comps));
+                std::memcpy(to + std::size_t(x) * comps, line + std::size_t(x) * step * comps,
+                            std::size_t(comps));
         }
         rows.close();
         if (paused())
@@ -742,8 +759,8 @@ private:
         if (!reducedMap.isOk())
             return;
         MemStream reduced(samples.data(), 0, Goffset(samples.size()), Object(objNull));
-        SplashOutputDev::drawImage(state, ref, &reduced, reducedWidth, reducedHeight, &reducedMap, interpolate,
-                                   maskColors, false);
+        SplashOutputDev::drawImage(state, ref, &reduced, reducedWidth, reducedHeight, &reducedMap,
+                                   interpolate, maskColors, false);
     }
 
     IFSDK_PAUSE* m_pause = nullptr;
@@ -752,8 +769,7 @@ private:
     XRef* m_xref = nullptr;
 };
 
-struct FpdfDocumentImpl
-{
+struct FpdfDocumentImpl {
     FPDF_FILEACCESS* file = nullptr;
     // Set to end the reads of an open that is given up (FPDFAvail_Destroy).
     std::atomic<bool> abandonOpen{false};
@@ -798,24 +814,21 @@ std::unique_ptr<PDFDoc> openOwnDocument(FPDF_FILEACCESS* file, const QByteArray&
 } // namespace
 
 // A render begun by FPDF_RenderPageBitmap_Start and not yet done.
-struct ProgressiveRender
-{
+struct ProgressiveRender {
     FpdfBitmapImpl* bitmap = nullptr;
     QRect target;
     int rotate = 0;
     int flags = 0;
 };
 
-struct FpdfPageImpl
-{
+struct FpdfPageImpl {
     FpdfDocumentImpl* document = nullptr;
     int index = -1;
     Page* poppler = nullptr; // owned by the document
     std::optional<ProgressiveRender> progressive;
 };
 
-struct FpdfBitmapImpl
-{
+struct FpdfBitmapImpl {
     int width = 0;
     int height = 0;
     int stride = 0;
@@ -1066,7 +1079,8 @@ PageRenderer& rendererFor(FpdfDocumentImpl& document, bool textAntialias)
 // QImage::Format_ARGB32 on the little-endian machines this program runs on.
 // Untouched pixels are skipped and opaque or over-nothing ones copied, so
 // only antialiased edges over earlier drawing need arithmetic.
-void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const SplashBitmap& source, bool grayscale)
+void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const SplashBitmap& source,
+                   bool grayscale)
 {
     const int width = std::min(source.getWidth(), bitmap.width - at.x());
     const int height = std::min(source.getHeight(), bitmap.height - at.y());
@@ -1075,9 +1089,12 @@ void compositeOnto(const FpdfBitmapImpl& bitmap, const QPoint& at, const SplashB
     if (!colours || !alphas)
         return;
     for (int y = 0; y < height; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(colours + std::ptrdiff_t(y) * source.getRowSize());
+        const QRgb* from =
+            reinterpret_cast<const QRgb*>(colours + std::ptrdiff_t(y) * source.getRowSize());
         const unsigned char* alpha = alphas + std::ptrdiff_t(y) * source.getWidth();
-        QRgb* to = reinterpret_cast<QRgb*>(bitmap.buffer + std::ptrdiff_t(at.y() + y) * bitmap.stride) + at.x();
+        QRgb* to =
+            reinterpret_cast<QRgb*>(bitmap.buffer + std::ptrdiff_t(at.y() + y) * bitmap.stride)
+            + at.x();
         for (int x = 0; x < width; ++x) {
             const unsigned a = alpha[x];
             if (a == 0)
@@ -1131,9 +1148,10 @@ int renderPage(FpdfPageImpl& page, const ProgressiveRender& render, IFSDK_PAUSE*
     output.begin(pause, std::max(kMinImageSamples, 4 * qint64(visible.width()) * visible.height()));
     document.textPages->beginRender();
     const QRect slice = visible.translated(-target.x(), -target.y());
-    document.poppler->displayPageSlice(&output, page.index + 1, xres, yres, render.rotate * 90, false, true, false,
-                                       slice.x(), slice.y(), slice.width(), slice.height(), PageRenderer::abortCheck,
-                                       &output, (render.flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
+    document.poppler->displayPageSlice(
+        &output, page.index + 1, xres, yres, render.rotate * 90, false, true, false, slice.x(),
+        slice.y(), slice.width(), slice.height(), PageRenderer::abortCheck, &output,
+        (render.flags & FPDF_ANNOT) ? nullptr : hideAnnotation, nullptr);
     document.textPages->endRender();
     const bool paused = output.paused();
     output.begin(nullptr, std::numeric_limits<qint64>::max());
@@ -1158,12 +1176,13 @@ int renderPage(FpdfPageImpl& page, const ProgressiveRender& render, IFSDK_PAUSE*
 void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x,
                            int size_y, int rotate, int flags)
 {
-    FPDF_RenderPageBitmap_Start(bitmap, page, start_x, start_y, size_x, size_y, rotate, flags, nullptr);
+    FPDF_RenderPageBitmap_Start(bitmap, page, start_x, start_y, size_x, size_y, rotate, flags,
+                                nullptr);
     FPDF_RenderPage_Close(page);
 }
 
-int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x, int size_y,
-                                int rotate, int flags, IFSDK_PAUSE* pause)
+int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y,
+                                int size_x, int size_y, int rotate, int flags, IFSDK_PAUSE* pause)
 {
     if (!bitmap || !page || size_x <= 0 || size_y <= 0)
         return FPDF_RENDER_FAILED;
@@ -1234,7 +1253,8 @@ unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE text_page, int index)
     return text_page ? static_cast<unsigned int>(text_page->GetUnicode(index)) : 0;
 }
 
-int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE text_page, double x, double y, double xTolerance, double yTolerance)
+int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE text_page, double x, double y, double xTolerance,
+                               double yTolerance)
 {
     if (!text_page)
         return -3;
@@ -1246,8 +1266,8 @@ CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page)
     return text_page;
 }
 
-FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat, unsigned long flags,
-                                  int start_index)
+FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat,
+                                  unsigned long flags, int start_index)
 {
     if (!text_page)
         return nullptr;

@@ -32,7 +32,7 @@
 // Plain types
 typedef int FPDF_BOOL;
 typedef unsigned long FPDF_DWORD;
-typedef const char* FPDF_BYTESTRING;           // NUL-terminated bytes
+typedef const char* FPDF_BYTESTRING; // NUL-terminated bytes
 typedef const unsigned short* FPDF_WIDESTRING; // NUL-terminated UTF-16
 
 // Opaque handles
@@ -51,13 +51,13 @@ typedef CPDF_TextPage* FPDF_TEXTPAGE;
 typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 
 // Error codes of FPDF_GetLastError
-#define FPDF_ERR_SUCCESS 0  // no error
-#define FPDF_ERR_UNKNOWN 1  // unknown error
-#define FPDF_ERR_FILE 2     // file not found or could not be read
-#define FPDF_ERR_FORMAT 3   // not a PDF or damaged beyond repair
+#define FPDF_ERR_SUCCESS 0 // no error
+#define FPDF_ERR_UNKNOWN 1 // unknown error
+#define FPDF_ERR_FILE 2 // file not found or could not be read
+#define FPDF_ERR_FORMAT 3 // not a PDF or damaged beyond repair
 #define FPDF_ERR_PASSWORD 4 // password required or incorrect
 #define FPDF_ERR_SECURITY 5 // unsupported security scheme
-#define FPDF_ERR_PAGE 6     // page not found or content error
+#define FPDF_ERR_PAGE 6 // page not found or content error
 
 // Answers of the availability calls
 #define PDF_DATA_ERROR -1
@@ -83,23 +83,20 @@ typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 // in the background, m_GetBlock is called from the engine's threads too, at
 // the same time as from the caller's: it must allow that (read at a
 // position, as pread does, rather than seek and read).
-struct FPDF_FILEACCESS
-{
+struct FPDF_FILEACCESS {
     unsigned long m_FileLen;
     int (*m_GetBlock)(void* param, unsigned long position, unsigned char* pBuf, unsigned long size);
     void* m_Param;
 };
 
 // Asks the caller whether a byte range is at hand.
-struct FX_FILEAVAIL
-{
+struct FX_FILEAVAIL {
     int version;
     FPDF_BOOL (*IsDataAvail)(FX_FILEAVAIL* pThis, size_t offset, size_t size);
 };
 
 // Tells the caller which byte range is wanted next.
-struct FX_DOWNLOADHINTS
-{
+struct FX_DOWNLOADHINTS {
     int version;
     void (*AddSegment)(FX_DOWNLOADHINTS* pThis, size_t offset, size_t size);
 };
@@ -149,15 +146,14 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
 #define FPDF_RENDER_DONE 2
 #define FPDF_RENDER_FAILED 3
 
-struct IFSDK_PAUSE
-{
+struct IFSDK_PAUSE {
     int version;
     FPDF_BOOL (*NeedToPauseNow)(IFSDK_PAUSE* pThis);
     void* user;
 };
 
-int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y, int size_x, int size_y,
-                                int rotate, int flags, IFSDK_PAUSE* pause);
+int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y,
+                                int size_x, int size_y, int rotate, int flags, IFSDK_PAUSE* pause);
 int FPDF_RenderPage_Continue(FPDF_PAGE page, IFSDK_PAUSE* pause);
 void FPDF_RenderPage_Close(FPDF_PAGE page);
 
@@ -182,8 +178,8 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);
 
 // Search
-FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat, unsigned long flags,
-                                  int start_index);
+FPDF_SCHHANDLE FPDFText_FindStart(FPDF_TEXTPAGE text_page, FPDF_WIDESTRING findwhat,
+                                  unsigned long flags, int start_index);
 FPDF_BOOL FPDFText_FindNext(FPDF_SCHHANDLE handle);
 int FPDFText_GetSchResultIndex(FPDF_SCHHANDLE handle);
 int FPDFText_GetSchCount(FPDF_SCHHANDLE handle);

@@ -107,7 +107,8 @@ PdfToolBar::PdfToolBar(QWidget* parent)
     addWidget(group({whiteLabel(QStringLiteral("Page:")), m_pageEdit, m_pageCountLabel}));
     addWidget(group({m_pageUpButton, m_pageDownButton}));
     addWidget(group({m_fitPageButton, m_singlePageButton, m_zoomOutButton, m_zoomInButton}));
-    addWidget(group({whiteLabel(QStringLiteral("Find:")), m_findEdit, m_findPrevButton, m_findNextButton}));
+    addWidget(group(
+        {whiteLabel(QStringLiteral("Find:")), m_findEdit, m_findPrevButton, m_findNextButton}));
 
     connect(m_pageUpButton, &QPushButton::clicked, this, [this] {
         if (m_navigation)
@@ -117,8 +118,10 @@ PdfToolBar::PdfToolBar(QWidget* parent)
         if (m_navigation)
             m_navigation->goToNextPage();
     });
-    connect(m_zoomOutButton, &QPushButton::clicked, this, [this] { zoomClicked(&PdfToolBar::clickedZoomOutButton); });
-    connect(m_zoomInButton, &QPushButton::clicked, this, [this] { zoomClicked(&PdfToolBar::clickedZoomInButton); });
+    connect(m_zoomOutButton, &QPushButton::clicked, this,
+            [this] { zoomClicked(&PdfToolBar::clickedZoomOutButton); });
+    connect(m_zoomInButton, &QPushButton::clicked, this,
+            [this] { zoomClicked(&PdfToolBar::clickedZoomInButton); });
     connect(m_fitGroup, &QButtonGroup::idToggled, this, &PdfToolBar::fittingToggled);
     connect(m_findEdit, &QLineEdit::textEdited, this, &PdfToolBar::findTextEdited);
     connect(m_findPrevButton, &QPushButton::clicked, this, &PdfToolBar::clickedFindPrevButton);
@@ -171,10 +174,13 @@ void PdfToolBar::setPageNavigation(QPdfPageNavigation* navigation)
     if (!navigation)
         return;
     connect(navigation, &QPdfPageNavigation::currentPageChanged, this, &PdfToolBar::setCurrentPage);
-    connect(navigation, &QPdfPageNavigation::pageCountChanged, this,
-            [this](int count) { m_pageCountLabel->setText(QStringLiteral("/ ") + QString::number(count)); });
-    connect(navigation, &QPdfPageNavigation::canGoToPreviousPageChanged, m_pageUpButton, &QPushButton::setEnabled);
-    connect(navigation, &QPdfPageNavigation::canGoToNextPageChanged, m_pageDownButton, &QPushButton::setEnabled);
+    connect(navigation, &QPdfPageNavigation::pageCountChanged, this, [this](int count) {
+        m_pageCountLabel->setText(QStringLiteral("/ ") + QString::number(count));
+    });
+    connect(navigation, &QPdfPageNavigation::canGoToPreviousPageChanged, m_pageUpButton,
+            &QPushButton::setEnabled);
+    connect(navigation, &QPdfPageNavigation::canGoToNextPageChanged, m_pageDownButton,
+            &QPushButton::setEnabled);
 }
 
 void PdfToolBar::setCurrentPage(int page)

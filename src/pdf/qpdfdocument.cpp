@@ -38,7 +38,8 @@ bool FindMultipleClickBoundary(bool word, QChar c)
         return u == '\n';
     if (u >= 128)
         return u == 0x200B;
-    const bool wordChar = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
+    const bool wordChar =
+        (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
     return !wordChar;
 }
 
@@ -101,7 +102,8 @@ public:
     quint64 startFind(const QString& text, bool once, int firstPage);
     void stopFind();
 
-    static int fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size);
+    static int fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer,
+                             unsigned long size);
     static FPDF_BOOL fpdf_IsDataAvail(FX_FILEAVAIL* record, size_t offset, size_t size);
     static void fpdf_AddSegment(FX_DOWNLOADHINTS* record, size_t offset, size_t size);
 
@@ -473,8 +475,8 @@ QImage QPdfDocument::render(int page, QSize imageSize, QPdfDocumentRenderOptions
     return render(page, imageSize, QRect(QPoint(0, 0), imageSize), options);
 }
 
-QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDocumentRenderOptions options,
-                            const std::function<bool()>& abandon)
+QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area,
+                            QPdfDocumentRenderOptions options, const std::function<bool()>& abandon)
 {
     if (area.isEmpty())
         return QImage();
@@ -491,8 +493,8 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDo
         return image;
     }
     image.fill(Qt::transparent);
-    FPDF_BITMAP bitmap =
-        FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA,
+                                             image.bits(), image.bytesPerLine());
 
     const int rotation = static_cast<int>(options.rotation());
     const int quarterTurns = (rotation >= 1 && rotation <= 3) ? rotation : 0;
@@ -509,8 +511,7 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDo
     if (renderFlags & Flag::PathAliased)
         flags |= FPDF_RENDER_NO_SMOOTHPATH;
 
-    struct Pause : IFSDK_PAUSE
-    {
+    struct Pause : IFSDK_PAUSE {
         const std::function<bool()>* abandon;
         const std::atomic<bool>* closing;
     } pause;
@@ -522,8 +523,9 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area, QPdfDo
         const Pause& pause = *static_cast<Pause*>(self);
         return *pause.closing || (*pause.abandon && (*pause.abandon)());
     };
-    const int status = FPDF_RenderPageBitmap_Start(bitmap, pdfPage, -area.x(), -area.y(), imageSize.width(),
-                                                   imageSize.height(), quarterTurns, flags, &pause);
+    const int status =
+        FPDF_RenderPageBitmap_Start(bitmap, pdfPage, -area.x(), -area.y(), imageSize.width(),
+                                    imageSize.height(), quarterTurns, flags, &pause);
     FPDF_RenderPage_Close(pdfPage);
     FPDFBitmap_Destroy(bitmap);
     FPDF_ClosePage(pdfPage);
@@ -536,8 +538,10 @@ QString QPdfDocument::text(int page, int start, int count) const
     TextPageScope scope(d->doc, page);
     if (!scope.text() || count <= 0)
         return QString();
-    const std::u32string text = CPDFTextPageFromFPDFTextPage(scope.text())->GetPageText(start, count);
-    return QString::fromUcs4(text.data(), static_cast<int>(qMin<size_t>(text.size(), size_t(count))));
+    const std::u32string text =
+        CPDFTextPageFromFPDFTextPage(scope.text())->GetPageText(start, count);
+    return QString::fromUcs4(text.data(),
+                             static_cast<int>(qMin<size_t>(text.size(), size_t(count))));
 }
 
 QString QPdfDocument::text(const TextSelection& selection) const
@@ -553,7 +557,8 @@ QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
     if (!scope.text())
         return rects;
     const qreal pageHeight = pageSize(page).height();
-    for (const CFX_FloatRect& r : CPDFTextPageFromFPDFTextPage(scope.text())->GetRectArray(start, count))
+    for (const CFX_FloatRect& r :
+         CPDFTextPageFromFPDFTextPage(scope.text())->GetRectArray(start, count))
         rects.append(QRectF(r.left, pageHeight - r.top, r.right - r.left, r.top - r.bottom));
     return rects;
 }
@@ -569,7 +574,9 @@ QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& 
     if (index < 0)
         return TextSelection();
 
-    auto isBoundary = [text](int i) { return FindMultipleClickBoundary(true, charOf(FPDFText_GetUnicode(text, i))); };
+    auto isBoundary = [text](int i) {
+        return FindMultipleClickBoundary(true, charOf(FPDFText_GetUnicode(text, i)));
+    };
     int start = 0;
     for (int i = index; i >= 0; --i) {
         if (isBoundary(i)) {

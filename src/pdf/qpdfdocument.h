@@ -29,8 +29,7 @@ class QPdfDocument : public QObject
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
 
 public:
-    enum Status
-    {
+    enum Status {
         Null = 0,
         Loading = 1,
         Ready = 2,
@@ -39,8 +38,7 @@ public:
     };
     Q_ENUM(Status)
 
-    enum DocumentError
-    {
+    enum DocumentError {
         NoError = 0,
         UnknownError = 1,
         FileNotFoundError = 2,
@@ -51,8 +49,7 @@ public:
     Q_ENUM(DocumentError)
 
     // Characters [start, end) of one page; {-1, -1, -1} is no selection.
-    struct TextSelection
-    {
+    struct TextSelection {
         qint32 page = -1;
         qint32 start = -1;
         qint32 end = -1;
@@ -67,7 +64,8 @@ public:
     Status status() const;
     int pageCount() const;
     QSizeF pageSize(int page) const;
-    QImage render(int page, QSize imageSize, QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
+    QImage render(int page, QSize imageSize,
+                  QPdfDocumentRenderOptions options = QPdfDocumentRenderOptions());
     // The part `area` of the page drawn at imageSize (a tile of it), or a
     // null image once `abandon` answers true: it is asked now and then while
     // the page is drawn, on the thread that draws it.

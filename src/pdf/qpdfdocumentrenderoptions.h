@@ -11,8 +11,7 @@
 class QPdfDocumentRenderOptions final
 {
 public:
-    enum class Rotation
-    {
+    enum class Rotation {
         None = 0,
         Clockwise90 = 1,
         Clockwise180 = 2,
@@ -37,13 +36,18 @@ public:
     }
 
     RenderFlags renderFlags() const noexcept { return RenderFlags(int(m_data & 0xff)); }
-    void setRenderFlags(RenderFlags flags) noexcept { m_data = (m_data & ~quint64(0xff)) | (quint64(flags) & 0xff); }
+    void setRenderFlags(RenderFlags flags) noexcept
+    {
+        m_data = (m_data & ~quint64(0xff)) | (quint64(flags) & 0xff);
+    }
 
-    friend constexpr bool operator==(QPdfDocumentRenderOptions a, QPdfDocumentRenderOptions b) noexcept
+    friend constexpr bool operator==(QPdfDocumentRenderOptions a,
+                                     QPdfDocumentRenderOptions b) noexcept
     {
         return a.m_data == b.m_data;
     }
-    friend constexpr bool operator!=(QPdfDocumentRenderOptions a, QPdfDocumentRenderOptions b) noexcept
+    friend constexpr bool operator!=(QPdfDocumentRenderOptions a,
+                                     QPdfDocumentRenderOptions b) noexcept
     {
         return a.m_data != b.m_data;
     }

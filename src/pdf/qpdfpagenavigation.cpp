@@ -5,7 +5,8 @@
 void QPdfPageNavigationPrivate::update()
 {
     Q_Q(QPdfPageNavigation);
-    const int count = (document && document->status() == QPdfDocument::Ready) ? document->pageCount() : 0;
+    const int count =
+        (document && document->status() == QPdfDocument::Ready) ? document->pageCount() : 0;
     if (count != pageCount) {
         pageCount = count;
         emit q->pageCountChanged(pageCount);

@@ -10,9 +10,10 @@ void QPdfPageRendererPrivate::handleNextRequest()
         return;
     current = requestQueue.dequeue();
     workerBusyWith = current.id;
-    QMetaObject::invokeMethod(renderWorker.get(), "requestPage", Qt::QueuedConnection, Q_ARG(quint64, current.id),
-                              Q_ARG(int, current.pageNumber), Q_ARG(QSize, current.imageSize),
-                              Q_ARG(QRect, current.area), Q_ARG(QPdfDocumentRenderOptions, current.options));
+    QMetaObject::invokeMethod(renderWorker.get(), "requestPage", Qt::QueuedConnection,
+                              Q_ARG(quint64, current.id), Q_ARG(int, current.pageNumber),
+                              Q_ARG(QSize, current.imageSize), Q_ARG(QRect, current.area),
+                              Q_ARG(QPdfDocumentRenderOptions, current.options));
 }
 
 void QPdfPageRendererPrivate::requestRendered(int page, QSize imageSize, const QImage& image,
@@ -64,10 +65,10 @@ QPdfPageRenderer::QPdfPageRenderer(QObject* parent)
     // Direct in the single-threaded mode; queued back to this thread when the
     // worker runs on its own.
     connect(d->renderWorker.get(), &RenderWorker::pageRendered, this,
-            [d](int page, QSize size, const QImage& image, QPdfDocumentRenderOptions options, quint64 id) {
-                d->requestRendered(page, size, image, options, id);
-            });
-    connect(d->renderWorker.get(), &RenderWorker::requestDone, this, [d](quint64 id) { d->requestDone(id); });
+            [d](int page, QSize size, const QImage& image, QPdfDocumentRenderOptions options,
+                quint64 id) { d->requestRendered(page, size, image, options, id); });
+    connect(d->renderWorker.get(), &RenderWorker::requestDone, this,
+            [d](quint64 id) { d->requestDone(id); });
 }
 
 QPdfPageRenderer::~QPdfPageRenderer()
@@ -99,8 +100,8 @@ void QPdfPageRenderer::setDocument(QPdfDocument* document)
     d->dropRequests();
     d->document = document;
     if (document) {
-        d->documentStatusChangedConnection =
-            connect(document, &QPdfDocument::statusChanged, this, [d] { d->documentStatusChanged(); });
+        d->documentStatusChangedConnection = connect(document, &QPdfDocument::statusChanged, this,
+                                                     [d] { d->documentStatusChanged(); });
     }
     d->documentStatusChanged();
     emit documentChanged(document);
@@ -130,8 +131,8 @@ void QPdfPageRenderer::setRenderMode(RenderMode mode)
         // not run yet travel with it and run here.
         RenderWorker* worker = d->renderWorker.get();
         QThread* home = thread();
-        QMetaObject::invokeMethod(worker, [worker, home] { worker->moveToThread(home); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker, home] { worker->moveToThread(home); }, Qt::BlockingQueuedConnection);
         d->renderThread->quit();
         d->renderThread->wait();
         delete d->renderThread;
@@ -139,7 +140,8 @@ void QPdfPageRenderer::setRenderMode(RenderMode mode)
     }
 }
 
-quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize, QPdfDocumentRenderOptions options)
+quint64 QPdfPageRenderer::requestPage(int pageNumber, QSize imageSize,
+                                      QPdfDocumentRenderOptions options)
 {
     return requestPage(pageNumber, imageSize, QRect(QPoint(0, 0), imageSize), options);
 }

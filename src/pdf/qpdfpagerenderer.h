@@ -24,8 +24,7 @@ class QPdfPageRenderer : public QObject
     Q_PROPERTY(RenderMode renderMode READ renderMode WRITE setRenderMode NOTIFY renderModeChanged)
 
 public:
-    enum RenderMode
-    {
+    enum RenderMode {
         MultiThreadedRenderMode = 0,
         SingleThreadedRenderMode = 1,
     };
@@ -55,8 +54,8 @@ public:
 signals:
     void documentChanged(QPdfDocument* document);
     void renderModeChanged(QPdfPageRenderer::RenderMode renderMode);
-    void pageRendered(int pageNumber, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
-                      quint64 requestId);
+    void pageRendered(int pageNumber, QSize imageSize, const QImage& image,
+                      QPdfDocumentRenderOptions options, quint64 requestId);
 
 private:
     Q_DECLARE_PRIVATE(QPdfPageRenderer)

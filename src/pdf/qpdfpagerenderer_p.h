@@ -18,15 +18,15 @@ class QPdfPageRendererPrivate : public QObjectPrivate
     Q_DECLARE_PUBLIC(QPdfPageRenderer)
 
 public:
-    struct PageRequest
-    {
+    struct PageRequest {
         quint64 id = 0;
         int pageNumber = 0;
         QSize imageSize;
         QRect area; // the part of the page image drawn
         QPdfDocumentRenderOptions options;
 
-        bool sameRender(int page, QSize size, const QRect& part, QPdfDocumentRenderOptions opts) const
+        bool sameRender(int page, QSize size, const QRect& part,
+                        QPdfDocumentRenderOptions opts) const
         {
             return pageNumber == page && imageSize == size && area == part && options == opts;
         }
@@ -35,8 +35,8 @@ public:
     static QPdfPageRendererPrivate* get(QPdfPageRenderer* renderer) { return renderer->d_func(); }
 
     void handleNextRequest();
-    void requestRendered(int page, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
-                         quint64 requestId);
+    void requestRendered(int page, QSize imageSize, const QImage& image,
+                         QPdfDocumentRenderOptions options, quint64 requestId);
     void requestDone(quint64 requestId);
     // Drops every request of the current file, the one under way included.
     void dropRequests();

@@ -18,9 +18,15 @@
 
 uint qHash(const QPdfViewPrivate::TileKey& key, uint seed)
 {
-    const int parts[] = {key.page,         key.pageSize.width(), key.pageSize.height(),
-                         key.area.x(),     key.area.y(),         key.area.width(),
-                         key.area.height(), int(key.options.rotation()), int(key.options.renderFlags())};
+    const int parts[] = {key.page,
+                         key.pageSize.width(),
+                         key.pageSize.height(),
+                         key.area.x(),
+                         key.area.y(),
+                         key.area.width(),
+                         key.area.height(),
+                         int(key.options.rotation()),
+                         int(key.options.renderFlags())};
     return qHashBits(parts, sizeof(parts), seed);
 }
 
@@ -84,9 +90,8 @@ void QPdfViewPrivate::init()
     QObject::connect(pageNavigation, &QPdfPageNavigation::currentPageChanged, q,
                      [this](int page) { currentPageChanged(page); });
     QObject::connect(pageRenderer, &QPdfPageRenderer::pageRendered, q,
-                     [this](int, QSize, const QImage& image, QPdfDocumentRenderOptions, quint64 id) {
-                         pageRendered(image, id);
-                     });
+                     [this](int, QSize, const QImage& image, QPdfDocumentRenderOptions,
+                            quint64 id) { pageRendered(image, id); });
 
     q->verticalScrollBar()->setSingleStep(20);
     q->horizontalScrollBar()->setSingleStep(20);
@@ -139,8 +144,8 @@ void QPdfViewPrivate::calculateViewport()
 {
     Q_Q(QPdfView);
     const QSize size = q->viewport()->size();
-    setViewport(QRect(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value(), size.width(),
-                      size.height()));
+    setViewport(QRect(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value(),
+                      size.width(), size.height()));
 }
 
 void QPdfViewPrivate::setViewport(QRect newViewport)
@@ -156,9 +161,11 @@ void QPdfViewPrivate::setViewport(QRect newViewport)
         invalidateDocumentLayout();
 
     if (pageMode == QPdfView::MultiPage) {
-        const QRect currentPageLine(viewport.x(), int(viewport.y() + viewport.height() * 0.4), viewport.width(), 2);
+        const QRect currentPageLine(viewport.x(), int(viewport.y() + viewport.height() * 0.4),
+                                    viewport.width(), 2);
         int currentPage = 0;
-        for (auto it = documentLayout.pageGeometries.cbegin(); it != documentLayout.pageGeometries.cend(); ++it) {
+        for (auto it = documentLayout.pageGeometries.cbegin();
+             it != documentLayout.pageGeometries.cend(); ++it) {
             if (it.value().intersects(currentPageLine)) {
                 currentPage = it.key();
                 break;
@@ -224,7 +231,8 @@ void QPdfViewPrivate::insertTile(const TileKey& key, const QImage& image)
 
 qint64 QPdfViewPrivate::tileCacheCeiling() const
 {
-    const qint64 screen = qint64(std::max(0, viewport.width())) * std::max(0, viewport.height()) * 4;
+    const qint64 screen =
+        qint64(std::max(0, viewport.width())) * std::max(0, viewport.height()) * 4;
     return std::max(tileCacheFloorBytes, kTileCacheScreens * screen);
 }
 
@@ -236,7 +244,8 @@ void QPdfViewPrivate::trimTileCache()
     while (tileCacheBytes > ceiling) {
         auto oldest = tileCache.end();
         for (auto it = tileCache.begin(); it != tileCache.end(); ++it) {
-            if (it.value().lastUse < paintUse && (oldest == tileCache.end() || it.value().lastUse < oldest.value().lastUse))
+            if (it.value().lastUse < paintUse
+                && (oldest == tileCache.end() || it.value().lastUse < oldest.value().lastUse))
                 oldest = it;
         }
         if (oldest == tileCache.end())
@@ -368,7 +377,8 @@ QPdfViewPrivate::DocumentLayout QPdfViewPrivate::calculateDocumentLayout() const
                 const qreal f = std::max(0, availableWidth) / s.width();
                 fitted = QSizeF(s.width() * f, s.height() * f);
             } else {
-                fitted = s.scaled(QSizeF(std::max(0, availableWidth), std::max(0, viewport.height() - pageSpacing)),
+                fitted = s.scaled(QSizeF(std::max(0, availableWidth),
+                                         std::max(0, viewport.height() - pageSpacing)),
                                   Qt::KeepAspectRatio);
             }
             size = toSize(boundedSize(fitted, kMaxPageSide));
@@ -406,7 +416,8 @@ QPdfViewPrivate::DocumentLayout QPdfViewPrivate::calculateDocumentLayout() const
         layout.pageGeometries.insert(it.key(), QRect(QPoint(x, int(y)), it.value()));
         y = std::min(y + it.value().height() + pageSpacing, kMaxDocumentHeight * 2);
     }
-    layout.documentSize = QSize(totalWidth, int(std::min(y + documentMargins.bottom(), kMaxDocumentHeight * 2)));
+    layout.documentSize =
+        QSize(totalWidth, int(std::min(y + documentMargins.bottom(), kMaxDocumentHeight * 2)));
     return layout;
 }
 
@@ -418,7 +429,8 @@ qreal QPdfViewPrivate::pageScale(int page) const
 QPdfViewPrivate::PagePoint QPdfViewPrivate::mapToPage(const QPoint& widgetPos) const
 {
     const QPoint p = widgetPos + viewport.topLeft();
-    for (auto it = documentLayout.pageGeometries.cbegin(); it != documentLayout.pageGeometries.cend(); ++it) {
+    for (auto it = documentLayout.pageGeometries.cbegin();
+         it != documentLayout.pageGeometries.cend(); ++it) {
         const QRect& g = it.value();
         if (!g.contains(p))
             continue;
@@ -427,7 +439,8 @@ QPdfViewPrivate::PagePoint QPdfViewPrivate::mapToPage(const QPoint& widgetPos) c
         const qreal height = pagePointSizes.value(page).height();
         PagePoint hit;
         hit.page = page;
-        hit.point = QPoint(clampToInt((p.x() - g.x()) / s), clampToInt(height - (p.y() - g.y()) / s));
+        hit.point =
+            QPoint(clampToInt((p.x() - g.x()) / s), clampToInt(height - (p.y() - g.y()) / s));
         return hit;
     }
     return PagePoint();
@@ -439,19 +452,22 @@ void QPdfViewPrivate::updateSelectionRect()
     selectionRect = QRect();
     if (selection.start < 0 || !document)
         return;
-    const QVector<QRectF> rects = document->getTextRects(selection.page, selection.start, selection.end - selection.start);
+    const QVector<QRectF> rects =
+        document->getTextRects(selection.page, selection.start, selection.end - selection.start);
     if (rects.isEmpty())
         return;
     if (!documentLayout.pageGeometries.contains(selection.page))
         return;
     const QPoint g = documentLayout.pageGeometries.value(selection.page).topLeft();
-    const QRectF bounds(-kMaxDocumentHeight, -kMaxDocumentHeight, 2 * kMaxDocumentHeight, 2 * kMaxDocumentHeight);
+    const QRectF bounds(-kMaxDocumentHeight, -kMaxDocumentHeight, 2 * kMaxDocumentHeight,
+                        2 * kMaxDocumentHeight);
     const QRect first = (rects.first() & bounds).toRect();
     const qreal s = pageScale(selection.page);
     const int left = g.x() + clampToInt(first.x() * s);
     const int top = g.y() + clampToInt(first.y() * s);
-    selectionRect = QRect(QPoint(left - 2, top - 2),
-                          QPoint(left + clampToInt(first.width() * s) + 1, top + clampToInt(first.height() * s) + 1));
+    selectionRect =
+        QRect(QPoint(left - 2, top - 2), QPoint(left + clampToInt(first.width() * s) + 1,
+                                                top + clampToInt(first.height() * s) + 1));
 
     if (!viewport.contains(selectionRect)) {
         q->verticalScrollBar()->setValue(selectionRect.top() - viewport.height() / 2);
@@ -491,8 +507,8 @@ void QPdfView::setDocument(QPdfDocument* document)
     d->document = document;
     emit documentChanged(document);
     if (document) {
-        d->documentStatusChangedConnection =
-            connect(document, &QPdfDocument::statusChanged, this, [d] { d->documentStatusChanged(); });
+        d->documentStatusChangedConnection = connect(document, &QPdfDocument::statusChanged, this,
+                                                     [d] { d->documentStatusChanged(); });
     }
     d->pageNavigation->setDocument(document);
     d->pageRenderer->setDocument(document);
@@ -698,7 +714,8 @@ void QPdfView::paintEvent(QPaintEvent* event)
     d->paintUse = ++d->useCounter;
     QSet<QPdfViewPrivate::TileKey> wanted;
     const QRect& selection = d->selectionRect;
-    for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it) {
+    for (auto it = d->documentLayout.pageGeometries.cbegin();
+         it != d->documentLayout.pageGeometries.cend(); ++it) {
         const QRect& geometry = it.value();
         if (!geometry.intersects(d->viewport))
             continue;

@@ -21,18 +21,17 @@ class QPdfView : public QAbstractScrollArea
     Q_PROPERTY(ZoomMode zoomMode READ zoomMode WRITE setZoomMode NOTIFY zoomModeChanged)
     Q_PROPERTY(qreal zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomFactorChanged)
     Q_PROPERTY(int pageSpacing READ pageSpacing WRITE setPageSpacing NOTIFY pageSpacingChanged)
-    Q_PROPERTY(QMargins documentMargins READ documentMargins WRITE setDocumentMargins NOTIFY documentMarginsChanged)
+    Q_PROPERTY(QMargins documentMargins READ documentMargins WRITE setDocumentMargins NOTIFY
+                   documentMarginsChanged)
 
 public:
-    enum PageMode
-    {
+    enum PageMode {
         SinglePage = 0,
         MultiPage = 1,
     };
     Q_ENUM(PageMode)
 
-    enum ZoomMode
-    {
+    enum ZoomMode {
         CustomZoom = 0,
         FitToWidth = 1,
         FitInView = 2,

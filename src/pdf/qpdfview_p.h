@@ -22,8 +22,7 @@ class QPdfViewPrivate : public QAbstractScrollAreaPrivate
     Q_DECLARE_PUBLIC(QPdfView)
 
 public:
-    struct DocumentLayout
-    {
+    struct DocumentLayout {
         QSize documentSize{-1, -1};
         QMap<int, QRect> pageGeometries; // document pixels
         // Pixels per point each page is drawn at: r x zoom, except on a page
@@ -33,8 +32,7 @@ public:
 
     // One image of a page: the part `area` of the page drawn at `pageSize`
     // pixels with `options`. Everything that changes the pixels is here.
-    struct TileKey
-    {
+    struct TileKey {
         int page = -1;
         QSize pageSize;
         QRect area;
@@ -43,12 +41,11 @@ public:
         bool operator==(const TileKey& other) const
         {
             return page == other.page && pageSize == other.pageSize && area == other.area
-                && options == other.options;
+                   && options == other.options;
         }
     };
 
-    struct Tile
-    {
+    struct Tile {
         QImage image; // on white paper, premultiplied
         quint64 lastUse = 0;
     };
@@ -72,8 +69,7 @@ public:
     static constexpr int kTileCacheScreens = 4;
 
     // A point on a page, in whole points from its bottom-left corner.
-    struct PagePoint
-    {
+    struct PagePoint {
         int page = -1;
         QPoint point;
     };

@@ -2,7 +2,6 @@
 
 #include "pdf/qpdfdocument.h"
 
-
 RenderWorker::RenderWorker() = default;
 
 RenderWorker::~RenderWorker() = default;

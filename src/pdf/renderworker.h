@@ -44,8 +44,8 @@ public:
 
 signals:
     // After a render, with the image (null when the page did not render).
-    void pageRendered(int page, QSize imageSize, const QImage& image, QPdfDocumentRenderOptions options,
-                      quint64 requestId);
+    void pageRendered(int page, QSize imageSize, const QImage& image,
+                      QPdfDocumentRenderOptions options, quint64 requestId);
     // After every request, rendered, abandoned or without a document.
     void requestDone(quint64 requestId);
 

@@ -44,7 +44,8 @@ const TableLayout& valueLayout()
 {
     static const TableLayout layout{
         "smb_value",
-        "CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT NULL,x\tREAL "
+        "CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
+        "NULL,x\tREAL "
         "NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)",
         {QStringLiteral("id"), QStringLiteral("pin_id"), QStringLiteral("x"), QStringLiteral("y"),
          QStringLiteral("voltage"), QStringLiteral("current")}};
@@ -96,7 +97,8 @@ SMBConnection::Failure SMBConnection::failureOf(int code)
 }
 
 SMBConnection::SMBConnection(Kind kind, const QString& filePath)
-    : m_kind(kind), m_filePath(kind == Kind::Main ? mainFilePath() : filePath)
+    : m_kind(kind)
+    , m_filePath(kind == Kind::Main ? mainFilePath() : filePath)
 {
     m_open = kind == Kind::Main ? openMain() : openFile();
 }
@@ -168,7 +170,8 @@ bool SMBConnection::fail(const QSqlError& error)
     case Failure::NotSmartBox:
         return fail(failure, tr("\"%1\" is not a SmartBox database.").arg(file));
     case Failure::Corrupt:
-        return fail(failure, tr("\"%1\" is damaged and cannot be read: %2").arg(file, error.databaseText()));
+        return fail(failure,
+                    tr("\"%1\" is damaged and cannot be read: %2").arg(file, error.databaseText()));
     case Failure::TooSlow:
         return fail(failure, tr("Reading \"%1\" took longer than %2 seconds and was stopped; the "
                                 "file is not a usable SmartBox file.")
@@ -182,10 +185,12 @@ bool SMBConnection::fail(const QSqlError& error)
     if ((error.nativeErrorCode().toInt() & 0xff) == SQLITE_CANTOPEN) {
         const QFileInfo info(m_filePath);
         if (info.isDir())
-            return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
+            return fail(Failure::NotSmartBox,
+                        tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
         // A journal that cannot be made beside the file ends up here too.
         if (!QFileInfo(info.absolutePath()).isWritable())
-            return fail(Failure::ReadOnly, tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
+            return fail(Failure::ReadOnly,
+                        tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
     }
     const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return fail(Failure::Other, tr("\"%1\" cannot be used: %2").arg(file, reason));
@@ -222,8 +227,9 @@ bool SMBConnection::openMain()
                     tr("There is no application data folder to keep the SmartBox database in."));
     const QString dir = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(dir))
-        return fail(Failure::NoFolder, tr("The folder \"%1\" for the SmartBox database cannot be created.")
-                                           .arg(QDir::toNativeSeparators(dir)));
+        return fail(Failure::NoFolder,
+                    tr("The folder \"%1\" for the SmartBox database cannot be created.")
+                        .arg(QDir::toNativeSeparators(dir)));
     if (QFileInfo(m_filePath).isDir())
         return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.")
                                               .arg(QDir::toNativeSeparators(m_filePath)));
@@ -254,7 +260,8 @@ bool SMBConnection::openFile()
     const QFileInfo info(m_filePath);
     const QString file = QDir::toNativeSeparators(m_filePath);
     if (info.isDir())
-        return fail(Failure::NotSmartBox, tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
+        return fail(Failure::NotSmartBox,
+                    tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
     if (m_kind == Kind::Source && !info.isFile())
         return fail(Failure::Other, tr("The file \"%1\" does not exist.").arg(file));
 
@@ -295,7 +302,8 @@ bool SMBConnection::prepareTables()
     QHash<QString, Object> ours;
     bool foreign = false;
     bool any = false;
-    const QSet<QString> ourTables{QLatin1String(listLayout().name), QLatin1String(valueLayout().name)};
+    const QSet<QString> ourTables{QLatin1String(listLayout().name),
+                                  QLatin1String(valueLayout().name)};
     while (q.next()) {
         any = true;
         const QString type = q.value(0).toString();
@@ -320,18 +328,21 @@ bool SMBConnection::prepareTables()
             if (!mayCreate || foreign) {
                 if (!any)
                     return fail(Failure::NotSmartBox,
-                                tr("\"%1\" is not a SmartBox database: the table %2 is missing.").arg(file, name));
-                return fail(Failure::NotSmartBox,
-                            tr("\"%1\" is not a SmartBox database: it holds other data and the table %2 is "
-                               "missing.")
-                                .arg(file, name));
+                                tr("\"%1\" is not a SmartBox database: the table %2 is missing.")
+                                    .arg(file, name));
+                return fail(
+                    Failure::NotSmartBox,
+                    tr("\"%1\" is not a SmartBox database: it holds other data and the table %2 is "
+                       "missing.")
+                        .arg(file, name));
             }
             continue;
         }
         if (it->type != QLatin1String("table")
             || it->sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            return fail(Failure::NotSmartBox,
-                        tr("\"%1\" is not a SmartBox database: %2 is not a plain table.").arg(file, name));
+            return fail(
+                Failure::NotSmartBox,
+                tr("\"%1\" is not a SmartBox database: %2 is not a plain table.").arg(file, name));
         // Generated columns run the file's own expressions at every read.
         QSqlQuery columns(m_database);
         columns.setForwardOnly(true);
@@ -348,8 +359,9 @@ bool SMBConnection::prepareTables()
         if (columns.lastError().isValid())
             return fail(columns.lastError());
         if (generated)
-            return fail(Failure::NotSmartBox,
-                        tr("\"%1\" is not a SmartBox database: %2 has computed columns.").arg(file, name));
+            return fail(
+                Failure::NotSmartBox,
+                tr("\"%1\" is not a SmartBox database: %2 has computed columns.").arg(file, name));
         QStringList missing;
         for (const QString& column : layout->columns) {
             if (!present.contains(column))
@@ -378,7 +390,8 @@ bool SMBConnection::createTables()
     return transaction.commit();
 }
 
-SMBConnection::Transaction::Transaction(SMBConnection& connection) : m_connection(connection)
+SMBConnection::Transaction::Transaction(SMBConnection& connection)
+    : m_connection(connection)
 {
     QSqlQuery q(m_connection.m_database);
     m_active = q.exec(QStringLiteral("BEGIN IMMEDIATE"));

@@ -23,19 +23,19 @@ class SMBConnection final
 
 public:
     enum class Kind {
-        Main,   // "smb_database.db" in the application-data folder
+        Main, // "smb_database.db" in the application-data folder
         Source, // a file to import from: read only, never changed
         Target, // a file to export into: created when missing
     };
 
     enum class Failure {
         None,
-        NoFolder,    // the data folder is missing and cannot be made
-        Locked,      // another program holds the lock
-        ReadOnly,    // the file or its folder cannot be written
+        NoFolder, // the data folder is missing and cannot be made
+        Locked, // another program holds the lock
+        ReadOnly, // the file or its folder cannot be written
         NotSmartBox, // not SQLite, or SQLite with other tables
-        Corrupt,     // SQLite, but damaged
-        TooSlow,     // an outside file took too long to read
+        Corrupt, // SQLite, but damaged
+        TooSlow, // an outside file took too long to read
         DiskFull,
         Other,
     };

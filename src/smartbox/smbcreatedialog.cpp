@@ -22,7 +22,8 @@ SmbCreateDialog::SmbCreateDialog(NorvaneFileId board, QWidget* parent)
     m_authorField = new QLineEdit();
     m_authorField->setMaxLength(MaxTextLength);
     m_buttons = smbBuildPropertiesForm(
-        this, tr("Properties"), {{tr("Board"), m_boardField}, {tr("Name"), m_nameField}, {tr("Author"), m_authorField}});
+        this, tr("Properties"),
+        {{tr("Board"), m_boardField}, {tr("Name"), m_nameField}, {tr("Author"), m_authorField}});
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     connect(m_nameField, &QLineEdit::textChanged, this, &SmbCreateDialog::updateOkButton);

@@ -36,8 +36,9 @@ QString entryQuery(bool withId, const QString& where)
 {
     return QStringLiteral("SELECT %1%2, %3, %4, %5, %6 FROM smb_value %7 ORDER BY rowid")
         .arg(withId ? SMBRows::boundedColumn("id") + QStringLiteral(", ") : QString(),
-             SMBRows::boundedColumn("pin_id"), SMBRows::boundedColumn("x"), SMBRows::boundedColumn("y"),
-             SMBRows::boundedColumn("voltage"), SMBRows::boundedColumn("current"), where);
+             SMBRows::boundedColumn("pin_id"), SMBRows::boundedColumn("x"),
+             SMBRows::boundedColumn("y"), SMBRows::boundedColumn("voltage"),
+             SMBRows::boundedColumn("current"), where);
 }
 
 Decoded decodeSetAt(const QSqlQuery& q, SMBValue* out)
@@ -87,11 +88,15 @@ SMBCache& SMBDatabase::cache()
     return cachedValues;
 }
 
-SMBDatabase::SMBDatabase() : m_connection(SMBConnection::Kind::Main, QString()) {}
+SMBDatabase::SMBDatabase()
+    : m_connection(SMBConnection::Kind::Main, QString())
+{
+}
 
 SMBDatabase::SMBDatabase(const QString& filePath, Access access)
-    : m_connection(access == Access::ReadOnly ? SMBConnection::Kind::Source : SMBConnection::Kind::Target,
-                  filePath)
+    : m_connection(access == Access::ReadOnly ? SMBConnection::Kind::Source
+                                              : SMBConnection::Kind::Target,
+                   filePath)
 {
 }
 
@@ -134,8 +139,9 @@ bool SMBDatabase::noteDamage(QString message)
 {
     if (isMain()) {
         message += QLatin1Char('\n')
-            + tr("The file is left as it is, so that it can be recovered; nothing is saved to it until it is "
-                 "repaired or moved away.");
+                   + tr("The file is left as it is, so that it can be recovered; nothing is saved "
+                        "to it until it is "
+                        "repaired or moved away.");
         mainState(m_connection.filePath()).damage = message;
     }
     return m_connection.fail(SMBConnection::Failure::Corrupt, message);
@@ -186,10 +192,11 @@ QString SMBDatabase::createId(const SMBValue* set)
 bool SMBDatabase::tooLong()
 {
     // One whole sentence, so that every language can order its words.
-    return fail(tr("\"%1\" holds a set whose name or author is longer than %2 characters; nothing was read "
-                   "from it.")
-                    .arg(QDir::toNativeSeparators(m_connection.filePath()))
-                    .arg(SMBRows::kMaxTextLength));
+    return fail(
+        tr("\"%1\" holds a set whose name or author is longer than %2 characters; nothing was read "
+           "from it.")
+            .arg(QDir::toNativeSeparators(m_connection.filePath()))
+            .arg(SMBRows::kMaxTextLength));
 }
 
 SMBValue* SMBDatabase::value(const QString& id)
@@ -458,13 +465,17 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
     // the id its author and name make.
     QStringList ids;
     for (const SMBValue* set : sets)
-        ids << (set && set->id.isNull() && sets.size() == 1 ? createId(set) : set ? set->id : QString());
+        ids << (set && set->id.isNull() && sets.size() == 1 ? createId(set)
+                : set                                       ? set->id
+                                                            : QString());
     for (int i = 0; i < sets.size(); ++i) {
         const SMBValue* set = sets[i];
         if (!SMBRows::isValidSet(set, ids[i]))
-            return fail(result, set ? tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
-                                          .arg(set->description, set->author)
-                                    : tr("An empty set was given; nothing was saved."));
+            return fail(
+                result,
+                set ? tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
+                          .arg(set->description, set->author)
+                    : tr("An empty set was given; nothing was saved."));
     }
 
     SMBConnection::Transaction transaction(m_connection);
@@ -538,9 +549,10 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         result.ok = false;
         if (sets.size() == 1) {
             const SMBValue* set = sets.front();
-            result.error = tr("A SmartBox set named \"%1\" by \"%2\" is already stored, so this one "
-                              "was not saved. Choose another name.")
-                               .arg(set->description, set->author);
+            result.error =
+                tr("A SmartBox set named \"%1\" by \"%2\" is already stored, so this one "
+                   "was not saved. Choose another name.")
+                    .arg(set->description, set->author);
         } else {
             result.error = tr("%1 of %2 sets were already stored there and were not written again.")
                                .arg(result.duplicateIds.size())
@@ -594,8 +606,9 @@ SMBResult SMBDatabase::update(SMBValue* set)
         return fail(result, tr("The set was never saved, so it cannot be updated."));
     for (const SMBEntry* entry : qAsConst(set->entries)) {
         if (!entry || (entry->modified && !entry->removed && !SMBRows::isValidEntry(entry)))
-            return fail(result, tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
-                                    .arg(set->description, set->author));
+            return fail(result,
+                        tr("The set \"%1\" by \"%2\" holds invalid values; nothing was saved.")
+                            .arg(set->description, set->author));
     }
 
     SMBConnection::Transaction transaction(m_connection);
@@ -715,32 +728,42 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
         return refuse(tr("\"%1\" cannot be written: the folder \"%2\" does not exist.")
                           .arg(file, QDir::toNativeSeparators(folder)));
     if (!folderInfo.isDir())
-        return refuse(tr("\"%1\" cannot be written: \"%2\" is not a folder.").arg(file, QDir::toNativeSeparators(folder)));
+        return refuse(tr("\"%1\" cannot be written: \"%2\" is not a folder.")
+                          .arg(file, QDir::toNativeSeparators(folder)));
     if (target.isDir())
         return refuse(tr("\"%1\" is a folder, not a SmartBox database.").arg(file));
-    if (target.exists() && target.canonicalFilePath() == QFileInfo(SMBConnection::mainFilePath()).canonicalFilePath())
-        return refuse(tr("\"%1\" is the SmartBox database itself; choose another file to export to.").arg(file));
+    if (target.exists()
+        && target.canonicalFilePath()
+               == QFileInfo(SMBConnection::mainFilePath()).canonicalFilePath())
+        return refuse(
+            tr("\"%1\" is the SmartBox database itself; choose another file to export to.")
+                .arg(file));
     // A journal beside the file belongs to a write that is going on or was
     // cut off: a copy made now would not hold what the file holds.
     for (const char* suffix : {"-journal", "-wal"}) {
         const QFileInfo beside(path + QLatin1String(suffix));
         if (beside.exists() && beside.size() > 0)
-            return refuse(tr("\"%1\" cannot be written now: \"%2\" beside it shows that a program is writing to it "
-                             "or that a write was cut off. Open the file in that program first, or choose another "
+            return refuse(tr("\"%1\" cannot be written now: \"%2\" beside it shows that a program "
+                             "is writing to it "
+                             "or that a write was cut off. Open the file in that program first, or "
+                             "choose another "
                              "file.")
                               .arg(file, QDir::toNativeSeparators(beside.filePath())));
     }
 
     // The temporary copy lives in the target's folder, so that the rename
     // at the end replaces the file in one step.
-    QTemporaryFile temporary(folder + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile temporary(folder + QLatin1Char('/') + target.fileName()
+                             + QStringLiteral(".XXXXXX.part"));
     if (!temporary.open()) {
         if (!folderInfo.isWritable())
             return refuse(tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
         return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
     }
     const QString temporaryPath = temporary.fileName();
-    auto removeJournal = [&temporaryPath]() { QFile::remove(temporaryPath + QStringLiteral("-journal")); };
+    auto removeJournal = [&temporaryPath]() {
+        QFile::remove(temporaryPath + QStringLiteral("-journal"));
+    };
     if (target.exists()) {
         QFile existing(path);
         if (!existing.open(QIODevice::ReadOnly))
@@ -748,7 +771,8 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
         QByteArray chunk;
         while (!(chunk = existing.read(1 << 20)).isEmpty()) {
             if (temporary.write(chunk) != chunk.size())
-                return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
+                return refuse(
+                    tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
         }
         if (existing.error() != QFile::NoError)
             return refuse(tr("\"%1\" cannot be read: %2").arg(file, existing.errorString()));
@@ -760,7 +784,9 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
     {
         SMBDatabase db(temporaryPath, Access::ReadWrite);
         // Messages name the file the user chose, not the temporary copy.
-        auto named = [&](QString error) { return error.replace(QDir::toNativeSeparators(temporaryPath), file); };
+        auto named = [&](QString error) {
+            return error.replace(QDir::toNativeSeparators(temporaryPath), file);
+        };
         if (!db.isOpen()) {
             const QString error = named(db.errorString());
             removeJournal();
@@ -768,8 +794,10 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
         }
         result = db.import(sets, false);
         result.error = named(result.error);
-        const bool written = result.ok || (!result.duplicateIds.isEmpty()
-                                           && result.duplicateIds.size() + result.storedIds.size() == sets.size());
+        const bool written =
+            result.ok
+            || (!result.duplicateIds.isEmpty()
+                && result.duplicateIds.size() + result.storedIds.size() == sets.size());
         if (!written) {
             removeJournal();
             return result;
@@ -778,11 +806,16 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
     removeJournal();
     // A replaced file keeps its permissions; a new one gets the usual ones
     // rather than the temporary file's private ones.
-    QFile::setPermissions(temporaryPath, target.exists() ? QFile::permissions(path)
-                                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                                               | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
-        return refuse(tr("\"%1\" cannot be written: the finished copy could not take its place.").arg(file));
+    QFile::setPermissions(temporaryPath, target.exists()
+                                             ? QFile::permissions(path)
+                                             : QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ReadUser | QFile::WriteUser
+                                                   | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(path).constData())
+        != 0)
+        return refuse(
+            tr("\"%1\" cannot be written: the finished copy could not take its place.").arg(file));
     temporary.setAutoRemove(false);
     return result;
 }

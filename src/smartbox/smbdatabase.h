@@ -20,10 +20,10 @@ class SMBCache;
 // Outcome of a write. Nothing the user measured may vanish without the
 // caller being told, so every write says what happened.
 struct SMBResult {
-    bool ok = true;            // everything asked for was done
-    QString error;             // why not, for the user
-    QStringList storedIds;     // import: the sets this call wrote, in list order
-    QStringList duplicateIds;  // import: sets not written, their id is already stored there
+    bool ok = true; // everything asked for was done
+    QString error; // why not, for the user
+    QStringList storedIds; // import: the sets this call wrote, in list order
+    QStringList duplicateIds; // import: sets not written, their id is already stored there
 
     explicit operator bool() const { return ok; }
 };
@@ -63,7 +63,7 @@ class SMBDatabase final
 
 public:
     enum class Access {
-        ReadOnly,  // import source: opened immutable, never changed
+        ReadOnly, // import source: opened immutable, never changed
         ReadWrite, // export target: a new file, or an existing SmartBox file
     };
 

@@ -30,7 +30,8 @@ SMBGraphicsItem::SMBGraphicsItem(QMenu* contextMenu, QGraphicsItem* parent, cons
     setPolygon(QPolygonF({QPointF(-w, -BoxHeight), QPointF(0, -BoxHeight), QPointF(0, 0),
                           QPointF(-w, 0), QPointF(-w, -BoxHeight)}));
     setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin));
     setZValue(24.0);
 }
 
@@ -118,7 +119,8 @@ void SMBGraphicsItem::setCurrent(int current)
     }
 }
 
-void SMBGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void SMBGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                            QWidget* widget)
 {
     // Readable at every zoom: drawn at its size in pixels in the view being
     // painted, from this frame on; the new scale serves the frames after.
@@ -133,7 +135,8 @@ void SMBGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->restore();
 }
 
-void SMBGraphicsItem::paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void SMBGraphicsItem::paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                 QWidget* widget)
 {
     QGraphicsPolygonItem::paint(painter, option, widget);
 

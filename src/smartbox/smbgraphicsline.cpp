@@ -12,7 +12,8 @@ SMBGraphicsLine::SMBGraphicsLine(QGraphicsItem* pin, SMBGraphicsItem* label, QGr
     , m_color(Qt::red)
 {
     setFlag(ItemIsSelectable, true);
-    setPen(QPen(QBrush(m_color, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    setPen(
+        QPen(QBrush(m_color, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     setZValue(10.0);
 }
 

@@ -5,8 +5,8 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,7 +106,8 @@ void SMBImportDialog::setVisible(bool visible)
 
 void SMBImportDialog::showFailure(const QString& text)
 {
-    QMessageBox::critical(this, m_type == Export ? tr("Failed to export!") : tr("Failed to import!"), text);
+    QMessageBox::critical(
+        this, m_type == Export ? tr("Failed to export!") : tr("Failed to import!"), text);
 }
 
 QList<const SMBValue*> SMBImportDialog::openFileToImport()
@@ -129,14 +130,15 @@ QList<const SMBValue*> SMBImportDialog::openFileToImport()
         m_empty = true;
     } else if (sets.isEmpty() && db.skippedRows() > 0) {
         // Not empty: what it holds cannot be used.
-        showFailure(tr("\"%1\" holds no set that can be imported: %n row(s) of it hold invalid values.", nullptr,
-                       db.skippedRows())
-                        .arg(QDir::toNativeSeparators(path)));
+        showFailure(
+            tr("\"%1\" holds no set that can be imported: %n row(s) of it hold invalid values.",
+               nullptr, db.skippedRows())
+                .arg(QDir::toNativeSeparators(path)));
         m_empty = true;
     } else if (db.skippedRows() > 0 && !sets.isEmpty()) {
         QMessageBox::warning(this, tr("Import"),
-                             tr("%n row(s) of the file hold invalid values and are not listed.", nullptr,
-                                db.skippedRows()));
+                             tr("%n row(s) of the file hold invalid values and are not listed.",
+                                nullptr, db.skippedRows()));
     }
     return sets;
 }
@@ -176,8 +178,9 @@ bool SMBImportDialog::save()
 
     SMBResult result;
     if (m_type == Export) {
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Select destination file"), QString(),
-                                                    QStringLiteral("Database File (*.db)"));
+        QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Select destination file"), QString(),
+                                         QStringLiteral("Database File (*.db)"));
         if (path.isEmpty())
             return true;
         // The Import dialog lists *.db files only.
@@ -195,16 +198,18 @@ bool SMBImportDialog::save()
     }
     if (result.ok)
         return true;
-    if (!result.duplicateIds.isEmpty() && result.duplicateIds.size() + result.storedIds.size() == sets.size()) {
+    if (!result.duplicateIds.isEmpty()
+        && result.duplicateIds.size() + result.storedIds.size() == sets.size()) {
         // Nothing failed: some sets were there already and stay as they are.
-        QMessageBox::information(this, m_type == Export ? tr("Export") : tr("Import"),
-                                 m_type == Export
-                                     ? tr("%1 of %2 sets were already in the file and were not written again.")
-                                           .arg(result.duplicateIds.size())
-                                           .arg(sets.size())
-                                     : tr("%1 of %2 sets were already stored and were not imported again.")
-                                           .arg(result.duplicateIds.size())
-                                           .arg(sets.size()));
+        QMessageBox::information(
+            this, m_type == Export ? tr("Export") : tr("Import"),
+            m_type == Export
+                ? tr("%1 of %2 sets were already in the file and were not written again.")
+                      .arg(result.duplicateIds.size())
+                      .arg(sets.size())
+                : tr("%1 of %2 sets were already stored and were not imported again.")
+                      .arg(result.duplicateIds.size())
+                      .arg(sets.size()));
         return true;
     }
     showFailure(result.error);

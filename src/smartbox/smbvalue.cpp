@@ -2,7 +2,8 @@
 
 namespace {
 // The import and export dialog keeps a set in each tree row.
-[[maybe_unused]] const int kSmbValueMetaType = qRegisterMetaType<const SMBValue*>("const SMBValue*");
+[[maybe_unused]] const int kSmbValueMetaType =
+    qRegisterMetaType<const SMBValue*>("const SMBValue*");
 } // namespace
 
 SMBValue::~SMBValue()

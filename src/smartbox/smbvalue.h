@@ -14,10 +14,11 @@
 // One measured pad of a SmartBox set. Owned by the set that lists it; label
 // items only point at it.
 struct SMBEntry {
-    int32_t pinId = 0;  // scene item id of the pad: element id + 1000000 (side A) or + 2000000 (side B)
-    double x = 0;       // label position in scene coordinates
+    int32_t pinId =
+        0; // scene item id of the pad: element id + 1000000 (side A) or + 2000000 (side B)
+    double x = 0; // label position in scene coordinates
     double y = 0;
-    double voltage = 0;  // volts
+    double voltage = 0; // volts
     int32_t current = 0; // microamps
     // Editor marks; never stored.
     bool removed = false;
@@ -32,8 +33,7 @@ struct SMBEntry {
 // out of the list but keeps it alive until the set itself is freed, so a
 // label that still shows it never points at freed memory. Sets are not
 // copyable: clone() makes an independent copy with entries of its own.
-struct SMBValue final
-{
+struct SMBValue final {
     SMBValue() = default;
     ~SMBValue();
     SMBValue(const SMBValue&) = delete;

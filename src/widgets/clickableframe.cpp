@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-const QString ClickableFrame::kNormalStyle = QStringLiteral(
-    "* {background-color: rgb(44, 54, 68); color:rgb(16, 188, 131);}");
-const QString ClickableFrame::kHoverStyle = QStringLiteral(
-    "* {background-color: rgb(44, 50, 61); color:rgb(16, 188, 131);}");
+const QString ClickableFrame::kNormalStyle =
+    QStringLiteral("* {background-color: rgb(44, 54, 68); color:rgb(16, 188, 131);}");
+const QString ClickableFrame::kHoverStyle =
+    QStringLiteral("* {background-color: rgb(44, 50, 61); color:rgb(16, 188, 131);}");
 const QString ClickableFrame::kActiveStyle = QStringLiteral(
     "* {background-color: rgb(40, 43, 50); color:rgb(16, 188, 131);} #accordionItemParent { "
     "border-bottom: 2px solid rgb(210, 60, 50);}#icon{top: 12px; }");

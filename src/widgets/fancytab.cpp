@@ -127,7 +127,8 @@ FancyTabWidget::FancyTabWidget(QWidget* parent, QToolBar* toolBar)
 
 FancyTabWidget::~FancyTabWidget() = default;
 
-void FancyTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, const QString& label, bool)
+void FancyTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, const QString& label,
+                               bool)
 {
     m_pages->insertWidget(index, page);
     m_tabBar->insertTab(index, icon, label);
@@ -161,7 +162,8 @@ void FancyTabWidget::setMainWidget(QWidget* widget)
 {
     if (!widget || widget == m_mainWidget)
         return;
-    QLayoutItem* old = m_centralArea->layout()->replaceWidget(m_mainWidget, widget, Qt::FindChildrenRecursively);
+    QLayoutItem* old =
+        m_centralArea->layout()->replaceWidget(m_mainWidget, widget, Qt::FindChildrenRecursively);
     delete old;
     // Our own empty placeholder goes; a widget the caller gave stays theirs.
     if (m_mainWidget == m_placeholder) {
@@ -219,7 +221,8 @@ void FancyTabWidget::showWidget(int index)
     }
     if (m_panelClosed) {
         m_panel->move(m_tabBar->tabRect(0).width(), m_toolBarArea->height() - 1);
-        m_panel->setMinimumSize(360, qMax(0, parentHeight() - m_toolBarArea->height() - 2 * m_statusBar->height() + 5));
+        m_panel->setMinimumSize(
+            360, qMax(0, parentHeight() - m_toolBarArea->height() - 2 * m_statusBar->height() + 5));
         m_panel->raise();
         m_panel->show();
         m_panelClosed = false;
@@ -231,5 +234,6 @@ void FancyTabWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_panel->isVisible())
-        m_panel->setMinimumSize(360, qMax(0, parentHeight() - m_toolBarArea->height() - m_statusBar->height() + 1));
+        m_panel->setMinimumSize(
+            360, qMax(0, parentHeight() - m_toolBarArea->height() - m_statusBar->height() + 1));
 }

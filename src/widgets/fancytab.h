@@ -47,7 +47,8 @@ public:
     FancyTabWidget& operator=(const FancyTabWidget&) = delete;
 
     // Tabs are created disabled; the caller enables them.
-    void insertTab(int index, QWidget* page, const QIcon& icon, const QString& label, bool hasMenu = false);
+    void insertTab(int index, QWidget* page, const QIcon& icon, const QString& label,
+                   bool hasMenu = false);
     // Hands the page back to the caller, who owns it from then on; null for
     // an index without a page.
     [[nodiscard]] QWidget* removeTab(int index);

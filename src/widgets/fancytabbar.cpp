@@ -259,8 +259,8 @@ void FancyTabBar::paintTab(QPainter* painter, int index) const
     if (selected) {
         painter->fillRect(rect, QColor(44, 54, 68));
         painter->save();
-        painter->setPen(QPen(QBrush(QColor(210, 60, 50), Qt::SolidPattern), 5.0, Qt::SolidLine, Qt::SquareCap,
-                             Qt::BevelJoin));
+        painter->setPen(QPen(QBrush(QColor(210, 60, 50), Qt::SolidPattern), 5.0, Qt::SolidLine,
+                             Qt::SquareCap, Qt::BevelJoin));
         painter->drawLine(rect.left(), rect.top() + 2, rect.left(), rect.bottom() - 2);
         painter->restore();
     }
@@ -290,14 +290,17 @@ void FancyTabBar::paintTab(QPainter* painter, int index) const
     if (!small) {
         QRect iconArea = rect;
         if (!tab->text.isEmpty()) {
-            const int textHeight =
-                painter->fontMetrics().boundingRect(this->rect(), Qt::TextWordWrap, tab->text).height();
+            const int textHeight = painter->fontMetrics()
+                                       .boundingRect(this->rect(), Qt::TextWordWrap, tab->text)
+                                       .height();
             iconArea.adjust(0, 0, 0, -textHeight);
         }
         const QPoint centre = iconArea.center();
-        const QRect square = QRect(QPoint(centre.x() - 21, centre.y() - 21), QPoint(centre.x() + 22, centre.y() + 22))
+        const QRect square = QRect(QPoint(centre.x() - 21, centre.y() - 21),
+                                   QPoint(centre.x() + 22, centre.y() + 22))
                                  .intersected(iconArea);
-        StyleHelper::drawIconWithShadow(tab->icon, square, painter, mode, 0, QColor(0, 0, 0, 130), QPoint(1, -2));
+        StyleHelper::drawIconWithShadow(tab->icon, square, painter, mode, 0, QColor(0, 0, 0, 130),
+                                        QPoint(1, -2));
     }
 
     painter->restore();

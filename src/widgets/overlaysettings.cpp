@@ -81,7 +81,8 @@ QHBoxLayout* addHorizontalSpace(QLayout* layout)
 
 // --- CategoryListViewDelegate ----------------------------------------------------
 
-QSize CategoryListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize CategoryListViewDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (size.height() < 32)
@@ -98,8 +99,8 @@ HelpButton::HelpButton(QWidget* parent)
     QVariantMap options;
     options.insert(QStringLiteral("color-disabled"), QColor(Qt::white));
     setIcon(Util::qtAwesome()->icon(0xf128, options));
-    setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(30, 27, 24); }QToolTip { min-width: 400px; min-height: 320px; }"));
+    setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(30, 27, 24); }QToolTip { "
+                                 "min-width: 400px; min-height: 320px; }"));
 }
 
 QString HelpButton::helpText()
@@ -182,7 +183,8 @@ OverlaySettings::OverlaySettings(QWidget* parent)
     categoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categoryList->setSpacing(4);
     categoryList->setContentsMargins(10, 0, 0, 0);
-    auto* model = new QStringListModel({tr("About"), tr("Settings"), tr("Schematics"), tr("Changelog")}, this);
+    auto* model = new QStringListModel(
+        {tr("About"), tr("Settings"), tr("Schematics"), tr("Changelog")}, this);
     categoryList->setModel(model);
 
     // Page area; the help button belongs to the Schematics page alone.
@@ -230,9 +232,10 @@ QString OverlaySettings::aboutHtml() const
               "<p>You can support its work <a href=\"%3\">every month</a>, with "
               "<a href=\"%4\">a single gift</a> or <a href=\"%5\">in Bitcoin</a>.</p><br>"
               "<p>Thank you for using Norvane!</p>")
-        .arg(QLatin1String(Norvane::Web::kIssueTracker), QLatin1String(Norvane::Web::kCommunityPage),
-             QLatin1String(Norvane::Web::kMonthlySupportPage), QLatin1String(Norvane::Web::kDonationPage),
-             QLatin1String(Norvane::Web::kBitcoinPage));
+        .arg(QLatin1String(Norvane::Web::kIssueTracker),
+             QLatin1String(Norvane::Web::kCommunityPage),
+             QLatin1String(Norvane::Web::kMonthlySupportPage),
+             QLatin1String(Norvane::Web::kDonationPage), QLatin1String(Norvane::Web::kBitcoinPage));
 }
 
 void OverlaySettings::createAboutPage()
@@ -250,10 +253,12 @@ void OverlaySettings::createAboutPage()
     m_aboutText->setObjectName(QStringLiteral("aboutText"));
     m_aboutText->setReadOnly(true);
     m_aboutText->setOpenExternalLinks(true);
-    m_aboutText->setStyleSheet(QStringLiteral("QTextBrowser {border: 0; font-size: 11pt; text-align:center;}"));
+    m_aboutText->setStyleSheet(
+        QStringLiteral("QTextBrowser {border: 0; font-size: 11pt; text-align:center;}"));
     m_aboutText->setHtml(aboutHtml());
     centreText(m_aboutText);
-    m_aboutText->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_aboutText->setTextInteractionFlags(Qt::LinksAccessibleByMouse
+                                         | Qt::LinksAccessibleByKeyboard);
     m_aboutText->document()->adjustSize();
     m_aboutText->setFixedHeight(int(m_aboutText->document()->size().height()));
 
@@ -266,14 +271,15 @@ void OverlaySettings::createAboutPage()
     credits->setObjectName(QStringLiteral("creditsText"));
     credits->setReadOnly(true);
     credits->setStyleSheet(QStringLiteral("border: 0; font-size: 10pt;"));
-    credits->setHtml(tr("Arabic by: the Norvane team.<br>Cambodian by: the Norvane team.<br>"
-                        "Croatian by: the Norvane team.<br>Danish by: the Norvane team.<br>"
-                        "Finnish by: the Norvane team.<br>French by: the Norvane team.<br>"
-                        "German by: the Norvane team.<br>Hungarian by: the Norvane team.<br>"
-                        "Italian by: the Norvane team.<br>Lithuanian by: the Norvane team.<br>"
-                        "Norwegian Bokm\u00e5l by: the Norvane team.<br>Polish by: the Norvane team.<br>"
-                        "Portuguese Brazil: the Norvane team.<br>Russian by: the Norvane team.<br>"
-                        "Slovenian by: the Norvane team.<br>"));
+    credits->setHtml(
+        tr("Arabic by: the Norvane team.<br>Cambodian by: the Norvane team.<br>"
+           "Croatian by: the Norvane team.<br>Danish by: the Norvane team.<br>"
+           "Finnish by: the Norvane team.<br>French by: the Norvane team.<br>"
+           "German by: the Norvane team.<br>Hungarian by: the Norvane team.<br>"
+           "Italian by: the Norvane team.<br>Lithuanian by: the Norvane team.<br>"
+           "Norwegian Bokm\u00e5l by: the Norvane team.<br>Polish by: the Norvane team.<br>"
+           "Portuguese Brazil: the Norvane team.<br>Russian by: the Norvane team.<br>"
+           "Slovenian by: the Norvane team.<br>"));
     credits->setAlignment(Qt::AlignHCenter);
     credits->setTextInteractionFlags(Qt::NoTextInteraction);
 
@@ -341,13 +347,16 @@ void OverlaySettings::createSettingsPage()
     const ColorRow rows[] = {
         {&m_noContactLabel, &m_noContactReset, "noContactColor", tr("No Connection Color"),
          [settings]() { return settings->noContactColor(); },
-         [settings](const QColor& c) { settings->setNoContactColor(c); }, Util::Settings::DefaultNoContactColor()},
+         [settings](const QColor& c) { settings->setNoContactColor(c); },
+         Util::Settings::DefaultNoContactColor()},
         {&m_groundLabel, &m_groundReset, "groundColor", tr("Ground Color"),
          [settings]() { return settings->groundColor(); },
-         [settings](const QColor& c) { settings->setGroundColor(c); }, Util::Settings::DefaultGroundColor()},
+         [settings](const QColor& c) { settings->setGroundColor(c); },
+         Util::Settings::DefaultGroundColor()},
         {&m_activeLabel, &m_activeReset, "activeColor", tr("Active Color"),
          [settings]() { return settings->activeColor(); },
-         [settings](const QColor& c) { settings->setActiveColor(c); }, Util::Settings::DefaultActiveColor()},
+         [settings](const QColor& c) { settings->setActiveColor(c); },
+         Util::Settings::DefaultActiveColor()},
     };
     QList<std::function<void()>> connectLater;
     int row = 3;
@@ -384,8 +393,8 @@ void OverlaySettings::createSettingsPage()
         };
     }
 
-    auto addCheck = [this, grid](int at, QLabel*& label, QCheckBox*& box, const QString& text, const char* name,
-                                 bool checked) {
+    auto addCheck = [this, grid](int at, QLabel*& label, QCheckBox*& box, const QString& text,
+                                 const char* name, bool checked) {
         label = new QLabel(text, this);
         box = new QCheckBox();
         box->setObjectName(QLatin1String(name));
@@ -393,7 +402,8 @@ void OverlaySettings::createSettingsPage()
         grid->addWidget(label, at, 0);
         grid->addWidget(box, at, 1);
     };
-    addCheck(6, m_darkModeLabel, m_darkModeBox, tr("Dark Mode"), "darkModeBox", settings->darkMode());
+    addCheck(6, m_darkModeLabel, m_darkModeBox, tr("Dark Mode"), "darkModeBox",
+             settings->darkMode());
     addCheck(7, m_antialiasingLabel, m_antialiasingBox, tr("Antialiasing"), "antialiasingBox",
              settings->antialiasing());
     addCheck(8, m_openBoardLabel, m_openBoardBox, tr("Open Board Button"), "openBoardBox",
@@ -480,8 +490,8 @@ void OverlaySettings::createSchematicsPage()
     grid->addWidget(folderBrowse, 2, 2);
     // The dialog starts where the folder was when the page was built.
     connect(folderBrowse, &QPushButton::clicked, this, [this, folderField, folder]() {
-        const QString path =
-            QFileDialog::getExistingDirectory(this, tr("Open Pdf Folder"), folder, QFileDialog::ShowDirsOnly);
+        const QString path = QFileDialog::getExistingDirectory(this, tr("Open Pdf Folder"), folder,
+                                                               QFileDialog::ShowDirsOnly);
         if (path.isEmpty())
             return;
         storeSetting(kSchematicFolderKey, path);
@@ -534,7 +544,8 @@ QString OverlaySettings::changelogHtml(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("The changelog %s cannot be read: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qWarning("The changelog %s cannot be read: %s", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
         return QString();
     }
     const QByteArray bytes = file.readAll();

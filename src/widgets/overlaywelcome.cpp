@@ -34,7 +34,8 @@ OverlayWelcome::OverlayWelcome(QWidget* parent)
         auto* logo = new ClickableLabel();
         // An image that does not load leaves an empty label that still opens
         // its page.
-        logo->setPixmap(QPixmap(entry.logo).scaled(200, 200, Qt::KeepAspectRatio, Qt::FastTransformation));
+        logo->setPixmap(
+            QPixmap(entry.logo).scaled(200, 200, Qt::KeepAspectRatio, Qt::FastTransformation));
         logo->setStyleSheet(QStringLiteral("ClickableLabel:hover {border: 2px solid gray;}"));
         const QString link = entry.link;
         connect(logo, &ClickableLabel::clicked, this,
@@ -67,9 +68,7 @@ OverlayWelcome::OverlayWelcome(QWidget* parent)
 
 OverlayWelcome::~OverlayWelcome() = default;
 
-void OverlayWelcome::retranslate()
-{
-}
+void OverlayWelcome::retranslate() {}
 
 void OverlayWelcome::changeEvent(QEvent* event)
 {

@@ -14,7 +14,8 @@ QAccordion::QAccordion(QWidget* parent)
     m_layout->addStretch();
     m_layout->setSpacing(1);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(this, &QAccordion::numberOfContentPanesChanged, this, &QAccordion::numberOfPanesChanged);
+    connect(this, &QAccordion::numberOfContentPanesChanged, this,
+            &QAccordion::numberOfPanesChanged);
 }
 
 void QAccordion::setCollapsible(bool collapsible)

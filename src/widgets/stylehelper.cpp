@@ -1,18 +1,18 @@
 #include "stylehelper.h"
 
 #include <QImage>
-#include <QtWidgets/qtwidgetsglobal.h>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPoint>
 #include <QRect>
+#include <QtWidgets/qtwidgetsglobal.h>
 
 QT_BEGIN_NAMESPACE
 // Exported by QtWidgets (the blur behind QGraphicsBlurEffect), not declared
 // in a public header.
-Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
-                                   int transposed = 0);
+Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality,
+                                   bool alphaOnly, int transposed = 0);
 QT_END_NAMESPACE
 
 qreal StyleHelper::sidebarFontSize()
@@ -25,8 +25,9 @@ QColor StyleHelper::panelTextColor(bool lightColored)
     return lightColored ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode iconMode,
-                                     int radius, const QColor& color, const QPoint& offset)
+void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter,
+                                     QIcon::Mode iconMode, int radius, const QColor& color,
+                                     const QPoint& offset)
 {
     const QString key = QStringLiteral("icon %0 %1 %2")
                             .arg(QString::number(icon.cacheKey()), QString::number(iconMode),
@@ -46,7 +47,8 @@ void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPain
                 auto* scanLine = reinterpret_cast<QRgb*>(im.scanLine(y));
                 for (int x = 0; x < im.width(); ++x) {
                     const QRgb pixel = scanLine[x];
-                    const int intensity = (qRed(pixel) * 11 + qGreen(pixel) * 16 + qBlue(pixel) * 5) >> 5;
+                    const int intensity =
+                        (qRed(pixel) * 11 + qGreen(pixel) * 16 + qBlue(pixel) * 5) >> 5;
                     scanLine[x] = qRgba(intensity, intensity, intensity, qAlpha(pixel));
                 }
             }
@@ -54,7 +56,8 @@ void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPain
         }
 
         // The shadow: the icon's alpha, blurred, in the shadow colour.
-        QImage tmp(px.size() + QSize(radius * 2, radius * 2 + 1), QImage::Format_ARGB32_Premultiplied);
+        QImage tmp(px.size() + QSize(radius * 2, radius * 2 + 1),
+                   QImage::Format_ARGB32_Premultiplied);
         tmp.fill(Qt::transparent);
         {
             QPainter tmpPainter(&tmp);

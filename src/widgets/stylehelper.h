@@ -20,8 +20,9 @@ public:
     // Draws the icon centred in rect with a shadow of the given radius,
     // colour and offset. The shadowed pixmap is kept in QPixmapCache per
     // icon, mode and height.
-    static void drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode iconMode,
-                                   int radius, const QColor& color, const QPoint& offset);
+    static void drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter,
+                                   QIcon::Mode iconMode, int radius, const QColor& color,
+                                   const QPoint& offset);
 };
 
 #endif

@@ -9,10 +9,7 @@ class AppModeTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<Norvane::App::Mode>();
-    }
+    void initTestCase() { qRegisterMetaType<Norvane::App::Mode>(); }
 
     void startsNormal()
     {

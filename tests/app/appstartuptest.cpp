@@ -35,7 +35,8 @@ QByteArray settingsFileFor(const QByteArray& storage)
     QByteArray text = "[General]\nlanguage=de\ndark_mode=true\n";
     if (storage == "settings-huge") {
         for (int i = 0; text.size() < (3 << 19); ++i)
-            text += "cfg_schematic_padding" + QByteArray::number(i) + "=/home/user/schematics/board.pdf\n";
+            text += "cfg_schematic_padding" + QByteArray::number(i)
+                    + "=/home/user/schematics/board.pdf\n";
     } else {
         text = "[General\n" + text;
     }
@@ -109,28 +110,35 @@ int probe(int argc, char** argv, const QString& language)
         messages << box->windowTitle() + QLatin1String(": ") + box->text();
     put("messages", QString::number(messages.size()));
     // One line: the report is read line by line.
-    put("message", messages.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    put("message",
+        messages.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (storage.startsWith("settings-") && storage != "settings-unwritable") {
         QFile f(settingsPath);
-        put("settingsUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == settingsFileFor(storage)
-                                     ? QStringLiteral("yes")
-                                     : QStringLiteral("no"));
-        put("darkMode", Util::AppSettings()->darkMode() ? QStringLiteral("yes") : QStringLiteral("no"));
+        put("settingsUntouched",
+            f.open(QIODevice::ReadOnly) && f.readAll() == settingsFileFor(storage)
+                ? QStringLiteral("yes")
+                : QStringLiteral("no"));
+        put("darkMode",
+            Util::AppSettings()->darkMode() ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     if (storage == "garbage-smartbox" || storage == "damaged-smartbox") {
         QFile original(QString::fromLocal8Bit(qgetenv("NORVANE_PROBE_SMARTBOX_FILE")));
         const QByteArray expected =
-            storage == "garbage-smartbox" ? garbage : (original.open(QIODevice::ReadOnly) ? original.readAll() : "-");
+            storage == "garbage-smartbox"
+                ? garbage
+                : (original.open(QIODevice::ReadOnly) ? original.readAll() : "-");
         QFile f(smbPath);
-        put("smartBoxUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == expected ? QStringLiteral("yes")
-                                                                                         : QStringLiteral("no"));
+        put("smartBoxUntouched", f.open(QIODevice::ReadOnly) && f.readAll() == expected
+                                     ? QStringLiteral("yes")
+                                     : QStringLiteral("no"));
     }
     put("placeholder", window->toolBar()->searchField()->placeholderText());
     put("viewButton", window->toolBar()->viewButton()->text());
     put("copy", QCoreApplication::translate("QStatusBar", "Copy"));
-    put("styleSheetHasToolBar", app.styleSheet().contains(QLatin1String("QToolBar QPushButton:checked"))
-                                     ? QStringLiteral("yes")
-                                     : QStringLiteral("no"));
+    put("styleSheetHasToolBar",
+        app.styleSheet().contains(QLatin1String("QToolBar QPushButton:checked"))
+            ? QStringLiteral("yes")
+            : QStringLiteral("no"));
     // The style sheet really paints: toolbar and status bar backgrounds.
     const QImage toolBar = window->toolBar()->grab().toImage();
     put("toolBarColour", QColor(toolBar.pixel(toolBar.width() - 2, 1)).name());
@@ -151,8 +159,9 @@ int probe(int argc, char** argv, const QString& language)
     // the style it wraps.
     app.setStyleSheet(QString());
     put("style", app.style()->objectName());
-    put("highDpi", QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling) ? QStringLiteral("yes")
-                                                                                  : QStringLiteral("no"));
+    put("highDpi", QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling)
+                       ? QStringLiteral("yes")
+                       : QStringLiteral("no"));
     std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
     qWarning("probe warning");
@@ -174,8 +183,8 @@ class AppStartupTest : public QObject
 private:
     QTemporaryDir m_dirs;
 
-    Probe runProbe(const QString& language, const QString& styleOverride = QString(), bool setStyleOverride = false,
-                   const QString& storage = QString())
+    Probe runProbe(const QString& language, const QString& styleOverride = QString(),
+                   bool setStyleOverride = false, const QString& storage = QString())
     {
         static int run = 0;
         const QString base = m_dirs.filePath(QString::number(++run));
@@ -191,14 +200,16 @@ private:
         env.insert(QStringLiteral("NORVANE_PROBE_STORAGE"), storage);
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--probe"), language.isNull() ? QStringLiteral("-") : language});
+        process.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--probe"), language.isNull() ? QStringLiteral("-") : language});
         if (!process.waitForFinished(30000)) {
             process.kill();
             process.waitForFinished();
         }
         result.log = QString::fromLocal8Bit(process.readAllStandardError());
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const QString& line : lines) {
             const int eq = line.indexOf(QLatin1Char('='));
             if (eq > 0)
@@ -216,11 +227,25 @@ private slots:
         QTest::addColumn<QString>("placeholder");
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("copy");
-        QTest::newRow("no setting") << QString() << "Search..." << "View" << "Copy";
-        QTest::newRow("en") << "en" << "Search..." << "View" << "Copy";
-        QTest::newRow("de") << "de" << "Suchen..." << "Ansicht" << "Kopieren";
-        QTest::newRow("code without file") << "xx" << "Search..." << "View" << "Copy";
-        QTest::newRow("empty code") << "" << "Search..." << "View" << "Copy";
+        QTest::newRow("no setting") << QString() << "Search..."
+                                    << "View"
+                                    << "Copy";
+        QTest::newRow("en") << "en"
+                            << "Search..."
+                            << "View"
+                            << "Copy";
+        QTest::newRow("de") << "de"
+                            << "Suchen..."
+                            << "Ansicht"
+                            << "Kopieren";
+        QTest::newRow("code without file") << "xx"
+                                           << "Search..."
+                                           << "View"
+                                           << "Copy";
+        QTest::newRow("empty code") << ""
+                                    << "Search..."
+                                    << "View"
+                                    << "Copy";
     }
 
     void storedLanguageIsApplied()
@@ -273,19 +298,23 @@ private slots:
         QVERIFY2(!sound.values.isEmpty(), qPrintable(sound.log));
         QCOMPARE(sound.values.value(QStringLiteral("messages")), QStringLiteral("0"));
 
-        const Probe smartBox = runProbe(QString(), QString(), false, QStringLiteral("garbage-smartbox"));
+        const Probe smartBox =
+            runProbe(QString(), QString(), false, QStringLiteral("garbage-smartbox"));
         QVERIFY2(!smartBox.values.isEmpty(), qPrintable(smartBox.log));
         QCOMPARE(smartBox.values.value(QStringLiteral("messages")), QStringLiteral("1"));
         const QString message = smartBox.values.value(QStringLiteral("message"));
         QVERIFY2(message.startsWith(QLatin1String("SmartBox: ")), qPrintable(message));
-        QVERIFY2(message.contains(QLatin1String("is not a SmartBox database")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("is not a SmartBox database")),
+                 qPrintable(message));
         QCOMPARE(smartBox.values.value(QStringLiteral("smartBoxUntouched")), QStringLiteral("yes"));
 
         // Two failed writes, one message.
-        const Probe settings = runProbe(QString(), QString(), false, QStringLiteral("settings-unwritable"));
+        const Probe settings =
+            runProbe(QString(), QString(), false, QStringLiteral("settings-unwritable"));
         QVERIFY2(!settings.values.isEmpty(), qPrintable(settings.log));
         QCOMPARE(settings.values.value(QStringLiteral("messages")), QStringLiteral("1"));
-        QVERIFY2(settings.values.value(QStringLiteral("message")).contains(QLatin1String("cannot be saved")),
+        QVERIFY2(settings.values.value(QStringLiteral("message"))
+                     .contains(QLatin1String("cannot be saved")),
                  qPrintable(settings.values.value(QStringLiteral("message"))));
     }
 
@@ -294,8 +323,10 @@ private slots:
         QTest::addColumn<QString>("storage");
         QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("untouched");
-        QTest::newRow("far too large") << QStringLiteral("settings-huge") << QStringLiteral("is not read") << true;
-        QTest::newRow("malformed") << QStringLiteral("settings-malformed") << QStringLiteral("malformed") << false;
+        QTest::newRow("far too large")
+            << QStringLiteral("settings-huge") << QStringLiteral("is not read") << true;
+        QTest::newRow("malformed")
+            << QStringLiteral("settings-malformed") << QStringLiteral("malformed") << false;
     }
 
     void settingsFileProblemsAreSaidOnce()
@@ -315,7 +346,8 @@ private slots:
         QVERIFY2(message.contains(QLatin1String(".conf")), qPrintable(message));
         if (untouched) {
             // Not read: the defaults, and the file as it was.
-            QCOMPARE(p.values.value(QStringLiteral("placeholder")), english.values.value(QStringLiteral("placeholder")));
+            QCOMPARE(p.values.value(QStringLiteral("placeholder")),
+                     english.values.value(QStringLiteral("placeholder")));
             QCOMPARE(p.values.value(QStringLiteral("darkMode")), QStringLiteral("no"));
             QCOMPARE(p.values.value(QStringLiteral("settingsUntouched")), QStringLiteral("yes"));
         }
@@ -325,11 +357,13 @@ private slots:
     {
         QTest::addColumn<QString>("storage");
         QTest::addColumn<QStringList>("said"); // in the one message, besides "SmartBox: "
-        QTest::newRow("damaged page") << QStringLiteral("damaged-smartbox")
-                                      << QStringList{QStringLiteral("damaged"), QStringLiteral("smb_database.db"),
-                                                     QStringLiteral("left as it is")};
+        QTest::newRow("damaged page")
+            << QStringLiteral("damaged-smartbox")
+            << QStringList{QStringLiteral("damaged"), QStringLiteral("smb_database.db"),
+                           QStringLiteral("left as it is")};
         QTest::newRow("data folder is a file")
-            << QStringLiteral("data-path-is-a-file") << QStringList{QStringLiteral("is a file, not a folder")};
+            << QStringLiteral("data-path-is-a-file")
+            << QStringList{QStringLiteral("is a file, not a folder")};
     }
 
     void smartBoxStorageProblemsAreNamedAtStart()
@@ -341,16 +375,20 @@ private slots:
         const QString damaged = m_dirs.filePath(QStringLiteral("damaged.db"));
         if (!QFile::exists(damaged)) {
             {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
                 db.setDatabaseName(damaged);
                 QVERIFY(db.open());
                 QSqlQuery q(db);
-                QVERIFY(q.exec(QStringLiteral("CREATE TABLE smb_list (id TEXT NOT NULL UNIQUE, board_id INTEGER NOT "
-                                              "NULL, author TEXT, description TEXT NOT NULL)")));
-                QVERIFY(q.exec(QStringLiteral("CREATE TABLE smb_value (id INTEGER NOT NULL, pin_id INTEGER NOT NULL, "
-                                              "x REAL NOT NULL, y REAL NOT NULL, voltage REAL NOT NULL, current "
-                                              "NUMERIC)")));
-                QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'a', 'b')").arg(QString(40, QLatin1Char('a')))));
+                QVERIFY(q.exec(QStringLiteral(
+                    "CREATE TABLE smb_list (id TEXT NOT NULL UNIQUE, board_id INTEGER NOT "
+                    "NULL, author TEXT, description TEXT NOT NULL)")));
+                QVERIFY(q.exec(QStringLiteral(
+                    "CREATE TABLE smb_value (id INTEGER NOT NULL, pin_id INTEGER NOT NULL, "
+                    "x REAL NOT NULL, y REAL NOT NULL, voltage REAL NOT NULL, current "
+                    "NUMERIC)")));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'a', 'b')")
+                                   .arg(QString(40, QLatin1Char('a')))));
                 db.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("damage"));
@@ -385,8 +423,9 @@ private slots:
         const Probe p = runProbe(QString());
         // Function and line are filled in where the build keeps the log
         // context; the brackets are always there.
-        const QRegularExpression line(QStringLiteral("^\\[warning\\] \\[[^\\]]*:\\d+\\] probe warning$"),
-                                      QRegularExpression::MultilineOption);
+        const QRegularExpression line(
+            QStringLiteral("^\\[warning\\] \\[[^\\]]*:\\d+\\] probe warning$"),
+            QRegularExpression::MultilineOption);
         QVERIFY2(line.match(p.log).hasMatch(), qPrintable(p.log));
     }
 };

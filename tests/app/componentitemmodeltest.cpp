@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 class ComponentItemModelTest : public QObject
 {
     Q_OBJECT
@@ -44,7 +43,8 @@ private slots:
 
         ComponentItemModel model;
         model.addEntries({entry(QStringLiteral("GND"), 1, 1), entry(QStringLiteral("C1"), 0, 2),
-                          entry(QStringLiteral("c1"), 0, 3), entry(QString::fromUtf8("über"), 0, 4)});
+                          entry(QStringLiteral("c1"), 0, 3),
+                          entry(QString::fromUtf8("über"), 0, 4)});
         const ComponentItemModel::Item* found = model.getItem(text);
         if (expectedItem == 0) {
             QVERIFY(!found);
@@ -144,7 +144,8 @@ private slots:
     void notifications()
     {
         ComponentItemModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy aboutToReset(&model, &QAbstractItemModel::modelAboutToBeReset);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy aboutToInsert(&model, &QAbstractItemModel::rowsAboutToBeInserted);

@@ -1,7 +1,7 @@
-#include "app/app.h"
 #include "app/maintoolbar.h"
-#include "searchentries.h"
+#include "app/app.h"
 #include "core/util.h"
+#include "searchentries.h"
 #include "smartbox/smbdatabase.h"
 #include "testmain.h"
 
@@ -19,7 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
 
 class MainToolBarTest : public QObject
 {
@@ -42,8 +41,9 @@ private:
     QList<QPushButton*> sideButtons() const
     {
         QList<QPushButton*> result;
-        for (const char* tip : {"Show / Hide A", "Show / Hide B", "Show both sides", "Reset zoom", "Zoom in",
-                                "Zoom out", "Reset rotation", "Rotate right", "Rotate left"})
+        for (const char* tip :
+             {"Show / Hide A", "Show / Hide B", "Show both sides", "Reset zoom", "Zoom in",
+              "Zoom out", "Reset rotation", "Rotate right", "Rotate left"})
             result << buttonByToolTip(QString::fromLatin1(tip));
         return result;
     }
@@ -51,9 +51,9 @@ private:
     void loadEntries()
     {
         m_toolBar->searchBarClearEntries();
-        m_toolBar->searchBarAddEntries({entry(QStringLiteral("C1"), 0, 1), entry(QStringLiteral("GND"), 1, 2),
-                                        entry(QStringLiteral("GND_AUDIO"), 1, 3),
-                                        entry(QStringLiteral("U1200"), 0, 4)});
+        m_toolBar->searchBarAddEntries(
+            {entry(QStringLiteral("C1"), 0, 1), entry(QStringLiteral("GND"), 1, 2),
+             entry(QStringLiteral("GND_AUDIO"), 1, 3), entry(QStringLiteral("U1200"), 0, 4)});
     }
 
 private slots:
@@ -75,10 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void everythingStartsDisabled()
     {
@@ -110,7 +107,8 @@ private slots:
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("toolTip");
         // The component-name switch is stored off (initTestCase).
-        QTest::newRow("component name") << 0 << "Component name" << false << "Show Components names";
+        QTest::newRow("component name")
+            << 0 << "Component name" << false << "Show Components names";
         QTest::newRow("pin name") << 1 << "Pin name" << true << "Hide Pins names";
         QTest::newRow("no connection") << 2 << "No Connection" << true << "Hide No Connection pins";
         QTest::newRow("ground") << 3 << "Ground" << true << "Hide Ground contacts";
@@ -171,15 +169,24 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<int>("side");
-        QTest::newRow("A") << "Show / Hide A" << "side" << 0;
-        QTest::newRow("B") << "Show / Hide B" << "side" << 1;
-        QTest::newRow("both") << "Show both sides" << "side" << -1;
-        QTest::newRow("zoom reset") << "Reset zoom" << "zoomReset" << 0;
-        QTest::newRow("zoom in") << "Zoom in" << "zoomIn" << 0;
-        QTest::newRow("zoom out") << "Zoom out" << "zoomOut" << 0;
-        QTest::newRow("rotation reset") << "Reset rotation" << "rotationReset" << 0;
-        QTest::newRow("rotate right") << "Rotate right" << "rotationRight" << 0;
-        QTest::newRow("rotate left") << "Rotate left" << "rotationLeft" << 0;
+        QTest::newRow("A") << "Show / Hide A"
+                           << "side" << 0;
+        QTest::newRow("B") << "Show / Hide B"
+                           << "side" << 1;
+        QTest::newRow("both") << "Show both sides"
+                              << "side" << -1;
+        QTest::newRow("zoom reset") << "Reset zoom"
+                                    << "zoomReset" << 0;
+        QTest::newRow("zoom in") << "Zoom in"
+                                 << "zoomIn" << 0;
+        QTest::newRow("zoom out") << "Zoom out"
+                                  << "zoomOut" << 0;
+        QTest::newRow("rotation reset") << "Reset rotation"
+                                        << "rotationReset" << 0;
+        QTest::newRow("rotate right") << "Rotate right"
+                                      << "rotationRight" << 0;
+        QTest::newRow("rotate left") << "Rotate left"
+                                     << "rotationLeft" << 0;
     }
 
     void buttonsEmitTheirSignals()
@@ -194,9 +201,12 @@ private slots:
             fired << QStringLiteral("side");
             sides << int(s);
         });
-        connect(m_toolBar, &MainToolBar::zoomResetClicked, this, [&] { fired << QStringLiteral("zoomReset"); });
-        connect(m_toolBar, &MainToolBar::zoomInClicked, this, [&] { fired << QStringLiteral("zoomIn"); });
-        connect(m_toolBar, &MainToolBar::zoomOutClicked, this, [&] { fired << QStringLiteral("zoomOut"); });
+        connect(m_toolBar, &MainToolBar::zoomResetClicked, this,
+                [&] { fired << QStringLiteral("zoomReset"); });
+        connect(m_toolBar, &MainToolBar::zoomInClicked, this,
+                [&] { fired << QStringLiteral("zoomIn"); });
+        connect(m_toolBar, &MainToolBar::zoomOutClicked, this,
+                [&] { fired << QStringLiteral("zoomOut"); });
         connect(m_toolBar, &MainToolBar::rotationResetClicked, this,
                 [&] { fired << QStringLiteral("rotationReset"); });
         connect(m_toolBar, &MainToolBar::rotationRightClicked, this,
@@ -357,7 +367,8 @@ private slots:
         QCOMPARE(settings->showGround(), !ground);
         QCOMPARE(groundSpy.count(), 1);
         QCOMPARE(m_toolBar->groundAction()->toolTip(),
-                 ground ? QStringLiteral("Show Ground contacts") : QStringLiteral("Hide Ground contacts"));
+                 ground ? QStringLiteral("Show Ground contacts")
+                        : QStringLiteral("Hide Ground contacts"));
         m_toolBar->toggleGround();
         QCOMPARE(settings->showGround(), ground);
 
@@ -495,7 +506,8 @@ private slots:
         QVERIFY(german.load(QStringLiteral(":/lang/de.qm")));
         QVERIFY(QCoreApplication::installTranslator(&german));
         // The language-change event is posted to the windows.
-        QTRY_COMPARE(m_toolBar->schematicButton()->toolTip(), QStringLiteral("Schaltplan ausblenden"));
+        QTRY_COMPARE(m_toolBar->schematicButton()->toolTip(),
+                     QStringLiteral("Schaltplan ausblenden"));
         QCOMPARE(m_toolBar->searchField()->placeholderText(), QStringLiteral("Suchen..."));
         QCOMPARE(m_toolBar->viewButton()->text(), QStringLiteral("Ansicht"));
         QCOMPARE(m_toolBar->groundAction()->text(), QStringLiteral("Masse"));

@@ -4,11 +4,11 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "widgets/overlaywelcome.h"
 #include "app/startup.h"
 #include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
+#include "widgets/overlaywelcome.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -63,11 +63,13 @@ private slots:
             for (int x = 0; x < image.width(); x += 3)
                 colours.insert(image.pixel(x, y));
         }
-        QVERIFY2(colours.size() > 20, qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
+        QVERIFY2(colours.size() > 20,
+                 qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
 
         // The dark tab column on the left, the toolbar strip on top.
         FancyTabWidget* frame = window->tabWidget();
-        const QPoint inBar = frame->tabBar()->mapTo(window, QPoint(10, frame->tabBar()->height() - 10));
+        const QPoint inBar =
+            frame->tabBar()->mapTo(window, QPoint(10, frame->tabBar()->height() - 10));
         QCOMPARE(QColor(image.pixel(inBar)), QColor(34, 43, 53));
         MainToolBar* toolBar = window->toolBar();
         const QPoint inToolBar = toolBar->mapTo(window, QPoint(toolBar->width() - 3, 2));

@@ -37,7 +37,8 @@ namespace {
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
     {
         if (qstrcmp(context, "MainWindow") != 0)
             return QString();
@@ -260,9 +261,10 @@ private slots:
         QFETCH(bool, flips);
         QVERIFY(loadBoard());
         MainToolBar* bar = m_window->toolBar();
-        QAction* toggle = QList<QAction*>{bar->componentNameAction(), bar->pinNameAction(), bar->noContactAction(),
-                                          bar->groundAction(), bar->diodeValuesAction()}
-                              .at(action);
+        QAction* toggle =
+            QList<QAction*>{bar->componentNameAction(), bar->pinNameAction(),
+                            bar->noContactAction(), bar->groundAction(), bar->diodeValuesAction()}
+                .at(action);
         QAction* menuEntry = viewEntry(entry);
         QVERIFY(menuEntry);
         const bool before = toggle->isChecked();
@@ -284,7 +286,8 @@ private slots:
         QTest::addColumn<double>("pendingRotation");
         const double in = BoardDrawing::ZoomInFactor;
         QTest::newRow("zoom in") << "Zoom In" << false << false << in << 0.0;
-        QTest::newRow("zoom out") << "Zoom Out" << true << false << in * in * BoardDrawing::ZoomOutFactor << 0.0;
+        QTest::newRow("zoom out") << "Zoom Out" << true << false
+                                  << in * in * BoardDrawing::ZoomOutFactor << 0.0;
         QTest::newRow("reset zoom") << "Reset Zoom" << true << false << 1.0 << 0.0;
         QTest::newRow("rotate right") << "Rotate Right" << false << false << 1.0 << -90.0;
         QTest::newRow("rotate left") << "Rotate Left" << false << false << 1.0 << 90.0;
@@ -315,7 +318,8 @@ private slots:
         QVERIFY(!targets.isEmpty());
         menuEntry->trigger();
         for (BoardDrawing* d : targets) {
-            QVERIFY2(qFuzzyCompare(d->currentZoomLevel(), zoom), qPrintable(QString::number(d->currentZoomLevel())));
+            QVERIFY2(qFuzzyCompare(d->currentZoomLevel(), zoom),
+                     qPrintable(QString::number(d->currentZoomLevel())));
             QCOMPARE(d->pendingRotation(), pendingRotation);
         }
     }
@@ -446,7 +450,8 @@ private slots:
     {
         QTest::addColumn<bool>("openBoardTab");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("with Open BRD") << true << QStringList{QString(), "BRD öffnen", "Telefone", "Tablets"};
+        QTest::newRow("with Open BRD")
+            << true << QStringList{QString(), "BRD öffnen", "Telefone", "Tablets"};
         QTest::newRow("without Open BRD") << false << QStringList{QString(), "Telefone", "Tablets"};
     }
 

@@ -66,8 +66,8 @@ ModalDriver::Step valueDialog(double volts, int microamps)
 }
 
 // A message box: its text must hold `contains`; answered with `button`.
-ModalDriver::Step message(QWidget* parent, const QString& contains, QMessageBox::StandardButton button,
-                          QString* seen = nullptr)
+ModalDriver::Step message(QWidget* parent, const QString& contains,
+                          QMessageBox::StandardButton button, QString* seen = nullptr)
 {
     return ModalDriver::step<QMessageBox>([=](QMessageBox* box) {
         if (seen)
@@ -101,10 +101,11 @@ class MainWindowSmartBoxTest : public QObject
     void load()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-        view()->Load(NorvaneFile(NorvaneFileId(kBoard), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"),
-                                 QString()));
-        view()->LoadFromBuffer(boardFile(QJsonArray{outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
-                                                    BoardFixture::pad(12, "BottomLayer", 300, 100, 2, "PP_B")}));
+        view()->Load(NorvaneFile(NorvaneFileId(kBoard), 0, 0, QStringLiteral("no_such_board"),
+                                 QStringLiteral("T"), QString()));
+        view()->LoadFromBuffer(boardFile(QJsonArray{
+            outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
+            BoardFixture::pad(12, "BottomLayer", 300, 100, 2, "PP_B")}));
     }
 
     BoardGraphicsItem* pad(int id) const
@@ -128,13 +129,15 @@ class MainWindowSmartBoxTest : public QObject
     {
         driver.then(valueDialog(volts, microamps));
         BoardGraphicsItem* p = pad(1000011);
-        view()->createSmartBoxItemDialog(SideA, p->sceneBoundingRect().center() + QPointF(40, 40), p);
+        view()->createSmartBoxItemDialog(SideA, p->sceneBoundingRect().center() + QPointF(40, 40),
+                                         p);
     }
 
     QString storeSet(const QList<int32_t>& pins)
     {
         return SmartBoxSets::store(NorvaneFileId(kBoard), QStringLiteral("Stored"),
-                                   QStringLiteral("Set %1").arg(++m_sets), pins, QPointF(200, 200), 0.9, 120);
+                                   QStringLiteral("Set %1").arg(++m_sets), pins, QPointF(200, 200),
+                                   0.9, 120);
     }
 
     // The toolbar's SmartBox menu entry of a stored set.
@@ -277,7 +280,8 @@ private slots:
         };
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(row[0], row[1])))
-                << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
+                << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                << QString::fromLatin1(row[2]);
     }
 
     void transitions()
@@ -295,7 +299,8 @@ private slots:
         QCOMPARE(enabledStates(), QStringLiteral("mode 0 create 1 edit 1 save 0"));
 
         if (start == QLatin1String("create") || start == QLatin1String("empty")) {
-            driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("Table %1").arg(++m_sets)));
+            driver.then(
+                createDialog(QStringLiteral("Tech"), QStringLiteral("Table %1").arg(++m_sets)));
             choose(m_window->smartBoxCreateAction());
             if (start == QLatin1String("create"))
                 measure(driver);
@@ -309,7 +314,8 @@ private slots:
             // A disabled entry cannot be chosen, so no dialog comes.
             if (step == QLatin1String("create")) {
                 if (create->isEnabled())
-                    driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("Next %1").arg(++m_sets)));
+                    driver.then(createDialog(QStringLiteral("Tech"),
+                                             QStringLiteral("Next %1").arg(++m_sets)));
                 choose(create);
             } else if (step == QLatin1String("create cancelled")) {
                 if (create->isEnabled())
@@ -348,7 +354,8 @@ private slots:
         QVERIFY(toolbarMenu().contains(QStringLiteral("Ann <Rails>")));
         for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions())
             QVERIFY(!a->isChecked());
-        const SMBValue* stored = SMBDatabase().value(SMBDatabase::createId(view()->getSmartBoxNew()));
+        const SMBValue* stored =
+            SMBDatabase().value(SMBDatabase::createId(view()->getSmartBoxNew()));
         QVERIFY(stored);
         QCOMPARE(stored->boardId, NorvaneFileId(kBoard));
         QCOMPARE(stored->entries.size(), 1);
@@ -371,7 +378,8 @@ private slots:
         choose(m_window->smartBoxCreateAction());
         measure(driver, 1.1, 111);
         QString warning;
-        driver.then(message(m_window.get(), QStringLiteral("already stored"), QMessageBox::Ok, &warning));
+        driver.then(
+            message(m_window.get(), QStringLiteral("already stored"), QMessageBox::Ok, &warning));
         driver.then(createDialog(author, name, false)); // the rename dialog, cancelled
         choose(m_window->smartBoxSaveAction());
         QTRY_COMPARE(driver.pending(), 0);
@@ -427,7 +435,8 @@ private slots:
         }
         driver.then(ModalDriver::step<QMessageBox>([&](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Delete Smartbox Item"));
-            QCOMPARE(box->text(), QStringLiteral("Do you want to delete Smartbox Item completely?"));
+            QCOMPARE(box->text(),
+                     QStringLiteral("Do you want to delete Smartbox Item completely?"));
             QCOMPARE(box->parentWidget(), m_window.get());
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         }));
@@ -455,7 +464,8 @@ private slots:
             QVERIFY(view()->smartBoxMarkers().items().isEmpty());
             // Edit stays enabled; saving the gone set writes nothing and says so.
             choose(m_window->smartBoxEditAction());
-            driver.then(message(m_window.get(), QStringLiteral("no longer stored"), QMessageBox::Ok));
+            driver.then(
+                message(m_window.get(), QStringLiteral("no longer stored"), QMessageBox::Ok));
             choose(m_window->smartBoxSaveAction());
             QTRY_COMPARE(driver.pending(), 0);
             NORVANE_VERIFY_ANSWERED(driver);
@@ -532,7 +542,8 @@ private slots:
 
         // Another program holds the database.
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(SMBConnection::mainFilePath());
             QVERIFY(other.open());
             QSqlQuery lock(other);
@@ -555,8 +566,8 @@ private slots:
         QCOMPARE(Norvane::app()->mode(), Mode::Normal);
         view()->clearSmartBoxItems();
         SMBDatabase::closeMainDatabase();
-        const SMBValue* stored = SMBDatabase().value(
-            editing ? id : SMBDatabase::createId(view()->getSmartBoxNew()));
+        const SMBValue* stored =
+            SMBDatabase().value(editing ? id : SMBDatabase::createId(view()->getSmartBoxNew()));
         QVERIFY(stored);
         QCOMPARE(stored->entries.size(), 1);
         if (!editing)
@@ -655,7 +666,8 @@ private slots:
         choose(m_window->smartBoxEditAction());
         view()->smartBoxMarkers().items().front().item->setVoltage(2.5);
 
-        driver.then(message(m_window.get(), QStringLiteral("Show another set and leave them unsaved?"),
+        driver.then(message(m_window.get(),
+                            QStringLiteral("Show another set and leave them unsaved?"),
                             leave ? QMessageBox::Yes : QMessageBox::No));
         menuEntry(second)->trigger();
         QTRY_COMPARE(driver.pending(), 0);
@@ -689,11 +701,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
         measure(driver);
-        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"), QMessageBox::No));
+        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"),
+                            QMessageBox::No));
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
         QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
-        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"), QMessageBox::Yes));
+        driver.then(message(m_window.get(), QStringLiteral("Quit and leave them unsaved?"),
+                            QMessageBox::Yes));
         QVERIFY(m_window->close());
         NORVANE_VERIFY_ANSWERED(driver);
     }

@@ -1,6 +1,6 @@
+#include "app/mainwindow.h"
 #include "app/app.h"
 #include "app/maintoolbar.h"
-#include "app/mainwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
@@ -54,7 +54,8 @@ private slots:
     void applicationModeReachesTheSideViews()
     {
         BoardView* view = m_window->boardView();
-        for (auto mode : {Norvane::App::SmartBoxCreate, Norvane::App::SmartBoxEdit, Norvane::App::Normal}) {
+        for (auto mode :
+             {Norvane::App::SmartBoxCreate, Norvane::App::SmartBoxEdit, Norvane::App::Normal}) {
             Norvane::app()->setMode(mode);
             for (const BoardSide side : {SideA, SideB})
                 QCOMPARE(int(view->drawing(side)->smartBoxMode()), int(mode));
@@ -87,12 +88,11 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::addColumn<int>("icon");
         QTest::newRow("whole") << BrdWriter::syntheticBoard(40) << QString() << QString() << 0;
-        QTest::newRow("garbage") << QByteArray("\x01\x02 no board here")
-                                 << "could not be read." << "not a .brd file"
-                                 << int(QMessageBox::Warning);
+        QTest::newRow("garbage") << QByteArray("\x01\x02 no board here") << "could not be read."
+                                 << "not a .brd file" << int(QMessageBox::Warning);
         QTest::newRow("in part") << BrdWriter::syntheticBoard(40) + "Pins:\n1 2\n"
-                                 << "could be read only in part" << "skipped 1 line(s)"
-                                 << int(QMessageBox::Information);
+                                 << "could be read only in part"
+                                 << "skipped 1 line(s)" << int(QMessageBox::Information);
     }
 
     void brdProblemsAreShown()
@@ -108,7 +108,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("<b>logic.brd"));
         QVERIFY(BrdWriter::writeFile(path, text));
         if (icon)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(problem)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(problem)));
         m_window->boardView()->LoadFileBRD(path);
         QMessageBox* box = m_window->boardFileMessage();
         if (!icon) {
@@ -122,7 +123,8 @@ private slots:
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(int(box->icon()), icon);
         QCOMPARE(box->textFormat(), Qt::RichText);
-        QVERIFY2(box->text().contains(QStringLiteral("&lt;b&gt;logic.brd")), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(QStringLiteral("&lt;b&gt;logic.brd")),
+                 qPrintable(box->text()));
         QVERIFY2(box->text().contains(headline), qPrintable(box->text()));
         QVERIFY2(box->text().contains(problem), qPrintable(box->text()));
 
@@ -190,11 +192,13 @@ private slots:
         QCOMPARE(view->graphicsItems, items);
         QVERIFY(Util::AppSettings()->showGround());
         // The search still lists the board on screen.
-        QCOMPARE(m_window->toolBar()->searchModel()->rowCount(), view->getComponentItemModelList(SideBoth).size());
+        QCOMPARE(m_window->toolBar()->searchModel()->rowCount(),
+                 view->getComponentItemModelList(SideBoth).size());
         QVERIFY(m_window->toolBar()->searchModel()->rowCount() > 0);
         QMessageBox* box = m_window->boardFileMessage();
         QVERIFY(box);
-        QVERIFY2(box->text().contains(QStringLiteral("could not be read")), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(QStringLiteral("could not be read")),
+                 qPrintable(box->text()));
         QVERIFY2(box->text().contains(QStringLiteral("bad.brd")), qPrintable(box->text()));
         box->accept();
         Util::AppSettings()->setShowGround(false);
@@ -239,7 +243,8 @@ private slots:
         QVERIFY(!model->getItem(QStringLiteral("OLDNET")));
         QVERIFY(model->getItem(QStringLiteral("NEWPART")));
         QVERIFY(model->getItem(QStringLiteral("NEWNET")));
-        QCOMPARE(model->rowCount(), m_window->boardView()->getComponentItemModelList(SideBoth).size());
+        QCOMPARE(model->rowCount(),
+                 m_window->boardView()->getComponentItemModelList(SideBoth).size());
     }
 
     // The "Open BRD" tab comes and goes with its setting; each page it
@@ -250,7 +255,9 @@ private slots:
         MainWindow window(nullptr);
         FancyTabWidget* frame = window.tabWidget();
         const auto pagesInPanel = [frame] {
-            return frame->panel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+            return frame->panel()
+                ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                .size();
         };
         for (int round = 0; round < 2; ++round) {
             QPointer<QWidget> page = frame->page(1);
@@ -265,7 +272,10 @@ private slots:
         Util::AppSettings()->setOpenBoardButton(false);
         MainWindow without(nullptr);
         QCOMPARE(without.tabWidget()->tabBar()->count(), 3);
-        QCOMPARE(without.tabWidget()->panel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+        QCOMPARE(without.tabWidget()
+                     ->panel()
+                     ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                     .size(),
                  3);
         Util::AppSettings()->setOpenBoardButton(true);
     }

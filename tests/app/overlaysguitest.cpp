@@ -16,7 +16,6 @@
 
 namespace {
 
-
 void keep(const QImage& image, const QString& name)
 {
     QVERIFY(image.save(TestSupport::artifactDir() + QLatin1Char('/') + name));
@@ -66,9 +65,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("file");
         QTest::newRow("About") << int(OverlaySettings::AboutPage) << "overlay-settings-about.png";
-        QTest::newRow("Settings") << int(OverlaySettings::SettingsPage) << "overlay-settings-settings.png";
-        QTest::newRow("Schematics") << int(OverlaySettings::SchematicsPage) << "overlay-settings-schematics.png";
-        QTest::newRow("Changelog") << int(OverlaySettings::ChangelogPage) << "overlay-settings-changelog.png";
+        QTest::newRow("Settings") << int(OverlaySettings::SettingsPage)
+                                  << "overlay-settings-settings.png";
+        QTest::newRow("Schematics")
+            << int(OverlaySettings::SchematicsPage) << "overlay-settings-schematics.png";
+        QTest::newRow("Changelog")
+            << int(OverlaySettings::ChangelogPage) << "overlay-settings-changelog.png";
     }
 
     void settingsOverlayPages()
@@ -88,11 +90,14 @@ private slots:
         QListView* list = overlay->categoryList;
         const QPoint inPage = list->mapTo(window, QPoint(list->width() + 20, list->height() / 2));
         QCOMPARE(QColor(shot.pixel(inPage)), QColor(Qt::white));
-        const QPoint belowRows = list->mapTo(window, QPoint(list->width() / 2, list->height() - 10));
+        const QPoint belowRows =
+            list->mapTo(window, QPoint(list->width() / 2, list->height() - 10));
         QCOMPARE(QColor(shot.pixel(belowRows)), QColor(0xf3, 0xf3, 0xf4));
         const QRect chosen = list->visualRect(list->model()->index(page, 0));
-        const QPoint inChosen = list->viewport()->mapTo(window, QPoint(chosen.right() - 3, chosen.center().y()));
-        QVERIFY2(QColor(shot.pixel(inChosen)).lightness() < 0xf0, qPrintable(QColor(shot.pixel(inChosen)).name()));
+        const QPoint inChosen =
+            list->viewport()->mapTo(window, QPoint(chosen.right() - 3, chosen.center().y()));
+        QVERIFY2(QColor(shot.pixel(inChosen)).lightness() < 0xf0,
+                 qPrintable(QColor(shot.pixel(inChosen)).name()));
         overlay->hide();
     }
 };

@@ -64,9 +64,11 @@ private slots:
         QTRY_COMPARE(welcome->size(), m_window->size());
         QVERIFY(!m_window->overlaySettings()->isVisible());
         // On top of everything else in the window.
-        QCOMPARE(m_window->childAt(m_window->width() / 2, m_window->height() - 5)->window(), m_window.get());
-        QVERIFY(welcome->isAncestorOf(m_window->childAt(m_window->width() / 2, m_window->height() - 5)) ||
-                m_window->childAt(m_window->width() / 2, m_window->height() - 5) == welcome);
+        QCOMPARE(m_window->childAt(m_window->width() / 2, m_window->height() - 5)->window(),
+                 m_window.get());
+        QVERIFY(
+            welcome->isAncestorOf(m_window->childAt(m_window->width() / 2, m_window->height() - 5))
+            || m_window->childAt(m_window->width() / 2, m_window->height() - 5) == welcome);
 
         QTest::mouseClick(welcome->startButton(), Qt::LeftButton);
         QVERIFY(!welcome->isVisible());
@@ -114,7 +116,8 @@ private slots:
         QTRY_COMPARE(toolBar->searchField()->placeholderText(), QStringLiteral("Suchen..."));
         QCOMPARE(toolBar->viewButton()->text(), QStringLiteral("Ansicht"));
         QCOMPARE(componentName->text(), QStringLiteral("Bauteilname"));
-        QCOMPARE(m_window->tabWidget()->tabBar()->tabText(2), qApp->translate("MainWindow", "Phones"));
+        QCOMPARE(m_window->tabWidget()->tabBar()->tabText(2),
+                 qApp->translate("MainWindow", "Phones"));
         QCOMPARE(overlay->categoryList->model()->index(1, 0).data().toString(),
                  qApp->translate("OverlaySettings", "Settings"));
 

@@ -27,14 +27,12 @@
 
 namespace {
 
-
 // The ink of a piece of text, cut into connected blobs. A font's missing
 // glyph is drawn as a hollow box, the same box for every letter; real script
 // gives blobs of many sizes and hardly ever a hollow rectangle.
-struct Ink
-{
+struct Ink {
     int shapes = 0; // different blob sizes, dots left out
-    int boxes = 0;  // blobs that are hollow rectangles
+    int boxes = 0; // blobs that are hollow rectangles
 };
 
 Ink inkOf(const QImage& image)
@@ -60,8 +58,8 @@ Ink inkOf(const QImage& image)
         for (int x = 0; x < w; ++x) {
             const QRgb p = image.pixel(x, y);
             ink[y * w + x] = std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground))
-                    + std::abs(qBlue(p) - qBlue(ground))
-                > 120;
+                                 + std::abs(qBlue(p) - qBlue(ground))
+                             > 120;
         }
     }
     Ink result;
@@ -83,7 +81,8 @@ Ink inkOf(const QImage& image)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = p.x() + dx;
                         const int ny = p.y() + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny * w + nx] || !ink[ny * w + nx])
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny * w + nx]
+                            || !ink[ny * w + nx])
                             continue;
                         seen[ny * w + nx] = true;
                         stack.append(QPoint(nx, ny));
@@ -98,7 +97,8 @@ Ink inkOf(const QImage& image)
             int border = 0;
             int inside = 0;
             for (const QPoint& p : blob) {
-                if (p.x() == box.left() || p.x() == box.right() || p.y() == box.top() || p.y() == box.bottom())
+                if (p.x() == box.left() || p.x() == box.right() || p.y() == box.top()
+                    || p.y() == box.bottom())
                     ++border;
                 else
                     ++inside;
@@ -160,9 +160,11 @@ private:
             overlay->hide();
         QVERIFY(ScreenGrab::waitForPaint(window));
         const QImage shot = ScreenGrab::screenOf(window);
-        QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-%1.png").arg(code)));
+        QVERIFY(
+            shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-%1.png").arg(code)));
 
-        const QList<QLabel*> labels = {window->cursorLabel(), window->pinNameLabel(), window->netNameLabel()};
+        const QList<QLabel*> labels = {window->cursorLabel(), window->pinNameLabel(),
+                                       window->netNameLabel()};
         for (QLabel* label : labels) {
             const QString text = label->text().trimmed();
             QVERIFY2(text.contains(QRegularExpression(script)), qPrintable(text));
@@ -178,8 +180,14 @@ private:
             const QRect onScreen(label->mapTo(window, QPoint(0, 0)), label->size());
             const Ink drawn = inkOf(shot.copy(onScreen));
             const Ink bareInk = inkOf(drawnWithoutTheScript(label));
-            const QString counts = QStringLiteral("%1: on screen %2 shapes, %3 boxes; without the script %4 shapes, %5 boxes")
-                                       .arg(text).arg(drawn.shapes).arg(drawn.boxes).arg(bareInk.shapes).arg(bareInk.boxes);
+            const QString counts =
+                QStringLiteral(
+                    "%1: on screen %2 shapes, %3 boxes; without the script %4 shapes, %5 boxes")
+                    .arg(text)
+                    .arg(drawn.shapes)
+                    .arg(drawn.boxes)
+                    .arg(bareInk.shapes)
+                    .arg(bareInk.boxes);
             qInfo().noquote() << counts;
             QVERIFY2(drawn.boxes == 0 && drawn.shapes >= 3, qPrintable(counts));
             QVERIFY2(bareInk.boxes >= 3, qPrintable(counts));

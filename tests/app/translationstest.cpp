@@ -54,15 +54,18 @@ QStringList carried(const QString& text)
     static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
     for (auto it = placeholder.globalMatch(text); it.hasNext();)
         out << it.next().captured(0);
-    static const QRegularExpression tag(QStringLiteral("<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)([^>]*)>"));
+    static const QRegularExpression tag(
+        QStringLiteral("<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)([^>]*)>"));
     for (auto it = tag.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         // Attribute values other than link targets and colours may be worded.
-        static const QRegularExpression kept(QStringLiteral("(href|src|style|color)\\s*=\\s*(\"[^\"]*\"|'[^']*'|\\S+)"));
+        static const QRegularExpression kept(
+            QStringLiteral("(href|src|style|color)\\s*=\\s*(\"[^\"]*\"|'[^']*'|\\S+)"));
         QStringList attributes;
         for (auto a = kept.globalMatch(m.captured(3)); a.hasNext();)
             attributes << a.next().captured(0);
-        out << QLatin1Char('<') + m.captured(1) + m.captured(2).toLower() + attributes.join(QLatin1Char(' ')) + QLatin1Char('>');
+        out << QLatin1Char('<') + m.captured(1) + m.captured(2).toLower()
+                   + attributes.join(QLatin1Char(' ')) + QLatin1Char('>');
     }
     static const QRegularExpression mnemonic(QStringLiteral("(^|[^&])&([^&\\s])"));
     if (mnemonic.match(text).hasMatch())
@@ -71,8 +74,7 @@ QStringList carried(const QString& text)
     return out;
 }
 
-struct TsMessage
-{
+struct TsMessage {
     QString context;
     QString source;
     QString type;
@@ -101,7 +103,8 @@ QList<TsMessage> readTs(const QString& path, QString* language)
         } else if (name == QLatin1String("message")) {
             message = TsMessage();
             message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            message.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
@@ -185,7 +188,8 @@ private slots:
     {
         QFETCH(QString, code);
         QString language;
-        const QList<TsMessage> messages = readTs(kTsDir + QLatin1Char('/') + code + QStringLiteral(".ts"), &language);
+        const QList<TsMessage> messages =
+            readTs(kTsDir + QLatin1Char('/') + code + QStringLiteral(".ts"), &language);
         QCOMPARE(language, QString(code).replace(QLatin1Char('-'), QLatin1Char('_')));
         if (code == QLatin1String("en")) {
             // Only texts counted with %n need English forms of their own.
@@ -204,8 +208,9 @@ private slots:
                 if (t.isEmpty())
                     faults << QStringLiteral("%1: empty").arg(where);
                 else if (carried(t) != expected)
-                    faults << QStringLiteral("%1: [%2] became [%3]").arg(where, expected.join(QLatin1Char(' ')),
-                                                                         carried(t).join(QLatin1Char(' ')));
+                    faults << QStringLiteral("%1: [%2] became [%3]")
+                                  .arg(where, expected.join(QLatin1Char(' ')),
+                                       carried(t).join(QLatin1Char(' ')));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -217,14 +222,22 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("translation");
         QTest::addColumn<bool>("same");
-        QTest::newRow("order free") << "Pin %1 on side %2" << "Seite %2: Pin %1" << true;
-        QTest::newRow("lost") << "Loading %1..." << "Laden..." << false;
-        QTest::newRow("renumbered") << "The set %1 by %2" << "Der Satz %1 von %1" << false;
-        QTest::newRow("tag kept") << "<b>free</b> of charge" << "<b>gratuit</b>" << true;
-        QTest::newRow("tag lost") << "<b>free</b> of charge" << "gratuit" << false;
-        QTest::newRow("link moved") << "<a href=\"%1\">report</a>" << "<a href=\"%2\">signaler</a>" << false;
-        QTest::newRow("mnemonic lost") << "&Open" << "Öffnen" << false;
-        QTest::newRow("ampersand") << "Cut && paste" << "Ausschneiden && Einfügen" << true;
+        QTest::newRow("order free") << "Pin %1 on side %2"
+                                    << "Seite %2: Pin %1" << true;
+        QTest::newRow("lost") << "Loading %1..."
+                              << "Laden..." << false;
+        QTest::newRow("renumbered") << "The set %1 by %2"
+                                    << "Der Satz %1 von %1" << false;
+        QTest::newRow("tag kept") << "<b>free</b> of charge"
+                                  << "<b>gratuit</b>" << true;
+        QTest::newRow("tag lost") << "<b>free</b> of charge"
+                                  << "gratuit" << false;
+        QTest::newRow("link moved") << "<a href=\"%1\">report</a>"
+                                    << "<a href=\"%2\">signaler</a>" << false;
+        QTest::newRow("mnemonic lost") << "&Open"
+                                       << "Öffnen" << false;
+        QTest::newRow("ampersand") << "Cut && paste"
+                                   << "Ausschneiden && Einfügen" << true;
     }
     void placeholderCheckFindsDamage()
     {
@@ -270,7 +283,8 @@ private slots:
         const QString zoomIn = tr("MainToolBar", "Zoom in");
         const QString pinName = tr("MainWindow", "Pin name: %1");
         const QString phones = tr("MainWindow", "Phones");
-        QVERIFY(!view.isEmpty() && !diode.isEmpty() && !zoomIn.isEmpty() && !pinName.isEmpty() && !phones.isEmpty());
+        QVERIFY(!view.isEmpty() && !diode.isEmpty() && !zoomIn.isEmpty() && !pinName.isEmpty()
+                && !phones.isEmpty());
         // The file dialog's title: shown only while it is open.
         QVERIFY(!tr("MainWindow", "Open Board file").isEmpty());
         // A dialog made now carries its title in the language.
@@ -291,7 +305,8 @@ private slots:
         QStringList labels;
         for (int i = 0; i < tabs->count(); ++i)
             labels << tabs->tabText(i);
-        QVERIFY2(tabs->tabSizeHint(false).width() <= tabs->maximumWidth(), qPrintable(labels.join(QLatin1String(" | "))));
+        QVERIFY2(tabs->tabSizeHint(false).width() <= tabs->maximumWidth(),
+                 qPrintable(labels.join(QLatin1String(" | "))));
 
         // Back to English: the source texts return.
         loadLanguage(QStringLiteral("en"));
@@ -310,19 +325,43 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("paste");
-        QTest::newRow("ar") << "ar" << "ألغِ" << "أل&صق";
-        QTest::newRow("da") << "da" << "Annuller" << "&Sæt ind";
-        QTest::newRow("de") << "de" << "Abbrechen" << "Einf&ügen";
-        QTest::newRow("es") << "es" << "Cancelar" << "&Pegar";
-        QTest::newRow("fr") << "fr" << "Annuler" << "Co&ller";
-        QTest::newRow("hu") << "hu" << "Mégse" << "&Beillesztés";
-        QTest::newRow("pl") << "pl" << "Anuluj" << "&Wklej";
-        QTest::newRow("pt-BR") << "pt-BR" << "Cancelar" << "C&olar";
-        QTest::newRow("ru") << "ru" << "Отмена" << "В&ставить";
+        QTest::newRow("ar") << "ar"
+                            << "ألغِ"
+                            << "أل&صق";
+        QTest::newRow("da") << "da"
+                            << "Annuller"
+                            << "&Sæt ind";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen"
+                            << "Einf&ügen";
+        QTest::newRow("es") << "es"
+                            << "Cancelar"
+                            << "&Pegar";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler"
+                            << "Co&ller";
+        QTest::newRow("hu") << "hu"
+                            << "Mégse"
+                            << "&Beillesztés";
+        QTest::newRow("pl") << "pl"
+                            << "Anuluj"
+                            << "&Wklej";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "Cancelar"
+                               << "C&olar";
+        QTest::newRow("ru") << "ru"
+                            << "Отмена"
+                            << "В&ставить";
         // Qt ships nothing for these: its texts stay English.
-        QTest::newRow("km") << "km" << "Cancel" << "&Paste";
-        QTest::newRow("nb") << "nb" << "Cancel" << "&Paste";
-        QTest::newRow("en") << "en" << "Cancel" << "&Paste";
+        QTest::newRow("km") << "km"
+                            << "Cancel"
+                            << "&Paste";
+        QTest::newRow("nb") << "nb"
+                            << "Cancel"
+                            << "&Paste";
+        QTest::newRow("en") << "en"
+                            << "Cancel"
+                            << "&Paste";
     }
     void qtTextsFollowTheLanguage()
     {
@@ -331,8 +370,9 @@ private slots:
         QFETCH(QString, paste);
         // From another language, so that each row really changes something.
         loadLanguage(QStringLiteral("it"));
-        QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
-                 QStringLiteral("Annulla"));
+        QCOMPARE(
+            QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            QStringLiteral("Annulla"));
 
         loadLanguage(code);
         QDialogButtonBox box(QDialogButtonBox::Cancel);
@@ -392,10 +432,18 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("direction");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("ar") << "ar" << "rtl" << "ألغِ";
-        QTest::newRow("km") << "km" << "ltr" << "Cancel";
-        QTest::newRow("de") << "de" << "ltr" << "Abbrechen";
-        QTest::newRow("none") << "-" << "ltr" << "Cancel";
+        QTest::newRow("ar") << "ar"
+                            << "rtl"
+                            << "ألغِ";
+        QTest::newRow("km") << "km"
+                            << "ltr"
+                            << "Cancel";
+        QTest::newRow("de") << "de"
+                            << "ltr"
+                            << "Abbrechen";
+        QTest::newRow("none") << "-"
+                              << "ltr"
+                              << "Cancel";
     }
     void startsInTheSavedLanguage()
     {
@@ -407,8 +455,10 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
-        QVERIFY2(out.contains(QStringLiteral("direction=") + direction + QLatin1Char('\n')), qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("cancel=") + cancel + QLatin1Char('\n')), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("direction=") + direction + QLatin1Char('\n')),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("cancel=") + cancel + QLatin1Char('\n')),
+                 qPrintable(out));
         const QString view = code == QLatin1String("-") ? QStringLiteral("View") : QString();
         if (!view.isEmpty())
             QVERIFY2(out.contains(QStringLiteral("view=View\n")), qPrintable(out));
@@ -435,9 +485,12 @@ int probe(int argc, char** argv, const QString& language)
     app.start();
     MainWindow* window = app.mainWindow();
     QStringList out;
-    out << QStringLiteral("direction=") + (window->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+    out << QStringLiteral("direction=")
+               + (window->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"));
     out << QStringLiteral("cancel=")
-            + QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
+               + QDialogButtonBox(QDialogButtonBox::Cancel)
+                     .button(QDialogButtonBox::Cancel)
+                     ->text();
     out << QStringLiteral("view=") + window->toolBar()->viewButton()->text();
     std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     return 0;

@@ -3,10 +3,10 @@
 // start-up requests caught by a proxy on 127.0.0.1. Nothing here leaves the
 // machine.
 
-#include "app/boundedrequest.h"
-#include "app/app.h"
-#include "app/mainwindow.h"
 #include "app/updatecheck.h"
+#include "app/app.h"
+#include "app/boundedrequest.h"
+#include "app/mainwindow.h"
 #include "core/norvane.h"
 #include "core/webaddresses.h"
 #include "testmain.h"
@@ -122,8 +122,11 @@ private:
         socket->write(answer);
         auto more = [this, socket]() {
             const qint64 queued = socket->bytesToWrite()
-                + (qobject_cast<QSslSocket*>(socket) ? static_cast<QSslSocket*>(socket)->encryptedBytesToWrite() : 0);
-            if (clientClosed || streamed >= streamLimit || (streamPauseMs == 0 && queued > 256 * 1024))
+                                  + (qobject_cast<QSslSocket*>(socket)
+                                         ? static_cast<QSslSocket*>(socket)->encryptedBytesToWrite()
+                                         : 0);
+            if (clientClosed || streamed >= streamLimit
+                || (streamPauseMs == 0 && queued > 256 * 1024))
                 return;
             socket->write(stream);
             streamed += stream.size();
@@ -190,7 +193,8 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this]() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown.append({box->windowTitle(), box->text(), box->informativeText(), box->textFormat(), box->icon(), box->parentWidget()});
+                shown.append({box->windowTitle(), box->text(), box->informativeText(),
+                              box->textFormat(), box->icon(), box->parentWidget()});
                 box->accept();
             }
         });
@@ -222,13 +226,17 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(configuration);
     }
 
-    void cleanup() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); }
+    void cleanup()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    }
 
     void outsideAddressesEndAtALocalDeadEnd()
     {
         // The test runner sends every outside request to a closed port on
         // 127.0.0.1; the main window's requests in every test depend on it.
-        for (const QString& address : {kVersionUrl, QString::fromLatin1(Norvane::Web::kUsageReportUrl)}) {
+        for (const QString& address :
+             {kVersionUrl, QString::fromLatin1(Norvane::Web::kUsageReportUrl)}) {
             const QList<QNetworkProxy> proxies =
                 QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(address)));
             QVERIFY(!proxies.isEmpty());
@@ -245,42 +253,59 @@ private slots:
         QTest::addColumn<QString>("newest"); // the version the one notice names
 
         const QString trusted = QStringLiteral("trusted");
-        QTest::newRow("one step newer") << okAnswer(document(forLinux("1.9.1"))) << trusted << 1 << QStringLiteral("1.9.1");
-        QTest::newRow("same version") << okAnswer(document(forLinux("1.9.0"))) << trusted << 0 << QString();
-        QTest::newRow("older version") << okAnswer(document(forLinux("1.8.12"))) << trusted << 0 << QString();
-        QTest::newRow("second segment of 10") << okAnswer(document(forLinux("1.10.0"))) << trusted << 1 << QStringLiteral("1.10.0");
-        QTest::newRow("two newer for this platform")
-            << okAnswer(document(forLinux("1.9.5") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"}," + forLinux("2.0.0")))
-            << trusted << 1 << QStringLiteral("2.0.0");
+        QTest::newRow("one step newer")
+            << okAnswer(document(forLinux("1.9.1"))) << trusted << 1 << QStringLiteral("1.9.1");
+        QTest::newRow("same version")
+            << okAnswer(document(forLinux("1.9.0"))) << trusted << 0 << QString();
+        QTest::newRow("older version")
+            << okAnswer(document(forLinux("1.8.12"))) << trusted << 0 << QString();
+        QTest::newRow("second segment of 10")
+            << okAnswer(document(forLinux("1.10.0"))) << trusted << 1 << QStringLiteral("1.10.0");
+        QTest::newRow("two newer for this platform") << okAnswer(document(
+            forLinux("1.9.5") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"},"
+            + forLinux("2.0.0"))) << trusted << 1 << QStringLiteral("2.0.0");
         {
             // Thousands of newer entries in a document within the size bound:
             // still one notice, about the newest, wherever it stands.
             QByteArray elements;
             for (int i = 0; i < 1500; ++i)
-                elements += (i ? "," : "") + forLinux("1.9." + QByteArray::number(i == 700 ? 9999 : i + 1));
-            QTest::newRow("many newer versions") << okAnswer(document(elements)) << trusted << 1 << QStringLiteral("1.9.9999");
+                elements +=
+                    (i ? "," : "") + forLinux("1.9." + QByteArray::number(i == 700 ? 9999 : i + 1));
+            QTest::newRow("many newer versions")
+                << okAnswer(document(elements)) << trusted << 1 << QStringLiteral("1.9.9999");
         }
         QTest::newRow("other platforms only")
-            << okAnswer(document("{\"platform\":\"windows\",\"version\":\"9.0\"},{\"platform\":\"mac\",\"version\":\"9.0\"}"))
+            << okAnswer(document("{\"platform\":\"windows\",\"version\":\"9.0\"},{\"platform\":"
+                                 "\"mac\",\"version\":\"9.0\"}"))
             << trusted << 0 << QString();
-        QTest::newRow("version that is no number") << okAnswer(document(forLinux("next"))) << trusted << 0 << QString();
+        QTest::newRow("version that is no number")
+            << okAnswer(document(forLinux("next"))) << trusted << 0 << QString();
         QTest::newRow("platform that is no string")
-            << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0 << QString();
+            << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0
+            << QString();
         QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0 << QString();
-        QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0 << QString();
-        QTest::newRow("JSON array, not an object") << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0 << QString();
-        QTest::newRow("\"version\" not an array") << okAnswer("{\"version\":\"9.0\"}") << trusted << 0 << QString();
+        QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0
+                                  << QString();
+        QTest::newRow("JSON array, not an object")
+            << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0 << QString();
+        QTest::newRow("\"version\" not an array")
+            << okAnswer("{\"version\":\"9.0\"}") << trusted << 0 << QString();
         QTest::newRow("body at the size bound")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1 << QStringLiteral("2.0.0");
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1
+            << QStringLiteral("2.0.0");
         QTest::newRow("body over the size bound")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted << 0 << QString();
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted
+            << 0 << QString();
         QTest::newRow("body over the bound without a length")
-            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false) << trusted << 0 << QString();
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false)
+            << trusted << 0 << QString();
         QTest::newRow("error status with a document")
-            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 56\r\n\r\n") + document(forLinux("9.0")).leftJustified(56, ' ')
+            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 56\r\n\r\n")
+                   + document(forLinux("9.0")).leftJustified(56, ' ')
             << trusted << 0 << QString();
         QTest::newRow("server that never answers") << QByteArray() << trusted << 0 << QString();
-        QTest::newRow("certificate not trusted") << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0 << QString();
+        QTest::newRow("certificate not trusted")
+            << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0 << QString();
     }
 
     void versionDocument()
@@ -303,7 +328,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QPointer<QObject> reply = Norvane::startUpdateCheck(
-            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/Norvane/Norvane/master/version.json")),
+            &window,
+            QUrl(server.origin(QStringLiteral("https"))
+                 + QStringLiteral("/Norvane/Norvane/master/version.json")),
             kTestTimeoutMs);
         QVERIFY(reply);
         // Handled and released, whatever the server did.
@@ -315,14 +342,17 @@ private slots:
             QCOMPARE(box.format, Qt::RichText);
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.parent, &window);
-            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"") + QLatin1String(Norvane::Web::kWebsite) + QStringLiteral("\">website</a>")),
+            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"")
+                                       + QLatin1String(Norvane::Web::kWebsite)
+                                       + QStringLiteral("\">website</a>")),
                      qPrintable(box.text));
             QCOMPARE(box.informativeText, QStringLiteral("Newest version: ") + newest);
         }
         if (answer.isEmpty()) {
             // Given up after the timeout (a coarse timer may fire 5% early),
             // and the loop ran all the time the server kept silent.
-            QVERIFY2(clock.elapsed() >= kTestTimeoutMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() >= kTestTimeoutMs * 9 / 10,
+                     qPrintable(QString::number(clock.elapsed())));
             QVERIFY2(ticks * 20 > kTestTimeoutMs / 2, qPrintable(QString::number(ticks)));
         }
         if (certificate == QLatin1String("trusted"))
@@ -345,18 +375,25 @@ private slots:
         const QByteArray headerLine = "X-Padding: " + QByteArray(1000, 'h') + "\r\n";
         const QByteArray status = "HTTP/1.1 200 OK\r\n";
         const int longTimeout = 600000;
-        QTest::newRow("update check, endless headers") << false << status << headerLine << 0 << longTimeout;
-        QTest::newRow("usage report, endless headers") << true << status << headerLine << 0 << longTimeout;
+        QTest::newRow("update check, endless headers")
+            << false << status << headerLine << 0 << longTimeout;
+        QTest::newRow("usage report, endless headers")
+            << true << status << headerLine << 0 << longTimeout;
         QTest::newRow("update check, endless body without a length")
-            << false << status + "\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+            << false << status + "\r\n"
+            << QByteArray(4096, 'b') << 0 << longTimeout;
         QTest::newRow("usage report, endless body without a length")
-            << true << status + "\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+            << true << status + "\r\n"
+            << QByteArray(4096, 'b') << 0 << longTimeout;
         QTest::newRow("usage report, endless body under a large length")
-            << true << status + "Content-Length: 100000000000\r\n\r\n" << QByteArray(4096, 'b') << 0 << longTimeout;
+            << true << status + "Content-Length: 100000000000\r\n\r\n"
+            << QByteArray(4096, 'b') << 0 << longTimeout;
         // A header line every 20 ms keeps any idle timer from firing; only
         // a deadline for the whole exchange ends it.
-        QTest::newRow("update check, trickling headers") << false << status << headerLine << 20 << kTestTimeoutMs;
-        QTest::newRow("usage report, trickling headers") << true << status << headerLine << 20 << kTestTimeoutMs;
+        QTest::newRow("update check, trickling headers")
+            << false << status << headerLine << 20 << kTestTimeoutMs;
+        QTest::newRow("usage report, trickling headers")
+            << true << status << headerLine << 20 << kTestTimeoutMs;
     }
 
     void answersAreReadWithinBounds()
@@ -375,16 +412,19 @@ private slots:
         QWidget window;
         BoxWatcher watcher;
         const QUrl url(server.origin(QStringLiteral("https")) + QStringLiteral("/collect"));
-        Norvane::BoundedRequest* started = usageReport ? Norvane::sendUsageReport(&window, url)
-                                                       : Norvane::startUpdateCheck(&window, url, timeoutMs);
+        Norvane::BoundedRequest* started = usageReport
+                                               ? Norvane::sendUsageReport(&window, url)
+                                               : Norvane::startUpdateCheck(&window, url, timeoutMs);
         QVERIFY(started);
         bool complete = true;
-        connect(started, &Norvane::BoundedRequest::finished, this, [&complete](bool done) { complete = done; });
+        connect(started, &Norvane::BoundedRequest::finished, this,
+                [&complete](bool done) { complete = done; });
         QPointer<QObject> request = started;
         QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 20000);
         // The client hung up while the server still had more to send.
         QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 5000);
-        QVERIFY2(server.streamed < server.streamLimit, qPrintable(QString::number(server.streamed)));
+        QVERIFY2(server.streamed < server.streamLimit,
+                 qPrintable(QString::number(server.streamed)));
         QCOMPARE(server.requests.size(), 1);
         QVERIFY(!complete);
         QCOMPARE(watcher.shown.size(), 0);
@@ -394,7 +434,8 @@ private slots:
     {
         LocalServer server(QStringLiteral("trusted"));
         server.responder = [](const QByteArray&) -> QByteArray {
-            return "HTTP/1.1 200 OK\r\nContent-Length: 35\r\n\r\nGIF89a and whatever a tracker sends";
+            return "HTTP/1.1 200 OK\r\nContent-Length: 35\r\n\r\nGIF89a and whatever a tracker "
+                   "sends";
         };
         QWidget window;
         QStringList clientIds;
@@ -414,8 +455,10 @@ private slots:
             const int headEnd = request.indexOf("\r\n\r\n");
             const QByteArray head = request.left(headEnd);
             QVERIFY2(head.startsWith("POST /collect HTTP/1."), head.constData());
-            QVERIFY2(head.toLower().contains("\r\ncontent-type: application/x-www-form-urlencoded"), head.constData());
-            QVERIFY2(head.toLower().contains("\r\nhost: 127.0.0.1:" + QByteArray::number(server.serverPort())),
+            QVERIFY2(head.toLower().contains("\r\ncontent-type: application/x-www-form-urlencoded"),
+                     head.constData());
+            QVERIFY2(head.toLower().contains("\r\nhost: 127.0.0.1:"
+                                             + QByteArray::number(server.serverPort())),
                      head.constData());
 
             const QUrlQuery form(QString::fromUtf8(request.mid(headEnd + 4)));
@@ -425,9 +468,11 @@ private slots:
             QCOMPARE(keys, (QStringList{"v", "tid", "cid", "t", "dh", "dp", "dt"}));
             QCOMPARE(form.queryItemValue(QStringLiteral("v")), QStringLiteral("1"));
             QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{2}-\\d{9}-\\d$"))
-                        .match(form.queryItemValue(QStringLiteral("tid"))).hasMatch());
+                        .match(form.queryItemValue(QStringLiteral("tid")))
+                        .hasMatch());
             QCOMPARE(form.queryItemValue(QStringLiteral("t")), QStringLiteral("pageview"));
-            QCOMPARE(form.queryItemValue(QStringLiteral("dh")), QString::fromLatin1(Norvane::Web::kDocumentHost));
+            QCOMPARE(form.queryItemValue(QStringLiteral("dh")),
+                     QString::fromLatin1(Norvane::Web::kDocumentHost));
             QCOMPARE(form.queryItemValue(QStringLiteral("dp")), QStringLiteral("/home"));
             QCOMPARE(form.queryItemValue(QStringLiteral("dt")), QStringLiteral("1.9.0/linux"));
             const QString cid = form.queryItemValue(QStringLiteral("cid"));
@@ -441,7 +486,9 @@ private slots:
     void usageReportIsNotSentToAnUntrustedServer()
     {
         LocalServer server(QStringLiteral("untrusted"));
-        server.responder = [](const QByteArray&) -> QByteArray { return "HTTP/1.1 204 No Content\r\n\r\n"; };
+        server.responder = [](const QByteArray&) -> QByteArray {
+            return "HTTP/1.1 204 No Content\r\n\r\n";
+        };
         QWidget window;
         QPointer<Norvane::BoundedRequest> report = Norvane::sendUsageReport(
             &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/collect")));
@@ -455,16 +502,21 @@ private slots:
     void redirectToPlainHttpIsNotFollowed()
     {
         LocalServer plain;
-        plain.responder = [](const QByteArray&) -> QByteArray { return okAnswer(document(forLinux("9.0"))); };
+        plain.responder = [](const QByteArray&) -> QByteArray {
+            return okAnswer(document(forLinux("9.0")));
+        };
         LocalServer server(QStringLiteral("trusted"));
-        const QByteArray location = (plain.origin(QStringLiteral("http")) + QStringLiteral("/version.json")).toLatin1();
+        const QByteArray location =
+            (plain.origin(QStringLiteral("http")) + QStringLiteral("/version.json")).toLatin1();
         server.responder = [location](const QByteArray&) -> QByteArray {
-            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location
+                   + "\r\nContent-Length: 0\r\n\r\n";
         };
         QWidget window;
         BoxWatcher watcher;
         QPointer<QObject> reply = Norvane::startUpdateCheck(
-            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")), kTestTimeoutMs);
+            &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")),
+            kTestTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
         QTest::qWait(100);
         QCOMPARE(server.requests.size(), 1);
@@ -481,7 +533,8 @@ private slots:
             Q_UNUSED(request)
             return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n";
         };
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(
+            QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
         BoxWatcher watcher;
 
         for (int start = 0; start < 2; ++start) {
@@ -500,7 +553,8 @@ private slots:
             const QUrl reportUrl(QString::fromLatin1(Norvane::Web::kUsageReportUrl));
             QCOMPARE(versionUrl.scheme(), QStringLiteral("https"));
             QCOMPARE(reportUrl.scheme(), QStringLiteral("https"));
-            QStringList expected{versionUrl.host() + QStringLiteral(":443"), reportUrl.host() + QStringLiteral(":443")};
+            QStringList expected{versionUrl.host() + QStringLiteral(":443"),
+                                 reportUrl.host() + QStringLiteral(":443")};
             expected.sort();
             QCOMPARE(tunnels, expected);
             QTest::qWait(50);

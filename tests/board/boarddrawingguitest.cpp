@@ -24,7 +24,7 @@ QString describe(const QColor& c)
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-const QColor PadColour(0xff, 0xcb, 0x42);  // a pad's normal fill
+const QColor PadColour(0xff, 0xcb, 0x42); // a pad's normal fill
 const QColor FrameColour(0x2c, 0x36, 0x44); // the board outline's colour
 
 } // namespace
@@ -155,9 +155,9 @@ void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
     view->rotateLeft();
     const QPoint turned = view->mapFromScene(padCentre);
     QVERIFY(turned.y() > view->viewport()->height() / 2 + 20);
-    QTRY_VERIFY2(shows(*view, {{padCentre, PadColour, true}},
-                       QStringLiteral("boarddrawing-left.png")),
-                 qPrintable(m_failure));
+    QTRY_VERIFY2(
+        shows(*view, {{padCentre, PadColour, true}}, QStringLiteral("boarddrawing-left.png")),
+        qPrintable(m_failure));
     QVERIFY(!ScreenGrab::near(m_lastFrame.pixelColor(before), PadColour, kTolerance));
 
     // Zoomed in about the pad, it grows: beyond its edge at the fitted

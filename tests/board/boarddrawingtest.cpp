@@ -202,10 +202,12 @@ void BoardDrawingTest::softwareRenderers_data()
     QTest::newRow("Mesa llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
     QTest::newRow("Mesa softpipe") << "softpipe" << true;
     QTest::newRow("Mesa swrast") << "Mesa X11 swrast" << true;
-    QTest::newRow("Windows in a virtual machine") << "D3D12 (Microsoft Basic Render Driver)" << true;
+    QTest::newRow("Windows in a virtual machine")
+        << "D3D12 (Microsoft Basic Render Driver)" << true;
     QTest::newRow("could not be asked") << "" << true;
     QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
-    QTest::newRow("AMD") << "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)" << false;
+    QTest::newRow("AMD") << "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)"
+                         << false;
     QTest::newRow("NVIDIA") << "NVIDIA GeForce GTX 1650/PCIe/SSE2" << false;
     QTest::newRow("virtual GPU of a host card") << "virgl (NVIDIA GeForce RTX 3060)" << false;
 }
@@ -471,18 +473,30 @@ void BoardDrawingTest::textsFollowZoomAndSettings_data()
     QTest::addColumn<QString>("shown");
 
     // 1.001^694 = 2.0005, ^1387 = 3.998, ^1610 = 4.9989, ^1611 = 5.0039
-    QTest::newRow("fitted") << true << true << "" << "----";
-    QTest::newRow("level 2") << true << true << "W694" << "--+-";
-    QTest::newRow("level 4") << true << true << "W1387" << "--++";
-    QTest::newRow("just below 5") << true << true << "W1610" << "--++";
-    QTest::newRow("just above 5") << true << true << "W1611" << "++-+";
-    QTest::newRow("level 30") << true << true << "L150" << "++-+";
-    QTest::newRow("pins off at 30") << false << true << "L150" << "---+";
-    QTest::newRow("names off at 2") << true << false << "W694" << "----";
-    QTest::newRow("back out to 1") << true << true << "L150 W-4000" << "----";
-    QTest::newRow("pins switched off") << true << true << "L150 pins-off" << "---+";
-    QTest::newRow("names switched off") << true << true << "L150 names-off" << "++--";
-    QTest::newRow("names switched on") << true << false << "W694 names-on" << "--+-";
+    QTest::newRow("fitted") << true << true << ""
+                            << "----";
+    QTest::newRow("level 2") << true << true << "W694"
+                             << "--+-";
+    QTest::newRow("level 4") << true << true << "W1387"
+                             << "--++";
+    QTest::newRow("just below 5") << true << true << "W1610"
+                                  << "--++";
+    QTest::newRow("just above 5") << true << true << "W1611"
+                                  << "++-+";
+    QTest::newRow("level 30") << true << true << "L150"
+                              << "++-+";
+    QTest::newRow("pins off at 30") << false << true << "L150"
+                                    << "---+";
+    QTest::newRow("names off at 2") << true << false << "W694"
+                                    << "----";
+    QTest::newRow("back out to 1") << true << true << "L150 W-4000"
+                                   << "----";
+    QTest::newRow("pins switched off") << true << true << "L150 pins-off"
+                                       << "---+";
+    QTest::newRow("names switched off") << true << true << "L150 names-off"
+                                        << "++--";
+    QTest::newRow("names switched on") << true << false << "W694 names-on"
+                                       << "--+-";
 }
 
 void BoardDrawingTest::textsFollowZoomAndSettings()
@@ -497,8 +511,8 @@ void BoardDrawingTest::textsFollowZoomAndSettings()
     QGraphicsScene* scene = f.scene();
     const QRectF r(10, 10, 5, 5);
     QList<TestBoardItem*> texts;
-    texts << f.board.add(scene, Text, r, 3, QString(), 0.0, 5.0);  // pin number
-    texts << f.board.add(scene, Text, r, 5, QString(), 0.0, 5.0);  // net name
+    texts << f.board.add(scene, Text, r, 3, QString(), 0.0, 5.0); // pin number
+    texts << f.board.add(scene, Text, r, 5, QString(), 0.0, 5.0); // net name
     texts << f.board.add(scene, Text, r, 2, QString(), 25.0, 5.0); // big name
     texts << f.board.add(scene, Text, r, 2, QString(), 10.0, 5.0); // small name
     for (TestBoardItem* text : qAsConst(texts))
@@ -591,7 +605,7 @@ void BoardDrawingTest::quarterTurnsAndTheirReset()
     const auto same = [](const QTransform& a, const QTransform& b) {
         const double eps = 1e-9;
         return std::abs(a.m11() - b.m11()) < eps && std::abs(a.m12() - b.m12()) < eps
-            && std::abs(a.m21() - b.m21()) < eps && std::abs(a.m22() - b.m22()) < eps;
+               && std::abs(a.m21() - b.m21()) < eps && std::abs(a.m22() - b.m22()) < eps;
     };
 
     f.view.rotateLeft();
@@ -611,8 +625,8 @@ void BoardDrawingTest::quarterTurnsAndTheirReset()
 
     f.view.rotationReset();
     QCOMPARE(f.view.pendingRotation(), 0.0);
-    QVERIFY(same(f.view.transform(), QTransform(start).scale(1.127429248861093,
-                                                                1.127429248861093)));
+    QVERIFY(
+        same(f.view.transform(), QTransform(start).scale(1.127429248861093, 1.127429248861093)));
     f.view.rotationReset();
     QCOMPARE(f.view.pendingRotation(), 0.0);
 
@@ -712,8 +726,8 @@ void BoardDrawingTest::hoverReportsOutlineChanges()
 void BoardDrawingTest::hoverIgnoresOutlinesHiddenByOpacity()
 {
     Fixture f;
-    TestBoardItem* outline = f.board.add(f.scene(), Outline, QRectF(0, 0, 100, 100), 3,
-                                         QStringLiteral("U7"), 0.0, 7.0);
+    TestBoardItem* outline =
+        f.board.add(f.scene(), Outline, QRectF(0, 0, 100, 100), 3, QStringLiteral("U7"), 0.0, 7.0);
     outline->hide();
     QVERIFY(outline->isVisible());
     f.addFrame(QRectF(0, 0, 400, 300));
@@ -734,16 +748,16 @@ void BoardDrawingTest::toolTipsComeFromTheRecords()
 {
     Fixture f;
     QGraphicsScene* scene = f.scene();
-    TestBoardItem* outline = f.board.add(scene, Outline, QRectF(0, 0, 200, 200), 3,
-                                         QStringLiteral("U1"), 0.0, 7.0);
+    TestBoardItem* outline =
+        f.board.add(scene, Outline, QRectF(0, 0, 200, 200), 3, QStringLiteral("U1"), 0.0, 7.0);
     outline->setToolTip(QStringLiteral("U1"));
-    TestBoardItem* pad = f.board.add(scene, Rect, QRectF(40, 40, 20, 20), 3,
-                                     QStringLiteral("U1-7"), 0.0, 8.0);
+    TestBoardItem* pad =
+        f.board.add(scene, Rect, QRectF(40, 40, 20, 20), 3, QStringLiteral("U1-7"), 0.0, 8.0);
     pad->boardItem()->netName = QStringLiteral("PP_1V8");
     pad->boardItem()->setTooltipFromName();
     // A pad without a tip of its own lets the outline below show through.
-    TestBoardItem* bare = f.board.add(scene, Rect, QRectF(120, 120, 20, 20), 3,
-                                      QStringLiteral("TP1"), 0.0, 8.0);
+    TestBoardItem* bare =
+        f.board.add(scene, Rect, QRectF(120, 120, 20, 20), 3, QStringLiteral("TP1"), 0.0, 8.0);
     QVERIFY(bare->toolTip().isEmpty());
     // Any other item keeps the tip Qt stores for it.
     auto* other = scene->addRect(QRectF(300, 200, 20, 20));
@@ -779,8 +793,8 @@ void BoardDrawingTest::findOutlineItemTakesTheFirstOutline()
     auto* plain = scene.addRect(0, 0, 1, 1);
     TestBoardItem* text = board.add(&scene, Text, QRectF(0, 0, 1, 1));
     TestBoardItem* pad = board.add(&scene, Rect, QRectF(0, 0, 1, 1));
-    TestBoardItem* first = board.add(&scene, BoardGraphicsItem::PolygonalOutlineType,
-                                     QRectF(0, 0, 1, 1));
+    TestBoardItem* first =
+        board.add(&scene, BoardGraphicsItem::PolygonalOutlineType, QRectF(0, 0, 1, 1));
     TestBoardItem* second = board.add(&scene, Outline, QRectF(0, 0, 1, 1));
     QCOMPARE(BoardDrawing::findOutlineItem({}), nullptr);
     QCOMPARE(BoardDrawing::findOutlineItem({plain, text, pad}), nullptr);
@@ -818,7 +832,7 @@ void BoardDrawingTest::rightDragDependsOnModeAndTarget()
     TestBoardItem* pad = f.board.add(scene, Rect, QRectF(100, 100, 50, 50));
     TestBoardItem* ring = f.board.add(scene, BoardGraphicsItem::RingType, QRectF(20, 20, 20, 20));
     f.board.add(scene, Rect, QRectF(100, 200, 50, 50), 4); // value marker
-    f.board.add(scene, Rect, QRectF(300, 200, 50, 50));    // pad under a label
+    f.board.add(scene, Rect, QRectF(300, 200, 50, 50)); // pad under a label
     auto* label = new FakeSmartBoxLabel(QRectF(290, 190, 70, 70));
     label->setZValue(24.0);
     scene->addItem(label);
@@ -937,7 +951,6 @@ void BoardDrawingTest::settingsReachTheView()
     QVERIFY(f.view.renderHints().testFlag(QPainter::TextAntialiasing));
     QVERIFY(f.view.renderHints().testFlag(QPainter::SmoothPixmapTransform));
 }
-
 
 void BoardDrawingTest::quarterTurnsKeepWhatIsLookedAt_data()
 {

@@ -1,5 +1,5 @@
-#include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsitem.h"
+#include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsoutline.h"
 #include "board/boardgraphicspath.h"
 #include "board/boardgraphicspolygonaloutline.h"
@@ -66,8 +66,10 @@ std::unique_ptr<BoardItem> padRecord(int attr = 3, bool shield = false)
 BoardGraphicsItem* make(Kind kind, BoardItem* r)
 {
     switch (kind) {
-    case Rect: return new BoardGraphicsRect(r, false);
-    case Ellipse: return new BoardGraphicsEllipse(r);
+    case Rect:
+        return new BoardGraphicsRect(r, false);
+    case Ellipse:
+        return new BoardGraphicsEllipse(r);
     case Path: {
         QPainterPath p;
         p.addRect(r->x, r->y, r->w, r->h);
@@ -81,11 +83,13 @@ BoardGraphicsItem* make(Kind kind, BoardItem* r)
         r->h = 4;
         return new BoardGraphicsRing(r);
     }
-    case Outline: return new BoardGraphicsOutline(r);
+    case Outline:
+        return new BoardGraphicsOutline(r);
     case Polygonal:
         return new BoardGraphicsPolygonalOutline(
-            r, QPolygonF({ QPointF(10, 10), QPointF(30, 10), QPointF(30, 30), QPointF(10, 30) }));
-    case Text: return new BoardGraphicsText(r);
+            r, QPolygonF({QPointF(10, 10), QPointF(30, 10), QPointF(30, 30), QPointF(10, 30)}));
+    case Text:
+        return new BoardGraphicsText(r);
     }
     return nullptr;
 }
@@ -199,11 +203,21 @@ void BoardGraphicsItemTest::castRejectsForeignItems()
     std::unique_ptr<QGraphicsItem> owned;
     QGraphicsItem* item = nullptr;
     switch (which) {
-    case 0: owned.reset(new ForeignItem(QGraphicsItem::UserType + 14)); break;
-    case 1: owned.reset(new ForeignItem(QGraphicsItem::UserType + 15)); break;
-    case 2: owned.reset(new QGraphicsPathItem); break;
-    case 3: owned.reset(new QGraphicsLineItem); break;
-    case 4: item = text.writeLetters(); break;
+    case 0:
+        owned.reset(new ForeignItem(QGraphicsItem::UserType + 14));
+        break;
+    case 1:
+        owned.reset(new ForeignItem(QGraphicsItem::UserType + 15));
+        break;
+    case 2:
+        owned.reset(new QGraphicsPathItem);
+        break;
+    case 3:
+        owned.reset(new QGraphicsLineItem);
+        break;
+    case 4:
+        item = text.writeLetters();
+        break;
     }
     if (owned)
         item = owned.get();
@@ -381,8 +395,8 @@ void BoardGraphicsItemTest::toolTip_data()
     QTest::newRow("pad with tooltip") << int(Rect) << QStringLiteral("Pin No:1") << html;
     QTest::newRow("pad without tooltip") << int(Rect) << QString() << QString();
     QTest::newRow("path without tooltip") << int(Path) << QString() << QString();
-    QTest::newRow("outline shows raw text") << int(Outline) << QStringLiteral("Pin No:1")
-                                           << QStringLiteral("Pin No:1");
+    QTest::newRow("outline shows raw text")
+        << int(Outline) << QStringLiteral("Pin No:1") << QStringLiteral("Pin No:1");
     QTest::newRow("outline without tooltip") << int(Outline) << QString() << QString();
 }
 

@@ -27,7 +27,8 @@ std::unique_ptr<BoardItem> outlineRecord(int rotation, const QString& name)
     r->h = 160;
     r->rotation = rotation;
     r->rawTooltip = name;
-    r->tooltip = name.isEmpty() ? QString() : QStringLiteral("<h1>") + name + QStringLiteral("</h1>");
+    r->tooltip =
+        name.isEmpty() ? QString() : QStringLiteral("<h1>") + name + QStringLiteral("</h1>");
     return r;
 }
 

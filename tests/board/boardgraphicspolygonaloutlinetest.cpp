@@ -12,8 +12,8 @@ namespace {
 // An L: the notch at the top right is not part of the component.
 QPolygonF ell()
 {
-    return QPolygonF({ QPointF(10, 10), QPointF(20, 10), QPointF(20, 30), QPointF(40, 30),
-                       QPointF(40, 40), QPointF(10, 40) });
+    return QPolygonF({QPointF(10, 10), QPointF(20, 10), QPointF(20, 30), QPointF(40, 30),
+                      QPointF(40, 40), QPointF(10, 40)});
 }
 
 } // namespace

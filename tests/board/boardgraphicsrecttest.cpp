@@ -1,5 +1,5 @@
-#include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsrect.h"
+#include "board/boardgraphicsellipse.h"
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
@@ -133,17 +133,40 @@ void BoardGraphicsRectTest::labelPresence_data()
     QTest::addColumn<QString>("netLabel"); // null: none
     QTest::addColumn<QString>("pinLabel");
 
-    QTest::newRow("net and pin") << "PP3V0" << "R12-2" << "R12-2" << "PP3V0" << "2";
-    QTest::newRow("ground") << "GND" << "R12-2" << "R12-2" << QString() << "2";
-    QTest::newRow("not connected") << "NC" << "R12-2" << "R12-2" << QString() << "2";
-    QTest::newRow("no net") << "" << "R12-2" << "R12-2" << QString() << "2";
-    QTest::newRow("ground lower case") << "gnd" << "R1" << "" << "gnd" << QString();
-    QTest::newRow("nc lower case") << "nc" << "R1" << "" << "nc" << QString();
-    QTest::newRow("name without dash") << "" << "R12" << "R12-2" << QString() << QString();
-    QTest::newRow("second field of three") << "" << "U3-A" << "U3-A-7" << QString() << "A";
-    QTest::newRow("value without second field") << "" << "U3-7" << "U37" << QString()
-                                                << QString();
-    QTest::newRow("brd pad, empty value") << "" << "U3-7" << "" << QString() << QString();
+    QTest::newRow("net and pin") << "PP3V0"
+                                 << "R12-2"
+                                 << "R12-2"
+                                 << "PP3V0"
+                                 << "2";
+    QTest::newRow("ground") << "GND"
+                            << "R12-2"
+                            << "R12-2" << QString() << "2";
+    QTest::newRow("not connected") << "NC"
+                                   << "R12-2"
+                                   << "R12-2" << QString() << "2";
+    QTest::newRow("no net") << ""
+                            << "R12-2"
+                            << "R12-2" << QString() << "2";
+    QTest::newRow("ground lower case") << "gnd"
+                                       << "R1"
+                                       << ""
+                                       << "gnd" << QString();
+    QTest::newRow("nc lower case") << "nc"
+                                   << "R1"
+                                   << ""
+                                   << "nc" << QString();
+    QTest::newRow("name without dash") << ""
+                                       << "R12"
+                                       << "R12-2" << QString() << QString();
+    QTest::newRow("second field of three") << ""
+                                           << "U3-A"
+                                           << "U3-A-7" << QString() << "A";
+    QTest::newRow("value without second field") << ""
+                                                << "U3-7"
+                                                << "U37" << QString() << QString();
+    QTest::newRow("brd pad, empty value") << ""
+                                          << "U3-7"
+                                          << "" << QString() << QString();
 }
 
 void BoardGraphicsRectTest::labelPresence()
@@ -154,7 +177,7 @@ void BoardGraphicsRectTest::labelPresence()
     QFETCH(QString, netLabel);
     QFETCH(QString, pinLabel);
 
-    for (bool ellipse : { false, true }) {
+    for (bool ellipse : {false, true}) {
         auto r = pad(0, 0, 40, 20);
         r->netName = netName;
         r->name = name;
@@ -166,7 +189,7 @@ void BoardGraphicsRectTest::labelPresence()
         QCOMPARE(item->childItems().size(), int(!netLabel.isNull()) + int(!pinLabel.isNull()));
         QCOMPARE(net != nullptr, !netLabel.isNull());
         QCOMPARE(pin != nullptr, !pinLabel.isNull());
-        for (BoardGraphicsText* l : { net, pin }) {
+        for (BoardGraphicsText* l : {net, pin}) {
             if (!l)
                 continue;
             const BoardItem* rec = l->boardItem();
@@ -207,7 +230,7 @@ void BoardGraphicsRectTest::labelsStartHiddenAsChildren()
     QVERIFY(net);
     QCOMPARE(net->parentItem(), item);
     QVERIFY(!net->isVisible());
-    QCOMPARE(scene.items(QPointF(20, 10)), QList<QGraphicsItem*>{ item });
+    QCOMPARE(scene.items(QPointF(20, 10)), QList<QGraphicsItem*>{item});
     net->show();
     QVERIFY(net->writeLetters()->isVisible());
 }
@@ -254,8 +277,9 @@ void BoardGraphicsRectTest::netNameLabelPlacement()
     const QRectF br = letters->boundingRect();
     QPointF expected;
     if (turned)
-        expected = QPointF(float(x + w / 2 + br.height() / 4),
-                           float(side == 1 ? y + h / 2 + br.width() / 2 : y + h / 2 - br.width() / 2));
+        expected =
+            QPointF(float(x + w / 2 + br.height() / 4),
+                    float(side == 1 ? y + h / 2 + br.width() / 2 : y + h / 2 - br.width() / 2));
     else
         expected = QPointF(float(x + w / 2 - br.width() / 2), float(y + h - br.height()));
     QCOMPARE(letters->pos(), expected);
@@ -321,7 +345,7 @@ void BoardGraphicsRectTest::lettersReadTheSameOnMirroredSideB()
     // The board view's mirror for side B.
     padB->setTransform(QTransform().scale(1, -1).translate(1, -99000));
 
-    for (int attr : { int(BoardItem::NetLabel), int(BoardItem::Access) }) {
+    for (int attr : {int(BoardItem::NetLabel), int(BoardItem::Access)}) {
         const QTransform ta = label(padA, attr)->writeLetters()->sceneTransform();
         const QTransform tb = label(padB, attr)->writeLetters()->sceneTransform();
         QCOMPARE(tb.m11(), ta.m11());
@@ -356,7 +380,7 @@ void BoardGraphicsRectTest::labelSizeFitsThePad()
         QCOMPARE(net->boardItem()->w, fitted(QStringLiteral("PP3V0_S2"), w, h));
         QCOMPARE(pin->boardItem()->w, fitted(QStringLiteral("2"), w, h));
         // The letters are set in the shared size step nearest the fitted size.
-        for (BoardGraphicsText* l : { net, pin }) {
+        for (BoardGraphicsText* l : {net, pin}) {
             const QFont f = static_cast<QGraphicsSimpleTextItem*>(l->writeLetters())->font();
             const double w = l->boardItem()->w;
             QCOMPARE(f.pointSizeF(), BoardGraphicsText::labelFontSize(w));
@@ -402,7 +426,7 @@ void BoardGraphicsRectTest::padWithoutRoomGetsNoLabel()
 {
     QFETCH(double, w);
     QFETCH(double, h);
-    for (bool ellipse : { false, true }) {
+    for (bool ellipse : {false, true}) {
         auto r = pad(5, 5, w, h);
         std::unique_ptr<BoardGraphicsRect> item(makePad(r.get(), ellipse));
         QVERIFY(item->makeLabels().isEmpty());
@@ -583,9 +607,9 @@ void BoardGraphicsRectTest::padsOfAPixelOrTwoShowTheirColour()
     }
     // Drawn in its own colour (#ffcb42), red above blue, and only in the
     // middle.
-    const QColor middle = image.pixelColor(8, 8).red() > 0 ? image.pixelColor(8, 8) : image.pixelColor(7, 7);
-    QVERIFY2(middle.red() > 40 && middle.red() > middle.blue() * 2,
-             qPrintable(middle.name()));
+    const QColor middle =
+        image.pixelColor(8, 8).red() > 0 ? image.pixelColor(8, 8) : image.pixelColor(7, 7);
+    QVERIFY2(middle.red() > 40 && middle.red() > middle.blue() * 2, qPrintable(middle.name()));
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
     QCOMPARE(image.pixelColor(15, 15), QColor(Qt::black));
 }

@@ -72,8 +72,10 @@ void BoardGraphicsTextTest::shownText_data()
     QTest::newRow("marker four characters") << 4 << "1234" << infinity;
     QTest::newRow("marker three characters") << 4 << "512" << QString("512" + spaces);
     QTest::newRow("marker empty") << 4 << "" << spaces;
-    QTest::newRow("text Inf.") << 3 << "Inf." << "Inf.";
-    QTest::newRow("text long") << 3 << "C1234" << "C1234";
+    QTest::newRow("text Inf.") << 3 << "Inf."
+                               << "Inf.";
+    QTest::newRow("text long") << 3 << "C1234"
+                               << "C1234";
 }
 
 void BoardGraphicsTextTest::shownText()
@@ -150,8 +152,8 @@ void BoardGraphicsTextTest::hiddenByVisibility()
     QGraphicsScene scene;
     auto* text = new BoardGraphicsText(r.get());
     scene.addItem(text);
-    const QPointF inLetters = text->writeLetters()->mapToScene(
-        text->writeLetters()->boundingRect().center());
+    const QPointF inLetters =
+        text->writeLetters()->mapToScene(text->writeLetters()->boundingRect().center());
 
     QVERIFY(!text->isVisible());
     QCOMPARE(text->opacity(), 1.0);
@@ -159,7 +161,7 @@ void BoardGraphicsTextTest::hiddenByVisibility()
 
     text->show();
     QVERIFY(text->isVisible());
-    QCOMPARE(scene.items(inLetters), QList<QGraphicsItem*>{ text->writeLetters() });
+    QCOMPARE(scene.items(inLetters), QList<QGraphicsItem*>{text->writeLetters()});
 
     text->hide();
     QVERIFY(!text->writeLetters()->isVisible());

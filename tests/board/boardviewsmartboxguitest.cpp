@@ -30,7 +30,8 @@ bool colourAround(const QImage& image, const QPoint& at, const QColor& colour)
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && ScreenGrab::near(image.pixelColor(p), colour, kTolerance))
+            if (image.rect().contains(p)
+                && ScreenGrab::near(image.pixelColor(p), colour, kTolerance))
                 return true;
         }
     }
@@ -64,10 +65,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"),
-                               QString()));
-        view->LoadFromBuffer(boardFile(QJsonArray{outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, "PP_A"),
-                                                  pad(12, "BottomLayer", 100, 150, 2, "PP_B")}));
+        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
+                               QStringLiteral("T"), QString()));
+        view->LoadFromBuffer(
+            boardFile(QJsonArray{outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, "PP_A"),
+                                 pad(12, "BottomLayer", 100, 150, 2, "PP_B")}));
 
         const int pin = side ? 2000012 : 1000011;
         BoardGraphicsItem* measured = nullptr;
@@ -100,7 +102,8 @@ private slots:
         BoardDrawing* other = view->drawing(BoardSide(1 - side));
         const QImage image = ScreenGrab::onScreen(own->viewport());
         const QImage otherImage = ScreenGrab::onScreen(other->viewport());
-        image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("smartbox-label-side%1.png").arg(side)));
+        image.save(QDir(TestSupport::artifactDir())
+                       .filePath(QStringLiteral("smartbox-label-side%1.png").arg(side)));
 
         // The box: a yellow band on top, white below, left of and above the
         // label's position. It keeps its size on screen: 40 pixels high.
@@ -110,13 +113,16 @@ private slots:
         QVERIFY(own->viewport()->rect().contains(onScreen));
         const QPoint band = onScreen.topLeft() + QPoint(4, 6);
         const QPoint white = onScreen.topLeft() + QPoint(4, 30);
-        QVERIFY2(ScreenGrab::near(image.pixelColor(band), Qt::yellow, kTolerance), qPrintable(image.pixelColor(band).name()));
-        QVERIFY2(ScreenGrab::near(image.pixelColor(white), Qt::white, kTolerance), qPrintable(image.pixelColor(white).name()));
+        QVERIFY2(ScreenGrab::near(image.pixelColor(band), Qt::yellow, kTolerance),
+                 qPrintable(image.pixelColor(band).name()));
+        QVERIFY2(ScreenGrab::near(image.pixelColor(white), Qt::white, kTolerance),
+                 qPrintable(image.pixelColor(white).name()));
         // The leader line leaves the pad towards the box's centre.
         const QPointF towards = box.center() - padCentre;
         for (const double t : {0.12, 0.3}) {
             const QPoint onLine = own->mapFromScene(padCentre + t * towards);
-            QVERIFY2(colourAround(image, onLine, Qt::red), qPrintable(QStringLiteral("t %1").arg(t)));
+            QVERIFY2(colourAround(image, onLine, Qt::red),
+                     qPrintable(QStringLiteral("t %1").arg(t)));
             QVERIFY(!colourAround(otherImage, onLine, Qt::red));
         }
         // The other side shows no label there.

@@ -20,14 +20,14 @@
 #include "smartbox/smbgraphicsline.h"
 
 #include <QDoubleSpinBox>
-#include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QGraphicsScene>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -45,7 +45,8 @@ QJsonArray twoPads()
 void loadBoard(BoardView& view, const QJsonArray& elements)
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-    view.Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("T"), QString()));
+    view.Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
+                          QStringLiteral("T"), QString()));
     view.LoadFromBuffer(boardFile(elements));
 }
 
@@ -104,7 +105,8 @@ ModalDriver::Step answer(bool accept, double volts = 0, int microamps = 0)
 
 QString storeSet(const QString& author, const QList<int32_t>& pins)
 {
-    return SmartBoxSets::store(NorvaneFileId(3), author, QStringLiteral("Rails"), pins, QPointF(200, 250), 1.25, 150);
+    return SmartBoxSets::store(NorvaneFileId(3), author, QStringLiteral("Rails"), pins,
+                               QPointF(200, 250), 1.25, 150);
 }
 
 } // namespace
@@ -269,7 +271,8 @@ private slots:
         // The next measurement lands on the new board's scene.
         driver.then(answer(true, 1.0, 100));
         pad = padWithId(*m_view, 2000012);
-        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        rightDrag(m_view->drawing(SideB), pad,
+                  pad->sceneBoundingRect().center() + QPointF(40, -40));
         QTRY_COMPARE(driver.pending(), 0);
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(pending->entries.size(), 2);
@@ -289,7 +292,8 @@ private slots:
     void anotherBoardsSetTakesNoMeasurement()
     {
         QFETCH(int, mode);
-        const QString id = storeSet(QStringLiteral("other board, ") + QLatin1String(QTest::currentDataTag()), {1000011});
+        const QString id = storeSet(
+            QStringLiteral("other board, ") + QLatin1String(QTest::currentDataTag()), {1000011});
         SMBValue* set = nullptr;
         if (mode == int(SmartBoxMode::Create)) {
             m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Board 3"));
@@ -303,8 +307,8 @@ private slots:
         m_view->setSmartBoxMode(SmartBoxMode(mode));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-        m_view->Load(NorvaneFile(NorvaneFileId(4), 0, 0, QStringLiteral("no_such_board"), QStringLiteral("U"),
-                                 QString()));
+        m_view->Load(NorvaneFile(NorvaneFileId(4), 0, 0, QStringLiteral("no_such_board"),
+                                 QStringLiteral("U"), QString()));
         m_view->LoadFromBuffer(boardFile(twoPads()));
         ModalDriver driver;
         QString text;
@@ -313,7 +317,8 @@ private slots:
             box->accept();
         }));
         BoardGraphicsItem* pad = padWithId(*m_view, 2000012);
-        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        rightDrag(m_view->drawing(SideB), pad,
+                  pad->sceneBoundingRect().center() + QPointF(40, -40));
         QTRY_COMPARE(driver.pending(), 0);
         NORVANE_VERIFY_ANSWERED(driver);
         QVERIFY2(text.contains(QStringLiteral("no SmartBox set")), qPrintable(text));
@@ -324,7 +329,8 @@ private slots:
         loadBoard(*m_view, twoPads());
         driver.then(answer(true, 1.0, 100));
         pad = padWithId(*m_view, 2000012);
-        rightDrag(m_view->drawing(SideB), pad, pad->sceneBoundingRect().center() + QPointF(40, -40));
+        rightDrag(m_view->drawing(SideB), pad,
+                  pad->sceneBoundingRect().center() + QPointF(40, -40));
         QTRY_COMPARE(driver.pending(), 0);
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(set->entries.size(), entries + 1);
@@ -414,8 +420,11 @@ private slots:
             const QRect port = d->viewport()->rect();
             const QRect box = d->mapFromScene(marker.item->rect()).boundingRect();
             QVERIFY2(port.contains(box), qPrintable(QStringLiteral("side %1: box at %2,%3 %4x%5")
-                                                        .arg(marker.side).arg(box.x()).arg(box.y())
-                                                        .arg(box.width()).arg(box.height())));
+                                                        .arg(marker.side)
+                                                        .arg(box.x())
+                                                        .arg(box.y())
+                                                        .arg(box.width())
+                                                        .arg(box.height())));
             QVERIFY(port.contains(d->mapFromScene(marker.line->padPoint())));
             QVERIFY(d->currentZoomLevel() > 1.0);
 
@@ -431,15 +440,19 @@ private slots:
                         .mapRect(marker.item->boundingRect())
                         .height();
                 };
-                QTRY_VERIFY2(height() >= 40 && height() <= 44,
-                             qPrintable(QStringLiteral("level %1: %2 px high").arg(level).arg(height())));
+                QTRY_VERIFY2(
+                    height() >= 40 && height() <= 44,
+                    qPrintable(QStringLiteral("level %1: %2 px high").arg(level).arg(height())));
                 // The line follows the box's middle.
                 const auto gap = [&] {
-                    return (d->mapFromScene(marker.line->line().p1()) - d->mapFromScene(marker.item->rect().center()))
+                    return (d->mapFromScene(marker.line->line().p1())
+                            - d->mapFromScene(marker.item->rect().center()))
                         .manhattanLength();
                 };
                 QTRY_VERIFY2(gap() <= 1, qPrintable(QStringLiteral("level %1, side %2: %3 px")
-                                                        .arg(level).arg(marker.side).arg(gap())));
+                                                        .arg(level)
+                                                        .arg(marker.side)
+                                                        .arg(gap())));
             }
         }
         m_view->clearSmartBoxItems();
@@ -548,7 +561,8 @@ private slots:
         SMBDatabase::closeMainDatabase();
         SMBConnection::setBusyTimeout(100);
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(SMBConnection::mainFilePath());
             QVERIFY(other.open());
             QSqlQuery lock(other);

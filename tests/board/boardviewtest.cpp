@@ -29,8 +29,8 @@ NorvaneFile fakeEntry(int id, int pane = 0)
 {
     // A resource that does not exist: Load() then leaves an empty board with
     // the entry's id, and the test builds the board from its own bytes.
-    return NorvaneFile(NorvaneFileId(id), 0, pane, QStringLiteral("no_such_board"), QStringLiteral("T"),
-                       QString());
+    return NorvaneFile(NorvaneFileId(id), 0, pane, QStringLiteral("no_such_board"),
+                       QStringLiteral("T"), QString());
 }
 
 QList<int> idsOf(const BoardView& view)
@@ -53,7 +53,9 @@ BoardGraphicsItem* itemWithId(const BoardView& view, int id)
 QGraphicsPathItem* boardOutline(const BoardView& view, int side)
 {
     QGraphicsItem* frame = view.drawing(BoardSide(side))->frameItem();
-    return frame && frame->type() == QGraphicsPathItem::Type ? static_cast<QGraphicsPathItem*>(frame) : nullptr;
+    return frame && frame->type() == QGraphicsPathItem::Type
+               ? static_cast<QGraphicsPathItem*>(frame)
+               : nullptr;
 }
 
 // Loads elements into view as the board with the given catalog id.
@@ -120,8 +122,8 @@ private slots:
         e.append(QJsonObject{{"Id", 7}, {"Type", 12}});
         loadAs(*m_view, 8, e);
 
-        QCOMPARE(idsOf(*m_view), (QList<int>{2000001, 1000002, 2000002, 2000003, 1000004, 2000004, 1000005,
-                                              1000006, 1000007, 2000007}));
+        QCOMPARE(idsOf(*m_view), (QList<int>{2000001, 1000002, 2000002, 2000003, 1000004, 2000004,
+                                             1000005, 1000006, 1000007, 2000007}));
         // Type 13 (via) draws nothing; the pads are the only items.
         QCOMPARE(m_view->graphicsItems.size(), 3);
         QCOMPARE(int(itemWithId(*m_view, 2000003)->boardItem()->side), 1);
@@ -134,12 +136,15 @@ private slots:
         QTest::addColumn<int>("boardId");
         QTest::addColumn<QJsonObject>("element");
         QTest::addColumn<bool>("mirrored");
-        const QJsonObject ringB{{"Id", 9}, {"Type", 6}, {"Layer", "B"}, {"x", 5}, {"y", 5}, {"rx", 3}, {"ry", 3}};
+        const QJsonObject ringB{{"Id", 9}, {"Type", 6}, {"Layer", "B"}, {"x", 5},
+                                {"y", 5},  {"rx", 3},   {"ry", 3}};
         const QJsonObject padB{{"Id", 9}, {"Type", 3}, {"Layer", "B"}, {"w", 4}, {"h", 4}};
         const QJsonObject roundB{{"Id", 9}, {"Type", 5}, {"Layer", "B"}, {"w", 4}, {"h", 4}};
         const QJsonObject padA{{"Id", 9}, {"Type", 3}, {"Layer", "TopLayer"}, {"w", 4}, {"h", 4}};
-        const QJsonObject pathB{{"Id", 9}, {"Type", 7}, {"Layer", "B"}, {"Value", "[move,0,0][line,5,5][line,9,0]"}};
-        const QJsonObject rectB{{"Id", 9}, {"Type", 1}, {"Layer", "B"}, {"w", 20}, {"h", 10}, {"Name", "U1"}};
+        const QJsonObject pathB{
+            {"Id", 9}, {"Type", 7}, {"Layer", "B"}, {"Value", "[move,0,0][line,5,5][line,9,0]"}};
+        const QJsonObject rectB{{"Id", 9}, {"Type", 1}, {"Layer", "B"},
+                                {"w", 20}, {"h", 10},   {"Name", "U1"}};
         const QJsonObject textB{{"Id", 9}, {"Type", 9}, {"Layer", "B"}, {"Value", "TXT"}, {"w", 8}};
         QTest::newRow("ring B on board 21") << 21 << ringB << true;
         QTest::newRow("ring B on board 18") << 18 << ringB << false;
@@ -193,22 +198,24 @@ private slots:
         QCOMPARE(boardOutline(*m_view, 0)->brush().color(), QColor("#12465a"));
 
         // Two segments are too few to draw.
-        loadAs(*m_view, 2, QJsonArray{QJsonObject{{"Type", 0}, {"Value", "[move,0,0][line,10,0]"}}});
+        loadAs(*m_view, 2,
+               QJsonArray{QJsonObject{{"Type", 0}, {"Value", "[move,0,0][line,10,0]"}}});
         QVERIFY(!boardOutline(*m_view, 0));
         QVERIFY(m_view->setItem(nullptr, nullptr) == nullptr);
     }
 
     void pathTexts()
     {
-        QPainterPath p = BoardView::pathFromText(QStringLiteral("[move,0,0][line,100,0][line,100,50][line,0,50]"),
-                                                 true, true);
+        QPainterPath p = BoardView::pathFromText(
+            QStringLiteral("[move,0,0][line,100,0][line,100,50][line,0,50]"), true, true);
         QCOMPARE(p.boundingRect(), QRectF(0, 0, 100, 50));
         QCOMPARE(p.elementCount(), 4);
         // "arc" and "cubic" only where allowed; unknown commands add nothing.
-        p = BoardView::pathFromText(QStringLiteral("[move,0,0][arc,0,0,10,10,0,90][bogus,5,5][line,1,1]"),
-                                    true, false);
+        p = BoardView::pathFromText(
+            QStringLiteral("[move,0,0][arc,0,0,10,10,0,90][bogus,5,5][line,1,1]"), true, false);
         QCOMPARE(p.elementCount(), 2);
-        p = BoardView::pathFromText(QStringLiteral("[move,0,0][cubic,1,1,2,2,3,3][line,x,1]"), false, false);
+        p = BoardView::pathFromText(QStringLiteral("[move,0,0][cubic,1,1,2,2,3,3][line,x,1]"),
+                                    false, false);
         QCOMPARE(p.elementCount(), 2);
         QCOMPARE(p.currentPosition(), QPointF(0, 1)); // "x" reads as 0
         // A missing "]" takes the rest of the text.
@@ -219,7 +226,9 @@ private slots:
         QVERIFY(BoardView::polygonFromText(QStringLiteral("[1,2]")).isEmpty());
 
         // A polygonal outline is made even without corners.
-        loadAs(*m_view, 2, QJsonArray{QJsonObject{{"Id", 1}, {"Type", 2}, {"Layer", "TopLayer"}, {"Value", "[1,2]"}}});
+        loadAs(*m_view, 2,
+               QJsonArray{
+                   QJsonObject{{"Id", 1}, {"Type", 2}, {"Layer", "TopLayer"}, {"Value", "[1,2]"}}});
         QCOMPARE(m_view->graphicsItems.size(), 1);
     }
 
@@ -227,9 +236,16 @@ private slots:
     {
         Util::AppSettings()->setActiveColor(QColor(1, 2, 3));
         QJsonArray e;
-        e.append(QJsonObject{{"Id", 1}, {"Type", 10}, {"Layer", "TopLayer"}, {"Attr", 3}, {"Tooltip", "tip"},
+        e.append(QJsonObject{{"Id", 1},
+                             {"Type", 10},
+                             {"Layer", "TopLayer"},
+                             {"Attr", 3},
+                             {"Tooltip", "tip"},
                              {"Value", "[move,0,0][line,5,5]"}});
-        e.append(QJsonObject{{"Id", 2}, {"Type", 10}, {"Layer", "TopLayer"}, {"Attr", 1},
+        e.append(QJsonObject{{"Id", 2},
+                             {"Type", 10},
+                             {"Layer", "TopLayer"},
+                             {"Attr", 1},
                              {"Value", "[move,0,0][line,5,5]"}});
         loadAs(*m_view, 2, e);
         QList<QGraphicsPathItem*> paths;
@@ -258,7 +274,14 @@ private slots:
         e.append(pad(12, "TopLayer", 100, 20, 7, "I2C0_SCL"));
         e.append(pad(13, "TopLayer", 140, 20, 1, "GND", 1));
         e.append(pad(14, "TopLayer", 180, 20, 2, "NC", 2));
-        e.append(QJsonObject{{"Id", 15}, {"Type", 9}, {"Layer", "TopLayer"}, {"Attr", 4}, {"Value", "412"}, {"x", 5}, {"y", 5}, {"w", 5}});
+        e.append(QJsonObject{{"Id", 15},
+                             {"Type", 9},
+                             {"Layer", "TopLayer"},
+                             {"Attr", 4},
+                             {"Value", "412"},
+                             {"x", 5},
+                             {"y", 5},
+                             {"w", 5}});
         loadAs(*m_view, 2, e);
         QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
 
@@ -279,7 +302,8 @@ private slots:
         QVERIFY(itemWithId(*m_view, 1000014)->isHighlighted()); // no-contact marking on
         QVERIFY(itemWithId(*m_view, 1000015)->isHighlighted()); // values shown
         // The clicked pad first, then every access item of the net, itself again.
-        QCOMPARE(m_view->netLine(), (QList<BoardGraphicsItem*>{clicked, itemWithId(*m_view, 1000010), clicked}));
+        QCOMPARE(m_view->netLine(),
+                 (QList<BoardGraphicsItem*>{clicked, itemWithId(*m_view, 1000010), clicked}));
         QCOMPARE(m_view->netLineCurrentIndex(), 0);
 
         // A marked ground pad takes no click; unmarked, it highlights its net.
@@ -305,12 +329,14 @@ private slots:
         loadAs(*m_view, 2, e);
         QSignalSpy pin(m_view, &BoardView::onActivePinChanged);
         BoardGraphicsItem* a = itemWithId(*m_view, 1000010);
-        m_view->onDrawingLeftClick(SideA, m_view->drawing(SideA)->mapFromScene(a->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(
+            SideA, m_view->drawing(SideA)->mapFromScene(a->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 1);
         QCOMPARE(pin.at(0).at(3).toBool(), true);
         // The mirrored pad on side B is found where it is drawn.
         BoardGraphicsItem* b = itemWithId(*m_view, 2000011);
-        m_view->onDrawingLeftClick(SideB, m_view->drawing(SideB)->mapFromScene(b->sceneBoundingRect().center()));
+        m_view->onDrawingLeftClick(
+            SideB, m_view->drawing(SideB)->mapFromScene(b->sceneBoundingRect().center()));
         QCOMPARE(pin.size(), 2);
         QCOMPARE(pin.at(1).at(0).value<BoardSide>(), SideB);
     }
@@ -365,8 +391,8 @@ private slots:
         QJsonArray e{outline(0, 0, 400, 300)};
         e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
         for (int i = 0; i < 4; ++i) {
-            e.append(pad(10 + i, "TopLayer", 20 + 20 * i, 20, 42, "PP_VBATT"));   // inside U1
-            e.append(pad(20 + i, "TopLayer", 200 + 20 * i, 200, 43, "I2C_SCL"));  // elsewhere
+            e.append(pad(10 + i, "TopLayer", 20 + 20 * i, 20, 42, "PP_VBATT")); // inside U1
+            e.append(pad(20 + i, "TopLayer", 200 + 20 * i, 200, 43, "I2C_SCL")); // elsewhere
             e.append(pad(30 + i, "TopLayer", 200 + 20 * i, 100, 1, "GND", 1));
         }
         loadAs(*m_view, 2, e);
@@ -406,8 +432,9 @@ private slots:
             } else {
                 lit = r->netNumber == net || (ground && r->attr == BoardItem::Ground);
             }
-            QVERIFY2(item->isHighlighted() == lit,
-                     qPrintable(QStringLiteral("item %1 after %2").arg(r->id).arg(steps.join(", "))));
+            QVERIFY2(
+                item->isHighlighted() == lit,
+                qPrintable(QStringLiteral("item %1 after %2").arg(r->id).arg(steps.join(", "))));
             // Brushes follow the state.
             if (!item->isOutline())
                 QCOMPARE(item->brush().color(), item->color());
@@ -438,14 +465,19 @@ private slots:
         BoardGraphicsItem* item = itemWithId(*m_view, 2000005);
         QVERIFY(item);
         QCOMPARE(item->type(), int(BoardGraphicsItem::OutlineType));
-        const QGraphicsItem* letters = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel()->writeLetters();
+        const QGraphicsItem* letters =
+            static_cast<BoardGraphicsOutline*>(item)->makeNameLabel()->writeLetters();
         // Mirror writing has a negative determinant on screen.
-        QVERIFY(letters->deviceTransform(m_view->drawing(SideB)->viewportTransform()).determinant() > 0);
+        QVERIFY(letters->deviceTransform(m_view->drawing(SideB)->viewportTransform()).determinant()
+                > 0);
         const QPointF middle = letters->sceneBoundingRect().center();
         const QPointF partMiddle = item->sceneBoundingRect().center();
         QVERIFY2(QLineF(middle, partMiddle).length() < 0.5,
                  qPrintable(QStringLiteral("%1,%2 vs %3,%4")
-                                .arg(middle.x()).arg(middle.y()).arg(partMiddle.x()).arg(partMiddle.y())));
+                                .arg(middle.x())
+                                .arg(middle.y())
+                                .arg(partMiddle.x())
+                                .arg(partMiddle.y())));
     }
 
     // An outline crafted to run back and forth across the board is drawn
@@ -481,7 +513,8 @@ private slots:
         for (int side = 0; side < 2; ++side) {
             QGraphicsPathItem* frame = boardOutline(*m_view, side);
             QVERIFY(frame);
-            QVERIFY2(frame->path().elementCount() <= maxElements, qPrintable(QString::number(frame->path().elementCount())));
+            QVERIFY2(frame->path().elementCount() <= maxElements,
+                     qPrintable(QString::number(frame->path().elementCount())));
         }
         if (QByteArray(QTest::currentDataTag()) == "a real rectangle")
             QCOMPARE(boardOutline(*m_view, 0)->path().boundingRect(), QRectF(0, 0, 2000, 1000));
@@ -519,8 +552,22 @@ private slots:
         e.append(component(5, "TopLayer", 10, 10, 100, 40, "U1"));
         e.append(component(6, "TopLayer", 300, 250, 90, 40, "U2"));
         // Board texts, such as the pin numbers of a .brd board.
-        e.append(QJsonObject{{"Id", 7}, {"Type", 9}, {"Layer", "TopLayer"}, {"Value", "1"}, {"x", 22}, {"y", 22}, {"w", 4}, {"Attr", 3}});
-        e.append(QJsonObject{{"Id", 8}, {"Type", 9}, {"Layer", "TopLayer"}, {"Value", "2"}, {"x", 362}, {"y", 262}, {"w", 4}, {"Attr", 3}});
+        e.append(QJsonObject{{"Id", 7},
+                             {"Type", 9},
+                             {"Layer", "TopLayer"},
+                             {"Value", "1"},
+                             {"x", 22},
+                             {"y", 22},
+                             {"w", 4},
+                             {"Attr", 3}});
+        e.append(QJsonObject{{"Id", 8},
+                             {"Type", 9},
+                             {"Layer", "TopLayer"},
+                             {"Value", "2"},
+                             {"x", 362},
+                             {"y", 262},
+                             {"w", 4},
+                             {"Attr", 3}});
         loadAs(*m_view, 2, e);
         auto* nearText = static_cast<BoardGraphicsText*>(itemWithId(*m_view, 1000007));
         auto* farText = static_cast<BoardGraphicsText*>(itemWithId(*m_view, 1000008));
@@ -599,7 +646,8 @@ private slots:
         // Zoomed in as far as keeps the part whole in view.
         BoardDrawing* b = m_view->drawing(SideB);
         QVERIFY(b->currentZoomLevel() > 2.0);
-        QVERIFY(b->viewport()->rect().contains(b->mapFromScene(part->sceneBoundingRect()).boundingRect()));
+        QVERIFY(b->viewport()->rect().contains(
+            b->mapFromScene(part->sceneBoundingRect()).boundingRect()));
     }
 
     // A searched part is brought close, but never so close that it no
@@ -630,13 +678,17 @@ private slots:
             const QRect shown = a->mapFromScene(item->sceneBoundingRect()).boundingRect();
             QVERIFY2(a->viewport()->rect().contains(shown),
                      qPrintable(QStringLiteral("part at %1,%2 %3x%4")
-                                    .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
             if (usualLevel) {
                 QCOMPARE(a->currentZoomLevel(), 20 * BoardDrawing::ZoomInFactor);
             } else {
                 // As close as keeps it whole: it fills most of the view one way.
                 QVERIFY(a->currentZoomLevel() > 1.0);
-                QVERIFY(shown.width() > a->viewport()->width() / 2 || shown.height() > a->viewport()->height() / 2);
+                QVERIFY(shown.width() > a->viewport()->width() / 2
+                        || shown.height() > a->viewport()->height() / 2);
             }
         }
         a->rotationReset();
@@ -675,7 +727,8 @@ private slots:
             QTRY_VERIFY(near->labelsMade());
             bool shown = false;
             for (QGraphicsItem* child : near->childItems())
-                shown = shown || (child->type() == BoardGraphicsItem::TextType && child->isVisible());
+                shown =
+                    shown || (child->type() == BoardGraphicsItem::TextType && child->isVisible());
             QVERIFY(shown);
         } else {
             Util::AppSettings()->setShowComponentName(true);
@@ -716,7 +769,6 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
     }
-
 
     void searchList()
     {
@@ -792,8 +844,9 @@ private slots:
             for (const BoardSide side : {SideA, SideB}) {
                 BoardDrawing* d = m_view->drawing(side);
                 const QString problem = ViewFit::problem(*d, d->frameItem()->sceneBoundingRect());
-                QVERIFY2(problem.isEmpty(),
-                         qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
+                QVERIFY2(
+                    problem.isEmpty(),
+                    qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
             }
         };
         checkFitted("after the load");
@@ -836,8 +889,10 @@ private slots:
             else
                 settings->setShowNoContact(on);
         };
-        BoardGraphicsItem* marked = itemWithId(*m_view, attr == BoardItem::Ground ? 1000010 : 2000011);
-        BoardGraphicsItem* other = itemWithId(*m_view, attr == BoardItem::Ground ? 2000011 : 1000010);
+        BoardGraphicsItem* marked =
+            itemWithId(*m_view, attr == BoardItem::Ground ? 1000010 : 2000011);
+        BoardGraphicsItem* other =
+            itemWithId(*m_view, attr == BoardItem::Ground ? 2000011 : 1000010);
         BoardGraphicsItem* plain = itemWithId(*m_view, 1000012);
         other->setIsHighlighted(false);
         for (const bool on : {false, true, false, true}) {
@@ -886,7 +941,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("not compressed") << QByteArray("garbage bytes that are no board") << "decompress";
+        QTest::newRow("not compressed")
+            << QByteArray("garbage bytes that are no board") << "decompress";
         QTest::newRow("not json") << boardFile(QJsonArray()).left(0) + [] {
             QByteArray d = qCompress("{{{ not json");
             Util::DecodeByteArray(d);
@@ -956,7 +1012,8 @@ private slots:
             QVERIFY2(r->tooltip.contains(QLatin1String("<h1")), qPrintable(r->tooltip));
             for (BoardGraphicsItem* padItem : m_view->graphicsItems) {
                 const BoardItem* p = padItem->boardItem();
-                if (p->side == 1 && padItem->isClickable() && p->name.startsWith(r->name + QLatin1Char('-'))) {
+                if (p->side == 1 && padItem->isClickable()
+                    && p->name.startsWith(r->name + QLatin1Char('-'))) {
                     QVERIFY2(item->sceneBoundingRect().contains(padItem->sceneBoundingRect()),
                              qPrintable(p->name));
                     QVERIFY(p->tooltipHtml().contains(QLatin1String("<b>Pin: </b>")));
@@ -1044,20 +1101,21 @@ private slots:
         }
         QVERIFY(records[1] > pins);
         const double ratio = double(cost[1]) / double(cost[0]);
-        QVERIFY2(ratio < 2.0, qPrintable(QStringLiteral("%1 bytes spread out, %2 ordinary")
-                                             .arg(cost[1])
-                                             .arg(cost[0])));
+        QVERIFY2(ratio < 2.0,
+                 qPrintable(
+                     QStringLiteral("%1 bytes spread out, %2 ordinary").arg(cost[1]).arg(cost[0])));
     }
 
     void reloadsKeepMemoryFlat()
     {
         QJsonArray e{outline(0, 0, 4000, 3000)};
         for (int i = 0; i < 3000; ++i)
-            e.append(pad(10 + i, i % 2 ? "TopLayer" : "BottomLayer", 10 + (i % 60) * 50, 10 + (i / 60) * 50,
-                         i % 97, "NET", 3, "R1-1"));
+            e.append(pad(10 + i, i % 2 ? "TopLayer" : "BottomLayer", 10 + (i % 60) * 50,
+                         10 + (i / 60) * 50, i % 97, "NET", 3, "R1-1"));
         const QByteArray bytes = boardFile(e);
         auto load = [&] {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("not in the program's resources"));
             m_view->Load(fakeEntry(2));
             m_view->LoadFromBuffer(bytes);
             QCoreApplication::processEvents();

@@ -1,5 +1,5 @@
-#include "board/boardgraphicsrect.h"
 #include "board/smartboxmarkers.h"
+#include "board/boardgraphicsrect.h"
 #include "core/boarditem.h"
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
@@ -52,7 +52,8 @@ public:
 // Stores a set of the given pins through the store and returns its id.
 QString storeSet(const QString& author, const QList<int32_t>& pins)
 {
-    return SmartBoxSets::store(NorvaneFileId(1), author, QStringLiteral("Rails"), pins, QPointF(500, 600), 1.5, 100);
+    return SmartBoxSets::store(NorvaneFileId(1), author, QStringLiteral("Rails"), pins,
+                               QPointF(500, 600), 1.5, 100);
 }
 
 } // namespace
@@ -180,7 +181,8 @@ void SmartBoxMarkersTest::deleteWhileCreatingLeavesThePadOut()
     QMenu menu;
     SmartBoxMarkers markers(&menu);
     markers.setBoard(board.scenes[0].get(), board.scenes[1].get(), &board.items);
-    markers.createSmartBox(NorvaneFileId(1), QStringLiteral("Creator"), QStringLiteral("Delete one"));
+    markers.createSmartBox(NorvaneFileId(1), QStringLiteral("Creator"),
+                           QStringLiteral("Delete one"));
     markers.setMode(true, false);
     SMBGraphicsItem* la = markers.addMeasurement(0, QPointF(300, 300), a, 1.8, 100);
     SMBGraphicsItem* lb = markers.addMeasurement(1, QPointF(400, 300), b, 3.3, 250);

@@ -21,7 +21,10 @@ QString recordDifferences(const BoardItem& a, const BoardItem& b)
     QStringList out;
     const auto number = [&out](const char* field, auto x, auto y) {
         if (!sameBits(x, y))
-            out << QStringLiteral("%1: %2 / %3").arg(QLatin1String(field)).arg(double(x)).arg(double(y));
+            out << QStringLiteral("%1: %2 / %3")
+                       .arg(QLatin1String(field))
+                       .arg(double(x))
+                       .arg(double(y));
     };
     const auto text = [&out](const char* field, const QString& x, const QString& y) {
         if (x != y)

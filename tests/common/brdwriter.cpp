@@ -189,9 +189,8 @@ QByteArray tiledBoard(int tilePins, int nx, int ny)
                 parts += part.left(space) + suffix + part.mid(space) + '\n';
             }
             for (const QList<QByteArray>& f : tileLines) {
-                const QByteArray net = f.at(4) == "GND" || f.at(4).startsWith("NC_")
-                                           ? f.at(4)
-                                           : f.at(4) + suffix;
+                const QByteArray net =
+                    f.at(4) == "GND" || f.at(4).startsWith("NC_") ? f.at(4) : f.at(4) + suffix;
                 pins += QByteArray::number(f.at(0).toInt() + tx * tileSize) + ' '
                         + QByteArray::number(f.at(1).toInt() + ty * tileSize) + ' '
                         + QByteArray::number(++pinNumber) + ' '

@@ -50,12 +50,12 @@ public:
 
     void then(Step step) { m_steps.push_back(std::move(step)); }
     void then(Handler handler) { then(Step{nullptr, std::move(handler)}); }
-    template<typename T>
+    template <typename T>
     void then(std::function<void(T*)> handler)
     {
         then(Step{&T::staticMetaObject, [handler](QWidget* w) { handler(static_cast<T*>(w)); }});
     }
-    template<typename T>
+    template <typename T>
     static Step step(std::function<void(T*)> handler)
     {
         return Step{&T::staticMetaObject, [handler](QWidget* w) { handler(static_cast<T*>(w)); }};
@@ -130,8 +130,8 @@ private:
 };
 
 // Fails the test when a modal widget came that nothing was queued for.
-#define NORVANE_VERIFY_ANSWERED(driver)                                                      \
-    QVERIFY2((driver).unexpected().isEmpty(),                                               \
+#define NORVANE_VERIFY_ANSWERED(driver)                                                            \
+    QVERIFY2((driver).unexpected().isEmpty(),                                                      \
              qPrintable((driver).unexpected().join(QLatin1String("; "))))
 
 #endif

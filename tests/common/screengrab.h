@@ -46,7 +46,8 @@ inline bool waitForPaint(QWidget* widget, int timeoutMs = 5000)
             // all when opaque children cover everything).
             if (event->type() == QEvent::UpdateRequest && target == m_widget->window())
                 seen = true;
-            if (event->type() == QEvent::Paint && (target == m_widget || m_widget->isAncestorOf(target)))
+            if (event->type() == QEvent::Paint
+                && (target == m_widget || m_widget->isAncestorOf(target)))
                 seen = true;
             return QObject::eventFilter(watched, event);
         }
@@ -70,7 +71,8 @@ inline QImage onScreen(QWidget* widget)
 {
     const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
     return widget->screen()
-        ->grabWindow(widget->window()->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+        ->grabWindow(widget->window()->winId(), origin.x(), origin.y(), widget->width(),
+                     widget->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -88,13 +90,16 @@ inline bool animationsDone(QObject* root)
 // A whole top-level window as the X server shows it.
 inline QImage screenOf(QWidget* window)
 {
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline bool near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace ScreenGrab

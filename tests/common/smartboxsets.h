@@ -17,8 +17,9 @@ namespace SmartBoxSets {
 // Stores a set measuring `pins` in the main database (cached) and returns
 // its id, empty when it was not stored. Entry i has its label at
 // firstLabel + (10 i, 10 i), volts + i and microamps + i.
-inline QString store(NorvaneFileId board, const QString& author, const QString& name, const QList<int32_t>& pins,
-                     const QPointF& firstLabel, double volts, int microamps)
+inline QString store(NorvaneFileId board, const QString& author, const QString& name,
+                     const QList<int32_t>& pins, const QPointF& firstLabel, double volts,
+                     int microamps)
 {
     SMBValue set;
     set.boardId = board;

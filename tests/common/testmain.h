@@ -19,16 +19,16 @@
 // QGuiApplication for tests without widgets, Norvane::App (not started, so without the main
 // window) for tests that need Norvane::app(). Tests that run the whole
 // program write their own main, which calls Norvane::App::start().
-#define NORVANE_TEST_MAIN_WITH(AppClass, TestObject)                                         \
-    int main(int argc, char* argv[])                                                         \
-    {                                                                                        \
-        QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));                \
-        QCoreApplication::setApplicationName(QStringLiteral("Norvane"));                     \
-        AppClass app(argc, argv);                                                            \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                             \
-        TestObject tc;                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                \
+#define NORVANE_TEST_MAIN_WITH(AppClass, TestObject)                                               \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QCoreApplication::setOrganizationName(QStringLiteral("NorvaneTest"));                      \
+        QCoreApplication::setApplicationName(QStringLiteral("Norvane"));                           \
+        AppClass app(argc, argv);                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }
 
 // Tests with widgets that do not need Norvane::app().

@@ -1,5 +1,5 @@
-#include "boarditemcompare.h"
 #include "core/boarditem.h"
+#include "boarditemcompare.h"
 #include "testmain.h"
 
 #include <QJsonArray>
@@ -20,8 +20,8 @@ QByteArray quoted(const char* text)
     return QByteArray(text).replace('\'', '"');
 }
 
-const QString kH1 = QStringLiteral(
-    "<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">");
+const QString kH1 =
+    QStringLiteral("<h1 style=\"text-align:center; vertical-align:top; padding:0; margin: 0;\">");
 } // namespace
 
 class BoardItemTest : public QObject
@@ -54,10 +54,9 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("shape");
-        const int table[][2] = {{0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 4},  {5, 6},
-                                {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12},
-                                {12, 13}, {13, 14}, {21, 21}, {14, 0},  {20, 0}, {22, 0},
-                                {-1, 0},  {-21, 0}};
+        const int table[][2] = {{0, 1},   {1, 2},  {2, 3},  {3, 4},   {4, 4},   {5, 6},   {6, 7},
+                                {7, 8},   {8, 9},  {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14},
+                                {21, 21}, {14, 0}, {20, 0}, {22, 0},  {-1, 0},  {-21, 0}};
         for (const auto& row : table)
             QTest::addRow("type %d", row[0]) << row[0] << row[1];
     }
@@ -74,9 +73,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("string id") << QByteArray(R"({"Id":"12","NetNumber":true,"x":"3"})");
-        QTest::newRow("fractional id") << QByteArray(R"({"Id":12.5,"NetNumber":3.25,"Rotation":1.5})");
+        QTest::newRow("fractional id")
+            << QByteArray(R"({"Id":12.5,"NetNumber":3.25,"Rotation":1.5})");
         QTest::newRow("null and arrays") << QByteArray(R"({"Id":null,"NetNumber":[1],"x":{}})");
-        QTest::newRow("beyond 32 bits") << QByteArray(R"({"Id":4294967296,"NetNumber":-3000000000})");
+        QTest::newRow("beyond 32 bits")
+            << QByteArray(R"({"Id":4294967296,"NetNumber":-3000000000})");
     }
 
     void keysOfWrongTypeReadAsZero()
@@ -112,10 +113,7 @@ private slots:
         QVERIFY(item.shield);
     }
 
-    void attrIsKeptUnchanged()
-    {
-        QCOMPARE(int(read(R"({"Attr":77})").attr), 77);
-    }
+    void attrIsKeptUnchanged() { QCOMPARE(int(read(R"({"Attr":77})").attr), 77); }
 
     void sideComesFromArgument()
     {
@@ -135,26 +133,30 @@ private slots:
 
         QTest::newRow("pad, 4 lines with dashes")
             << 3 << "C2101<br>------<br>Pin No: 1<br>Net Name: PP_VBATT"
-            << kH1 + "C2101</h1><hr><b><nobr><br><b>Pin: </b> 1<br><b>Net Name: </b> PP_VBATT<br></nobr></b>";
-        QTest::newRow("exactly 3 dashes: replacements only")
-            << 3 << "a---<br>Pin No: 2" << "a---<br><b>Pin: </b> 2";
+            << kH1
+                   + "C2101</h1><hr><b><nobr><br><b>Pin: </b> 1<br><b>Net Name: </b> "
+                     "PP_VBATT<br></nobr></b>";
+        QTest::newRow("exactly 3 dashes: replacements only") << 3 << "a---<br>Pin No: 2"
+                                                             << "a---<br><b>Pin: </b> 2";
         QTest::newRow("4 dashes reformats")
             << 3 << "a----<br>Pin NO: 2"
             << kH1 + "a----</h1><hr><b><nobr><br><b>Pin: </b> 2<br></nobr></b>";
         QTest::newRow("two lines keep the dashed line")
             << 3 << "X<br>-----" << kH1 + "X</h1><hr><b><nobr><br>-----<br></nobr></b>";
-        QTest::newRow("lower case left alone")
-            << 3 << "pin no: 1 netname: x" << "pin no: 1 netname: x";
-        QTest::newRow("NetName without space")
-            << 3 << "NetName: A" << "<b>Net Name: </b> A";
+        QTest::newRow("lower case left alone") << 3 << "pin no: 1 netname: x"
+                                               << "pin no: 1 netname: x";
+        QTest::newRow("NetName without space") << 3 << "NetName: A"
+                                               << "<b>Net Name: </b> A";
         QTest::newRow("outline of one line")
             << 1 << "U7" << kH1 + "U7</h1><hr><b><nobr><br></nobr></b>";
         QTest::newRow("dashed second of three lines goes, later dashes stay")
-            << 3 << "R1<br>----<br>a-b-c-d-e" << kH1 + "R1</h1><hr><b><nobr><br>a-b-c-d-e<br></nobr></b>";
+            << 3 << "R1<br>----<br>a-b-c-d-e"
+            << kH1 + "R1</h1><hr><b><nobr><br>a-b-c-d-e<br></nobr></b>";
         QTest::newRow("dashed third line stays")
             << 3 << "R1<br>x<br>----" << kH1 + "R1</h1><hr><b><nobr><br>x<br>----<br></nobr></b>";
         QTest::newRow("outline always gets a heading")
-            << 1 << "U1000<br>Pin No: 3" << kH1 + "U1000</h1><hr><b><nobr><br><b>Pin: </b> 3<br></nobr></b>";
+            << 1 << "U1000<br>Pin No: 3"
+            << kH1 + "U1000</h1><hr><b><nobr><br><b>Pin: </b> 3<br></nobr></b>";
     }
 
     void tooltipRewriting()
@@ -173,14 +175,19 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("net");
         QTest::addColumn<QString>("source");
-        QTest::newRow("part and pin") << "C2101-1" << "PP_VBATT"
+        QTest::newRow("part and pin") << "C2101-1"
+                                      << "PP_VBATT"
                                       << "C2101<br>------<br>Pin No: 1<br>Net Name: PP_VBATT";
-        QTest::newRow("pin after the last dash") << "U-12-A3" << "N"
+        QTest::newRow("pin after the last dash") << "U-12-A3"
+                                                 << "N"
                                                  << "U-12<br>------<br>Pin No: A3<br>Net Name: N";
-        QTest::newRow("no dash: no pin") << "TP7" << ""
+        QTest::newRow("no dash: no pin") << "TP7"
+                                         << ""
                                          << "TP7<br>------<br>Pin No: <br>Net Name: ";
-        QTest::newRow("leading dash is part of the name") << "-5" << "GND"
-                                                          << "-5<br>------<br>Pin No: <br>Net Name: GND";
+        QTest::newRow("leading dash is part of the name")
+            << "-5"
+            << "GND"
+            << "-5<br>------<br>Pin No: <br>Net Name: GND";
     }
 
     // A pad whose tip is made when asked shows what a pad given the same
@@ -222,9 +229,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("name");
-        QTest::newRow("rect, first line") << 1 << "U1000<br>CPU" << "U1000";
-        QTest::newRow("polygon, no <br>") << 2 << "J4500" << "J4500";
-        QTest::newRow("type 8 like rect") << 8 << "L2<br>-" << "L2";
+        QTest::newRow("rect, first line") << 1 << "U1000<br>CPU"
+                                          << "U1000";
+        QTest::newRow("polygon, no <br>") << 2 << "J4500"
+                                          << "J4500";
+        QTest::newRow("type 8 like rect") << 8 << "L2<br>-"
+                                          << "L2";
     }
 
     void outlineTakesNameFromTooltip()
@@ -265,53 +275,56 @@ private slots:
     void boardReadersAgree_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<bool>("fast");  // simdjson reads it
+        QTest::addColumn<bool>("fast"); // simdjson reads it
         QTest::addColumn<int>("records"); // -1: no array
 
         QTest::newRow("empty array") << quoted("[]") << true << 0;
         QTest::newRow("fields of every kind")
             << quoted("[{'Id':7,'NetNumber':12,'Attr':3,'Type':3,'x':1.5,'y':-2.25,'w':10,"
-                          "'h':1e2,'rx':0.1,'ry':3,'Value':'v','Name':'R1','NetName':'N',"
-                          "'Tooltip':'R1<br>------<br>Pin No: 1<br>Net Name: N','Rotation':90,"
-                          "'BothSides':true,'Shield':true,'Layer':'TopLayer'}]")
+                      "'h':1e2,'rx':0.1,'ry':3,'Value':'v','Name':'R1','NetName':'N',"
+                      "'Tooltip':'R1<br>------<br>Pin No: 1<br>Net Name: N','Rotation':90,"
+                      "'BothSides':true,'Shield':true,'Layer':'TopLayer'}]")
             << true << 1;
         QTest::newRow("keys of the wrong type")
             << quoted("[{'Id':'7','NetNumber':1.5,'Attr':true,'Type':'3','x':'1','y':null,"
-                          "'w':[1],'h':{},'Value':7,'Name':false,'Tooltip':null,"
-                          "'Rotation':3000000000,'BothSides':1,'Shield':'true'}]")
+                      "'w':[1],'h':{},'Value':7,'Name':false,'Tooltip':null,"
+                      "'Rotation':3000000000,'BothSides':1,'Shield':'true'}]")
             << true << 2; // a "Type" that is no number is 0: both sides
         QTest::newRow("integral and signed numbers")
             << quoted("[{'Id':-2147483648,'NetNumber':2147483647,'Rotation':-2147483649,"
-                          "'Type':4.0,'x':-0,'y':-0.0,'w':9007199254740993,"
-                          "'h':18446744073709551615,'rx':1e-320,'ry':1.7976931348623157e308}]")
+                      "'Type':4.0,'x':-0,'y':-0.0,'w':9007199254740993,"
+                      "'h':18446744073709551615,'rx':1e-320,'ry':1.7976931348623157e308}]")
             << true << 1;
-        QTest::newRow("layers")
-            << quoted("[{'Type':3,'Layer':'TopLayer'},{'Type':3,'Layer':'BottomLayer'},"
-                          "{'Type':3,'Layer':''},{'Type':3,'Layer':'toplayer'},{'Type':3},"
-                          "{'Type':3,'Layer':1},{'Type':3,'Layer':null}]")
-            << true << 7;
-        QTest::newRow("elements on both sides")
-            << quoted("[{'Type':0,'Layer':'BottomLayer','Value':'[move,0,0][line,1,1][line,2,2]'},"
-                          "{'Type':13,'HighLayer':'L1','LowLayer':'L6'},{'Type':11,'x1':1,'y1':2,'x2':3,"
-                          "'y2':4},{'Type':11,'Layer':'TopLayer'},{'Type':12,'StartAngle':10,"
-                          "'EndAngle':20.5,'Radius':3},{'Type':12,'Layer':'BottomLayer'},{'Id':5}]")
-            << true << 12;
-        QTest::newRow("polyline")
-            << quoted("[{'Type':21,'Tooltip':'Pin No: 3','lines':[{'x1':1,'y1':2,'x2':3,'y2':4},"
-                          "5,{'x1':'1'},{'y2':0.1}]},{'Type':21,'lines':{'x1':1}}]")
-            << true << 2;
-        QTest::newRow("repeated key") << quoted("[{'Type':3,'Id':1,'Id':2,'Name':'a','Name':3}]")
-                                      << true << 1;
+        QTest::newRow("layers") << quoted(
+            "[{'Type':3,'Layer':'TopLayer'},{'Type':3,'Layer':'BottomLayer'},"
+            "{'Type':3,'Layer':''},{'Type':3,'Layer':'toplayer'},{'Type':3},"
+            "{'Type':3,'Layer':1},{'Type':3,'Layer':null}]")
+                                << true << 7;
+        QTest::newRow("elements on both sides") << quoted(
+            "[{'Type':0,'Layer':'BottomLayer','Value':'[move,0,0][line,1,1][line,2,2]'},"
+            "{'Type':13,'HighLayer':'L1','LowLayer':'L6'},{'Type':11,'x1':1,'y1':2,'x2':3,"
+            "'y2':4},{'Type':11,'Layer':'TopLayer'},{'Type':12,'StartAngle':10,"
+            "'EndAngle':20.5,'Radius':3},{'Type':12,'Layer':'BottomLayer'},{'Id':5}]")
+                                                << true << 12;
+        QTest::newRow("polyline") << quoted(
+            "[{'Type':21,'Tooltip':'Pin No: 3','lines':[{'x1':1,'y1':2,'x2':3,'y2':4},"
+            "5,{'x1':'1'},{'y2':0.1}]},{'Type':21,'lines':{'x1':1}}]")
+                                  << true << 2;
+        QTest::newRow("repeated key")
+            << quoted("[{'Type':3,'Id':1,'Id':2,'Name':'a','Name':3}]") << true << 1;
         QTest::newRow("escapes and other scripts")
-            << quoted("[{'Type':10,'Value':'a\\'b\\\\c\\n\\u00e9\\ud83d\\ude00" "\xe2\x82\xac"
-                          "','Name':'\\u0000x'}]")
+            << quoted("[{'Type':10,'Value':'a\\'b\\\\c\\n\\u00e9\\ud83d\\ude00"
+                      "\xe2\x82\xac"
+                      "','Name':'\\u0000x'}]")
             << true << 1;
         QTest::newRow("elements that are no object")
             << quoted("[5,'x',null,[],true,{'Type':3}]") << true << 11;
         QTest::newRow("no array") << quoted("{'Type':3}") << false << -1;
         QTest::newRow("not JSON") << quoted("[{'Type':3,]") << false << -1;
-        QTest::newRow("malformed UTF-8")
-            << quoted("[{'Type':10,'Value':'a" "\xff" "'}]") << false << -1;
+        QTest::newRow("malformed UTF-8") << quoted("[{'Type':10,'Value':'a"
+                                                   "\xff"
+                                                   "'}]")
+                                         << false << -1;
         // Qt's reader takes half a surrogate pair, simdjson does not.
         QTest::newRow("half a surrogate pair")
             << quoted("[{'Type':10,'Value':'a\\ud800b'}]") << false << 1;

@@ -1,6 +1,6 @@
-#include "core/boarditem.h"
 #include "core/brdfileparser.h"
 #include "brdwriter.h"
+#include "core/boarditem.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -194,9 +194,8 @@ private slots:
         QTest::addColumn<QString>("warning"); // the one warning, or none when empty
 
         const QByteArray body = "Parts:\nR1 5 0\nPins:\n10 10 1 1 N1\n20 10 2 1 N2\n";
-        QTest::newRow("all sections")
-            << (Frame + body + "Nails:\n1 10 10 1 N1\n2 20 10 1 N2\n") << 3
-            << QStringList{"R1"} << 2 << 2 << QString();
+        QTest::newRow("all sections") << (Frame + body + "Nails:\n1 10 10 1 N1\n2 20 10 1 N2\n")
+                                      << 3 << QStringList{"R1"} << 2 << 2 << QString();
         QTest::newRow("text before the first section is skipped")
             << ("R9 5 0\n1 2 3 4 N\nsome words\n" + Frame + body) << 3 << QStringList{"R1"} << 2
             << 0 << QString();
@@ -215,9 +214,10 @@ private slots:
             << (Frame + "Parts:\nR1 5 0\nparts 5 0\nPins:\n10 10 1 1 N\n10 20 2 2 N\n") << 3
             << QStringList{"R1", "parts"} << 2 << 0 << QString();
         QTest::newRow("a word after leading space is data")
-            << ("Format:\n0 0\n1000 0\n1000 1000\n Parts 7\n" + body) << 4 << QStringList{"R1"}
-            << 2 << 0
-            << QStringLiteral("read 1 field(s) that are no number or out of range as 0 (first: line 5)");
+            << ("Format:\n0 0\n1000 0\n1000 1000\n Parts 7\n" + body) << 4 << QStringList{"R1"} << 2
+            << 0
+            << QStringLiteral(
+                   "read 1 field(s) that are no number or out of range as 0 (first: line 5)");
         QTest::newRow("sections may come back")
             << (Frame + body + "Parts:\nR2 10 0\nPins:\n30 30 3 2 N3\nFormat:\n0 900\n") << 4
             << QStringList{"R1", "R2"} << 3 << 0 << QString();
@@ -257,9 +257,10 @@ private slots:
 
     void readsEveryField()
     {
-        const Loaded board = load(Frame
-                                  + "Parts:\nR1 5 0\nC2 2 0\nPins:\n10 -20 99 2 VCC\n+30 40 98 2 GND\n"
-                                    "Nails:\n7 -5 6 2 VCC\n");
+        const Loaded board =
+            load(Frame
+                 + "Parts:\nR1 5 0\nC2 2 0\nPins:\n10 -20 99 2 VCC\n+30 40 98 2 GND\n"
+                   "Nails:\n7 -5 6 2 VCC\n");
         QCOMPARE(board.parser->parts.size(), 2);
         QCOMPARE(board.parser->parts[0].pins.size(), 0);
         const BoardPart& c2 = board.parser->parts[1];
@@ -401,17 +402,20 @@ private slots:
         QTest::newRow("4 top") << QByteArray("4") << QByteArray("R1") << true << false << false;
         QTest::newRow("7 top") << QByteArray("7") << QByteArray("R1") << true << false << false;
         QTest::newRow("8 bottom") << QByteArray("8") << QByteArray("R1") << false << true << false;
-        QTest::newRow("4294967295 bottom") << QByteArray("4294967295") << QByteArray("R1") << false
-                                          << true << false;
-        QTest::newRow("beyond 32 bits reads 0") << QByteArray("4294967296") << QByteArray("R1")
-                                                << true << true << true;
-        QTest::newRow("negative reads 0") << QByteArray("-1") << QByteArray("R1") << true << true << true;
-        QTest::newRow("no number reads 0") << QByteArray("top") << QByteArray("R1") << true
-                                           << true << true;
-        QTest::newRow("... never shows") << QByteArray("5") << QByteArray("...") << false << false << false;
-        QTest::newRow("... on both never shows") << QByteArray("0") << QByteArray("...") << false
-                                                 << false << false;
-        QTest::newRow(".... is a name") << QByteArray("5") << QByteArray("....") << true << false << false;
+        QTest::newRow("4294967295 bottom")
+            << QByteArray("4294967295") << QByteArray("R1") << false << true << false;
+        QTest::newRow("beyond 32 bits reads 0")
+            << QByteArray("4294967296") << QByteArray("R1") << true << true << true;
+        QTest::newRow("negative reads 0")
+            << QByteArray("-1") << QByteArray("R1") << true << true << true;
+        QTest::newRow("no number reads 0")
+            << QByteArray("top") << QByteArray("R1") << true << true << true;
+        QTest::newRow("... never shows")
+            << QByteArray("5") << QByteArray("...") << false << false << false;
+        QTest::newRow("... on both never shows")
+            << QByteArray("0") << QByteArray("...") << false << false << false;
+        QTest::newRow(".... is a name")
+            << QByteArray("5") << QByteArray("....") << true << false << false;
     }
 
     void sideOfPart()
@@ -424,12 +428,14 @@ private slots:
 
         const Loaded board =
             load(Frame + "Parts:\n" + name + ' ' + code + " 0\nPins:\n10 10 1 1 N1\n");
-        QCOMPARE(board.warnings,
-                 badNumber ? QStringList{QStringLiteral(
-                                 "BRD file \"%1\": read 1 field(s) that are no number or out of "
-                                 "range as 0 (first: line 6)")
-                                                 .arg(path())}
-                           : QStringList());
+        QCOMPARE(
+            board.warnings,
+            badNumber
+                ? QStringList{QStringLiteral(
+                                  "BRD file \"%1\": read 1 field(s) that are no number or out of "
+                                  "range as 0 (first: line 6)")
+                                  .arg(path())}
+                : QStringList());
         QCOMPARE(board.pads(0).size(), onA ? 1 : 0);
         QCOMPARE(board.pads(1).size(), onB ? 1 : 0);
         QCOMPARE(board.ofShape(0, 2).size(), onA ? 1 : 0);
@@ -458,8 +464,8 @@ private slots:
             << QList<bool>{true, true} << QList<bool>{true};
         QTest::newRow("ground is a net like any other")
             << QByteArray("R1 5 0\nR2 10 0\nR3 10 0\n")
-            << QByteArray("10 10 1 1 GND\n20 20 2 2 NC_1\n30 30 3 3 GND\n")
-            << QList<bool>{true} << QList<bool>{false, true};
+            << QByteArray("10 10 1 1 GND\n20 20 2 2 NC_1\n30 30 3 3 GND\n") << QList<bool>{true}
+            << QList<bool>{false, true};
         QTest::newRow("hidden parts count")
             << QByteArray("R1 5 0\n... 10 0\n") << QByteArray("10 10 1 1 N\n20 20 2 2 N\n")
             << QList<bool>{true} << QList<bool>{};
@@ -604,7 +610,7 @@ private slots:
             int from;
             int to;
             int size;
-        } ranges[] = {{11, 17, 10},   {19, 21, 10},   {29, 31, 12},   {53, 56, 15}, {65, 67, 25},
+        } ranges[] = {{11, 17, 10},   {19, 21, 10},   {29, 31, 12},   {53, 56, 15},  {65, 67, 25},
                       {102, 111, 30}, {166, 168, 35}, {196, 198, 50}, {248, 252, 50}};
         for (const auto& r : ranges) {
             QTest::addRow("%d below", r.from) << "R1" << r.from - 1 << 2 << 15;
@@ -639,10 +645,9 @@ private slots:
         // Diagonal cut to an integer: 3-4-5 triangles scale exactly.
         QTest::newRow("diagonal 20") << QByteArray("0 0 1 1 N\n12 16 2 1 N\n") << 10.0;
         QTest::newRow("diagonal 18") << QByteArray("0 0 1 1 N\n0 18 2 1 N\n") << 15.0;
-        QTest::newRow("diagonal 29.7 cuts to 29") << QByteArray("0 0 1 1 N\n21 21 2 1 N\n")
-                                                  << 12.0;
-        QTest::newRow("diagonal 28.28 cuts to 28") << QByteArray("0 0 1 1 N\n20 20 2 1 N\n")
-                                                   << 15.0;
+        QTest::newRow("diagonal 29.7 cuts to 29") << QByteArray("0 0 1 1 N\n21 21 2 1 N\n") << 12.0;
+        QTest::newRow("diagonal 28.28 cuts to 28")
+            << QByteArray("0 0 1 1 N\n20 20 2 1 N\n") << 15.0;
         QTest::newRow("bounding box, not first to last")
             << QByteArray("0 0 1 1 N\n0 0 2 1 N\n250 0 3 1 N\n") << 50.0;
     }
@@ -772,7 +777,8 @@ private slots:
         QTest::addColumn<QStringList>("warnings");
 
         const QByteArray square = "0 0\n1000 0\n1000 1000\n";
-        const QString head = QStringLiteral("Invalid position bounds skipping [ \"R1\" ,  \"N1\" ] ");
+        const QString head =
+            QStringLiteral("Invalid position bounds skipping [ \"R1\" ,  \"N1\" ] ");
         QTest::newRow("on the default frame's corners")
             << square << QByteArray("0 0 1 1 N1\n400000 400000 2 1 N1\n") << QStringList();
         QTest::newRow("left of the frame") << square << QByteArray("-1 10 1 1 N1\n")
@@ -783,31 +789,32 @@ private slots:
                                          << QStringList{head + "pin.position.y < frame_min.y"};
         QTest::newRow("below the frame") << square << QByteArray("10 400001 1 1 N1\n")
                                          << QStringList{head + "pin.position.y > frame_max.y"};
-        QTest::newRow("x and y both out")
-            << square << QByteArray("-5 500000 1 1 N1\n")
-            << QStringList{head + "pin.position.x < frame_min.x",
-                           head + "pin.position.y > frame_max.y"};
+        QTest::newRow("x and y both out") << square << QByteArray("-5 500000 1 1 N1\n")
+                                          << QStringList{head + "pin.position.x < frame_min.x",
+                                                         head + "pin.position.y > frame_max.y"};
         // Each way out is reported once, with its count: a crafted file with
         // millions of such pins must not write millions of warnings.
         QTest::newRow("every pin is checked, each way out reported once")
             << square << QByteArray("-5 10 1 1 N1\n10 10 2 1 N1\n-6 10 3 1 N1\n")
-            << QStringList{head + "pin.position.x < frame_min.x (2 pins in all, 1 part(s) left "
-                                  "out on this side)"};
+            << QStringList{head
+                           + "pin.position.x < frame_min.x (2 pins in all, 1 part(s) left "
+                             "out on this side)"};
         QTest::newRow("many pins out, one warning per way")
             << square
             << QByteArray("-5 10 1 1 N1\n-5 -5 2 1 N1\n-5 10 3 1 N1\n-5 -5 4 1 N1\n"
                           "9999999 10 5 1 N1\n")
-            << QStringList{head + "pin.position.x < frame_min.x (4 pins in all, 1 part(s) left "
-                                  "out on this side)",
+            << QStringList{head
+                               + "pin.position.x < frame_min.x (4 pins in all, 1 part(s) left "
+                                 "out on this side)",
                            head + "pin.position.x > frame_max.x",
-                           head + "pin.position.y < frame_min.y (2 pins in all, 1 part(s) left "
-                                  "out on this side)"};
+                           head
+                               + "pin.position.y < frame_min.y (2 pins in all, 1 part(s) left "
+                                 "out on this side)"};
         QTest::newRow("a wider outline widens the frame")
             << QByteArray("-10 0\n500000 0\n500000 1000\n")
             << QByteArray("500000 10 1 1 N1\n-10 10 2 1 N1\n") << QStringList();
-        QTest::newRow("the frame never shrinks")
-            << QByteArray("100 100\n200 100\n200 200\n") << QByteArray("10 10 1 1 N1\n")
-            << QStringList();
+        QTest::newRow("the frame never shrinks") << QByteArray("100 100\n200 100\n200 200\n")
+                                                 << QByteArray("10 10 1 1 N1\n") << QStringList();
     }
 
     void frameCheck()
@@ -838,26 +845,27 @@ private slots:
 
         const QByteArray parts = "Parts:\nR1 5 0\nR2 5 0\nPins:\n10 10 1 1 N1\n20 20 2 2 N2\n";
         QTest::newRow("whole board") << BrdWriter::encode(Frame + parts) << "" << false;
-        QTest::newRow("missing file") << QByteArray("missing") << "^cannot be opened .*nothing read$"
-                                      << true;
+        QTest::newRow("missing file")
+            << QByteArray("missing") << "^cannot be opened .*nothing read$" << true;
         QTest::newRow("empty file") << QByteArray() << "^the file is empty$" << true;
         QTest::newRow("garbage") << QByteArray::fromHex("019cff2067617262616765207f80206279746573")
                                  << "^no section .* not a .brd file; nothing read$" << true;
         QTest::newRow("plain text") << Frame + parts << "^plain text, not an encoded" << true;
-        QTest::newRow("too many pins")
-            << BrdWriter::encode(Frame + "Parts:\nR1 5 0\nPins:\n"
-                                 + QByteArray("1 1 1 1 N\n").repeated(int(
-                                     SmallBudget / BRDFileParser::PinElementBytes + 10)))
-            << "^too large: .*nothing read$" << true;
+        QTest::newRow("too many pins") << BrdWriter::encode(
+            Frame + "Parts:\nR1 5 0\nPins:\n"
+            + QByteArray("1 1 1 1 N\n")
+                  .repeated(int(SmallBudget / BRDFileParser::PinElementBytes + 10)))
+                                       << "^too large: .*nothing read$" << true;
         QTest::newRow("lines skipped")
             << BrdWriter::encode(Frame + parts + "10 10\n1 2 3\nx y 3 1 N1\n")
             << "^skipped 2 line\\(s\\) with too few fields \\(first: line 11\\)\n"
                "read 2 field\\(s\\) that are no number or out of range as 0 \\(first: line 13\\)$"
             << false;
         QTest::newRow("parts outside the frame on both sides")
-            << BrdWriter::encode(Frame + "Parts:\nR1 5 0\nR2 10 0\nR3 5 0\nR4 5 0\nPins:\n"
-                                 "10 10 1 1 N1\n-5 5 2 1 N1\n-9 -9 3 2 N2\n-7 5 4 3 N1\n"
-                                 "500 500 5 4 N2\n")
+            << BrdWriter::encode(Frame
+                                 + "Parts:\nR1 5 0\nR2 10 0\nR3 5 0\nR4 5 0\nPins:\n"
+                                   "10 10 1 1 N1\n-5 5 2 1 N1\n-9 -9 3 2 N2\n-7 5 4 3 N1\n"
+                                   "500 500 5 4 N2\n")
             << "^left out 2 part\\(s\\) of side A with pins outside the board's frame "
                "\\(first: R1\\)\nleft out 1 part\\(s\\) of side B with pins outside the "
                "board's frame \\(first: R2\\)$"
@@ -871,7 +879,8 @@ private slots:
         QFETCH(bool, nothingRead);
 
         const bool missing = bytes == "missing";
-        const QString file = path(missing ? QStringLiteral("missing.brd") : QStringLiteral("board.brd"));
+        const QString file =
+            path(missing ? QStringLiteral("missing.brd") : QStringLiteral("board.brd"));
         QVERIFY(missing || BrdWriter::writeRawFile(file, bytes));
         // First a file with problems of its own, through the same reader.
         QVERIFY(BrdWriter::writeFile(path(QStringLiteral("short.brd")), "Pins:\n1 2\n"));
@@ -897,17 +906,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text"); // decoded text, encoded when written
         QTest::addColumn<bool>("encode");
-        QTest::addColumn<QString>("warning");  // pattern of the one warning
+        QTest::addColumn<QString>("warning"); // pattern of the one warning
         QTest::addColumn<bool>("opened");
         QTest::addColumn<bool>("outline");
         QTest::addColumn<QStringList>("partsA"); // rectangles drawn on side A
 
-        const QByteArray goodParts =
-            "Parts:\nR1 5 0\nPins:\n10 10 1 1 N1\n40 10 2 1 N2\n";
+        const QByteArray goodParts = "Parts:\nR1 5 0\nPins:\n10 10 1 1 N1\n40 10 2 1 N2\n";
         const QStringList r1{"R1"};
 
-        QTest::newRow("empty file") << QByteArray() << true << "the file is empty" << true
-                                    << false << QStringList();
+        QTest::newRow("empty file")
+            << QByteArray() << true << "the file is empty" << true << false << QStringList();
         QTest::newRow("plain text, not encoded")
             << (Frame + goodParts) << false << "plain text, not an encoded" << true << false
             << QStringList();
@@ -917,30 +925,26 @@ private slots:
             seed = seed * 1103515245u + 12345u;
             binary += char(seed >> 24);
         }
-        QTest::newRow("binary") << binary << false << "no section .* found, not a .brd file"
-                                << true << false << QStringList();
-        QTest::newRow("only NUL bytes") << QByteArray(1000, '\0') << false << "no section"
-                                        << true << false << QStringList();
+        QTest::newRow("binary") << binary << false << "no section .* found, not a .brd file" << true
+                                << false << QStringList();
+        QTest::newRow("only NUL bytes")
+            << QByteArray(1000, '\0') << false << "no section" << true << false << QStringList();
         QTest::newRow("no Format points")
             << goodParts << true << "outline has 0 point\\(s\\)" << true << false << r1;
         QTest::newRow("Format section without points")
             << ("Format:\n" + goodParts) << true << "outline has 0 point" << true << false << r1;
-        QTest::newRow("two Format points")
-            << ("Format:\n0 0\n1000 1000\n" + goodParts) << true << "outline has 2 point" << true
-            << false << r1;
+        QTest::newRow("two Format points") << ("Format:\n0 0\n1000 1000\n" + goodParts) << true
+                                           << "outline has 2 point" << true << false << r1;
         QTest::newRow("pins before any part")
             << (Frame + "Pins:\n10 10 1 1 N1\nParts:\nR1 5 0\nPins:\n10 10 1 1 N1\n") << true
             << "skipped 1 pin\\(s\\) whose part number names no part .*line 6" << true << true
             << r1;
-        QTest::newRow("part number 0")
-            << (Frame + goodParts + "10 10 3 0 N1\n") << true << "skipped 1 pin" << true << true
-            << r1;
-        QTest::newRow("negative part number")
-            << (Frame + goodParts + "10 10 3 -1 N1\n") << true << "skipped 1 pin" << true << true
-            << r1;
-        QTest::newRow("part number not a number")
-            << (Frame + goodParts + "10 10 3 one N1\n") << true << "skipped 1 pin" << true << true
-            << r1;
+        QTest::newRow("part number 0") << (Frame + goodParts + "10 10 3 0 N1\n") << true
+                                       << "skipped 1 pin" << true << true << r1;
+        QTest::newRow("negative part number") << (Frame + goodParts + "10 10 3 -1 N1\n") << true
+                                              << "skipped 1 pin" << true << true << r1;
+        QTest::newRow("part number not a number") << (Frame + goodParts + "10 10 3 one N1\n")
+                                                  << true << "skipped 1 pin" << true << true << r1;
         QTest::newRow("part number beyond the parts")
             << (Frame + goodParts + "10 10 3 2 N1\n10 10 4 4294967295 N1\n") << true
             << "skipped 2 pin\\(s\\).*first: line 10" << true << true << r1;
@@ -949,23 +953,22 @@ private slots:
             << "skipped 1 line\\(s\\) with too few fields \\(first: line 3\\)" << true << true
             << r1;
         QTest::newRow("short Parts line keeps later numbers")
-            << (Frame + "Parts:\nR1 5 0\nX9\nR3 5 0\nPins:\n10 10 1 1 N\n20 20 2 2 N\n"
-                        "30 30 3 3 N\n")
+            << (Frame
+                + "Parts:\nR1 5 0\nX9\nR3 5 0\nPins:\n10 10 1 1 N\n20 20 2 2 N\n"
+                  "30 30 3 3 N\n")
             << true << "skipped 1 line\\(s\\) with too few fields \\(first: line 7\\)" << true
             << true << QStringList{"R1", "R3"};
-        QTest::newRow("short Pins line")
-            << (Frame + goodParts + "10 10 3 1\n") << true << "skipped 1 line.*too few" << true
-            << true << r1;
-        QTest::newRow("short Nails line")
-            << (Frame + goodParts + "Nails:\n1 10 10 1\n") << true << "skipped 1 line.*too few"
-            << true << true << r1;
+        QTest::newRow("short Pins line") << (Frame + goodParts + "10 10 3 1\n") << true
+                                         << "skipped 1 line.*too few" << true << true << r1;
+        QTest::newRow("short Nails line") << (Frame + goodParts + "Nails:\n1 10 10 1\n") << true
+                                          << "skipped 1 line.*too few" << true << true << r1;
         QTest::newRow("whitespace-only lines")
             << (Frame + "Parts:\n  \t \nR1 5 0\nPins:\n \n10 10 1 1 N1\n") << true
             << "skipped 2 line\\(s\\) with too few fields \\(first: line 6\\)" << true << true
             << r1;
         QTest::newRow("empty part name (a blank Parts line) takes no number")
-            << (Frame + "Parts:\n\t\nR1 5 0\nPins:\n10 10 1 1 N1\n") << true
-            << "skipped 1 line" << true << true << r1;
+            << (Frame + "Parts:\n\t\nR1 5 0\nPins:\n10 10 1 1 N1\n") << true << "skipped 1 line"
+            << true << true << r1;
         QTest::newRow("part without pins")
             << (Frame + "Parts:\nR1 5 0\nJ2 5 0\nPins:\n10 10 1 1 N1\n") << true
             << "1 part\\(s\\) without pins are not drawn \\(first: J2\\)" << true << true << r1;
@@ -988,7 +991,8 @@ private slots:
         const Loaded board = encode ? load(text) : loadRaw(text);
         QCOMPARE(board.opened, opened);
         QCOMPARE(board.warnings.size(), 1);
-        QVERIFY2(board.warnings[0].contains(QRegularExpression(warning)), qPrintable(board.warnings[0]));
+        QVERIFY2(board.warnings[0].contains(QRegularExpression(warning)),
+                 qPrintable(board.warnings[0]));
         QVERIFY(board.warnings[0].startsWith(QStringLiteral("BRD file \"%1\": ").arg(path())));
         QCOMPARE(board.ofShape(0, 1).size(), outline ? 1 : 0);
         QCOMPARE(board.ofShape(1, 1).size(), outline ? 1 : 0);
@@ -1002,9 +1006,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("missing file") << "missing.brd" << "cannot be opened";
-        QTest::newRow("directory") << "adir" << "not a regular file";
-        QTest::newRow("device") << "/dev/zero" << "not a regular file";
+        QTest::newRow("missing file") << "missing.brd"
+                                      << "cannot be opened";
+        QTest::newRow("directory") << "adir"
+                                   << "not a regular file";
+        QTest::newRow("device") << "/dev/zero"
+                                << "not a regular file";
     }
 
     void unreadablePaths()
@@ -1027,8 +1034,9 @@ private slots:
     void lineEndsAndEncodings_data()
     {
         QTest::addColumn<QByteArray>("text");
-        const QByteArray lf = Frame + "Parts:\nR1 5 0\nC2 10 0\nPins:\n10 10 1 1 N1\n40 10 2 1 GND\n"
-                                      "70 70 3 2 N1\nNails:\n1 10 10 1 N1\n";
+        const QByteArray lf = Frame
+                              + "Parts:\nR1 5 0\nC2 10 0\nPins:\n10 10 1 1 N1\n40 10 2 1 GND\n"
+                                "70 70 3 2 N1\nNails:\n1 10 10 1 N1\n";
         QByteArray crlf = lf;
         crlf.replace("\n", "\r\n");
         QByteArray cr = lf;
@@ -1044,7 +1052,8 @@ private slots:
         QTest::newRow("no final line end") << lf.left(lf.size() - 1);
         QTest::newRow("var_data counts that do not match")
             << ("var_data: 99999999 4294967295 -1 7\n" + lf);
-        QTest::newRow("very long var_data line") << ("var_data: " + QByteArray(4 << 20, '7') + '\n' + lf);
+        QTest::newRow("very long var_data line")
+            << ("var_data: " + QByteArray(4 << 20, '7') + '\n' + lf);
     }
 
     void lineEndsAndEncodings()
@@ -1059,7 +1068,11 @@ private slots:
         QStringList pads;
         for (int side = 0; side < 2; ++side)
             for (BoardItem* pad : board.pads(side))
-                pads << QStringLiteral("%1 %2,%3 %4").arg(pad->name).arg(pad->x).arg(pad->y).arg(pad->netNumber);
+                pads << QStringLiteral("%1 %2,%3 %4")
+                            .arg(pad->name)
+                            .arg(pad->x)
+                            .arg(pad->y)
+                            .arg(pad->netNumber);
         QCOMPARE(pads, (QStringList{"R1-1 10,10 0", "R1-2 40,10 9000001", "C2-1 70,70 0"}));
     }
 
@@ -1073,9 +1086,15 @@ private slots:
         QTest::newRow("invalid UTF-8 becomes U+FFFD")
             << QByteArray("R\xC3 5 0") << QStringLiteral("R\ufffd") << QStringLiteral("N\u00e9t");
         QTest::newRow("no-break space separates")
-            << QByteArray("R1\xC2\xA0" "5\xC2\xA0" "0") << QStringLiteral("R1")
-            << QStringLiteral("N\u00e9t");
-        QTest::newRow("NUL inside a name") << QByteArray("R\0" "1 5 0", 6) << QStringLiteral("R\u0000" "1")
+            << QByteArray("R1\xC2\xA0"
+                          "5\xC2\xA0"
+                          "0")
+            << QStringLiteral("R1") << QStringLiteral("N\u00e9t");
+        QTest::newRow("NUL inside a name") << QByteArray("R\0"
+                                                         "1 5 0",
+                                                         6)
+                                           << QStringLiteral("R\u0000"
+                                                             "1")
                                            << QStringLiteral("N\u00e9t");
     }
 
@@ -1213,8 +1232,8 @@ private slots:
         QCOMPARE(board.side[0].empty(), refused);
         if (refused) {
             QCOMPARE(board.warnings.size(), 1);
-            QVERIFY2(board.warnings[0].contains(QStringLiteral("than the %1 MiB a board may use")
-                                                    .arg(budget >> 20)),
+            QVERIFY2(board.warnings[0].contains(
+                         QStringLiteral("than the %1 MiB a board may use").arg(budget >> 20)),
                      qPrintable(board.warnings[0]));
         } else {
             QVERIFY(board.warnings.isEmpty());
@@ -1248,8 +1267,8 @@ private slots:
         const qint64 pins = budget / BRDFileParser::PinElementBytes + 10;
         if (pins * 10 > 100 * 1000 * 1000)
             QSKIP("this machine's budget takes a larger file than a board may be");
-        const Loaded board = load(Frame + "Parts:\nR1 5 0\nPins:\n"
-                                      + QByteArray("1 1 1 1 N\n").repeated(int(pins)));
+        const Loaded board =
+            load(Frame + "Parts:\nR1 5 0\nPins:\n" + QByteArray("1 1 1 1 N\n").repeated(int(pins)));
         QCOMPARE(board.warnings.size(), 1);
         QVERIFY2(board.warnings[0].contains(
                      QStringLiteral("than the %1 MiB a board may use").arg(budget >> 20)),
@@ -1265,8 +1284,8 @@ private slots:
     {
         const Loaded one = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
         const Loaded both = load(Frame + "Parts:\nR1 0 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
-        const Loaded longNet =
-            load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 " + QByteArray(1000, 'N') + "\n2 2 2 1 N\n");
+        const Loaded longNet = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 "
+                                    + QByteArray(1000, 'N') + "\n2 2 2 1 N\n");
         const Loaded longName = load(Frame + "Parts:\n" + QByteArray(1000, 'R')
                                      + " 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
         const qint64 base = one.parser->estimatedMemory();
@@ -1281,7 +1300,8 @@ private slots:
             const Loaded large = load(make(100000));
             const double perPinSmall = double(small.parser->estimatedMemory()) / small.pinCount();
             const double perPinLarge = double(large.parser->estimatedMemory()) / large.pinCount();
-            QVERIFY2(perPinSmall >= BRDFileParser::PinElementBytes, qPrintable(QString::number(perPinSmall)));
+            QVERIFY2(perPinSmall >= BRDFileParser::PinElementBytes,
+                     qPrintable(QString::number(perPinSmall)));
             QVERIFY2(qAbs(perPinLarge / perPinSmall - 1) < 0.05,
                      qPrintable(QStringLiteral("%1 %2").arg(perPinSmall).arg(perPinLarge)));
         }

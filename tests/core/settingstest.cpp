@@ -18,10 +18,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("SettingsTest"));
     }
 
-    void init()
-    {
-        QSettings().clear();
-    }
+    void init() { QSettings().clear(); }
 
     void defaultsWithoutFile()
     {

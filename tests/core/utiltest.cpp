@@ -1,5 +1,5 @@
-#include "core/qtawesome.h"
 #include "core/util.h"
+#include "core/qtawesome.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -114,13 +114,20 @@ private slots:
     {
         QTest::addColumn<QString>("markdown");
         QTest::addColumn<QString>("contains");
-        QTest::newRow("heading") << "# Changes" << "<h1>Changes</h1>";
-        QTest::newRow("table") << "| a | b |\n|---|---|\n| 1 | 2 |\n" << "<table>";
-        QTest::newRow("fenced code") << "```\nx = 1\n```\n" << "<pre><code>x = 1";
-        QTest::newRow("strikethrough") << "~~old~~" << "<del>old</del>";
-        QTest::newRow("autolink") << "see https://example.org now" << "<a href=\"https://example.org\">";
-        QTest::newRow("no intra-word emphasis") << "snake_case_name" << "snake_case_name";
-        QTest::newRow("utf-8") << QString::fromUtf8("Fran\u00e7ais") << QString::fromUtf8("Fran\u00e7ais");
+        QTest::newRow("heading") << "# Changes"
+                                 << "<h1>Changes</h1>";
+        QTest::newRow("table") << "| a | b |\n|---|---|\n| 1 | 2 |\n"
+                               << "<table>";
+        QTest::newRow("fenced code") << "```\nx = 1\n```\n"
+                                     << "<pre><code>x = 1";
+        QTest::newRow("strikethrough") << "~~old~~"
+                                       << "<del>old</del>";
+        QTest::newRow("autolink") << "see https://example.org now"
+                                  << "<a href=\"https://example.org\">";
+        QTest::newRow("no intra-word emphasis") << "snake_case_name"
+                                                << "snake_case_name";
+        QTest::newRow("utf-8") << QString::fromUtf8("Fran\u00e7ais")
+                               << QString::fromUtf8("Fran\u00e7ais");
     }
 
     void markdown()
@@ -166,7 +173,8 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, view);
         if (!loaded)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no interface language")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("no interface language")));
         QCOMPARE(Util::loadLanguage(code), loaded);
         QString translated = Util::AppTranslator()->translate("MainToolBar", "View");
         if (translated.isEmpty())
@@ -192,7 +200,8 @@ private slots:
             return img.pixelColor(24, 24);
         };
         QCOMPARE(centre(a->icon(square), QIcon::Normal).rgb(), QColor(Qt::white).rgb());
-        const QIcon red = a->icon(square, {{"color", QColor(Qt::red)}, {"color-disabled", QColor(Qt::blue)}});
+        const QIcon red =
+            a->icon(square, {{"color", QColor(Qt::red)}, {"color-disabled", QColor(Qt::blue)}});
         QCOMPARE(centre(red, QIcon::Normal).rgb(), QColor(Qt::red).rgb());
         QCOMPARE(centre(red, QIcon::Disabled).rgb(), QColor(Qt::blue).rgb());
     }
@@ -208,7 +217,8 @@ private slots:
         QVERIFY(a->icon(glyph, {{"rotate", 90}}).pixmap(32, 32).toImage() != base);
         QVERIFY(a->icon(glyph, {{"flip-horizontal", true}}).pixmap(32, 32).toImage() != base);
         QVERIFY(a->icon(glyph, {{"scale-factor", 0.5}}).pixmap(32, 32).toImage() != base);
-        QVERIFY(a->icon(glyph, {{"color", QColor(255, 255, 255, 128)}}).pixmap(32, 32).toImage() != base);
+        QVERIFY(a->icon(glyph, {{"color", QColor(255, 255, 255, 128)}}).pixmap(32, 32).toImage()
+                != base);
     }
 
     // Only the whole huge pages inside the buffer are advised: madvise
@@ -218,7 +228,8 @@ private slots:
     {
         constexpr uintptr_t Huge = uintptr_t(2) << 20;
         const size_t length = 8 * Huge;
-        void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* mapping =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         QVERIFY(mapping != MAP_FAILED);
         const uintptr_t base = reinterpret_cast<uintptr_t>(mapping);
         const uintptr_t firstWhole = (base + Huge - 1) & ~(Huge - 1);

@@ -1,6 +1,6 @@
+#include "pdf/fpdfengine.h"
 #include "pdf/cpdftextpage.h"
 #include "pdf/cpdftextpagefind.h"
-#include "pdf/fpdfengine.h"
 
 #include "support/pdftestfiles.h"
 
@@ -39,13 +39,13 @@ CPDF_TextPage textPage(const QString& text)
     return CPDF_TextPage(std::move(chars));
 }
 
-struct Hit
-{
+struct Hit {
     int start;
     int count;
 };
 
-QList<int> findAll(const QString& text, const QString& what, unsigned long flags, QList<int>* counts = nullptr)
+QList<int> findAll(const QString& text, const QString& what, unsigned long flags,
+                   QList<int>* counts = nullptr)
 {
     CPDF_TextPageFind find(textPage(text), what.toStdU32String(), flags, 0);
     QList<int> starts;
@@ -58,8 +58,7 @@ QList<int> findAll(const QString& text, const QString& what, unsigned long flags
 }
 
 // The file-access record over a byte array, with switches for the failures.
-struct MemoryFile
-{
+struct MemoryFile {
     QByteArray bytes;
     bool failReads = false;
     // Reads come from the engine's threads too; closed: the owner is done
@@ -102,8 +101,7 @@ void addSegment(FX_DOWNLOADHINTS*, size_t, size_t)
 
 // A file of `length` bytes that is a PDF's objects at the start, filler,
 // and the PDF's cross-reference table at the end: big without the memory.
-struct HugeFile
-{
+struct HugeFile {
     QByteArray head;
     QByteArray tail;
     unsigned long length = 0;
@@ -130,7 +128,8 @@ int getHugeBlock(void* param, unsigned long position, unsigned char* buffer, uns
     const unsigned long end = position + size;
     if (end > tailAt) {
         const unsigned long from = qMax(position, tailAt);
-        std::memcpy(buffer + (from - position), file->tail.constData() + (from - tailAt), end - from);
+        std::memcpy(buffer + (from - position), file->tail.constData() + (from - tailAt),
+                    end - from);
     }
     return 1;
 }
@@ -140,9 +139,7 @@ FPDF_BOOL hugeDataAvail(FX_FILEAVAIL*, size_t, size_t)
     return true;
 }
 
-void noSegment(FX_DOWNLOADHINTS*, size_t, size_t)
-{
-}
+void noSegment(FX_DOWNLOADHINTS*, size_t, size_t) {}
 
 // Moves the cross-reference table of `pdf` to the end of a file of `length`.
 void setUpHuge(HugeFile& file, const QByteArray& pdf, unsigned long length)
@@ -154,8 +151,10 @@ void setUpHuge(HugeFile& file, const QByteArray& pdf, unsigned long length)
     const QByteArray tailEnd = "\n%%EOF\n";
     // The offset's own digits count towards where the table starts.
     const int digits = QByteArray::number(static_cast<qulonglong>(length)).size();
-    const unsigned long tableAt = length - static_cast<unsigned long>(table.size() + 10 + digits + tailEnd.size());
-    file.tail = table + "startxref\n" + QByteArray::number(static_cast<qulonglong>(tableAt)).rightJustified(digits, '0')
+    const unsigned long tableAt =
+        length - static_cast<unsigned long>(table.size() + 10 + digits + tailEnd.size());
+    file.tail = table + "startxref\n"
+                + QByteArray::number(static_cast<qulonglong>(tableAt)).rightJustified(digits, '0')
                 + tailEnd;
     file.length = length;
     file.access = {length, getHugeBlock, &file};
@@ -247,28 +246,47 @@ void FpdfEngineTest::findRules_data()
     QTest::addColumn<QList<int>>("starts");
 
     const int ww = FPDF_MATCHWHOLEWORD;
-    QTest::newRow("hyphen bounds") << "C12-3" << "C12" << ww << QList<int>{0};
-    QTest::newRow("underscore glues") << "C12_3" << "C12" << ww << QList<int>{};
-    QTest::newRow("digits and letters glue") << "C120 XC12 C12x" << "C12" << ww << QList<int>{};
-    QTest::newRow("[ \\ ] ^ ` glue") << "[C12 C12] \\C12 ^C12 `C12" << "C12" << ww << QList<int>{};
-    QTest::newRow("other punctuation bounds")
-        << "(C12) {C12} C12. C12, @C12" << "C12" << ww << QList<int>{1, 7, 12, 17, 23};
-    QTest::newRow("ligature glues") << "\ufb01C12 \ufb00C12" << "C12" << ww << QList<int>{6};
-    QTest::newRow("non-ASCII letter bounds") << "\u00b5C12" << "C12" << ww << QList<int>{1};
-    QTest::newRow("one wide character is a word") << "\u4e2d\u56fd" << "\u4e2d" << ww << QList<int>{0};
-    QTest::newRow("case ignored") << "C12 c12" << "c12" << ww << QList<int>{0, 4};
-    QTest::newRow("match case") << "C12 c12" << "c12" << (ww | FPDF_MATCHCASE) << QList<int>{4};
+    QTest::newRow("hyphen bounds") << "C12-3"
+                                   << "C12" << ww << QList<int>{0};
+    QTest::newRow("underscore glues") << "C12_3"
+                                      << "C12" << ww << QList<int>{};
+    QTest::newRow("digits and letters glue") << "C120 XC12 C12x"
+                                             << "C12" << ww << QList<int>{};
+    QTest::newRow("[ \\ ] ^ ` glue") << "[C12 C12] \\C12 ^C12 `C12"
+                                     << "C12" << ww << QList<int>{};
+    QTest::newRow("other punctuation bounds") << "(C12) {C12} C12. C12, @C12"
+                                              << "C12" << ww << QList<int>{1, 7, 12, 17, 23};
+    QTest::newRow("ligature glues") << "\ufb01C12 \ufb00C12"
+                                    << "C12" << ww << QList<int>{6};
+    QTest::newRow("non-ASCII letter bounds") << "\u00b5C12"
+                                             << "C12" << ww << QList<int>{1};
+    QTest::newRow("one wide character is a word") << "\u4e2d\u56fd"
+                                                  << "\u4e2d" << ww << QList<int>{0};
+    QTest::newRow("case ignored") << "C12 c12"
+                                  << "c12" << ww << QList<int>{0, 4};
+    QTest::newRow("match case") << "C12 c12"
+                                << "c12" << (ww | FPDF_MATCHCASE) << QList<int>{4};
     // U+0130 lower-cases to two characters in full; one for one keeps indexes.
-    QTest::newRow("folding keeps indexes") << "\u0130\u0130 C12" << "c12" << ww << QList<int>{3};
-    QTest::newRow("part of a word without whole words") << "C120" << "C12" << 0 << QList<int>{0};
-    QTest::newRow("words across a line break") << "A\r\nB" << "a b" << ww << QList<int>{0};
-    QTest::newRow("words need white space between") << "AB A-B" << "A B" << 0 << QList<int>{};
-    QTest::newRow("each word whole") << "A Bx A B" << "A B" << ww << QList<int>{5};
-    QTest::newRow("after a failed match") << "C12_ C12" << "C12" << ww << QList<int>{5};
-    QTest::newRow("not overlapping") << "aaaa" << "aa" << 0 << QList<int>{0, 2};
-    QTest::newRow("consecutive") << "aaaa" << "aa" << FPDF_CONSECUTIVE << QList<int>{0, 1, 2};
-    QTest::newRow("nothing to find") << "C12" << "" << 0 << QList<int>{};
-    QTest::newRow("only spaces") << "a b" << "  " << 0 << QList<int>{};
+    QTest::newRow("folding keeps indexes") << "\u0130\u0130 C12"
+                                           << "c12" << ww << QList<int>{3};
+    QTest::newRow("part of a word without whole words") << "C120"
+                                                        << "C12" << 0 << QList<int>{0};
+    QTest::newRow("words across a line break") << "A\r\nB"
+                                               << "a b" << ww << QList<int>{0};
+    QTest::newRow("words need white space between") << "AB A-B"
+                                                    << "A B" << 0 << QList<int>{};
+    QTest::newRow("each word whole") << "A Bx A B"
+                                     << "A B" << ww << QList<int>{5};
+    QTest::newRow("after a failed match") << "C12_ C12"
+                                          << "C12" << ww << QList<int>{5};
+    QTest::newRow("not overlapping") << "aaaa"
+                                     << "aa" << 0 << QList<int>{0, 2};
+    QTest::newRow("consecutive") << "aaaa"
+                                 << "aa" << FPDF_CONSECUTIVE << QList<int>{0, 1, 2};
+    QTest::newRow("nothing to find") << "C12"
+                                     << "" << 0 << QList<int>{};
+    QTest::newRow("only spaces") << "a b"
+                                 << "  " << 0 << QList<int>{};
 }
 
 void FpdfEngineTest::findRules()
@@ -397,7 +415,8 @@ void FpdfEngineTest::bitmapRefusesBadBuffers()
     QFETCH(int, stride);
     QFETCH(bool, made);
     std::vector<unsigned char> memory(64 * 16);
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(width, height, format, buffer ? memory.data() : nullptr, stride);
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(width, height, format, buffer ? memory.data() : nullptr, stride);
     QCOMPARE(bitmap != nullptr, made);
     FPDFBitmap_Destroy(bitmap);
 }
@@ -417,7 +436,8 @@ void FpdfEngineTest::renderKeepsBitmapOutsidePage()
     QImage canvas(220, 160, QImage::Format_ARGB32);
     const QRgb blue = qRgba(0, 0, 255, 255);
     canvas.fill(blue);
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(220, 160, FPDFBitmap_BGRA, canvas.bits(), canvas.bytesPerLine());
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(220, 160, FPDFBitmap_BGRA, canvas.bits(), canvas.bytesPerLine());
     FPDF_RenderPageBitmap(bitmap, page, 30, 20, 200, 150, 0, 0);
     FPDF_RenderPageBitmap(bitmap, page, 30, 20, 0, 150, 0, 0); // refused: nothing happens
     FPDFBitmap_Destroy(bitmap);
@@ -453,8 +473,7 @@ namespace {
 
 // A pause that answers yes once the file has been read `after` more times
 // than when it was armed.
-struct ReadCountPause : IFSDK_PAUSE
-{
+struct ReadCountPause : IFSDK_PAUSE {
     MemoryFile* file = nullptr;
     int pauseAt = 0;
     int asks = 0;
@@ -485,17 +504,20 @@ void FpdfEngineTest::renderPausesInsideALargeImage()
 
     QImage image(400, 300, QImage::Format_ARGB32);
     image.fill(qRgba(0, 0, 255, 255));
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
     ReadCountPause pause;
     pause.version = 1;
     pause.NeedToPauseNow = pauseOnReads;
     pause.user = nullptr;
     pause.file = &file;
     pause.pauseAt = file.reads + 12;
-    QCOMPARE(FPDF_RenderPageBitmap_Start(bitmap, page, 0, 0, 400, 300, 0, 0, &pause), FPDF_RENDER_TOBECONTINUED);
+    QCOMPARE(FPDF_RenderPageBitmap_Start(bitmap, page, 0, 0, 400, 300, 0, 0, &pause),
+             FPDF_RENDER_TOBECONTINUED);
     // Asked while the image was read, it stopped within a few blocks of
     // the answer, long before the image's 64 blocks were read.
-    QVERIFY2(file.reads <= pause.pauseAt + 4, qPrintable(QString::number(file.reads - pause.pauseAt)));
+    QVERIFY2(file.reads <= pause.pauseAt + 4,
+             qPrintable(QString::number(file.reads - pause.pauseAt)));
     QVERIFY(pause.asks > 1);
     for (int y = 0; y < image.height(); y += 7) {
         for (int x = 0; x < image.width(); x += 7)
@@ -536,7 +558,8 @@ void FpdfEngineTest::largeImagesAreDrawnReduced()
     FPDF_PAGE page = FPDF_LoadPage(doc, 0);
     QImage image(400, 300, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(400, 300, FPDFBitmap_BGRA, image.bits(), image.bytesPerLine());
     FPDF_RenderPageBitmap(bitmap, page, 0, 0, 400, 300, 0, 0);
     QCOMPARE(qGray(image.pixel(50, 50)), 0);
     QVERIFY(qGray(image.pixel(350, 250)) >= 250);
@@ -592,10 +615,14 @@ void FpdfEngineTest::documentErrors_data()
     QTest::newRow("not a PDF") << "garbage" << false << QByteArray() << FPDF_ERR_FORMAT;
     QTest::newRow("empty") << "empty" << false << QByteArray() << FPDF_ERR_FORMAT;
     QTest::newRow("locked") << "userpassword.pdf" << false << QByteArray() << FPDF_ERR_PASSWORD;
-    QTest::newRow("wrong password") << "userpassword.pdf" << false << QByteArray("nope") << FPDF_ERR_PASSWORD;
-    QTest::newRow("user password") << "userpassword.pdf" << false << QByteArray("secret") << FPDF_ERR_SUCCESS;
-    QTest::newRow("owner password given") << "userpassword.pdf" << false << QByteArray("ownerpw") << FPDF_ERR_SUCCESS;
-    QTest::newRow("owner password only") << "ownerpassword.pdf" << false << QByteArray() << FPDF_ERR_SUCCESS;
+    QTest::newRow("wrong password")
+        << "userpassword.pdf" << false << QByteArray("nope") << FPDF_ERR_PASSWORD;
+    QTest::newRow("user password")
+        << "userpassword.pdf" << false << QByteArray("secret") << FPDF_ERR_SUCCESS;
+    QTest::newRow("owner password given")
+        << "userpassword.pdf" << false << QByteArray("ownerpw") << FPDF_ERR_SUCCESS;
+    QTest::newRow("owner password only")
+        << "ownerpassword.pdf" << false << QByteArray() << FPDF_ERR_SUCCESS;
 }
 
 void FpdfEngineTest::documentErrors()
@@ -619,7 +646,8 @@ void FpdfEngineTest::documentErrors()
     setUp(file, bytes);
     file.failReads = failReads;
     FPDF_AVAIL avail = FPDFAvail_Create(&file.avail, &file.access);
-    FPDF_DOCUMENT doc = FPDFAvail_GetDocument(avail, password.isNull() ? nullptr : password.constData());
+    FPDF_DOCUMENT doc =
+        FPDFAvail_GetDocument(avail, password.isNull() ? nullptr : password.constData());
     QCOMPARE(int(FPDF_GetLastError()), error);
     QCOMPARE(doc != nullptr, error == FPDF_ERR_SUCCESS);
     if (doc)
@@ -666,7 +694,8 @@ void FpdfEngineTest::nullHandlesAreHarmless()
     QCOMPARE(FPDFText_CountChars(nullptr), -1);
     QCOMPARE(FPDFText_GetUnicode(nullptr, 0), 0u);
     QVERIFY(FPDFText_GetCharIndexAtPos(nullptr, 0, 0, 10, 10) < 0);
-    FPDF_SCHHANDLE find = FPDFText_FindStart(nullptr, QStringLiteral("x").utf16(), FPDF_MATCHWHOLEWORD, 0);
+    FPDF_SCHHANDLE find =
+        FPDFText_FindStart(nullptr, QStringLiteral("x").utf16(), FPDF_MATCHWHOLEWORD, 0);
     QVERIFY(!find);
     QVERIFY(!FPDFText_FindNext(find));
     QCOMPARE(FPDFText_GetSchResultIndex(find), 0);
@@ -728,17 +757,20 @@ void FpdfEngineTest::backgroundAndOnDemandTextAgree()
     QCOMPARE(FPDFText_CountLoadedPages(scanned), 24);
     QCOMPARE(FPDFText_CountLoadedPages(single), 0);
 
-    for (int i : {17, 3, 22, 9, 0, 13, 5, 20, 11, 1, 23, 7, 15, 2, 19, 10, 4, 21, 8, 16, 12, 6, 18, 14}) {
+    for (int i :
+         {17, 3, 22, 9, 0, 13, 5, 20, 11, 1, 23, 7, 15, 2, 19, 10, 4, 21, 8, 16, 12, 6, 18, 14}) {
         const CPDF_TextPage alone = textOf(single, i);
         const CPDF_TextPage again = textOf(single, i); // from the cache
         QVERIFY(alone.CountChars() > 20);
         QVERIFY(alone.GetAllPageText() == scan[i].GetAllPageText());
         QVERIFY(again.GetAllPageText() == alone.GetAllPageText());
-        QVERIFY(QString::fromStdU32String(alone.GetAllPageText()).contains(QStringLiteral("Page%1 R").arg(i)));
+        QVERIFY(QString::fromStdU32String(alone.GetAllPageText())
+                    .contains(QStringLiteral("Page%1 R").arg(i)));
         for (int c = 0; c < alone.CountChars(); ++c) {
             const CFX_FloatRect& a = *alone.GetCharBox(c);
             const CFX_FloatRect& b = *scan[i].GetCharBox(c);
-            QVERIFY(a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top);
+            QVERIFY(a.left == b.left && a.right == b.right && a.bottom == b.bottom
+                    && a.top == b.top);
         }
     }
     FPDF_CloseDocument(single);
@@ -750,7 +782,7 @@ void FpdfEngineTest::backgroundAndOnDemandTextAgree()
 void FpdfEngineTest::closeStopsBackgroundWork_data()
 {
     QTest::addColumn<int>("pagesBuilt"); // before the close
-    QTest::addColumn<bool>("damaged");   // every document rebuilds its cross-reference table
+    QTest::addColumn<bool>("damaged"); // every document rebuilds its cross-reference table
     QTest::newRow("at once") << 0 << false;
     QTest::newRow("after the first page") << 1 << false;
     QTest::newRow("after every page") << 40 << false;
@@ -826,7 +858,8 @@ void FpdfEngineTest::filesOver2GiB()
         FPDF_PAGE page = FPDF_LoadPage(doc, i);
         FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
         QVERIFY(text);
-        const QString pageText = QString::fromStdU32String(CPDFTextPageFromFPDFTextPage(text)->GetAllPageText());
+        const QString pageText =
+            QString::fromStdU32String(CPDFTextPageFromFPDFTextPage(text)->GetAllPageText());
         QVERIFY2(pageText.contains(QStringLiteral("Page%1 R").arg(i)), qPrintable(pageText));
         FPDFText_ClosePage(text);
         FPDF_ClosePage(page);

@@ -18,8 +18,7 @@ namespace {
 
 // A tool bar following the navigation of a document, loaded when a file
 // is given.
-struct Fixture
-{
+struct Fixture {
     QPdfDocument doc;
     QPdfPageNavigation nav;
     PdfToolBar bar{nullptr};
@@ -60,7 +59,8 @@ private:
 void PdfToolBarTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_twelve = writeFile(m_dir.path(), QStringLiteral("twelve.pdf"), makePdf(equalPages(12, {200, 100})));
+    m_twelve =
+        writeFile(m_dir.path(), QStringLiteral("twelve.pdf"), makePdf(equalPages(12, {200, 100})));
     m_one = writeFile(m_dir.path(), QStringLiteral("one.pdf"), makePdf(equalPages(1, {200, 100})));
 }
 

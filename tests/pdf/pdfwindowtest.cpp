@@ -81,7 +81,8 @@ private:
 void PdfWindowTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_schematic = writeFile(m_dir.path(), QStringLiteral("schematic.pdf"), makePdf(schematicPages()));
+    m_schematic =
+        writeFile(m_dir.path(), QStringLiteral("schematic.pdf"), makePdf(schematicPages()));
 }
 
 void PdfWindowTest::builtForTheSchematic()
@@ -116,9 +117,11 @@ void PdfWindowTest::slowOpenIsNotCalledAFailure()
     PdfWindow window(nullptr);
     window.loadAndShowPdf(zeros);
     QCOMPARE(window.document()->status(), QPdfDocument::Loading);
-    QVERIFY2(window.statusBar()->currentMessage().isEmpty(), qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
+             qPrintable(window.statusBar()->currentMessage()));
     QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Not a PDF file, or a damaged one: zeros.pdf"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Not a PDF file, or a damaged one: zeros.pdf"));
 
     // The next file opens and says nothing.
     window.loadAndShowPdf(m_schematic);
@@ -149,7 +152,8 @@ void PdfWindowTest::pinSearchTakesThePartBeforeTheDash_data()
     QTest::addColumn<QString>("pin");
     QTest::addColumn<QString>("found");
     QTest::addColumn<int>("page");
-    QTest::newRow("designator and pin") << QStringLiteral("U1201-5") << QStringLiteral("U1201") << 2;
+    QTest::newRow("designator and pin")
+        << QStringLiteral("U1201-5") << QStringLiteral("U1201") << 2;
     QTest::newRow("no dash") << QStringLiteral("C12") << QStringLiteral("C12") << 3;
     QTest::newRow("two dashes") << QStringLiteral("R5-1-2") << QStringLiteral("R5") << 2;
 }
@@ -310,7 +314,8 @@ void PdfWindowTest::fileThatDoesNotOpenIsExplained()
     if (kind == QLatin1String("missing"))
         path = m_dir.filePath(QStringLiteral("gone.pdf"));
     else if (kind == QLatin1String("broken"))
-        path = writeFile(m_dir.path(), QStringLiteral("broken.pdf"), QByteArray("just some text\n"));
+        path =
+            writeFile(m_dir.path(), QStringLiteral("broken.pdf"), QByteArray("just some text\n"));
     else
         path = QStringLiteral(NORVANE_PDF_TEST_DATA "/userpassword.pdf");
 

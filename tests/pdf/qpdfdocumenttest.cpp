@@ -151,13 +151,19 @@ void QPdfDocumentTest::initTestCase()
 
     // Byte 1 is a zero width space, also as the page's first character.
     m_zwsp = writeFile(m_dir.path(), QStringLiteral("zwsp.pdf"),
-                       makeRawPdf("BT /F1 16 Tf 50 200 Td (\001AB\001CD EF) Tj ET",
-                                  {{1, 0x200B}, {'A', U'A'}, {'B', U'B'}, {'C', U'C'}, {'D', U'D'},
-                                   {' ', U' '}, {'E', U'E'}, {'F', U'F'}}));
+                       makeRawPdf("BT /F1 16 Tf 50 200 Td (\001AB\001CD EF) Tj ET", {{1, 0x200B},
+                                                                                     {'A', U'A'},
+                                                                                     {'B', U'B'},
+                                                                                     {'C', U'C'},
+                                                                                     {'D', U'D'},
+                                                                                     {' ', U' '},
+                                                                                     {'E', U'E'},
+                                                                                     {'F', U'F'}}));
 
     const QStringList searchPages = {
-        QStringLiteral("C120 XC12 C12_3 C12x"), QStringLiteral("C12 R5"), QStringLiteral("K7 C12 K7 C12 K7 C12"),
-        QStringLiteral("U1 C12-3"), QStringLiteral("nothing here"), QStringLiteral("K7 Z9 C12"),
+        QStringLiteral("C120 XC12 C12_3 C12x"), QStringLiteral("C12 R5"),
+        QStringLiteral("K7 C12 K7 C12 K7 C12"), QStringLiteral("U1 C12-3"),
+        QStringLiteral("nothing here"),         QStringLiteral("K7 Z9 C12"),
     };
     QList<Page> search;
     for (const QString& line : searchPages) {
@@ -190,9 +196,10 @@ void QPdfDocumentTest::initTestCase()
     Page blank;
     m_annotated = writeFile(
         m_dir.path(), QStringLiteral("annotated.pdf"),
-        addPageKeys(makePdf({blank}).replace("/Annots ", "/Unused "), 0,
-                    "/Annots [<< /Type /Annot /Subtype /Square /Rect [50 50 150 150] /F 4 /C [1 0 0] "
-                    "/IC [1 0 0] /BS << /W 4 >> >>]\n"));
+        addPageKeys(
+            makePdf({blank}).replace("/Annots ", "/Unused "), 0,
+            "/Annots [<< /Type /Annot /Subtype /Square /Rect [50 50 150 150] /F 4 /C [1 0 0] "
+            "/IC [1 0 0] /BS << /W 4 >> >>]\n"));
 
     QByteArray garbage;
     for (int i = 0; i < 4000; ++i)
@@ -201,11 +208,12 @@ void QPdfDocumentTest::initTestCase()
     m_headerOnly = writeFile(m_dir.path(), QStringLiteral("header.pdf"), "%PDF-1.4\n" + garbage);
     m_empty = writeFile(m_dir.path(), QStringLiteral("empty.pdf"), QByteArray());
     // The second page of two does not exist.
-    m_missingPage = writeFile(m_dir.path(), QStringLiteral("missingpage.pdf"),
-                              rebuildXref("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-                                          "2 0 obj\n<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 2 >>\nendobj\n"
-                                          "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] >>\n"
-                                          "endobj\n"));
+    m_missingPage =
+        writeFile(m_dir.path(), QStringLiteral("missingpage.pdf"),
+                  rebuildXref("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                              "2 0 obj\n<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 2 >>\nendobj\n"
+                              "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] >>\n"
+                              "endobj\n"));
     // Forty dense sheets, whose text takes the background a while; Q8802 is
     // on pages 3, 21 and 38, L9903 on pages 5 and 30.
     const QList<Page> dense = denseSheets(40, [](int page, int line, QStringList& words) {
@@ -215,8 +223,8 @@ void QPdfDocumentTest::initTestCase()
             words[9] = QStringLiteral("L9903");
     });
     m_dense = writeFile(m_dir.path(), QStringLiteral("dense.pdf"), makePdf(dense));
-    for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt, m_headerOnly, m_empty,
-                                m_missingPage, m_dense})
+    for (const QString& path : {m_words, m_zwsp, m_search, m_geometry, m_annotated, m_corrupt,
+                                m_headerOnly, m_empty, m_missingPage, m_dense})
         QVERIFY(!path.isEmpty());
 }
 
@@ -229,18 +237,24 @@ void QPdfDocumentTest::loadReportsStatusAndError_data()
     QTest::addColumn<int>("passwordRequests");
 
     using S = QPdfDocument;
-    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nothere.pdf")) << int(S::FileNotFoundError)
-                             << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 0;
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nothere.pdf"))
+                             << int(S::FileNotFoundError) << QList<S::Status>{S::Loading, S::Error}
+                             << QList<int>{} << 0;
     QTest::newRow("directory") << m_dir.path() << int(S::FileNotFoundError)
                                << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 0;
-    QTest::newRow("user password") << kDataDir + QStringLiteral("/userpassword.pdf") << int(S::IncorrectPasswordError)
-                                   << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 1;
+    QTest::newRow("user password")
+        << kDataDir + QStringLiteral("/userpassword.pdf") << int(S::IncorrectPasswordError)
+        << QList<S::Status>{S::Loading, S::Error} << QList<int>{} << 1;
     // A file that does not parse ends in Error; its error tells why.
     const QList<S::Status> failed{S::Loading, S::Error};
-    QTest::newRow("garbage") << m_corrupt << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
-    QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
-    QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
-    QTest::newRow("page missing") << m_missingPage << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    QTest::newRow("garbage") << m_corrupt << int(S::InvalidFileFormatError) << failed
+                             << QList<int>{} << 0;
+    QTest::newRow("header only") << m_headerOnly << int(S::InvalidFileFormatError) << failed
+                                 << QList<int>{} << 0;
+    QTest::newRow("empty") << m_empty << int(S::InvalidFileFormatError) << failed << QList<int>{}
+                           << 0;
+    QTest::newRow("page missing") << m_missingPage << int(S::InvalidFileFormatError) << failed
+                                  << QList<int>{} << 0;
     // Poppler gives no page for a page tree that claims more pages than the
     // file has objects: nothing to draw is a damaged file, not Ready.
     const QByteArray catalog = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
@@ -255,10 +269,11 @@ void QPdfDocumentTest::loadReportsStatusAndError_data()
         m_dir.path(), QStringLiteral("nopage.pdf"),
         rebuildXref(catalog + "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"))
                              << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
-    QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready} << QList<int>{6}
-                          << 0;
-    QTest::newRow("owner password only") << kDataDir + QStringLiteral("/ownerpassword.pdf") << int(S::NoError)
-                                         << QList<S::Status>{S::Loading, S::Ready} << QList<int>{2} << 0;
+    QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready}
+                          << QList<int>{6} << 0;
+    QTest::newRow("owner password only")
+        << kDataDir + QStringLiteral("/ownerpassword.pdf") << int(S::NoError)
+        << QList<S::Status>{S::Loading, S::Ready} << QList<int>{2} << 0;
 }
 
 void QPdfDocumentTest::loadReportsStatusAndError()
@@ -307,7 +322,8 @@ void QPdfDocumentTest::loadingAgainClosesFirst()
 
     QCOMPARE(doc.load(m_words), QPdfDocument::NoError);
     using S = QPdfDocument;
-    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Ready}));
+    QCOMPARE(statusesOf(statusSpy),
+             (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Ready}));
     QCOMPARE(intsOf(countSpy), (QList<int>{0, 1}));
     QVERIFY(pageText(doc, 0).startsWith(QStringLiteral("R1201_2")));
 
@@ -336,7 +352,8 @@ void QPdfDocumentTest::failedLoadsRecover()
     QCOMPARE(doc.load(kDataDir + QStringLiteral("/userpassword.pdf")), S::IncorrectPasswordError);
     QCOMPARE(doc.pageCount(), 0);
     QCOMPARE(doc.load(m_words), S::NoError);
-    QCOMPARE(statusesOf(statusSpy), (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Error, S::Loading, S::Ready}));
+    QCOMPARE(statusesOf(statusSpy),
+             (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Error, S::Loading, S::Ready}));
     QCOMPARE(doc.pageCount(), 1);
 }
 
@@ -429,21 +446,26 @@ void QPdfDocumentTest::textRectsMatchInk()
     const QRect ink = inkBox(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY2(rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(ink)),
-             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
     QVERIFY(ink.width() * ink.height() > rect.width() * rect.height() / 3);
 
     // The word lookup meets the same place.
-    const QPdfDocument::TextSelection hit = doc.pageGetTextAt(page, lookupPoint(rect.center(), size.height()));
+    const QPdfDocument::TextSelection hit =
+        doc.pageGetTextAt(page, lookupPoint(rect.center(), size.height()));
     QCOMPARE(doc.text(hit), QStringLiteral("MARK"));
 }
 
 void QPdfDocumentTest::wordAtPoint_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("token");    // a run of the page text
-    QTest::addColumn<int>("offset");       // the character clicked in it
+    QTest::addColumn<QString>("token"); // a run of the page text
+    QTest::addColumn<int>("offset"); // the character clicked in it
     QTest::addColumn<QString>("selected"); // the text of the selection
-    QTest::addColumn<int>("start");        // its first index, -1: not checked
+    QTest::addColumn<int>("start"); // its first index, -1: not checked
 
     QTest::newRow("underscore joins") << m_words << "R1201_2" << 2 << "R1201_2" << 0;
     QTest::newRow("hyphen splits, left") << m_words << "C12-3" << 1 << "C12" << -1;
@@ -541,21 +563,27 @@ void QPdfDocumentTest::pageTextInContentOrder_data()
     using W = PdfTestFiles::Word;
     QTest::newRow("two columns on one baseline")
         << QList<W>{{"LEFT column", {30, 60}}, {"RIGHT side", {250, 60}}, {"below", {30, 80}}}
-        << "LEFT column RIGHT side\r\nbelow" << "column RIGHT";
+        << "LEFT column RIGHT side\r\nbelow"
+        << "column RIGHT";
     QTest::newRow("drawn bottom line first")
-        << QList<W>{{"lower line", {30, 120}}, {"upper line", {30, 60}}} << "lower line\r\nupper line"
+        << QList<W>{{"lower line", {30, 120}}, {"upper line", {30, 60}}}
+        << "lower line\r\nupper line"
         << "line upper";
     QTest::newRow("hyphenated line end")
-        << QList<W>{{"a hyphen-", {30, 60}}, {"ated word", {30, 80}}} << "a hyphen-ated word" << "hyphen-ated word";
+        << QList<W>{{"a hyphen-", {30, 60}}, {"ated word", {30, 80}}} << "a hyphen-ated word"
+        << "hyphen-ated word";
     QTest::newRow("table row by row")
         << QList<W>{{"R12", {30, 60}}, {"10k", {120, 60}}, {"0402", {200, 60}},
-                    {"C5", {30, 80}}, {"1uF", {120, 80}}, {"0201", {200, 80}}}
-        << "R12 10k 0402\r\nC5 1uF 0201" << "R12 10k 0402";
+                    {"C5", {30, 80}},  {"1uF", {120, 80}}, {"0201", {200, 80}}}
+        << "R12 10k 0402\r\nC5 1uF 0201"
+        << "R12 10k 0402";
     QTest::newRow("table column by column")
         << QList<W>{{"R12", {30, 60}}, {"C5", {30, 80}}, {"10k", {120, 60}}, {"1uF", {120, 80}}}
-        << "R12\r\nC5\r\n10k\r\n1uF" << "C5 10k";
+        << "R12\r\nC5\r\n10k\r\n1uF"
+        << "C5 10k";
     QTest::newRow("touching runs stay one word")
-        << QList<W>{{"PP3V3", {30, 60}}, {"_S2", {30 + 5 * 6.2, 60}}} << "PP3V3_S2" << "PP3V3_S2";
+        << QList<W>{{"PP3V3", {30, 60}}, {"_S2", {30 + 5 * 6.2, 60}}} << "PP3V3_S2"
+        << "PP3V3_S2";
 }
 
 void QPdfDocumentTest::pageTextInContentOrder()
@@ -565,8 +593,9 @@ void QPdfDocumentTest::pageTextInContentOrder()
     QFETCH(QString, phrase);
     Page page;
     page.words = words;
-    const QString path = writeFile(m_dir.path(), QStringLiteral("order%1.pdf").arg(QTest::currentDataTag()).remove(' '),
-                                   makePdf({page}));
+    const QString path = writeFile(
+        m_dir.path(), QStringLiteral("order%1.pdf").arg(QTest::currentDataTag()).remove(' '),
+        makePdf({page}));
     QPdfDocument doc;
     QCOMPARE(doc.load(path), QPdfDocument::NoError);
     QCOMPARE(pageText(doc, 0), text);
@@ -600,8 +629,8 @@ void QPdfDocumentTest::joinedLinesKeepTheirBoxes()
 
     // A double click on "ated" selects the whole joined word.
     const QRectF second = rects[1];
-    const QPdfDocument::TextSelection word =
-        doc.pageGetTextAt(0, lookupPoint(QPointF(second.left() + 3, second.center().y()), doc.pageSize(0).height()));
+    const QPdfDocument::TextSelection word = doc.pageGetTextAt(
+        0, lookupPoint(QPointF(second.left() + 3, second.center().y()), doc.pageSize(0).height()));
     QCOMPARE(doc.text(word), QStringLiteral("ated"));
 }
 
@@ -622,9 +651,11 @@ void QPdfDocumentTest::annotationsAreNoPageText()
           "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>\nendobj\n"
           "6 0 obj\n<< /Type /Annot /Subtype /FreeText /Rect [50 50 250 80] /F 4 /DA (/F1 12 Tf) "
           "/Contents (ANNOTWORD) /AP << /N 7 0 R >> >>\nendobj\n"
-          "7 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /Font << /F1 5 0 R >> >> "
+          "7 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /Font << /F1 "
+          "5 0 R >> >> "
           "/Length "
-        + QByteArray::number(appearance.size()) + " >>\nstream\n" + appearance + "\nendstream\nendobj\n";
+        + QByteArray::number(appearance.size()) + " >>\nstream\n" + appearance
+        + "\nendstream\nendobj\n";
     const QString path = writeFile(m_dir.path(), QStringLiteral("freetext.pdf"), rebuildXref(pdf));
     QPdfDocument doc;
     QCOMPARE(doc.load(path), QPdfDocument::NoError);
@@ -647,10 +678,13 @@ void QPdfDocumentTest::graphicsStatesKeepTheirText_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qreal>("size"); // of the font the text is shown in
     QTest::newRow("font from a state") << QByteArray("BT /GSF gs 50 200 Td (AB) Tj ET") << 16.0;
-    QTest::newRow("state's font over Tf") << QByteArray("BT /F1 8 Tf /GSF gs 50 200 Td (AB) Tj ET") << 16.0;
-    QTest::newRow("Tf over state's font") << QByteArray("BT /GSF gs /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
+    QTest::newRow("state's font over Tf")
+        << QByteArray("BT /F1 8 Tf /GSF gs 50 200 Td (AB) Tj ET") << 16.0;
+    QTest::newRow("Tf over state's font")
+        << QByteArray("BT /GSF gs /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
     QTest::newRow("line settings") << QByteArray("BT /F1 8 Tf /GSL gs 50 200 Td (AB) Tj ET") << 8.0;
-    QTest::newRow("opacity, no mask") << QByteArray("/GSM gs BT /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
+    QTest::newRow("opacity, no mask")
+        << QByteArray("/GSM gs BT /F1 8 Tf 50 200 Td (AB) Tj ET") << 8.0;
     QTest::newRow("unknown state") << QByteArray("BT /F1 8 Tf /GSX gs 50 200 Td (AB) Tj ET") << 8.0;
 }
 
@@ -668,7 +702,8 @@ void QPdfDocumentTest::graphicsStatesKeepTheirText()
     QCOMPARE(pageText(doc, 0), QStringLiteral("AB"));
     const QVector<QRectF> rects = doc.getTextRects(0, 0, 2);
     QCOMPARE(rects.size(), 1);
-    QVERIFY2(qAbs(rects.first().height() - size) < size * 0.25, qPrintable(QString::number(rects.first().height())));
+    QVERIFY2(qAbs(rects.first().height() - size) < size * 0.25,
+             qPrintable(QString::number(rects.first().height())));
     QCOMPARE(qRound(rects.first().left()), 50);
 }
 
@@ -839,7 +874,10 @@ void QPdfDocumentTest::renderAnnotationsOnlyWithFlag()
                            | QPdfDocumentRenderOptions::RenderFlag::Grayscale);
     const QImage gray = doc.render(0, QSize(400, 300), options);
     QCOMPARE(countPixels(gray, reddish), 0);
-    QVERIFY(countPixels(gray, [](QRgb p) { return qAlpha(p) > 200 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); })
+    QVERIFY(countPixels(gray,
+                        [](QRgb p) {
+                            return qAlpha(p) > 200 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+                        })
             > 1000);
 }
 
@@ -853,16 +891,17 @@ void QPdfDocumentTest::renderRotationOption()
     options.setRotation(QPdfDocumentRenderOptions::Rotation::Clockwise90);
     const QRect turned = inkBox(doc.render(0, QSize(300, 400), options));
     // A quarter turn clockwise sends (x, y) to (height - y, x).
-    const QRect expected(300 - upright.bottom() - 1, upright.left(), upright.height(), upright.width());
+    const QRect expected(300 - upright.bottom() - 1, upright.left(), upright.height(),
+                         upright.width());
     QVERIFY2(qAbs(turned.left() - expected.left()) <= 2 && qAbs(turned.top() - expected.top()) <= 2
-                 && qAbs(turned.width() - expected.width()) <= 2 && qAbs(turned.height() - expected.height()) <= 2,
+                 && qAbs(turned.width() - expected.width()) <= 2
+                 && qAbs(turned.height() - expected.height()) <= 2,
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(turned.x())
                             .arg(turned.y())
                             .arg(turned.width())
                             .arg(turned.height())));
 }
-
 
 void QPdfDocumentTest::renderTileMatchesPage_data()
 {
@@ -900,15 +939,16 @@ void QPdfDocumentTest::renderCanBeAbandoned()
     QPdfDocument doc;
     QCOMPARE(doc.load(m_dense), QPdfDocument::NoError);
     int asks = 0;
-    const QImage abandoned = doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
-                                        [&asks] { return ++asks >= 3; });
+    const QImage abandoned =
+        doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
+                   [&asks] { return ++asks >= 3; });
     QVERIFY(abandoned.isNull());
     QCOMPARE(asks, 3); // not asked again once it answered yes
 
     // A render that is never abandoned is asked along the way and done.
     asks = 0;
-    const QImage done = doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850), QPdfDocumentRenderOptions(),
-                                   [&asks] { return ++asks < 0; });
+    const QImage done = doc.render(0, QSize(1100, 850), QRect(0, 0, 1100, 850),
+                                   QPdfDocumentRenderOptions(), [&asks] { return ++asks < 0; });
     QVERIFY(!done.isNull());
     QVERIFY(asks > 3);
     QCOMPARE(done, doc.render(0, QSize(1100, 850)));

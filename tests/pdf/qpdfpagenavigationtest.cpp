@@ -1,5 +1,5 @@
-#include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagenavigation.h"
+#include "pdf/qpdfdocument.h"
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
@@ -35,7 +35,8 @@ void QPdfPageNavigationTest::initTestCase()
 {
     qRegisterMetaType<QPdfDocument*>();
     QVERIFY(m_dir.isValid());
-    m_five = writeFile(m_dir.path(), QStringLiteral("five.pdf"), makePdf(equalPages(5, {200, 100})));
+    m_five =
+        writeFile(m_dir.path(), QStringLiteral("five.pdf"), makePdf(equalPages(5, {200, 100})));
     m_one = writeFile(m_dir.path(), QStringLiteral("one.pdf"), makePdf(equalPages(1, {200, 100})));
 }
 

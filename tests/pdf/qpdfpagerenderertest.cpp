@@ -1,5 +1,5 @@
-#include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagerenderer.h"
+#include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagerenderer_p.h"
 
 #include "support/pdftestfiles.h"
@@ -17,8 +17,7 @@ using namespace PdfTestFiles;
 
 namespace {
 
-struct Rendered
-{
+struct Rendered {
     int page = -1;
     QSize size;
     QImage image;
@@ -33,7 +32,8 @@ public:
     explicit RenderLog(QPdfPageRenderer* renderer)
     {
         connect(renderer, &QPdfPageRenderer::pageRendered, this,
-                [this](int page, QSize size, const QImage& image, QPdfDocumentRenderOptions, quint64 id) {
+                [this](int page, QSize size, const QImage& image, QPdfDocumentRenderOptions,
+                       quint64 id) {
                     entries.append({page, size, image, id, QThread::currentThread()});
                 });
     }
@@ -87,7 +87,8 @@ void QPdfPageRendererTest::initTestCase()
     QStringList texts;
     for (int i = 0; i < 5; ++i)
         texts << QStringLiteral("Page%1 R10%1 C20%1 U30%1").arg(i);
-    m_five = writeFile(m_dir.path(), QStringLiteral("five.pdf"), makePdf(equalPages(5, {300, 375}, texts)));
+    m_five = writeFile(m_dir.path(), QStringLiteral("five.pdf"),
+                       makePdf(equalPages(5, {300, 375}, texts)));
     m_other = writeFile(m_dir.path(), QStringLiteral("other.pdf"),
                         makePdf(equalPages(5, {300, 375}, {QStringLiteral("Other")})));
 }
@@ -159,7 +160,8 @@ void QPdfPageRendererTest::refusedWhileNotReady()
 
     QPdfDocument doc;
     renderer.setDocument(&doc);
-    QCOMPARE(doc.load(m_dir.filePath(QStringLiteral("missing.pdf"))), QPdfDocument::FileNotFoundError);
+    QCOMPARE(doc.load(m_dir.filePath(QStringLiteral("missing.pdf"))),
+             QPdfDocument::FileNotFoundError);
     QCOMPARE(renderer.requestPage(0, QSize(100, 100)), quint64(0));
     QTest::qWait(20);
     QVERIFY(log.entries.isEmpty());

@@ -39,7 +39,8 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
     first.size = {500, 400};
     first.words = {{QStringLiteral("Cover page"), {40, 60}, 12}};
     Page second = first;
-    second.words = {{QStringLiteral("Q1 supply rail"), {60, 80}, 12}, {QStringLiteral("U5101 PMIC"), {250, 300}, 14}};
+    second.words = {{QStringLiteral("Q1 supply rail"), {60, 80}, 12},
+                    {QStringLiteral("U5101 PMIC"), {250, 300}, 14}};
     const QString file = writeFile(dir.path(), QStringLiteral("gui.pdf"), makePdf({first, second}));
 
     QPdfView view;
@@ -79,7 +80,8 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
     const int bottom = outline.bottom() + 1;
     const int right = outline.right() + 1;
     for (int x = outline.left(); x <= right; ++x) {
-        QVERIFY2(isDark(shot.pixel(x, outline.top())), qPrintable(QStringLiteral("top x=%1").arg(x)));
+        QVERIFY2(isDark(shot.pixel(x, outline.top())),
+                 qPrintable(QStringLiteral("top x=%1").arg(x)));
         QVERIFY2(isDark(shot.pixel(x, bottom)), qPrintable(QStringLiteral("bottom x=%1").arg(x)));
     }
     for (int y = outline.top(); y <= bottom; ++y) {

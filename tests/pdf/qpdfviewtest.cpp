@@ -1,7 +1,7 @@
+#include "pdf/qpdfview.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfpagerenderer.h"
-#include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
 
 #include "support/pdftestfiles.h"
@@ -53,7 +53,8 @@ QPoint widgetPosOf(QPdfView& view, int page, const QPointF& topLeftPoints)
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
     const qreal s = d->pageScale(page);
     const QRect g = geometryOf(view, page);
-    return QPoint(g.x() + int(topLeftPoints.x() * s), g.y() + int(topLeftPoints.y() * s)) - d->viewport.topLeft();
+    return QPoint(g.x() + int(topLeftPoints.x() * s), g.y() + int(topLeftPoints.y() * s))
+           - d->viewport.topLeft();
 }
 
 // The centre of the first rectangle of a found word, in top-left points.
@@ -65,15 +66,15 @@ QPointF centreOf(const QPdfDocument& doc, const QPdfDocument::TextSelection& sel
 
 void doubleClick(QPdfView& view, const QPoint& pos)
 {
-    QMouseEvent event(QEvent::MouseButtonDblClick, pos, view.viewport()->mapToGlobal(pos), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, pos, view.viewport()->mapToGlobal(pos),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &event);
 }
 
 void hover(QPdfView& view, const QPoint& pos)
 {
-    QMouseEvent event(QEvent::MouseMove, pos, view.viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, pos, view.viewport()->mapToGlobal(pos), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &event);
 }
 
@@ -119,7 +120,8 @@ int inkPixels(const QImage& image, const QRect& area)
 // the given media box, which QPdfWriter would not write.
 QByteArray pageOfMediaBox(const QByteArray& mediaBox, int wordY = 100)
 {
-    QByteArray pdf = makeRawPdf("BT /F1 12 Tf 40 " + QByteArray::number(wordY) + " Td (R101) Tj ET", {});
+    QByteArray pdf =
+        makeRawPdf("BT /F1 12 Tf 40 " + QByteArray::number(wordY) + " Td (R101) Tj ET", {});
     pdf.replace("/MediaBox [0 0 400 300]", "/MediaBox [" + mediaBox + "]");
     return rebuildXref(pdf);
 }
@@ -134,7 +136,8 @@ bool settle(QPdfView& view)
     while (timer.elapsed() < 20000) {
         view.viewport()->repaint();
         bool drawn = true;
-        for (auto it = d->documentLayout.pageGeometries.cbegin(); it != d->documentLayout.pageGeometries.cend(); ++it)
+        for (auto it = d->documentLayout.pageGeometries.cbegin();
+             it != d->documentLayout.pageGeometries.cend(); ++it)
             drawn = drawn && (!it.value().intersects(d->viewport) || d->pageIsDrawn(it.key()));
         if (drawn)
             return true;
@@ -205,7 +208,8 @@ void QPdfViewTest::initTestCase()
     Page narrow;
     narrow.size = {842, 595};
     narrow.words = {{QStringLiteral("Narrow1"), {100, 100}, 10}};
-    m_firstPageRule = writeFile(m_dir.path(), QStringLiteral("firstpage.pdf"), makePdf({wide, narrow}));
+    m_firstPageRule =
+        writeFile(m_dir.path(), QStringLiteral("firstpage.pdf"), makePdf({wide, narrow}));
 
     m_one = writeFile(m_dir.path(), QStringLiteral("one.pdf"), makePdf(equalPages(1, {600, 450})));
 
@@ -222,12 +226,14 @@ void QPdfViewTest::initTestCase()
     searchTexts[4] = QStringLiteral("Q42 R2");
     searchTexts[5] = QStringLiteral("R7001 R7001");
     searchTexts[7] = QStringLiteral("U2 R7001");
-    m_search = writeFile(m_dir.path(), QStringLiteral("search.pdf"), makePdf(equalPages(8, {300, 375}, searchTexts)));
+    m_search = writeFile(m_dir.path(), QStringLiteral("search.pdf"),
+                         makePdf(equalPages(8, {300, 375}, searchTexts)));
 
     QStringList manyTexts;
     for (int i = 0; i < 25; ++i)
         manyTexts << QStringLiteral("Sheet%1").arg(i);
-    m_many = writeFile(m_dir.path(), QStringLiteral("many.pdf"), makePdf(equalPages(25, {150, 100}, manyTexts)));
+    m_many = writeFile(m_dir.path(), QStringLiteral("many.pdf"),
+                       makePdf(equalPages(25, {150, 100}, manyTexts)));
 }
 
 void QPdfViewTest::layout_data()
@@ -241,28 +247,33 @@ void QPdfViewTest::layout_data()
 
     // Page 1 is 1123 x 793; page 0 would be 1587 x 1123 and is scaled into
     // page 1's size.
-    QTest::newRow("wide first page shrunk") << m_firstPageRule << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom)
-                                            << 1.0 << QList<QRect>{{7, 6, 1120, 793}, {6, 802, 1123, 793}}
-                                            << QSize(1135, 1604);
-    QTest::newRow("wide first page alone") << m_firstPageRule << int(QPdfView::SinglePage)
-                                           << int(QPdfView::CustomZoom) << 1.0 << QList<QRect>{{6, 6, 1587, 1123}}
-                                           << QSize(1599, 1138);
+    QTest::newRow("wide first page shrunk")
+        << m_firstPageRule << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom) << 1.0
+        << QList<QRect>{{7, 6, 1120, 793}, {6, 802, 1123, 793}} << QSize(1135, 1604);
+    QTest::newRow("wide first page alone")
+        << m_firstPageRule << int(QPdfView::SinglePage) << int(QPdfView::CustomZoom) << 1.0
+        << QList<QRect>{{6, 6, 1587, 1123}} << QSize(1599, 1138);
     // Narrower than the viewport: centred at (max(812, 1000) - 800) / 2.
-    QTest::newRow("one page own size") << m_one << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom) << 1.0
-                                       << QList<QRect>{{100, 6, 800, 600}} << QSize(812, 615);
-    QTest::newRow("three pages") << m_three << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom) << 1.0
-                                 << QList<QRect>{{100, 6, 800, 1000}, {100, 1009, 800, 1000}, {100, 2012, 800, 1000}}
+    QTest::newRow("one page own size")
+        << m_one << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom) << 1.0
+        << QList<QRect>{{100, 6, 800, 600}} << QSize(812, 615);
+    QTest::newRow("three pages") << m_three << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom)
+                                 << 1.0
+                                 << QList<QRect>{{100, 6, 800, 1000},
+                                                 {100, 1009, 800, 1000},
+                                                 {100, 2012, 800, 1000}}
                                  << QSize(812, 3021);
-    QTest::newRow("single page mode") << m_three << int(QPdfView::SinglePage) << int(QPdfView::CustomZoom) << 1.0
-                                      << QList<QRect>{{100, 6, 800, 1000}} << QSize(812, 1015);
+    QTest::newRow("single page mode")
+        << m_three << int(QPdfView::SinglePage) << int(QPdfView::CustomZoom) << 1.0
+        << QList<QRect>{{100, 6, 800, 1000}} << QSize(812, 1015);
     QTest::newRow("zoom 2") << m_one << int(QPdfView::MultiPage) << int(QPdfView::CustomZoom) << 2.0
                             << QList<QRect>{{6, 6, 1600, 1200}} << QSize(1612, 1215);
     // 988 / 800 of (800, 600).
-    QTest::newRow("fit to width") << m_one << int(QPdfView::MultiPage) << int(QPdfView::FitToWidth) << 1.0
-                                  << QList<QRect>{{6, 6, 988, 741}} << QSize(1000, 756);
+    QTest::newRow("fit to width") << m_one << int(QPdfView::MultiPage) << int(QPdfView::FitToWidth)
+                                  << 1.0 << QList<QRect>{{6, 6, 988, 741}} << QSize(1000, 756);
     // (800, 600) scaled into (988, 597).
-    QTest::newRow("fit in view") << m_one << int(QPdfView::MultiPage) << int(QPdfView::FitInView) << 1.0
-                                 << QList<QRect>{{102, 6, 796, 597}} << QSize(808, 612);
+    QTest::newRow("fit in view") << m_one << int(QPdfView::MultiPage) << int(QPdfView::FitInView)
+                                 << 1.0 << QList<QRect>{{102, 6, 796, 597}} << QSize(808, 612);
 }
 
 void QPdfViewTest::layout()
@@ -471,14 +482,17 @@ void QPdfViewTest::shrunkFirstPageMapsAtItsDrawnScale()
     // Where the word is drawn: page 0 is 1120 pixels for 1190 points.
     const qreal drawn = 1120.0 / 1190.0;
     const QRect g = geometryOf(view, 0);
-    const QPoint onScreen = QPoint(g.x() + int(box.center().x() * drawn), g.y() + int(box.center().y() * drawn));
+    const QPoint onScreen =
+        QPoint(g.x() + int(box.center().x() * drawn), g.y() + int(box.center().y() * drawn));
     doubleClick(view, onScreen - QPdfViewPrivate::get(&view)->viewport.topLeft());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Wide0"));
     // The outline sits on the drawn word, within a pixel of rounding.
     const QRect outline = QPdfViewPrivate::get(&view)->selectionRect;
-    QVERIFY2(qAbs(outline.left() + 2 - (g.x() + box.x() * drawn)) <= 1.5, qPrintable(QString::number(outline.left())));
-    QVERIFY2(qAbs(outline.top() + 2 - (g.y() + box.y() * drawn)) <= 1.5, qPrintable(QString::number(outline.top())));
+    QVERIFY2(qAbs(outline.left() + 2 - (g.x() + box.x() * drawn)) <= 1.5,
+             qPrintable(QString::number(outline.left())));
+    QVERIFY2(qAbs(outline.top() + 2 - (g.y() + box.y() * drawn)) <= 1.5,
+             qPrintable(QString::number(outline.top())));
 }
 
 void QPdfViewTest::pointerTurnsIntoIBeamOverText()
@@ -692,8 +706,8 @@ void QPdfViewTest::zoomShowsTheOldImageUntilTheNewArrives()
     QVERIFY(!d->pageIsDrawn(0));
     // "Alpha0" at (40, 60) points, 10-point type: at 1.5 times 96 dpi it
     // lies near (80, 120) pixels from the page's corner.
-    const QRect word = QRect(QPoint(80, 100), QSize(80, 25)).translated(geometryOf(view, 0).topLeft()
-                                                                       - d->viewport.topLeft());
+    const QRect word = QRect(QPoint(80, 100), QSize(80, 25))
+                           .translated(geometryOf(view, 0).topLeft() - d->viewport.topLeft());
     const QImage before = view.viewport()->grab().toImage();
     QVERIFY(inkPixels(before, word) > 20);
 
@@ -787,7 +801,8 @@ void QPdfViewTest::hostilePageSizesStayBounded()
 {
     QFETCH(QByteArray, mediaBox);
     QFETCH(int, zoomPresses);
-    const QString file = writeFile(m_dir.path(), QStringLiteral("hostile.pdf"), pageOfMediaBox(mediaBox));
+    const QString file =
+        writeFile(m_dir.path(), QStringLiteral("hostile.pdf"), pageOfMediaBox(mediaBox));
     QPdfView view;
     prepare(view, QSize(800, 600));
     QVERIFY(showView(view));
@@ -850,7 +865,8 @@ void QPdfViewTest::largePagesAreDrawnInTilesInView()
 
     // The word, drawn at full resolution: 12-point type is 16 pixels high.
     const QImage shot = view.viewport()->grab().toImage();
-    const QRect word = QRect(QPoint(50, 60), QSize(50, 25)).translated(page.topLeft() - d->viewport.topLeft());
+    const QRect word =
+        QRect(QPoint(50, 60), QSize(50, 25)).translated(page.topLeft() - d->viewport.topLeft());
     QVERIFY(inkPixels(shot, word) > 30);
 
     // Far down the page only the tiles there are drawn.
@@ -907,7 +923,8 @@ void QPdfViewTest::brokenOrLockedFileShowsNothing()
 {
     QFETCH(QString, file);
     if (file == QLatin1String("broken"))
-        file = writeFile(m_dir.path(), QStringLiteral("broken.pdf"), QByteArray("%PDF-1.4\n1 0 obj <<< garbage\n"));
+        file = writeFile(m_dir.path(), QStringLiteral("broken.pdf"),
+                         QByteArray("%PDF-1.4\n1 0 obj <<< garbage\n"));
     else if (file == QLatin1String("missing"))
         file = m_dir.filePath(QStringLiteral("missing.pdf"));
 

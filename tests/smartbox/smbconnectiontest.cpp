@@ -27,10 +27,12 @@ using Failure = SMBConnection::Failure;
 const char* const kWriterVariable = "NORVANE_SMB_WRITER";
 
 const QStringList kLayout{
-    QStringLiteral("CREATE TABLE smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT NULL,author\tTEXT,"
-                   "description\tTEXT NOT NULL)"),
-    QStringLiteral("CREATE TABLE smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT NULL,x\tREAL NOT NULL,"
-                   "y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)"),
+    QStringLiteral(
+        "CREATE TABLE smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT NULL,author\tTEXT,"
+        "description\tTEXT NOT NULL)"),
+    QStringLiteral(
+        "CREATE TABLE smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT NULL,x\tREAL NOT NULL,"
+        "y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)"),
 };
 
 const QString kId = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
@@ -38,7 +40,8 @@ const QString kId = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
 QStringList oneSet()
 {
     return {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kId),
-            QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000010, 1.5, 2.5, 3.3, 150)").arg(kId)};
+            QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000010, 1.5, 2.5, 3.3, 150)")
+                .arg(kId)};
 }
 
 std::unique_ptr<SMBValue> makeSet(const QString& author, const QString& name, int entries)
@@ -103,7 +106,8 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
         QSqlQuery q(db);
-        m_locked = db.open() && q.exec(begin)
+        m_locked = db.open()
+                   && q.exec(begin)
                    // Reading makes even a deferred transaction take its lock.
                    && q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
         if (!m_locked)
@@ -220,33 +224,38 @@ void SMBConnectionTest::foreignFilesAreLeftAlone_data()
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<QString>("errorPart");
 
-    const QString recursive = QStringLiteral(
-        "CREATE VIEW smb_value AS WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
-        "SELECT '%1' AS id, i + 1000000 AS pin_id, 0.0 AS x, 0.0 AS y, 0.0 AS voltage, 100 AS current "
-        "FROM r ORDER BY i DESC")
+    const QString recursive = QStringLiteral("CREATE VIEW smb_value AS WITH RECURSIVE r(i) AS "
+                                             "(SELECT 1 UNION ALL SELECT i + 1 FROM r) "
+                                             "SELECT '%1' AS id, i + 1000000 AS pin_id, 0.0 AS x, "
+                                             "0.0 AS y, 0.0 AS voltage, 100 AS current "
+                                             "FROM r ORDER BY i DESC")
                                   .arg(kId);
-    const QString plainView = QStringLiteral(
-        "CREATE VIEW smb_value AS SELECT id, 1000001 AS pin_id, 0.0 AS x, 0.0 AS y, 0.0 AS voltage, "
-        "100 AS current FROM smb_list");
-    const QString generated = QStringLiteral(
-        "CREATE TABLE smb_value (id, pin_id, x, y, voltage, current AS (length(printf('%.*c', 900000000, "
-        "'x'))))");
-    for (const QString& use : {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("main")}) {
+    const QString plainView = QStringLiteral("CREATE VIEW smb_value AS SELECT id, 1000001 AS "
+                                             "pin_id, 0.0 AS x, 0.0 AS y, 0.0 AS voltage, "
+                                             "100 AS current FROM smb_list");
+    const QString generated = QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y, voltage, "
+                                             "current AS (length(printf('%.*c', 900000000, "
+                                             "'x'))))");
+    for (const QString& use :
+         {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("main")}) {
         const QByteArray tag = use.toLatin1() + ": ";
         QTest::newRow(QByteArray(tag + "another program's database").constData())
-            << use << QStringList{QStringLiteral("CREATE TABLE notes (text)"),
-                                  QStringLiteral("INSERT INTO notes VALUES ('keep me')")}
+            << use
+            << QStringList{QStringLiteral("CREATE TABLE notes (text)"),
+                           QStringLiteral("INSERT INTO notes VALUES ('keep me')")}
             << "holds other data";
         QTest::newRow(QByteArray(tag + "another program's database and smb_list").constData())
-            << use << QStringList{QStringLiteral("CREATE TABLE notes (text)"), kLayout[0]} << "smb_value";
+            << use << QStringList{QStringLiteral("CREATE TABLE notes (text)"), kLayout[0]}
+            << "smb_value";
         QTest::newRow(QByteArray(tag + "recursive view in place of smb_value").constData())
             << use << QStringList{kLayout[0], recursive, oneSet().front()} << "not a plain table";
         QTest::newRow(QByteArray(tag + "view in place of smb_value").constData())
             << use << QStringList{kLayout[0], plainView, oneSet().front()} << "not a plain table";
         QTest::newRow(QByteArray(tag + "virtual table in place of smb_list").constData())
             << use
-            << QStringList{QStringLiteral("CREATE VIRTUAL TABLE smb_list USING fts5(id, board_id, author, "
-                                          "description)"),
+            << QStringList{QStringLiteral(
+                               "CREATE VIRTUAL TABLE smb_list USING fts5(id, board_id, author, "
+                               "description)"),
                            kLayout[1]}
             << "not a plain table";
         QTest::newRow(QByteArray(tag + "computed column").constData())
@@ -262,7 +271,8 @@ void SMBConnectionTest::foreignFilesAreLeftAlone()
     QFETCH(QStringList, statements);
     QFETCH(QString, errorPart);
 
-    const QString path = use == QLatin1String("main") ? mainPath() : file(QStringLiteral("other.db"));
+    const QString path =
+        use == QLatin1String("main") ? mainPath() : file(QStringLiteral("other.db"));
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     if (statements.isEmpty())
         QVERIFY(writeFileBytes(path, QByteArray("Notes, not SQLite.\n").repeated(300)));
@@ -277,8 +287,9 @@ void SMBConnectionTest::foreignFilesAreLeftAlone()
     if (use == QLatin1String("main"))
         db = std::make_unique<SMBDatabase>();
     else
-        db = std::make_unique<SMBDatabase>(path, use == QLatin1String("import") ? SMBDatabase::Access::ReadOnly
-                                                                                 : SMBDatabase::Access::ReadWrite);
+        db = std::make_unique<SMBDatabase>(path, use == QLatin1String("import")
+                                                     ? SMBDatabase::Access::ReadOnly
+                                                     : SMBDatabase::Access::ReadWrite);
     QVERIFY(!db->isOpen());
     QCOMPARE(db->failure(), Failure::NotSmartBox);
     QVERIFY2(db->errorString().contains(errorPart), qPrintable(db->errorString()));
@@ -329,8 +340,10 @@ void SMBConnectionTest::newFilesGetTheLayout()
     QCOMPARE(db->failure(), Failure::None);
     if (main)
         QCOMPARE(SMBDatabase::checkMainDatabase(), QString());
-    QCOMPARE(rawRows(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-             (QStringList{QStringLiteral("smb_list"), QStringLiteral("smb_value")}));
+    QCOMPARE(
+        rawRows(path, QStringLiteral(
+                          "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+        (QStringList{QStringLiteral("smb_list"), QStringLiteral("smb_value")}));
     const auto set = makeSet(QStringLiteral("Ana"), QStringLiteral("Set"), 2);
     QVERIFY(db->import({set.get()}, false).ok);
     QCOMPARE(rawCount(path, QStringLiteral("smb_value")), 2);
@@ -341,7 +354,8 @@ void SMBConnectionTest::walFileInReadOnlyFolder()
     const QString folder = file(QStringLiteral("readonly"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/wal.db");
-    QVERIFY(execRaw(path, QStringList{QStringLiteral("PRAGMA journal_mode = WAL")} + kLayout + oneSet()));
+    QVERIFY(execRaw(path,
+                    QStringList{QStringLiteral("PRAGMA journal_mode = WAL")} + kLayout + oneSet()));
     QCOMPARE(fileBytes(path).mid(18, 2), QByteArray("\x02\x02", 2)); // a WAL-mode file
     const QByteArray before = fileBytes(path);
     const QStringList entries = folderEntries(folder);
@@ -411,7 +425,8 @@ void SMBConnectionTest::lockHeldBySecondConnection()
         const SMBResult r = db->import({set.get()}, true);
         QVERIFY(!r.ok);
         QCOMPARE(db->failure(), Failure::Locked);
-        QVERIFY2(r.error.contains(QStringLiteral("locked by another program")), qPrintable(r.error));
+        QVERIFY2(r.error.contains(QStringLiteral("locked by another program")),
+                 qPrintable(r.error));
         QVERIFY(r.error.contains(QDir::toNativeSeparators(path)));
         if (main) {
             QVERIFY(!SMBDatabase().value(SMBDatabase::createId(set.get())));
@@ -449,11 +464,12 @@ void SMBConnectionTest::endlessTriggerIsStopped()
 {
     // A SmartBox file whose maker added a trigger that never ends.
     const QString path = file(QStringLiteral("trap.db"));
-    QVERIFY(execRaw(path, kLayout + oneSet()
-                              + QStringList{QStringLiteral(
-                                  "CREATE TRIGGER trap AFTER INSERT ON smb_value BEGIN SELECT count(*) FROM "
-                                  "(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
-                                  "SELECT i FROM r); END")}));
+    QVERIFY(execRaw(
+        path, kLayout + oneSet()
+                  + QStringList{QStringLiteral(
+                      "CREATE TRIGGER trap AFTER INSERT ON smb_value BEGIN SELECT count(*) FROM "
+                      "(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
+                      "SELECT i FROM r); END")}));
     const QByteArray before = fileBytes(path);
     SMBConnection::setTimeLimit(300);
 
@@ -465,7 +481,8 @@ void SMBConnectionTest::endlessTriggerIsStopped()
     const SMBResult r = target.import({set.get()}, false);
     QVERIFY(!r.ok);
     QCOMPARE(target.failure(), Failure::TooSlow);
-    QVERIFY2(r.error.contains(QStringLiteral("too long")) || r.error.contains(QStringLiteral("longer than")),
+    QVERIFY2(r.error.contains(QStringLiteral("too long"))
+                 || r.error.contains(QStringLiteral("longer than")),
              qPrintable(r.error));
     QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(rawCount(path, QStringLiteral("smb_list")), 1);
@@ -476,7 +493,8 @@ void SMBConnectionTest::slowSourceReadIsStopped()
 {
     const QString path = file(QStringLiteral("big.db"));
     QStringList statements = kLayout + oneSet();
-    statements << QStringLiteral("INSERT INTO smb_value SELECT id, pin_id + 1, x, y, voltage, current FROM smb_value");
+    statements << QStringLiteral(
+        "INSERT INTO smb_value SELECT id, pin_id + 1, x, y, voltage, current FROM smb_value");
     for (int i = 0; i < 12; ++i)
         statements << statements.back();
     QVERIFY(execRaw(path, statements));
@@ -500,11 +518,12 @@ void SMBConnectionTest::twoProgramsSavingAtOnce()
     QVERIFY(SMBDatabase().isOpen());
     constexpr int kEach = 50;
     QList<QProcess*> writers;
-    for (const QString& tag : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
-                               QStringLiteral("fourth")}) {
+    for (const QString& tag : {QStringLiteral("first"), QStringLiteral("second"),
+                               QStringLiteral("third"), QStringLiteral("fourth")}) {
         auto* p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kWriterVariable), QStringLiteral("%1:%2").arg(tag).arg(kEach));
+        env.insert(QString::fromLatin1(kWriterVariable),
+                   QStringLiteral("%1:%2").arg(tag).arg(kEach));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), QStringList());

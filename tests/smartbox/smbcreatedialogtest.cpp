@@ -40,7 +40,8 @@ void SmbCreateDialogTest::layoutAndTexts()
         labels << label->text();
         QVERIFY(label->buddy());
     }
-    QCOMPARE(labels, QStringList({QStringLiteral("Board"), QStringLiteral("Name"), QStringLiteral("Author")}));
+    QCOMPARE(labels, QStringList({QStringLiteral("Board"), QStringLiteral("Name"),
+                                  QStringLiteral("Author")}));
     QVERIFY(dialog.boardField()->isReadOnly());
     QVERIFY(!dialog.boardField()->isEnabled());
     QVERIFY(!dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
@@ -78,11 +79,16 @@ void SmbCreateDialogTest::okFollowsEveryKeystroke_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("author");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("both empty") << "" << "" << false;
-    QTest::newRow("name only") << "Boot rails" << "" << false;
-    QTest::newRow("author only") << "" << "Kim" << false;
-    QTest::newRow("both") << "Boot rails" << "Kim" << true;
-    QTest::newRow("spaces count") << " " << " " << true;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
+    QTest::newRow("name only") << "Boot rails"
+                               << "" << false;
+    QTest::newRow("author only") << ""
+                                 << "Kim" << false;
+    QTest::newRow("both") << "Boot rails"
+                          << "Kim" << true;
+    QTest::newRow("spaces count") << " "
+                                  << " " << true;
 }
 
 void SmbCreateDialogTest::okFollowsEveryKeystroke()

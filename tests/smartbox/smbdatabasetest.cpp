@@ -190,16 +190,21 @@ void SMBDatabaseTest::schemaAsCreated()
 
     // Other versions of the program read these files: the layout, tabs
     // included, must stay as it is.
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_list'")),
-             QStringList{QStringLiteral("CREATE TABLE smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER "
-                                        "NOT NULL,author\tTEXT,description\tTEXT NOT NULL)")});
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_value'")),
-             QStringList{QStringLiteral("CREATE TABLE smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
-                                        "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT "
-                                        "NULL,current\tNUMERIC)")});
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT name, type, \"notnull\" FROM "
-                                                "pragma_table_info('smb_list') ORDER BY name")),
-             (QStringList{"author|TEXT|0", "board_id|INTEGER|1", "description|TEXT|1", "id|TEXT|1"}));
+    QCOMPARE(rawRows(mainPath(),
+                     QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_list'")),
+             QStringList{
+                 QStringLiteral("CREATE TABLE smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER "
+                                "NOT NULL,author\tTEXT,description\tTEXT NOT NULL)")});
+    QCOMPARE(rawRows(mainPath(),
+                     QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'smb_value'")),
+             QStringList{
+                 QStringLiteral("CREATE TABLE smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
+                                "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT "
+                                "NULL,current\tNUMERIC)")});
+    QCOMPARE(
+        rawRows(mainPath(), QStringLiteral("SELECT name, type, \"notnull\" FROM "
+                                           "pragma_table_info('smb_list') ORDER BY name")),
+        (QStringList{"author|TEXT|0", "board_id|INTEGER|1", "description|TEXT|1", "id|TEXT|1"}));
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT name, type, \"notnull\" FROM "
                                                 "pragma_table_info('smb_value') ORDER BY name")),
              (QStringList{"current|NUMERIC|0", "id|INTEGER|1", "pin_id|INTEGER|1", "voltage|REAL|1",
@@ -245,8 +250,10 @@ void SMBDatabaseTest::idDerivation_data()
     QTest::addColumn<QString>("id");
 
     const QString abc = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"); // SHA-1 "abc"
-    QTest::newRow("ab + c") << "ab" << "c" << abc;
-    QTest::newRow("a + bc, no separator") << "a" << "bc" << abc;
+    QTest::newRow("ab + c") << "ab"
+                            << "c" << abc;
+    QTest::newRow("a + bc, no separator") << "a"
+                                          << "bc" << abc;
     QTest::newRow("latin-1 umlaut") << QStringLiteral("M\u00fcller") << "Set 1"
                                     << "58cfa27979c3784fbb8b2345000eb2c9cfb90aaf";
     // Characters outside Latin-1 turn into '?' before hashing.
@@ -254,7 +261,9 @@ void SMBDatabaseTest::idDerivation_data()
                               << "a67067bb20a3deb9b3be38028f0968f5207ac3fa";
     QTest::newRow("other cyrillic, same length") << QStringLiteral("\u042f\u042f") << "x"
                                                  << "a67067bb20a3deb9b3be38028f0968f5207ac3fa";
-    QTest::newRow("empty author") << "" << "Board A" << "d3f04c24b44b65f6203f749b921f77bd47931d93";
+    QTest::newRow("empty author") << ""
+                                  << "Board A"
+                                  << "d3f04c24b44b65f6203f749b921f77bd47931d93";
 }
 
 void SMBDatabaseTest::idDerivation()
@@ -379,7 +388,8 @@ void SMBDatabaseTest::removeDeletesSetEverywhere()
 
     QCOMPARE(db.values().size(), 2);
     QVERIFY(!db.value(gone));
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE id = '%1'").arg(gone)),
+    QCOMPARE(rawRows(mainPath(),
+                     QStringLiteral("SELECT count(*) FROM smb_value WHERE id = '%1'").arg(gone)),
              QStringList{"0"});
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 2);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 8);
@@ -411,8 +421,10 @@ void SMBDatabaseTest::cacheKeepsOneRecordPerSet()
 
     // A set stored by someone else is read once and then kept.
     const QString id = QStringLiteral("fedcba9876543210fedcba9876543210fedcba98");
-    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 9, 'x', 'y')").arg(id),
-                                 QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
+    QVERIFY(execRaw(
+        mainPath(),
+        {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 9, 'x', 'y')").arg(id),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
     const SMBValue* late = SMBDatabase().value(id);
     QVERIFY(late);
     QCOMPARE(late->entries.size(), 1);
@@ -506,7 +518,8 @@ void SMBDatabaseTest::importFileStaysUnchanged()
 {
     storeSets(2, 2);
     const QString file = m_dir->filePath(QStringLiteral("incoming.db"));
-    QVERIFY(SMBDatabase(file, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(), false).ok);
+    QVERIFY(
+        SMBDatabase(file, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(), false).ok);
     const QByteArray before = fileBytes(file);
     QVERIFY(!before.isEmpty());
     {
@@ -552,20 +565,22 @@ void SMBDatabaseTest::refusedFiles_data()
         // An export target gets missing tables made; an import source never.
         if (!forWriting) {
             QTest::newRow(QByteArray(mode).append("no tables").constData())
-                << QStringList{QStringLiteral("CREATE TABLE other (a)")} << QByteArray() << forWriting
-                << "smb_list";
+                << QStringList{QStringLiteral("CREATE TABLE other (a)")} << QByteArray()
+                << forWriting << "smb_list";
             QTest::newRow(QByteArray(mode).append("only smb_list").constData())
                 << QStringList{good[0]} << QByteArray() << forWriting << "smb_value";
         }
         QTest::newRow(QByteArray(mode).append("renamed column").constData())
-            << QStringList{QStringLiteral("CREATE TABLE smb_list (id, board, author, description)"), good[1]}
+            << QStringList{QStringLiteral("CREATE TABLE smb_list (id, board, author, description)"),
+                           good[1]}
             << QByteArray() << forWriting << "board_id";
         QTest::newRow(QByteArray(mode).append("smb_value lacks columns").constData())
             << QStringList{good[0], QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y)")}
             << QByteArray() << forWriting << "voltage, current";
         QTest::newRow(QByteArray(mode).append("not a database").constData())
-            << QStringList() << QByteArray("This is a text file, not SQLite at all.\n").repeated(200)
-            << forWriting << "";
+            << QStringList()
+            << QByteArray("This is a text file, not SQLite at all.\n").repeated(200) << forWriting
+            << "";
     }
 }
 
@@ -586,7 +601,8 @@ void SMBDatabaseTest::refusedFiles()
     }
     const QByteArray before = fileBytes(file);
 
-    SMBDatabase db(file, forWriting ? SMBDatabase::Access::ReadWrite : SMBDatabase::Access::ReadOnly);
+    SMBDatabase db(file,
+                   forWriting ? SMBDatabase::Access::ReadWrite : SMBDatabase::Access::ReadOnly);
     QVERIFY(!db.isOpen());
     QVERIFY(!db.errorString().isEmpty());
     QVERIFY2(db.errorString().contains(errorPart), qPrintable(db.errorString()));
@@ -606,23 +622,36 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
     QTest::addColumn<int>("skipped");
 
     const QString badId = QStringLiteral("1111111111111111111111111111111111111111");
-    auto set = [&](const QString& values) { return QStringLiteral("INSERT INTO smb_list VALUES (%1)").arg(values); };
+    auto set = [&](const QString& values) {
+        return QStringLiteral("INSERT INTO smb_list VALUES (%1)").arg(values);
+    };
     auto entry = [&](const QString& values) {
         return QStringLiteral("INSERT INTO smb_value VALUES ('%1', %2)").arg(kGoodId, values);
     };
-    QTest::newRow("id upper case") << set("'0123456789ABCDEF0123456789abcdef01234567', 1, 'a', 'n'") << 1 << 2 << 1;
-    QTest::newRow("id 39 characters") << set("'0123456789abcdef0123456789abcdef0123456', 1, 'a', 'n'") << 1 << 2 << 1;
-    QTest::newRow("id not hex") << set("'0123456789abcdef0123456789abcdef0123456g', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id upper case")
+        << set("'0123456789ABCDEF0123456789abcdef01234567', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id 39 characters")
+        << set("'0123456789abcdef0123456789abcdef0123456', 1, 'a', 'n'") << 1 << 2 << 1;
+    QTest::newRow("id not hex") << set("'0123456789abcdef0123456789abcdef0123456g', 1, 'a', 'n'")
+                                << 1 << 2 << 1;
     QTest::newRow("id a number") << set("12345, 1, 'a', 'n'") << 1 << 2 << 1;
     QTest::newRow("id NULL") << set("NULL, 1, 'a', 'n'") << 1 << 2 << 1;
-    QTest::newRow("board id text") << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("board id below -1") << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("board id beyond 32 bits") << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("board id fraction") << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("name blob") << set(QStringLiteral("'%1', 1, 'a', X'00ff'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("author blob") << set(QStringLiteral("'%1', 1, X'00ff', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("second row with the same id") << set(QStringLiteral("'%1', 2, 'b', 'm'").arg(kGoodId)) << 1 << 2 << 1;
+    QTest::newRow("board id text")
+        << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id below -1")
+        << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id beyond 32 bits")
+        << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("board id fraction")
+        << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2
+                               << 1;
+    QTest::newRow("name blob") << set(QStringLiteral("'%1', 1, 'a', X'00ff'").arg(badId)) << 1 << 2
+                               << 1;
+    QTest::newRow("author blob") << set(QStringLiteral("'%1', 1, X'00ff', 'n'").arg(badId)) << 1
+                                 << 2 << 1;
+    QTest::newRow("second row with the same id")
+        << set(QStringLiteral("'%1', 2, 'b', 'm'").arg(kGoodId)) << 1 << 2 << 1;
     QTest::newRow("pin id too small") << entry("5, 1, 1, 1, 100") << 1 << 2 << 1;
     QTest::newRow("pin id text") << entry("'pin', 1, 1, 1, 100") << 1 << 2 << 1;
     QTest::newRow("pin id beyond 32 bits") << entry("4294967296, 1, 1, 1, 100") << 1 << 2 << 1;
@@ -635,12 +664,16 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
     QTest::newRow("current beyond 32 bits") << entry("1000001, 1, 1, 1, 2147483648") << 1 << 2 << 1;
     QTest::newRow("current text") << entry("1000001, 1, 1, 1, '100 uA'") << 1 << 2 << 1;
     // Values the layout allows are kept.
-    QTest::newRow("author NULL is allowed") << set(QStringLiteral("'%1', 1, NULL, 'n'").arg(badId)) << 2 << 2 << 0;
-    QTest::newRow("board id -1 is allowed") << set(QStringLiteral("'%1', -1, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
-    QTest::newRow("whole real current is allowed") << entry("1000001, 1, 1, 1, 150.0") << 1 << 3 << 0;
+    QTest::newRow("author NULL is allowed")
+        << set(QStringLiteral("'%1', 1, NULL, 'n'").arg(badId)) << 2 << 2 << 0;
+    QTest::newRow("board id -1 is allowed")
+        << set(QStringLiteral("'%1', -1, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
+    QTest::newRow("whole real current is allowed")
+        << entry("1000001, 1, 1, 1, 150.0") << 1 << 3 << 0;
     // The layout allows a NULL current; the program has always read it as 0.
     QTest::newRow("current NULL is allowed") << entry("1000001, 1, 1, 1, NULL") << 1 << 3 << 0;
-    QTest::newRow("integer coordinates are allowed") << entry("1000001, 7, -8, 0, 0") << 1 << 3 << 0;
+    QTest::newRow("integer coordinates are allowed")
+        << entry("1000001, 7, -8, 0, 0") << 1 << 3 << 0;
 }
 
 void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
@@ -651,11 +684,14 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted()
     QFETCH(int, skipped);
 
     const QString file = m_dir->filePath(QStringLiteral("bad rows.db"));
-    QVERIFY(execRaw(file, {kLooseLayout[0], kLooseLayout[1],
-                           QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kGoodId),
-                           QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000010, 1.5, 2.5, 3.3, 150)").arg(kGoodId),
-                           statement,
-                           QStringLiteral("INSERT INTO smb_value VALUES ('%1', 2000020, -1, 1e3, 0, 200)").arg(kGoodId)}));
+    QVERIFY(execRaw(
+        file, {kLooseLayout[0], kLooseLayout[1],
+               QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kGoodId),
+               QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000010, 1.5, 2.5, 3.3, 150)")
+                   .arg(kGoodId),
+               statement,
+               QStringLiteral("INSERT INTO smb_value VALUES ('%1', 2000020, -1, 1e3, 0, 200)")
+                   .arg(kGoodId)}));
     SMBDatabase db(file);
     QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
     const SMBValueList read = db.readValues();
@@ -676,8 +712,9 @@ void SMBDatabaseTest::invalidRowInMainDatabase()
 {
     SMBValue* made = makeSet(QStringLiteral("Ana"), QStringLiteral("Main"), 1, 2);
     QVERIFY(SMBDatabase().import({made}, false).ok);
-    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 'x', 1, 1, 1)")
-                                     .arg(made->id)}));
+    QVERIFY(execRaw(mainPath(),
+                    {QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 'x', 1, 1, 1)")
+                         .arg(made->id)}));
     auto handle = std::make_unique<SMBDatabase>();
     SMBDatabase& db = *handle;
     const SMBValue* set = db.value(made->id);
@@ -697,9 +734,12 @@ void SMBDatabaseTest::numericLookingIdKeepsItsEntries()
     // stored as a number there. Its entries must still be found.
     const QString id = QStringLiteral("1234567890123456789012345678901234567e12");
     QVERIFY(SMBDatabase().isOpen());
-    QVERIFY(execRaw(mainPath(), {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 2, 'a', 'n')").arg(id),
-                                 QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT typeof(id) FROM smb_value")), QStringList{"real"});
+    QVERIFY(execRaw(
+        mainPath(),
+        {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 2, 'a', 'n')").arg(id),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 2, 3, 4)").arg(id)}));
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT typeof(id) FROM smb_value")),
+             QStringList{"real"});
     {
         SMBDatabase db;
         const QList<const SMBValue*> all = db.values();
@@ -879,8 +919,9 @@ void SMBDatabaseTest::failedUpdateChangesNothing()
     QVERIFY2(r.error.contains(QStringLiteral("locked")), qPrintable(r.error));
     QCOMPARE(set->entries, before);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 3);
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE voltage = 9.5")),
-             QStringList{"0"});
+    QCOMPARE(
+        rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE voltage = 9.5")),
+        QStringList{"0"});
 }
 
 void SMBDatabaseTest::failedRemoveChangesNothing()
@@ -920,7 +961,9 @@ void SMBDatabaseTest::damagedPageFailsTheWholeRead()
     // A real export of 50 sets and 5,000 entries.
     storeSets(50, 100);
     const QString exported = m_dir->filePath(QStringLiteral("export.db"));
-    QVERIFY(SMBDatabase(exported, SMBDatabase::Access::ReadWrite).import(SMBDatabase().values(), false).ok);
+    QVERIFY(SMBDatabase(exported, SMBDatabase::Access::ReadWrite)
+                .import(SMBDatabase().values(), false)
+                .ok);
     restart();
     const QString path = live ? mainPath() : exported;
 
@@ -942,14 +985,16 @@ void SMBDatabaseTest::damagedPageFailsTheWholeRead()
         auto handle = std::make_unique<SMBDatabase>();
         QVERIFY(handle->values().isEmpty());
         QCOMPARE(handle->failure(), SMBConnection::Failure::Corrupt);
-        QVERIFY2(handle->errorString().contains(QStringLiteral("damaged")), qPrintable(handle->errorString()));
+        QVERIFY2(handle->errorString().contains(QStringLiteral("damaged")),
+                 qPrintable(handle->errorString()));
         QVERIFY(handle->values(NorvaneFileId(1)).isEmpty());
     } else {
         SMBDatabase source(exported);
         QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
         QVERIFY(source.readValues().empty());
         QCOMPARE(source.failure(), SMBConnection::Failure::Corrupt);
-        QVERIFY2(source.errorString().contains(QStringLiteral("damaged")), qPrintable(source.errorString()));
+        QVERIFY2(source.errorString().contains(QStringLiteral("damaged")),
+                 qPrintable(source.errorString()));
         QVERIFY(source.errorString().contains(QDir::toNativeSeparators(exported)));
         // The live database holds what it held.
         QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 50);
@@ -1039,7 +1084,8 @@ void SMBDatabaseTest::overLongTextsAreRefused()
             QSqlQuery q(db);
             QVERIFY(q.exec(kLooseLayout[0]));
             QVERIFY(q.exec(kLooseLayout[1]));
-            QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')").arg(kGoodId)));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ana', 'Good')")
+                               .arg(kGoodId)));
             QVERIFY(q.prepare(QStringLiteral("INSERT INTO smb_list VALUES (?, 4, ?, ?)")));
             q.addBindValue(QStringLiteral("1111111111111111111111111111111111111111"));
             q.addBindValue(author);

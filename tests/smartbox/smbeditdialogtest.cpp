@@ -95,11 +95,16 @@ void SMBEditDialogTest::onlyChangedFieldsAreEdited_data()
     QTest::addColumn<QString>("typedCurrent");
     QTest::addColumn<bool>("voltageEdited");
     QTest::addColumn<bool>("currentEdited");
-    QTest::newRow("nothing typed, values clamped") << 120.0 << 0 << QString() << QString() << false << false;
-    QTest::newRow("voltage typed, current shown clamped") << 1.0 << 0 << "3.3" << QString() << true << false;
-    QTest::newRow("current typed, voltage shown clamped") << 120.0 << 200 << QString() << "450" << false << true;
-    QTest::newRow("both typed") << 1.0 << 200 << "2.5" << "300" << true << true;
-    QTest::newRow("typed what was shown") << 1.0 << 200 << "1.00" << "200" << false << false;
+    QTest::newRow("nothing typed, values clamped")
+        << 120.0 << 0 << QString() << QString() << false << false;
+    QTest::newRow("voltage typed, current shown clamped")
+        << 1.0 << 0 << "3.3" << QString() << true << false;
+    QTest::newRow("current typed, voltage shown clamped")
+        << 120.0 << 200 << QString() << "450" << false << true;
+    QTest::newRow("both typed") << 1.0 << 200 << "2.5"
+                                << "300" << true << true;
+    QTest::newRow("typed what was shown") << 1.0 << 200 << "1.00"
+                                          << "200" << false << false;
 }
 
 void SMBEditDialogTest::onlyChangedFieldsAreEdited()

@@ -1,5 +1,5 @@
-#include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsline.h"
 #include "testmain.h"
 
@@ -75,7 +75,8 @@ void SMBGraphicsItemTest::boxFitsTheWiderText()
 
     SMBGraphicsItem label(nullptr, nullptr, net, voltage, current);
     label.setPos(300.5, 200.25);
-    const int widest = std::max(textWidth(net), textWidth(SMBGraphicsItem::valuesText(voltage, current)));
+    const int widest =
+        std::max(textWidth(net), textWidth(SMBGraphicsItem::valuesText(voltage, current)));
     QVERIFY(widest > 0);
     const QRectF box = label.rect();
     QCOMPARE(box.width(), qreal(widest + 20));
@@ -95,11 +96,18 @@ void SMBGraphicsItemTest::textFormats_data()
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("voltageText");
     QTest::addColumn<QString>("currentText");
-    QTest::newRow("zero") << 0.0 << 100 << "0 V 100 uA" << "0 V" << "100 uA";
-    QTest::newRow("two decimals") << 1.25 << 250 << "1.25 V 250 uA" << "1.25 V" << "250 uA";
-    QTest::newRow("six significant digits") << 3.3333333 << 99999 << "3.33333 V 99999 uA" << "3.33333 V"
+    QTest::newRow("zero") << 0.0 << 100 << "0 V 100 uA"
+                          << "0 V"
+                          << "100 uA";
+    QTest::newRow("two decimals") << 1.25 << 250 << "1.25 V 250 uA"
+                                  << "1.25 V"
+                                  << "250 uA";
+    QTest::newRow("six significant digits") << 3.3333333 << 99999 << "3.33333 V 99999 uA"
+                                            << "3.33333 V"
                                             << "99999 uA";
-    QTest::newRow("tenth") << 1.8 << 100 << "1.8 V 100 uA" << "1.8 V" << "100 uA";
+    QTest::newRow("tenth") << 1.8 << 100 << "1.8 V 100 uA"
+                           << "1.8 V"
+                           << "100 uA";
 }
 
 void SMBGraphicsItemTest::textFormats()
@@ -128,8 +136,9 @@ void SMBGraphicsItemTest::editableSwitchesAllThreeFlags()
 {
     SMBGraphicsItem label(nullptr, nullptr, QStringLiteral("N"), 1, 100);
     QVERIFY(!label.isEditable());
-    QCOMPARE(label.flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                              | QGraphicsItem::ItemSendsGeometryChanges),
+    QCOMPARE(label.flags()
+                 & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                    | QGraphicsItem::ItemSendsGeometryChanges),
              QGraphicsItem::GraphicsItemFlags());
     label.setEditable(true);
     QVERIFY(label.flags().testFlag(QGraphicsItem::ItemIsMovable));

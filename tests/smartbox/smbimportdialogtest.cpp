@@ -260,8 +260,9 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Export"));
     QCOMPARE(tree->headerItem()->text(1), QStringLiteral("Author"));
     QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Name"));
-    const QString far = isKnownBoard(boardFile(NorvaneFileId(10001))) ? boardFile(NorvaneFileId(10001))->title
-                                                                     : QStringLiteral("Board 10001");
+    const QString far = isKnownBoard(boardFile(NorvaneFileId(10001)))
+                            ? boardFile(NorvaneFileId(10001))->title
+                            : QStringLiteral("Board 10001");
     QCOMPARE(treeText(tree),
              QStringList({phone->title + QStringLiteral("|Ann/Boot,Dee/Audio"),
                           QStringLiteral("All tablets (older sets)|Ben/Charge"),
@@ -290,8 +291,10 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
 
 void SMBImportDialogTest::okFollowsCheckedRows()
 {
-    storeMain(insertSet(idFor(QStringLiteral("ok1")), 2, QStringLiteral("OkA"), QStringLiteral("One"), 1, 1)
-              + insertSet(idFor(QStringLiteral("ok2")), 2, QStringLiteral("OkB"), QStringLiteral("Two"), 1, 2));
+    storeMain(insertSet(idFor(QStringLiteral("ok1")), 2, QStringLiteral("OkA"),
+                        QStringLiteral("One"), 1, 1)
+              + insertSet(idFor(QStringLiteral("ok2")), 2, QStringLiteral("OkB"),
+                          QStringLiteral("Two"), 1, 2));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
     QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
     QVERIFY(!ok->isEnabled());
@@ -315,7 +318,8 @@ void SMBImportDialogTest::cancelCopiesNothing()
 {
     const QString file = m_dir->filePath(QStringLiteral("cancel.db"));
     QStringList statements = smbSchema();
-    statements << insertSet(idFor(QStringLiteral("cancel")), 4, QStringLiteral("Cancel"), QStringLiteral("C"), 2, 9);
+    statements << insertSet(idFor(QStringLiteral("cancel")), 4, QStringLiteral("Cancel"),
+                            QStringLiteral("C"), 2, 9);
     QVERIFY(execRaw(file, statements));
     const QStringList before = dumpSets(mainPath());
 
@@ -340,18 +344,23 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     // the largest current, non-ASCII names.
     QStringList sets = insertSet(idFor(QStringLiteral("rt1")), 5, QStringLiteral("Jürgen"),
                                  QStringLiteral("Rails ≥ 1.8 V"), 7, 11)
-                       + insertSet(idFor(QStringLiteral("rt2")), -1, QStringLiteral("Zoë"), QStringLiteral("Boot"),
-                                   3, 12);
-    sets << QStringLiteral("INSERT INTO smb_value (id, pin_id, x, y, voltage, current) VALUES ('%1', 1000001, "
-                           "-12.125, 0.1, 99.99, 99999)")
+                       + insertSet(idFor(QStringLiteral("rt2")), -1, QStringLiteral("Zoë"),
+                                   QStringLiteral("Boot"), 3, 12);
+    sets << QStringLiteral(
+                "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) VALUES ('%1', 1000001, "
+                "-12.125, 0.1, 99.99, 99999)")
                 .arg(idFor(QStringLiteral("rt2")));
     storeMain(sets);
     const QString mainWhere = QStringLiteral(" WHERE id IN ('%1', '%2')")
                                   .arg(idFor(QStringLiteral("rt1")), idFor(QStringLiteral("rt2")));
     QStringList expected =
-        rawRows(mainPath(), QStringLiteral("SELECT 'set', id, board_id, author, description FROM smb_list") + mainWhere)
-        + rawRows(mainPath(),
-               QStringLiteral("SELECT 'entry', id, pin_id, x, y, voltage, current FROM smb_value") + mainWhere);
+        rawRows(mainPath(),
+                QStringLiteral("SELECT 'set', id, board_id, author, description FROM smb_list")
+                    + mainWhere)
+        + rawRows(
+            mainPath(),
+            QStringLiteral("SELECT 'entry', id, pin_id, x, y, voltage, current FROM smb_value")
+                + mainWhere);
     expected.sort();
     QCOMPARE(expected.size(), 2 + 7 + 4);
 
@@ -400,7 +409,8 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
 void SMBImportDialogTest::exportTwiceAddsOnce()
 {
     Message replaceQuestion;
-    storeMain(insertSet(idFor(QStringLiteral("twice")), 6, QStringLiteral("Twice"), QStringLiteral("T"), 3, 21));
+    storeMain(insertSet(idFor(QStringLiteral("twice")), 6, QStringLiteral("Twice"),
+                        QStringLiteral("T"), 3, 21));
     const QString file = m_dir->filePath(QStringLiteral("twice.db"));
     {
         ModalDriver driver;
@@ -432,10 +442,12 @@ void SMBImportDialogTest::exportKeepsSetsAlreadyInTheFile()
     Message replaceQuestion;
     const QString file = m_dir->filePath(QStringLiteral("existing.db"));
     QStringList statements = smbSchema();
-    statements << insertSet(idFor(QStringLiteral("elsewhere")), 9, QStringLiteral("Else"), QStringLiteral("W"), 2, 31);
+    statements << insertSet(idFor(QStringLiteral("elsewhere")), 9, QStringLiteral("Else"),
+                            QStringLiteral("W"), 2, 31);
     QVERIFY(execRaw(file, statements));
     const QStringList before = dumpSets(file);
-    storeMain(insertSet(idFor(QStringLiteral("keep")), 9, QStringLiteral("Keep"), QStringLiteral("K"), 2, 32));
+    storeMain(insertSet(idFor(QStringLiteral("keep")), 9, QStringLiteral("Keep"),
+                        QStringLiteral("K"), 2, 32));
 
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("Keep")}));
@@ -453,7 +465,8 @@ void SMBImportDialogTest::exportKeepsSetsAlreadyInTheFile()
 void SMBImportDialogTest::exportOntoAFileThatIsNoDatabase()
 {
     Message replaceQuestion;
-    storeMain(insertSet(idFor(QStringLiteral("notdb")), 7, QStringLiteral("NotDb"), QStringLiteral("N"), 1, 41));
+    storeMain(insertSet(idFor(QStringLiteral("notdb")), 7, QStringLiteral("NotDb"),
+                        QStringLiteral("N"), 1, 41));
     const QString file = m_dir->filePath(QStringLiteral("notes.db"));
     {
         QFile f(file);
@@ -485,7 +498,8 @@ void SMBImportDialogTest::exportOntoAFileThatIsNoDatabase()
 
 void SMBImportDialogTest::exportAddsTheExtension()
 {
-    storeMain(insertSet(idFor(QStringLiteral("noext")), 7, QStringLiteral("NoExt"), QStringLiteral("N"), 2, 42));
+    storeMain(insertSet(idFor(QStringLiteral("noext")), 7, QStringLiteral("NoExt"),
+                        QStringLiteral("N"), 2, 42));
     const QString typed = m_dir->filePath(QStringLiteral("measurements"));
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("NoExt")}));
@@ -500,7 +514,8 @@ void SMBImportDialogTest::exportAddsTheExtension()
 
 void SMBImportDialogTest::exportIntoAMissingFolderSaysSo()
 {
-    storeMain(insertSet(idFor(QStringLiteral("nofolder")), 7, QStringLiteral("NoFolder"), QStringLiteral("N"), 1, 43));
+    storeMain(insertSet(idFor(QStringLiteral("nofolder")), 7, QStringLiteral("NoFolder"),
+                        QStringLiteral("N"), 1, 43));
     const QString folder = m_dir->filePath(QStringLiteral("gone"));
     Message failure;
     ModalDriver driver;
@@ -531,13 +546,15 @@ void SMBImportDialogTest::failedExportLeavesNothingBehind()
     // export runs out of room as on a full disk.
     const QString hugeId = idFor(QLatin1String(QTest::currentDataTag()));
     storeMain(QStringList(QStringLiteral("BEGIN"))
-              + insertSet(hugeId, 7, QStringLiteral("Huge"), QString::fromLatin1(QTest::currentDataTag()), 3000, 44)
+              + insertSet(hugeId, 7, QStringLiteral("Huge"),
+                          QString::fromLatin1(QTest::currentDataTag()), 3000, 44)
               + QStringList(QStringLiteral("COMMIT")));
     const QString file = m_dir->filePath(QStringLiteral("full.db"));
     if (existing) {
-        QVERIFY(execRaw(file, smbSchema()
-                                  + insertSet(idFor(QStringLiteral("small")), 3, QStringLiteral("Small"),
-                                              QStringLiteral("S"), 2, 45)));
+        QVERIFY(
+            execRaw(file, smbSchema()
+                              + insertSet(idFor(QStringLiteral("small")), 3,
+                                          QStringLiteral("Small"), QStringLiteral("S"), 2, 45)));
     }
     const QStringList entriesBefore = folderEntries(m_dir->path());
     const QByteArray bytesBefore = fileBytes(file);
@@ -573,27 +590,42 @@ void SMBImportDialogTest::hostileImportFilesAreRefused_data()
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<bool>("damage"); // a freed page of the file is overwritten
     QTest::addColumn<QString>("cause"); // what the message must say, when given
-    QTest::newRow("not SQLite") << QByteArray("SQLite format 2\0garbage garbage garbage", 40) << QStringList() << false << QString();
-    QTest::newRow("empty database") << QByteArray() << QStringList({QStringLiteral("CREATE TABLE other (a)")}) << false << QString();
-    QTest::newRow("wrong columns") << QByteArray()
-                                   << QStringList({QStringLiteral("CREATE TABLE smb_list (a, b)"),
-                                                   QStringLiteral("CREATE TABLE smb_value (c)"),
-                                                   QStringLiteral("INSERT INTO smb_list VALUES (1, 2)")})
-                                   << false << QString();
+    QTest::newRow("not SQLite") << QByteArray("SQLite format 2\0garbage garbage garbage", 40)
+                                << QStringList() << false << QString();
+    QTest::newRow("empty database")
+        << QByteArray() << QStringList({QStringLiteral("CREATE TABLE other (a)")}) << false
+        << QString();
+    QTest::newRow("wrong columns")
+        << QByteArray()
+        << QStringList({QStringLiteral("CREATE TABLE smb_list (a, b)"),
+                        QStringLiteral("CREATE TABLE smb_value (c)"),
+                        QStringLiteral("INSERT INTO smb_list VALUES (1, 2)")})
+        << false << QString();
     QTest::newRow("name longer than the dialogs allow")
         << QByteArray()
-        << (smbSchema() + insertSet(idFor(QStringLiteral("long")), 1, QStringLiteral("a"), QString(300, QLatin1Char('n')), 1, 1)) << false << QString();
+        << (smbSchema()
+            + insertSet(idFor(QStringLiteral("long")), 1, QStringLiteral("a"),
+                        QString(300, QLatin1Char('n')), 1, 1))
+        << false << QString();
     QTest::newRow("values table missing")
         << QByteArray()
         << QStringList({QStringLiteral("CREATE TABLE smb_list (id, board_id, author, description)"),
                         QStringLiteral("INSERT INTO smb_list VALUES ('%1', 1, 'a', 'b')")
-                            .arg(idFor(QStringLiteral("lonely")))}) << false << QString();
+                            .arg(idFor(QStringLiteral("lonely")))})
+        << false << QString();
     QTest::newRow("only set has an invalid id")
-        << QByteArray() << (smbSchema() + insertSet(QStringLiteral("not-an-id"), 1, QStringLiteral("a"), QStringLiteral("b"), 2, 1))
+        << QByteArray()
+        << (smbSchema()
+            + insertSet(QStringLiteral("not-an-id"), 1, QStringLiteral("a"), QStringLiteral("b"), 2,
+                        1))
         << false << QStringLiteral("holds no set that can be imported");
-    QTest::newRow("damaged page, no sets") << QByteArray() << smbSchema() << true << QStringLiteral("damaged");
+    QTest::newRow("damaged page, no sets")
+        << QByteArray() << smbSchema() << true << QStringLiteral("damaged");
     QTest::newRow("damaged page and a set")
-        << QByteArray() << (smbSchema() + insertSet(idFor(QStringLiteral("hurt")), 1, QStringLiteral("a"), QStringLiteral("b"), 2, 1))
+        << QByteArray()
+        << (smbSchema()
+            + insertSet(idFor(QStringLiteral("hurt")), 1, QStringLiteral("a"), QStringLiteral("b"),
+                        2, 1))
         << true << QStringLiteral("damaged");
 }
 
@@ -642,7 +674,8 @@ void SMBImportDialogTest::quotesAndSqlInNamesStayText()
     QStringList statements = smbSchema();
     statements << insertSet(idFor(QStringLiteral("sqlname")), 8, author, name, 2, 51)
                // An id that is no id: left out, and the user is told.
-               << insertSet(QStringLiteral("' OR '1'='1"), 8, QStringLiteral("Bad"), QStringLiteral("Id"), 1, 52);
+               << insertSet(QStringLiteral("' OR '1'='1"), 8, QStringLiteral("Bad"),
+                            QStringLiteral("Id"), 1, 52);
     QVERIFY(execRaw(file, statements));
     const QStringList mainBefore = dumpSets(mainPath());
     QVERIFY(!mainBefore.isEmpty());
@@ -666,24 +699,28 @@ void SMBImportDialogTest::quotesAndSqlInNamesStayText()
     for (const QString& row : mainBefore)
         QVERIFY2(mainAfter.contains(row), qPrintable(row));
     QCOMPARE(mainAfter.size(), mainBefore.size() + 1 + 2);
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT author, description FROM smb_list WHERE id = '%1'")
-                                  .arg(idFor(QStringLiteral("sqlname")))),
+    QCOMPARE(rawRows(mainPath(),
+                     QStringLiteral("SELECT author, description FROM smb_list WHERE id = '%1'")
+                         .arg(idFor(QStringLiteral("sqlname")))),
              QStringList(author + QLatin1Char('|') + name));
     NORVANE_VERIFY_ANSWERED(driver);
 }
 
 void SMBImportDialogTest::importSkipsStoredSetsAndSaysSo()
 {
-    const QStringList existing =
-        insertSet(idFor(QStringLiteral("stored")), 12, QStringLiteral("Stored"), QStringLiteral("S"), 2, 61);
+    const QStringList existing = insertSet(idFor(QStringLiteral("stored")), 12,
+                                           QStringLiteral("Stored"), QStringLiteral("S"), 2, 61);
     storeMain(existing);
     const QString file = m_dir->filePath(QStringLiteral("again.db"));
     QStringList statements = smbSchema();
     // Same id, other values: the stored set must win untouched.
-    statements << insertSet(idFor(QStringLiteral("stored")), 12, QStringLiteral("Stored"), QStringLiteral("S"), 3, 62)
-               << insertSet(idFor(QStringLiteral("newone")), 12, QStringLiteral("New"), QStringLiteral("N"), 1, 63);
+    statements << insertSet(idFor(QStringLiteral("stored")), 12, QStringLiteral("Stored"),
+                            QStringLiteral("S"), 3, 62)
+               << insertSet(idFor(QStringLiteral("newone")), 12, QStringLiteral("New"),
+                            QStringLiteral("N"), 1, 63);
     QVERIFY(execRaw(file, statements));
-    const QString storedWhere = QStringLiteral(" WHERE id = '%1'").arg(idFor(QStringLiteral("stored")));
+    const QString storedWhere =
+        QStringLiteral(" WHERE id = '%1'").arg(idFor(QStringLiteral("stored")));
     const QStringList storedBefore =
         rawRows(mainPath(), QStringLiteral("SELECT * FROM smb_value") + storedWhere);
 
@@ -695,9 +732,10 @@ void SMBImportDialogTest::importSkipsStoredSetsAndSaysSo()
     SMBImportDialog dialog(nullptr, SMBImportDialog::Import);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY2(note.text.contains(QLatin1String("1 of 2")), qPrintable(note.text));
-    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT * FROM smb_value") + storedWhere), storedBefore);
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT * FROM smb_value") + storedWhere),
+             storedBefore);
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT count(*) FROM smb_value WHERE id = '%1'")
-                                  .arg(idFor(QStringLiteral("newone")))),
+                                     .arg(idFor(QStringLiteral("newone")))),
              QStringList(QStringLiteral("1")));
     NORVANE_VERIFY_ANSWERED(driver);
 }

@@ -14,11 +14,26 @@ namespace {
 const QString kId = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
 
 // What SQLite's driver hands over for each storage class.
-QVariant integer(qint64 v) { return QVariant(v); }
-QVariant real(double v) { return QVariant(v); }
-QVariant text(const QString& v) { return QVariant(v); }
-QVariant blob(const QByteArray& v) { return QVariant(v); }
-QVariant null() { return QVariant(QVariant::String); }
+QVariant integer(qint64 v)
+{
+    return QVariant(v);
+}
+QVariant real(double v)
+{
+    return QVariant(v);
+}
+QVariant text(const QString& v)
+{
+    return QVariant(v);
+}
+QVariant blob(const QByteArray& v)
+{
+    return QVariant(v);
+}
+QVariant null()
+{
+    return QVariant(QVariant::String);
+}
 
 } // namespace
 
@@ -51,26 +66,39 @@ void SMBRowsTest::decodeSet_data()
     const QString max = QString(32, QLatin1Char('n'));
     QTest::newRow("plain") << text(kId) << integer(12) << text("Ana") << text("No boot") << D::Ok;
     QTest::newRow("board -1") << text(kId) << integer(-1) << text("Ana") << text("n") << D::Ok;
-    QTest::newRow("board as whole real") << text(kId) << real(7.0) << text("Ana") << text("n") << D::Ok;
+    QTest::newRow("board as whole real")
+        << text(kId) << real(7.0) << text("Ana") << text("n") << D::Ok;
     QTest::newRow("author NULL") << text(kId) << integer(1) << null() << text("n") << D::Ok;
     QTest::newRow("empty name") << text(kId) << integer(1) << text("a") << text("") << D::Ok;
-    QTest::newRow("32 characters each") << text(kId) << integer(1) << text(max) << text(max) << D::Ok;
-    QTest::newRow("name 33 characters") << text(kId) << integer(1) << text("a") << text(max + "x") << D::TooLong;
-    QTest::newRow("author 33 characters") << text(kId) << integer(1) << text(max + "x") << text("n") << D::TooLong;
-    QTest::newRow("id upper case") << text(kId.toUpper()) << integer(1) << text("a") << text("n") << D::Invalid;
-    QTest::newRow("id short") << text(kId.left(39)) << integer(1) << text("a") << text("n") << D::Invalid;
-    QTest::newRow("id a number") << integer(12345) << integer(1) << text("a") << text("n") << D::Invalid;
+    QTest::newRow("32 characters each")
+        << text(kId) << integer(1) << text(max) << text(max) << D::Ok;
+    QTest::newRow("name 33 characters")
+        << text(kId) << integer(1) << text("a") << text(max + "x") << D::TooLong;
+    QTest::newRow("author 33 characters")
+        << text(kId) << integer(1) << text(max + "x") << text("n") << D::TooLong;
+    QTest::newRow("id upper case")
+        << text(kId.toUpper()) << integer(1) << text("a") << text("n") << D::Invalid;
+    QTest::newRow("id short") << text(kId.left(39)) << integer(1) << text("a") << text("n")
+                              << D::Invalid;
+    QTest::newRow("id a number") << integer(12345) << integer(1) << text("a") << text("n")
+                                 << D::Invalid;
     QTest::newRow("id NULL") << null() << integer(1) << text("a") << text("n") << D::Invalid;
     QTest::newRow("board text") << text(kId) << text("7") << text("a") << text("n") << D::Invalid;
     QTest::newRow("board -2") << text(kId) << integer(-2) << text("a") << text("n") << D::Invalid;
-    QTest::newRow("board beyond 32 bits") << text(kId) << integer(1LL << 40) << text("a") << text("n") << D::Invalid;
-    QTest::newRow("board fraction") << text(kId) << real(1.5) << text("a") << text("n") << D::Invalid;
+    QTest::newRow("board beyond 32 bits")
+        << text(kId) << integer(1LL << 40) << text("a") << text("n") << D::Invalid;
+    QTest::newRow("board fraction")
+        << text(kId) << real(1.5) << text("a") << text("n") << D::Invalid;
     QTest::newRow("board NULL") << text(kId) << null() << text("a") << text("n") << D::Invalid;
     QTest::newRow("name NULL") << text(kId) << integer(1) << text("a") << null() << D::Invalid;
-    QTest::newRow("name blob") << text(kId) << integer(1) << text("a") << blob("\x00\xff") << D::Invalid;
-    QTest::newRow("author blob") << text(kId) << integer(1) << blob("\x01") << text("n") << D::Invalid;
-    QTest::newRow("author empty blob") << text(kId) << integer(1) << blob(QByteArray()) << text("n") << D::Invalid;
-    QTest::newRow("author number") << text(kId) << integer(1) << integer(5) << text("n") << D::Invalid;
+    QTest::newRow("name blob") << text(kId) << integer(1) << text("a") << blob("\x00\xff")
+                               << D::Invalid;
+    QTest::newRow("author blob") << text(kId) << integer(1) << blob("\x01") << text("n")
+                                 << D::Invalid;
+    QTest::newRow("author empty blob")
+        << text(kId) << integer(1) << blob(QByteArray()) << text("n") << D::Invalid;
+    QTest::newRow("author number")
+        << text(kId) << integer(1) << integer(5) << text("n") << D::Invalid;
 }
 
 void SMBRowsTest::decodeSet()
@@ -105,26 +133,46 @@ void SMBRowsTest::decodeEntry_data()
     QTest::addColumn<int>("expectedCurrent");
 
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("plain") << integer(1000010) << real(1.5) << real(-2.5) << real(3.3) << integer(150) << true << 150;
-    QTest::newRow("side B") << integer(2000001) << real(0) << real(0) << real(0) << integer(100) << true << 100;
-    QTest::newRow("integer coordinates") << integer(1000001) << integer(7) << integer(-8) << integer(0) << integer(0) << true << 0;
-    QTest::newRow("whole real current") << integer(1000001) << real(1) << real(1) << real(1) << real(150.0) << true << 150;
-    QTest::newRow("NULL current reads 0") << integer(1000001) << real(1) << real(1) << real(1) << null() << true << 0;
-    QTest::newRow("negative current") << integer(1000001) << real(1) << real(1) << real(1) << integer(-42) << true << -42;
-    QTest::newRow("pin below side A") << integer(999999) << real(1) << real(1) << real(1) << integer(1) << false << 0;
-    QTest::newRow("pin text") << text("pin") << real(1) << real(1) << real(1) << integer(1) << false << 0;
-    QTest::newRow("pin beyond 32 bits") << integer(1LL << 32) << real(1) << real(1) << real(1) << integer(1) << false << 0;
-    QTest::newRow("pin NULL") << null() << real(1) << real(1) << real(1) << integer(1) << false << 0;
-    QTest::newRow("x text") << integer(1000001) << text("abc") << real(1) << real(1) << integer(1) << false << 0;
-    QTest::newRow("y NULL") << integer(1000001) << real(1) << null() << real(1) << integer(1) << false << 0;
-    QTest::newRow("voltage infinite") << integer(1000001) << real(1) << real(1) << real(inf) << integer(1) << false << 0;
-    QTest::newRow("voltage minus infinite") << integer(1000001) << real(1) << real(1) << real(-inf) << integer(1) << false << 0;
-    QTest::newRow("voltage NaN") << integer(1000001) << real(1) << real(1) << real(std::nan("")) << integer(1) << false << 0;
-    QTest::newRow("voltage blob") << integer(1000001) << real(1) << real(1) << blob("\x01") << integer(1) << false << 0;
-    QTest::newRow("current fraction") << integer(1000001) << real(1) << real(1) << real(1) << real(1.5) << false << 0;
-    QTest::newRow("current beyond 32 bits") << integer(1000001) << real(1) << real(1) << real(1) << integer(2147483648LL) << false << 0;
-    QTest::newRow("current text") << integer(1000001) << real(1) << real(1) << real(1) << text("100 uA") << false << 0;
-    QTest::newRow("current empty blob") << integer(1000001) << real(1) << real(1) << real(1) << blob(QByteArray()) << false << 0;
+    QTest::newRow("plain") << integer(1000010) << real(1.5) << real(-2.5) << real(3.3)
+                           << integer(150) << true << 150;
+    QTest::newRow("side B") << integer(2000001) << real(0) << real(0) << real(0) << integer(100)
+                            << true << 100;
+    QTest::newRow("integer coordinates")
+        << integer(1000001) << integer(7) << integer(-8) << integer(0) << integer(0) << true << 0;
+    QTest::newRow("whole real current")
+        << integer(1000001) << real(1) << real(1) << real(1) << real(150.0) << true << 150;
+    QTest::newRow("NULL current reads 0")
+        << integer(1000001) << real(1) << real(1) << real(1) << null() << true << 0;
+    QTest::newRow("negative current")
+        << integer(1000001) << real(1) << real(1) << real(1) << integer(-42) << true << -42;
+    QTest::newRow("pin below side A")
+        << integer(999999) << real(1) << real(1) << real(1) << integer(1) << false << 0;
+    QTest::newRow("pin text") << text("pin") << real(1) << real(1) << real(1) << integer(1) << false
+                              << 0;
+    QTest::newRow("pin beyond 32 bits")
+        << integer(1LL << 32) << real(1) << real(1) << real(1) << integer(1) << false << 0;
+    QTest::newRow("pin NULL") << null() << real(1) << real(1) << real(1) << integer(1) << false
+                              << 0;
+    QTest::newRow("x text") << integer(1000001) << text("abc") << real(1) << real(1) << integer(1)
+                            << false << 0;
+    QTest::newRow("y NULL") << integer(1000001) << real(1) << null() << real(1) << integer(1)
+                            << false << 0;
+    QTest::newRow("voltage infinite")
+        << integer(1000001) << real(1) << real(1) << real(inf) << integer(1) << false << 0;
+    QTest::newRow("voltage minus infinite")
+        << integer(1000001) << real(1) << real(1) << real(-inf) << integer(1) << false << 0;
+    QTest::newRow("voltage NaN") << integer(1000001) << real(1) << real(1) << real(std::nan(""))
+                                 << integer(1) << false << 0;
+    QTest::newRow("voltage blob") << integer(1000001) << real(1) << real(1) << blob("\x01")
+                                  << integer(1) << false << 0;
+    QTest::newRow("current fraction")
+        << integer(1000001) << real(1) << real(1) << real(1) << real(1.5) << false << 0;
+    QTest::newRow("current beyond 32 bits")
+        << integer(1000001) << real(1) << real(1) << real(1) << integer(2147483648LL) << false << 0;
+    QTest::newRow("current text") << integer(1000001) << real(1) << real(1) << real(1)
+                                  << text("100 uA") << false << 0;
+    QTest::newRow("current empty blob")
+        << integer(1000001) << real(1) << real(1) << real(1) << blob(QByteArray()) << false << 0;
 }
 
 void SMBRowsTest::decodeEntry()
@@ -160,10 +208,14 @@ void SMBRowsTest::setIds_data()
 
     QTest::newRow("hex") << kId << true << false;
     QTest::newRow("digits only") << QString(40, QLatin1Char('1')) << true << true;
-    QTest::newRow("digits around one e") << QStringLiteral("1234567890123456789012345678901234567e12") << true << true;
-    QTest::newRow("two e") << QStringLiteral("12345678901234567890123456789012345e7e12") << true << false;
-    QTest::newRow("leading e") << QStringLiteral("e234567890123456789012345678901234567812") << true << false;
-    QTest::newRow("trailing e") << QStringLiteral("123456789012345678901234567890123456781e") << true << false;
+    QTest::newRow("digits around one e")
+        << QStringLiteral("1234567890123456789012345678901234567e12") << true << true;
+    QTest::newRow("two e") << QStringLiteral("12345678901234567890123456789012345e7e12") << true
+                           << false;
+    QTest::newRow("leading e") << QStringLiteral("e234567890123456789012345678901234567812") << true
+                               << false;
+    QTest::newRow("trailing e") << QStringLiteral("123456789012345678901234567890123456781e")
+                                << true << false;
     QTest::newRow("41 characters") << kId + "0" << false << false;
     QTest::newRow("upper case") << kId.toUpper() << false << false;
     QTest::newRow("empty") << QString() << false << false;
@@ -206,15 +258,21 @@ void SMBRowsTest::writesAcceptOnlyWhatReadsAccept_data()
     QTest::addColumn<bool>("valid");
 
     const QString max = QString(32, QLatin1Char('a'));
-    QTest::newRow("plain") << "Ana" << "Set" << 3 << 1000001 << 1.8 << true;
+    QTest::newRow("plain") << "Ana"
+                           << "Set" << 3 << 1000001 << 1.8 << true;
     QTest::newRow("32 characters") << max << max << 3 << 1000001 << 1.8 << true;
     QTest::newRow("32 characters outside the BMP")
-        << QString::fromUcs4(std::u32string(32, U'\U0001F50B').c_str()) << "n" << 3 << 1000001 << 1.8 << true;
-    QTest::newRow("author 33 characters") << max + "a" << "Set" << 3 << 1000001 << 1.8 << false;
+        << QString::fromUcs4(std::u32string(32, U'\U0001F50B').c_str()) << "n" << 3 << 1000001
+        << 1.8 << true;
+    QTest::newRow("author 33 characters") << max + "a"
+                                          << "Set" << 3 << 1000001 << 1.8 << false;
     QTest::newRow("name 33 characters") << "Ana" << max + "a" << 3 << 1000001 << 1.8 << false;
-    QTest::newRow("board -2") << "Ana" << "Set" << -2 << 1000001 << 1.8 << false;
-    QTest::newRow("pin not on the scene") << "Ana" << "Set" << 3 << 17 << 1.8 << false;
-    QTest::newRow("voltage NaN") << "Ana" << "Set" << 3 << 1000001 << std::nan("") << false;
+    QTest::newRow("board -2") << "Ana"
+                              << "Set" << -2 << 1000001 << 1.8 << false;
+    QTest::newRow("pin not on the scene") << "Ana"
+                                          << "Set" << 3 << 17 << 1.8 << false;
+    QTest::newRow("voltage NaN") << "Ana"
+                                 << "Set" << 3 << 1000001 << std::nan("") << false;
 }
 
 void SMBRowsTest::writesAcceptOnlyWhatReadsAccept()

@@ -1,5 +1,5 @@
-#include "smartbox/smbcache.h"
 #include "smartbox/smbvalue.h"
+#include "smartbox/smbcache.h"
 #include "testmain.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "widgets/fancytabbar.h"
 #include "testmain.h"
 #include "testsupport.h"
-#include "widgets/fancytabbar.h"
 
 #include <QSignalSpy>
 #include <QtTest>

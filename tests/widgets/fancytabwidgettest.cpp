@@ -71,7 +71,8 @@ private slots:
         QVERIFY(m_frame->sideLabel());
         QVERIFY(m_frame->sideLabel()->text().isEmpty());
         // The toolbar sits above the main area, the status bar below it.
-        QVERIFY(m_frame->toolBarArea()->geometry().bottom() < m_frame->mainWidget()->mapTo(m_frame, QPoint()).y());
+        QVERIFY(m_frame->toolBarArea()->geometry().bottom()
+                < m_frame->mainWidget()->mapTo(m_frame, QPoint()).y());
         QCOMPARE(m_frame->statusBar()->geometry().bottom(), m_frame->height() - 1);
         QVERIFY(!m_frame->panel()->isVisible());
         // Tabs come in disabled whatever the caller says.
@@ -93,7 +94,8 @@ private slots:
         QVERIFY(m_frame->panel()->isVisible());
         QCOMPARE(m_frame->currentPage(), 2);
         QVERIFY(m_pages.at(2)->isVisible());
-        QVERIFY(m_pages.at(2)->hasFocus() || m_pages.at(2)->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(m_pages.at(2)->hasFocus()
+                || m_pages.at(2)->isAncestorOf(QApplication::focusWidget()));
 
         // Another page only switches the stack.
         const QPoint where = m_frame->panel()->pos();
@@ -127,8 +129,10 @@ private slots:
 
         click(2);
         QTRY_VERIFY(m_frame->panel()->isVisible());
-        QCOMPARE(m_frame->panel()->pos(), QPoint(m_frame->tabBar()->tabRect(0).width(), toolBarHeight - 1));
-        QCOMPARE(m_frame->panel()->minimumSize(), QSize(360, 720 - toolBarHeight - 2 * statusHeight + 5));
+        QCOMPARE(m_frame->panel()->pos(),
+                 QPoint(m_frame->tabBar()->tabRect(0).width(), toolBarHeight - 1));
+        QCOMPARE(m_frame->panel()->minimumSize(),
+                 QSize(360, 720 - toolBarHeight - 2 * statusHeight + 5));
         QCOMPARE(m_frame->panel()->width(), 360);
         QCOMPARE(m_frame->panel()->minimumHeight(), 633);
 

@@ -1,6 +1,6 @@
+#include "widgets/overlayprogress.h"
 #include "testmain.h"
 #include "widgets/miniprogressbar.h"
-#include "widgets/overlayprogress.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -119,7 +119,8 @@ void OverlayProgressTest::stepsCostNothingBeneath()
     QCoreApplication::processEvents();
     QCOMPARE(beneath->paints, before);
     // Only the states the bar can show reach it.
-    QVERIFY2(changes.size() <= OverlayProgress::BarStates, qPrintable(QString::number(changes.size())));
+    QVERIFY2(changes.size() <= OverlayProgress::BarStates,
+             qPrintable(QString::number(changes.size())));
     QVERIFY(changes.size() >= OverlayProgress::BarStates - 2);
     overlay->Step();
     QVERIFY(overlay->isHidden());

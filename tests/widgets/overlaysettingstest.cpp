@@ -1,7 +1,7 @@
+#include "widgets/overlaysettings.h"
 #include "core/norvane.h"
 #include "core/util.h"
 #include "testmain.h"
-#include "widgets/overlaysettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +63,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     OverlaySettings* m_overlay = nullptr;
 
-    template<typename T>
+    template <typename T>
     T* child(const char* name) const
     {
         T* found = m_overlay->findChild<T*>(QLatin1String(name));
@@ -127,7 +127,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, help);
         // From another page, so every row is a change.
-        m_overlay->showPage(page == 2 ? OverlaySettings::AboutPage : OverlaySettings::SchematicsPage);
+        m_overlay->showPage(page == 2 ? OverlaySettings::AboutPage
+                                      : OverlaySettings::SchematicsPage);
         m_overlay->hide();
         m_overlay->showPage(OverlaySettings::Page(page));
         QVERIFY(m_overlay->isVisible());
@@ -151,7 +152,10 @@ private slots:
         QCOMPARE(m_overlay->pageStack->currentIndex(), int(OverlaySettings::SchematicsPage));
         QVERIFY(m_overlay->helpButton->isVisible());
         for (int row = 0; row < 4; ++row)
-            QVERIFY(m_overlay->categoryList->visualRect(m_overlay->categoryList->model()->index(row, 0)).height() >= 32);
+            QVERIFY(
+                m_overlay->categoryList->visualRect(m_overlay->categoryList->model()->index(row, 0))
+                    .height()
+                >= 32);
     }
 
     void switchesReachTheSettings_data()
@@ -198,7 +202,8 @@ private slots:
             QVERIFY(box);
             box->setChecked(!choice);
             changed.clear();
-            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(box->height() / 2, box->height() / 2));
             QCOMPARE(box->isChecked(), bool(choice));
             QCOMPARE(changed.count(), 1);
         }
@@ -211,9 +216,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QColor>("fallback");
-        QTest::newRow("no connection") << "noContactColor" << "no_contact_color" << QColor(0x729fcf);
-        QTest::newRow("ground") << "groundColor" << "ground_color" << QColor(0xa9a9a9);
-        QTest::newRow("active") << "activeColor" << "active_color" << QColor(0xef2929);
+        QTest::newRow("no connection") << "noContactColor"
+                                       << "no_contact_color" << QColor(0x729fcf);
+        QTest::newRow("ground") << "groundColor"
+                                << "ground_color" << QColor(0xa9a9a9);
+        QTest::newRow("active") << "activeColor"
+                                << "active_color" << QColor(0xef2929);
     }
 
     void coloursReachTheSettings()
@@ -297,7 +305,8 @@ private slots:
         // and the choice shown goes back to the language in effect.
         const int broken = box->findData(QStringLiteral("fr"));
         box->setItemData(broken, QStringLiteral("zz"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"zz\" is no interface language")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("\"zz\" is no interface language")));
         box->setCurrentIndex(broken);
         emit box->activated(broken);
         QCOMPARE(box->currentIndex(), german);
@@ -393,13 +402,15 @@ private slots:
             // Each dialog starts in the folder stored when the page was built.
             QCOMPARE(startedIn, QDir(first.path()).absolutePath());
             QCOMPARE(field->text(), second.path());
-            QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(), second.path());
+            QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(),
+                     second.path());
         }
 
         whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         QTest::mouseClick(browse, Qt::LeftButton);
         QCOMPARE(field->text(), second.path());
-        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(), second.path());
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_folder")).toString(),
+                 second.path());
     }
 
     void boardFilesAreChosenShownAndUpdated()
@@ -572,20 +583,23 @@ private slots:
         QList<QPair<int, QString>> expected;
         for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
             const int level = line.indexOf(QLatin1Char(' '));
-            if (line.startsWith(QLatin1Char('#')) && level > 0 && line.left(level) == QString(level, QLatin1Char('#')))
+            if (line.startsWith(QLatin1Char('#')) && level > 0
+                && line.left(level) == QString(level, QLatin1Char('#')))
                 expected.append({level, line.mid(level + 1).trimmed()});
         }
         // One section per version, newest first: the program's own is on top.
         QVERIFY(expected.size() >= 3);
         QCOMPARE(expected.at(0), qMakePair(1, QStringLiteral("Changelog")));
         QCOMPARE(expected.at(1).first, 2);
-        QVERIFY2(expected.at(1).second.startsWith(QStringLiteral("[") + AppVersion.toString() + QStringLiteral("] - ")),
+        QVERIFY2(expected.at(1).second.startsWith(QStringLiteral("[") + AppVersion.toString()
+                                                  + QStringLiteral("] - ")),
                  qPrintable(expected.at(1).second));
 
         auto* browser = m_overlay->findChild<QTextBrowser*>(QStringLiteral("changelogText"));
         QVERIFY(browser);
         QList<QPair<int, QString>> shown;
-        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
             if (block.blockFormat().headingLevel() > 0)
                 shown.append({block.blockFormat().headingLevel(), block.text()});
         }
@@ -595,7 +609,8 @@ private slots:
 
     void unreadableChangelogIsLoggedAndEmpty()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("changelog .*missing\\.md cannot be read")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "changelog .*missing\\.md cannot be read")));
         QVERIFY(OverlaySettings::changelogHtml(QStringLiteral(":/missing.md")).isEmpty());
     }
 };

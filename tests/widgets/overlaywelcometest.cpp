@@ -1,6 +1,6 @@
+#include "widgets/overlaywelcome.h"
 #include "testmain.h"
 #include "widgets/clickablelabel.h"
-#include "widgets/overlaywelcome.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -74,7 +74,8 @@ private slots:
         for (const SponsorData& entry : kSponsorDataList) {
             logos.insert(entry.logo);
             QVERIFY2(entry.logo.startsWith(QStringLiteral(":/splash/")), qPrintable(entry.logo));
-            QVERIFY2(QUrl(entry.link).host() == QStringLiteral("norvane.app"), qPrintable(entry.link));
+            QVERIFY2(QUrl(entry.link).host() == QStringLiteral("norvane.app"),
+                     qPrintable(entry.link));
             QVERIFY(QUrl(entry.link).scheme() == QStringLiteral("https"));
         }
         QCOMPARE(logos.size(), 7);

@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "widgets/overlaywidget.h"
+#include "testmain.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,7 +1,7 @@
+#include "widgets/qaccordion.h"
 #include "testmain.h"
 #include "widgets/clickableframe.h"
 #include "widgets/contentpane.h"
-#include "widgets/qaccordion.h"
 
 #include <QFrame>
 #include <QPropertyAnimation>
@@ -36,7 +36,7 @@ private slots:
         QVERIFY(acc.insertContentPane(1, QStringLiteral("B"))); // equal to count: appends
         QVERIFY(acc.insertContentPane(0, QStringLiteral("C"))); // front
         QVERIFY(!acc.insertContentPane(5, QStringLiteral("D")));
-        QVERIFY(!acc.insertContentPane(0, QStringLiteral("A")));  // duplicate header
+        QVERIFY(!acc.insertContentPane(0, QStringLiteral("A"))); // duplicate header
         QVERIFY(acc.insertContentPane(3, QString()));
         QVERIFY(acc.insertContentPane(4, QString())); // empty headers never clash
         QCOMPARE(acc.numberOfContentPanes(), 5);

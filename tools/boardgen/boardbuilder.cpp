@@ -182,8 +182,8 @@ int instanceLimit(const SignalGroup& g)
 
 } // namespace
 
-int LayoutBuilder::nextSignal(const std::vector<SignalGroup>& groups, std::vector<int>& current, size_t& pos,
-                        double reuse)
+int LayoutBuilder::nextSignal(const std::vector<SignalGroup>& groups, std::vector<int>& current,
+                              size_t& pos, double reuse)
 {
     if (m_signals.size() > 24 && m_rng.chance(reuse))
         return m_rng.pick(m_signals);
@@ -226,7 +226,8 @@ int LayoutBuilder::lxNet()
 {
     if (m_lx.size() < 14 && (m_lx.empty() || m_rng.chance(0.3))) {
         const int k = static_cast<int>(m_lx.size());
-        m_lx.push_back(net("PMU_BUCK" + QByteArray::number(k / 2) + "_LX" + QByteArray::number(k % 2)));
+        m_lx.push_back(
+            net("PMU_BUCK" + QByteArray::number(k / 2) + "_LX" + QByteArray::number(k % 2)));
     }
     return m_rng.pick(m_lx);
 }
@@ -287,15 +288,16 @@ Item& LayoutBuilder::add(int type, int side)
     return it;
 }
 
-void LayoutBuilder::addPad(int side, int type, const Rect& r, const QByteArray& comp, const QByteArray& pin, int n,
-                     int rotation)
+void LayoutBuilder::addPad(int side, int type, const Rect& r, const QByteArray& comp,
+                           const QByteArray& pin, int n, int rotation)
 {
     Item& it = add(type, side);
     it.attr = n == m_gnd ? 1 : n == m_nc ? 2 : 3;
     it.net = n;
     it.name = comp + '-' + pin;
     it.value = it.name;
-    it.tooltip = comp + "<br>------<br>Pin No: " + pin + "<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
+    it.tooltip = comp + "<br>------<br>Pin No: " + pin
+                 + "<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
     const Rect f = rectToFile(side, type, r);
     it.x = f.x;
     it.y = f.y;
@@ -318,7 +320,8 @@ void LayoutBuilder::addRectOutline(int side, const Rect& r, const QByteArray& co
     it.rotation = rotation;
 }
 
-void LayoutBuilder::addPolygon(int side, const std::vector<Point>& pts, const QByteArray& comp, const char* description)
+void LayoutBuilder::addPolygon(int side, const std::vector<Point>& pts, const QByteArray& comp,
+                               const char* description)
 {
     Item& it = add(TypePolygon, side);
     it.name = comp;
@@ -330,13 +333,15 @@ void LayoutBuilder::addPolygon(int side, const std::vector<Point>& pts, const QB
     }
 }
 
-void LayoutBuilder::addRing(int side, int cx, int cy, int hole, int outer, const QByteArray& comp, int n)
+void LayoutBuilder::addRing(int side, int cx, int cy, int hole, int outer, const QByteArray& comp,
+                            int n)
 {
     Item& it = add(TypeRing, side);
     it.attr = n == m_gnd ? 1 : n == m_nc ? 2 : 3;
     it.net = n;
     it.name = comp + "-1";
-    it.tooltip = comp + "<br>------<br>Pin No: 1<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
+    it.tooltip =
+        comp + "<br>------<br>Pin No: 1<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
     const Point f = toFile(side, TypeRing, {cx, cy});
     it.x = f.x;
     it.y = f.y;
@@ -359,22 +364,26 @@ void LayoutBuilder::addText(int side, const Rect& box, int size, const QByteArra
     it.w = size;
 }
 
-void LayoutBuilder::addPath(int side, const std::vector<Point>& pts, const QByteArray& comp, const QByteArray& pin, int n)
+void LayoutBuilder::addPath(int side, const std::vector<Point>& pts, const QByteArray& comp,
+                            const QByteArray& pin, int n)
 {
     Item& it = add(TypePath, side);
     it.attr = n == m_gnd ? 1 : n == m_nc ? 2 : 3;
     it.net = n;
     it.name = comp + '-' + pin;
-    it.tooltip = comp + "<br>------<br>Pin No: " + pin + "<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
+    it.tooltip = comp + "<br>------<br>Pin No: " + pin
+                 + "<br>Net Name: " + m_netNames[static_cast<size_t>(n)];
     it.hasGeometry = false;
     int sx = 0, sy = 0;
     for (size_t i = 0; i <= pts.size(); ++i) {
         const Point f = toFile(side, TypePath, pts[i % pts.size()]);
-        it.value += (i == 0 ? "[move," : "[line,") + QByteArray::number(f.x) + ',' + QByteArray::number(f.y) + ']';
+        it.value += (i == 0 ? "[move," : "[line,") + QByteArray::number(f.x) + ','
+                    + QByteArray::number(f.y) + ']';
         sx += pts[i % pts.size()].x;
         sy += pts[i % pts.size()].y;
     }
-    it.shield = insideShield(side, sx / static_cast<int>(pts.size() + 1), sy / static_cast<int>(pts.size() + 1));
+    it.shield = insideShield(side, sx / static_cast<int>(pts.size() + 1),
+                             sy / static_cast<int>(pts.size() + 1));
 }
 
 void LayoutBuilder::markBothSides()

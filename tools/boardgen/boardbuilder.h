@@ -10,7 +10,7 @@ struct BoardProfile;
 struct GeneratedBoard {
     QByteArray json; // compact JSON array of item objects
     int items = 0;
-    int width = 0;   // bounding box of the outline, board units
+    int width = 0; // bounding box of the outline, board units
     int height = 0;
 };
 

@@ -91,15 +91,17 @@ const Target kTargets[] = {
 BoardFamily familyOf(const QString& name, int32_t kind)
 {
     if (kind == 2)
-        return name.contains(QLatin1String("baseband")) ? BoardFamily::TabletBaseband : BoardFamily::Tablet;
+        return name.contains(QLatin1String("baseband")) ? BoardFamily::TabletBaseband
+                                                        : BoardFamily::Tablet;
     if (name.endsWith(QLatin1String("_rf")))
         return BoardFamily::Rf;
     if (name.contains(QLatin1String("coreboard")) || name == QLatin1String("board_iphone_xr"))
         return BoardFamily::Core;
     if (name.contains(QLatin1String("baseband")))
         return BoardFamily::Baseband;
-    static const char* const longBoards[] = {"board_iphone_4", "board_iphone_5", "board_iphone_5c_4g",
-                                             "board_iphone_5c_3g", "board_iphone_5s", "board_iphone_se"};
+    static const char* const longBoards[] = {"board_iphone_4",     "board_iphone_5",
+                                             "board_iphone_5c_4g", "board_iphone_5c_3g",
+                                             "board_iphone_5s",    "board_iphone_se"};
     for (const char* b : longBoards) {
         if (name == QLatin1String(b))
             return BoardFamily::PhoneLong;
@@ -144,7 +146,8 @@ bool makeProfile(const QString& resourceName, BoardProfile* profile)
                  || p.family == BoardFamily::Baseband || p.family == BoardFamily::Rf
                  || p.family == BoardFamily::TabletBaseband
                  || (p.family == BoardFamily::Tablet
-                     && (resourceName.contains(QLatin1String("4g")) || resourceName.contains(QLatin1String("3g"))));
+                     && (resourceName.contains(QLatin1String("4g"))
+                         || resourceName.contains(QLatin1String("3g"))));
     // Diode values exist for the boards that come with a schematic.
     p.valueMarkers = !row->pdfName.isEmpty();
     p.mirroredSideB = isMirroredBoard(NorvaneFileId(p.boardId));

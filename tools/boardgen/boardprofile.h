@@ -9,12 +9,12 @@ namespace BoardGen {
 
 // The board shapes the generator knows, after the device generations.
 enum class BoardFamily {
-    PhoneLong,      // one long board with notches (the older phones)
-    PhoneL,         // one L-shaped board with cut-outs
-    Core,           // application-processor half of a stacked board
-    Baseband,       // modem half of a stacked board, U-shaped
-    Rf,             // small radio board
-    Tablet,         // long narrow tablet logic board
+    PhoneLong, // one long board with notches (the older phones)
+    PhoneL, // one L-shaped board with cut-outs
+    Core, // application-processor half of a stacked board
+    Baseband, // modem half of a stacked board, U-shaped
+    Rf, // small radio board
+    Tablet, // long narrow tablet logic board
     TabletBaseband, // small long modem board of a tablet
 };
 
@@ -24,12 +24,12 @@ struct BoardProfile {
     int32_t boardId = 0;
     int32_t kind = 0;
     BoardFamily family = BoardFamily::PhoneL;
-    int targetItems = 0;  // JSON items the board should hold
-    double era = 0.0;     // 0 the oldest design, 1 the newest: smaller parts, finer pitch
+    int targetItems = 0; // JSON items the board should hold
+    double era = 0.0; // 0 the oldest design, 1 the newest: smaller parts, finer pitch
     bool cellular = false;
-    bool valueMarkers = false;   // carries diode-value markers
-    bool mirroredSideB = false;  // the viewer mirrors side-B rings, rectangles, polygons, texts
-    QString partNumber;          // "820-3486-A"
+    bool valueMarkers = false; // carries diode-value markers
+    bool mirroredSideB = false; // the viewer mirrors side-B rings, rectangles, polygons, texts
+    QString partNumber; // "820-3486-A"
     uint64_t seed = 0;
 };
 

@@ -55,7 +55,9 @@ QByteArray writeItems(const std::vector<Item>& items, const std::vector<QByteArr
         out += "{\"Type\":";
         out += QByteArray::number(it.type);
         appendInt(out, "Id", it.id);
-        appendText(out, "Layer", it.side == SideA ? QByteArrayLiteral("TopLayer") : QByteArrayLiteral("BottomLayer"));
+        appendText(out, "Layer",
+                   it.side == SideA ? QByteArrayLiteral("TopLayer")
+                                    : QByteArrayLiteral("BottomLayer"));
         appendInt(out, "Attr", it.attr);
         if (it.net > 0) {
             appendInt(out, "NetNumber", it.net);

@@ -14,9 +14,9 @@ namespace BoardGen {
 struct Item {
     int type = 0;
     int id = 0;
-    int side = 0;   // 0 "TopLayer", 1 "BottomLayer"
+    int side = 0; // 0 "TopLayer", 1 "BottomLayer"
     int attr = 3;
-    int net = 0;    // net number; 0: the element belongs to no net
+    int net = 0; // net number; 0: the element belongs to no net
     int x = 0;
     int y = 0;
     int w = 0;

@@ -17,10 +17,10 @@
 namespace BoardGen {
 
 // Board units are 10 micrometres: a 0201 part is 70 units long.
-inline constexpr int kCell = 10;      // occupancy grid resolution
+inline constexpr int kCell = 10; // occupancy grid resolution
 inline constexpr int kMirror = 99000; // the viewer maps side-B (x, y) to (x + 1, 99000 - y)
 inline constexpr int kEdgeMargin = 80; // keep parts this far inside the outline
-inline constexpr int kClearance = 12;  // between parts
+inline constexpr int kClearance = 12; // between parts
 
 // The JSON "Type" of an item (the reader turns it into a BoardShape).
 enum ItemType {
@@ -35,7 +35,6 @@ enum ItemType {
     TypeRectAlt = 8, // read like TypeRect
     TypeText = 9,
 };
-
 
 struct Rect {
     int x = 0;
@@ -98,20 +97,24 @@ private:
 
     // --- elements
     Item& add(int type, int side);
-    void addPad(int side, int type, const Rect& r, const QByteArray& comp, const QByteArray& pin, int net,
-                int rotation);
+    void addPad(int side, int type, const Rect& r, const QByteArray& comp, const QByteArray& pin,
+                int net, int rotation);
     void addRectOutline(int side, const Rect& r, const QByteArray& comp, int rotation);
-    void addPolygon(int side, const std::vector<Point>& pts, const QByteArray& comp, const char* description);
+    void addPolygon(int side, const std::vector<Point>& pts, const QByteArray& comp,
+                    const char* description);
     void addRing(int side, int cx, int cy, int hole, int outer, const QByteArray& comp, int net);
     void addText(int side, const Rect& box, int size, const QByteArray& text, int attr);
-    void addPath(int side, const std::vector<Point>& pts, const QByteArray& comp, const QByteArray& pin, int net);
+    void addPath(int side, const std::vector<Point>& pts, const QByteArray& comp,
+                 const QByteArray& pin, int net);
 
     // --- parts
     void placeMountingHoles();
     void placeIcs();
     bool placeIc(const IcRole& role, int side);
-    void emitBalls(int side, const IcRole& role, const Rect& body, const QByteArray& comp, Anchor& anchor);
-    void emitLga(int side, const IcRole& role, const Rect& body, const QByteArray& comp, Anchor& anchor);
+    void emitBalls(int side, const IcRole& role, const Rect& body, const QByteArray& comp,
+                   Anchor& anchor);
+    void emitLga(int side, const IcRole& role, const Rect& body, const QByteArray& comp,
+                 Anchor& anchor);
     void emitShield(int side, const Rect& area, int block);
     void placeConnectors();
     bool placeConnector(const ConnectorRole& role, int side);
@@ -124,8 +127,8 @@ private:
     void placeTestPoints();
     void placeMarkers();
     void fillPassives();
-    bool placePassive(int side, int x, int y, const PassiveSize& size, bool vertical, char kind, int netA,
-                      int netB, int block);
+    bool placePassive(int side, int x, int y, const PassiveSize& size, bool vertical, char kind,
+                      int netA, int netB, int block);
     bool placeFillPassive(int side, int x, int y, const PassiveSize& size, bool vertical);
     const PassiveSize& pickSize(bool small);
     void markBothSides();

@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (argc == 4) {
-        std::printf("%s: %d items, %dx%d units, JSON %d bytes, file %d bytes, %lld ms\n", argv[1], board.items,
-                    board.width, board.height, board.json.size(), data.size(),
+        std::printf("%s: %d items, %dx%d units, JSON %d bytes, file %d bytes, %lld ms\n", argv[1],
+                    board.items, board.width, board.height, board.json.size(), data.size(),
                     static_cast<long long>(timer.elapsed()));
     }
     return 0;

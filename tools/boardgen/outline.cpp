@@ -22,27 +22,27 @@ std::vector<Frac> shapeOf(BoardFamily family, Prng& rng)
     switch (family) {
     case BoardFamily::PhoneLong:
         // Camera cut-out at the top left, SIM notch on the right edge.
-        return {{0.30 + j, 0}, {1, 0}, {1, 0.40}, {0.86, 0.40}, {0.86, 0.49 + j},
-                {1, 0.49 + j}, {1, 1}, {0, 1}, {0, 0.14 + j}, {0.30 + j, 0.14 + j}};
+        return {{0.30 + j, 0}, {1, 0}, {1, 0.40}, {0.86, 0.40},  {0.86, 0.49 + j},
+                {1, 0.49 + j}, {1, 1}, {0, 1},    {0, 0.14 + j}, {0.30 + j, 0.14 + j}};
     case BoardFamily::PhoneL:
         // Full width along the top, a narrow leg running down the left.
-        return {{0, 0}, {0.56 + j, 0}, {0.56 + j, 0.11}, {1, 0.11}, {1, 0.44},
-                {0.90, 0.44}, {0.90, 0.53}, {1, 0.53}, {1, 0.68 + j}, {0.58, 0.68 + j},
-                {0.58, 1}, {0, 1}};
+        return {{0, 0},        {0.56 + j, 0},    {0.56 + j, 0.11}, {1, 0.11},
+                {1, 0.44},     {0.90, 0.44},     {0.90, 0.53},     {1, 0.53},
+                {1, 0.68 + j}, {0.58, 0.68 + j}, {0.58, 1},        {0, 1}};
     case BoardFamily::Core:
         // Camera cut-out at the top left, a U-notch in the bottom edge.
-        return {{0.36 + j, 0}, {1, 0}, {1, 1}, {0.64, 1}, {0.64, 0.91}, {0.42, 0.91},
-                {0.42, 1}, {0, 1}, {0, 0.22 + j}, {0.36 + j, 0.22 + j}};
+        return {{0.36 + j, 0}, {1, 0},    {1, 1}, {0.64, 1},     {0.64, 0.91},
+                {0.42, 0.91},  {0.42, 1}, {0, 1}, {0, 0.22 + j}, {0.36 + j, 0.22 + j}};
     case BoardFamily::Baseband:
         // U-shaped: open at the top where the camera sits.
-        return {{0, 0}, {0.30 + j, 0}, {0.30 + j, 0.27}, {0.70 + j, 0.27}, {0.70 + j, 0},
-                {1, 0}, {1, 1}, {0, 1}};
+        return {{0, 0},        {0.30 + j, 0}, {0.30 + j, 0.27}, {0.70 + j, 0.27},
+                {0.70 + j, 0}, {1, 0},        {1, 1},           {0, 1}};
     case BoardFamily::Rf:
         return {{0, 0}, {1, 0}, {1, 0.68 + j}, {0.74, 0.68 + j}, {0.74, 1}, {0, 1}};
     case BoardFamily::Tablet:
         // Long and narrow, a connector notch on the right and a step at the foot.
-        return {{0, 0}, {1, 0}, {1, 0.30 + j}, {0.82, 0.30 + j}, {0.82, 0.37 + j},
-                {1, 0.37 + j}, {1, 1}, {0.26, 1}, {0.26, 0.965}, {0, 0.965}};
+        return {{0, 0},        {1, 0}, {1, 0.30 + j}, {0.82, 0.30 + j}, {0.82, 0.37 + j},
+                {1, 0.37 + j}, {1, 1}, {0.26, 1},     {0.26, 0.965},    {0, 0.965}};
     case BoardFamily::TabletBaseband:
         return {{0, 0}, {1, 0}, {1, 0.80 + j}, {0.70, 0.80 + j}, {0.70, 1}, {0, 1}};
     }
@@ -73,13 +73,20 @@ Outline::Outline(BoardFamily family, int width, int height, Prng& rng)
 double Outline::coverage(BoardFamily family)
 {
     switch (family) {
-    case BoardFamily::PhoneLong: return 0.90;
-    case BoardFamily::PhoneL: return 0.78;
-    case BoardFamily::Core: return 0.89;
-    case BoardFamily::Baseband: return 0.89;
-    case BoardFamily::Rf: return 0.91;
-    case BoardFamily::Tablet: return 0.96;
-    case BoardFamily::TabletBaseband: return 0.94;
+    case BoardFamily::PhoneLong:
+        return 0.90;
+    case BoardFamily::PhoneL:
+        return 0.78;
+    case BoardFamily::Core:
+        return 0.89;
+    case BoardFamily::Baseband:
+        return 0.89;
+    case BoardFamily::Rf:
+        return 0.91;
+    case BoardFamily::Tablet:
+        return 0.96;
+    case BoardFamily::TabletBaseband:
+        return 0.94;
     }
     return 1.0;
 }

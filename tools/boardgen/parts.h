@@ -16,23 +16,23 @@ namespace BoardGen {
 using SignalGroup = std::vector<const char*>;
 
 enum class Package {
-    BgaDepop,     // processor, modem: outer rings and a centre block of balls
-    BgaFull,      // wafer-level packages: every ball of the grid
+    BgaDepop, // processor, modem: outer rings and a centre block of balls
+    BgaFull, // wafer-level packages: every ball of the grid
     BgaPerimeter, // memory: three outer rings
-    Lga,          // modules: pads along the edges, ground paddles inside
+    Lga, // modules: pads along the edges, ground paddles inside
 };
 
 struct IcRole {
     const char* key;
     const char* description;
     Package package;
-    int size;      // body width at era 0, board units
-    int sizeNew;   // at era 1
+    int size; // body width at era 0, board units
+    int sizeNew; // at era 1
     double aspect; // height / width
     int pitch;
     int pitchNew;
     bool shield;
-    bool polygon;  // outlined as a polygon with a pin-1 chamfer
+    bool polygon; // outlined as a polygon with a pin-1 chamfer
     std::vector<const char*> rails;
     std::vector<SignalGroup> groups;
 };

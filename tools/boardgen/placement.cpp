@@ -13,9 +13,14 @@ namespace {
 
 std::vector<Point> octagon(const Rect& r, int chamfer)
 {
-    return {{r.x + chamfer, r.y}, {r.right() - chamfer, r.y}, {r.right(), r.y + chamfer},
-            {r.right(), r.bottom() - chamfer}, {r.right() - chamfer, r.bottom()}, {r.x + chamfer, r.bottom()},
-            {r.x, r.bottom() - chamfer}, {r.x, r.y + chamfer}};
+    return {{r.x + chamfer, r.y},
+            {r.right() - chamfer, r.y},
+            {r.right(), r.y + chamfer},
+            {r.right(), r.bottom() - chamfer},
+            {r.right() - chamfer, r.bottom()},
+            {r.x + chamfer, r.bottom()},
+            {r.x, r.bottom() - chamfer},
+            {r.x, r.y + chamfer}};
 }
 
 } // namespace
@@ -29,7 +34,8 @@ void LayoutBuilder::placeMountingHoles()
         const Rect band{0, m_height * i / count, m_width, m_height / count};
         for (int t = 0; t < 400; ++t) {
             const bool left = m_rng.chance(0.5);
-            const int x = left ? m_rng.range(0, m_width / 4) : m_rng.range(m_width * 3 / 4, m_width);
+            const int x =
+                left ? m_rng.range(0, m_width / 4) : m_rng.range(m_width * 3 / 4, m_width);
             const int y = band.y + m_rng.range(0, band.h);
             const Rect r{x - outer, y - outer, 2 * outer, 2 * outer};
             if (fits(0, r, 30) && fits(1, r, 30)) {
@@ -97,8 +103,11 @@ bool LayoutBuilder::placeIc(const IcRole& role, int side)
     if (role.polygon) {
         const int c = std::min(w, h) / 12;
         addPolygon(side,
-                   {{body.x + c, body.y}, {body.right(), body.y}, {body.right(), body.bottom()},
-                    {body.x, body.bottom()}, {body.x, body.y + c}},
+                   {{body.x + c, body.y},
+                    {body.right(), body.y},
+                    {body.right(), body.bottom()},
+                    {body.x, body.bottom()},
+                    {body.x, body.y + c}},
                    comp, role.description);
     } else {
         addRectOutline(side, body, comp, w >= h ? 180 : 90);
@@ -107,9 +116,11 @@ bool LayoutBuilder::placeIc(const IcRole& role, int side)
     return true;
 }
 
-void LayoutBuilder::emitBalls(int side, const IcRole& role, const Rect& body, const QByteArray& comp, Anchor& anchor)
+void LayoutBuilder::emitBalls(int side, const IcRole& role, const Rect& body,
+                              const QByteArray& comp, Anchor& anchor)
 {
-    const int pitch = static_cast<int>(std::lround(role.pitch + (role.pitchNew - role.pitch) * m_profile.era));
+    const int pitch =
+        static_cast<int>(std::lround(role.pitch + (role.pitchNew - role.pitch) * m_profile.era));
     const int cols = std::max(2, (body.w - pitch) / pitch + 1);
     const int rows = std::max(2, (body.h - pitch) / pitch + 1);
     const int x0 = body.x + (body.w - (cols - 1) * pitch) / 2;
@@ -131,7 +142,9 @@ void LayoutBuilder::emitBalls(int side, const IcRole& role, const Rect& body, co
             int n = 0;
             const double p = m_rng.uniform();
             if (role.package == Package::BgaDepop && centre) {
-                n = p < 0.45 ? m_gnd : anchor.rails[static_cast<size_t>(m_rng.range(0, std::min<int>(2, anchor.rails.size() - 1)))];
+                n = p < 0.45 ? m_gnd
+                             : anchor.rails[static_cast<size_t>(
+                                 m_rng.range(0, std::min<int>(2, anchor.rails.size() - 1)))];
             } else if (p < 0.03) {
                 n = m_nc;
             } else if (p < 0.27) {
@@ -148,9 +161,11 @@ void LayoutBuilder::emitBalls(int side, const IcRole& role, const Rect& body, co
 }
 
 // Land-grid parts: one row of pads along each edge and ground paddles inside.
-void LayoutBuilder::emitLga(int side, const IcRole& role, const Rect& body, const QByteArray& comp, Anchor& anchor)
+void LayoutBuilder::emitLga(int side, const IcRole& role, const Rect& body, const QByteArray& comp,
+                            Anchor& anchor)
 {
-    const int pitch = static_cast<int>(std::lround(role.pitch + (role.pitchNew - role.pitch) * m_profile.era));
+    const int pitch =
+        static_cast<int>(std::lround(role.pitch + (role.pitchNew - role.pitch) * m_profile.era));
     const int pw = pitch / 2, pl = pitch * 11 / 10;
     std::vector<int> current;
     size_t pos = 0;
@@ -170,8 +185,8 @@ void LayoutBuilder::emitLga(int side, const IcRole& role, const Rect& body, cons
     const int ox = body.x + (body.w - (nx - 1) * pitch) / 2;
     const int oy = body.y + (body.h - (ny - 1) * pitch) / 2;
     for (int i = 0; i < ny; ++i) // left edge, downwards
-        addPad(side, TypePad, {body.x + 8, oy + i * pitch - pw / 2, pl, pw}, comp, QByteArray::number(pin++),
-               padNet(), 180);
+        addPad(side, TypePad, {body.x + 8, oy + i * pitch - pw / 2, pl, pw}, comp,
+               QByteArray::number(pin++), padNet(), 180);
     for (int i = 0; i < nx; ++i) // bottom edge, rightwards
         addPad(side, TypePad, {ox + i * pitch - pw / 2, body.bottom() - 8 - pl, pw, pl}, comp,
                QByteArray::number(pin++), padNet(), 90);
@@ -179,8 +194,8 @@ void LayoutBuilder::emitLga(int side, const IcRole& role, const Rect& body, cons
         addPad(side, TypePad, {body.right() - 8 - pl, oy + i * pitch - pw / 2, pl, pw}, comp,
                QByteArray::number(pin++), padNet(), 180);
     for (int i = nx - 1; i >= 0; --i) // top edge, leftwards
-        addPad(side, TypePad, {ox + i * pitch - pw / 2, body.y + 8, pw, pl}, comp, QByteArray::number(pin++),
-               padNet(), 90);
+        addPad(side, TypePad, {ox + i * pitch - pw / 2, body.y + 8, pw, pl}, comp,
+               QByteArray::number(pin++), padNet(), 90);
     // Ground paddles in a grid inside the pad ring.
     const Rect inner = body.grown(-(pl + 40));
     if (inner.w > 60 && inner.h > 60) {
@@ -189,7 +204,8 @@ void LayoutBuilder::emitLga(int side, const IcRole& role, const Rect& body, cons
         for (int i = 0; i < gy; ++i) {
             for (int j = 0; j < gx; ++j) {
                 const Rect r{inner.x + j * cw + 10, inner.y + i * ch + 10, cw - 20, ch - 20};
-                addPad(side, TypePad, r, comp, "EP" + QByteArray::number(i * gx + j + 1), m_gnd, 180);
+                addPad(side, TypePad, r, comp, "EP" + QByteArray::number(i * gx + j + 1), m_gnd,
+                       180);
             }
         }
     }
@@ -271,8 +287,9 @@ bool LayoutBuilder::placeCoax(int side)
     occupy(side, body);
     const int block = zoneBlock(side, body.cx(), body.cy());
     const QByteArray comp = designator("J", block);
-    static const char* const feeds[] = {"ANT_FEED_LB", "ANT_FEED_MB", "ANT_FEED_HB", "ANT_DIV_LB", "ANT_DIV_HB",
-                                        "ANT_GPS", "ANT_WLAN_2G", "ANT_WLAN_5G", "ANT_UWB"};
+    static const char* const feeds[] = {"ANT_FEED_LB", "ANT_FEED_MB", "ANT_FEED_HB",
+                                        "ANT_DIV_LB",  "ANT_DIV_HB",  "ANT_GPS",
+                                        "ANT_WLAN_2G", "ANT_WLAN_5G", "ANT_UWB"};
     const QByteArray feed(feeds[m_rng.range(0, 8)]);
     const int n = net(feed + '_' + QByteArray::number(m_rng.range(0, 3)));
     const Rect centre{body.cx() - 25, body.y + 20, 50, 60};
@@ -294,7 +311,8 @@ void LayoutBuilder::placeBattery(int side)
     const int block = takeBlock();
     const QByteArray comp = "J" + QByteArray::number(block * 100);
     // Two large contacts drawn as free paths, two small sense pads between them.
-    addPath(side, octagon({body.x + 20, body.y + 30, 260, 260}, 50), comp, "1", rail("PP_BATT_VCC"));
+    addPath(side, octagon({body.x + 20, body.y + 30, 260, 260}, 50), comp, "1",
+            rail("PP_BATT_VCC"));
     addPath(side, octagon({body.right() - 280, body.y + 30, 260, 260}, 50), comp, "4", m_gnd);
     const Rect swi{body.cx() - 70, body.y + 80, 50, 120};
     const Rect ntc{body.cx() + 20, body.y + 80, 50, 120};
@@ -314,8 +332,8 @@ void LayoutBuilder::placeBattery(int side)
 // Antenna spring contacts: octagonal copper drawn as free paths.
 void LayoutBuilder::placeSprings(int side, int count)
 {
-    static const char* const nets[] = {"ANT_FEED_LAT_HB", "ANT_FEED_LAT_LB", "ANT_TUNER_RF1", "ANT_GND_SPRING",
-                                       "NFC_ANT_P", "NFC_ANT_N"};
+    static const char* const nets[] = {"ANT_FEED_LAT_HB", "ANT_FEED_LAT_LB", "ANT_TUNER_RF1",
+                                       "ANT_GND_SPRING",  "NFC_ANT_P",       "NFC_ANT_N"};
     for (int i = 0; i < count; ++i) {
         Rect r;
         if (!findSpot(side, 130, 130, &r, 2000))
@@ -355,7 +373,8 @@ void LayoutBuilder::placeSmallParts()
     size_t pos = 0;
     for (int i = 0; i < chips; ++i) {
         const int side = i % 2;
-        const int nx = m_rng.range(2, m_rng.chance(0.3) ? 10 : 5), ny = m_rng.range(2, m_rng.chance(0.3) ? 10 : 5);
+        const int nx = m_rng.range(2, m_rng.chance(0.3) ? 10 : 5),
+                  ny = m_rng.range(2, m_rng.chance(0.3) ? 10 : 5);
         const int w = nx * pitch + 30, h = ny * pitch + 30;
         Rect body;
         if (!findSpot(side, w, h, &body, 400))
@@ -372,11 +391,14 @@ void LayoutBuilder::placeSmallParts()
                 if (p < 0.25)
                     n = m_gnd;
                 else if (p < 0.45)
-                    n = zone && !zone->rails.empty() ? m_rng.pick(zone->rails) : m_rng.pick(m_rails);
+                    n = zone && !zone->rails.empty() ? m_rng.pick(zone->rails)
+                                                     : m_rng.pick(m_rails);
                 else
                     n = nextSignal({}, current, pos, 0.55);
-                const int cx = body.x + 15 + pitch / 2 + c * pitch, cy = body.y + 15 + pitch / 2 + r * pitch;
-                addPad(side, TypeRoundPad, {cx - d / 2, cy - d / 2, d, d}, comp, ballName(r, c), n, 0);
+                const int cx = body.x + 15 + pitch / 2 + c * pitch,
+                          cy = body.y + 15 + pitch / 2 + r * pitch;
+                addPad(side, TypeRoundPad, {cx - d / 2, cy - d / 2, d, d}, comp, ballName(r, c), n,
+                       0);
             }
         }
         addRectOutline(side, body, comp, w >= h ? 180 : 90);
@@ -399,15 +421,18 @@ void LayoutBuilder::placeSmallParts()
             const int clkOut = net("XTAL_" + QByteArray::number(block) + "_OUT");
             addPad(side, TypePad, {body.x + 10, body.y + 10, 70, 55}, comp, "1", clk, 180);
             addPad(side, TypePad, {body.right() - 80, body.y + 10, 70, 55}, comp, "2", m_gnd, 180);
-            addPad(side, TypePad, {body.right() - 80, body.bottom() - 65, 70, 55}, comp, "3", clkOut, 180);
+            addPad(side, TypePad, {body.right() - 80, body.bottom() - 65, 70, 55}, comp, "3",
+                   clkOut, 180);
             addPad(side, TypePad, {body.x + 10, body.bottom() - 65, 70, 55}, comp, "4", m_gnd, 180);
             addRectOutline(side, body, comp, 180);
         } else {
             const QByteArray comp = designator("Q", block);
             const int gate = nextSignal({}, current, pos, 0.8);
             addPad(side, TypePad, {body.x + 10, body.bottom() - 45, 35, 35}, comp, "1", gate, 180);
-            addPad(side, TypePad, {body.right() - 45, body.bottom() - 45, 35, 35}, comp, "2", m_gnd, 180);
-            addPad(side, TypePad, {body.cx() - 18, body.y + 10, 35, 35}, comp, "3", seriesNet(gate), 180);
+            addPad(side, TypePad, {body.right() - 45, body.bottom() - 45, 35, 35}, comp, "2", m_gnd,
+                   180);
+            addPad(side, TypePad, {body.cx() - 18, body.y + 10, 35, 35}, comp, "3", seriesNet(gate),
+                   180);
             addRectOutline(side, body, comp, 180);
         }
     }
@@ -417,7 +442,8 @@ void LayoutBuilder::placeTexts()
 {
     const int size = 60;
     const QByteArray number = m_profile.partNumber.toLatin1();
-    const QByteArray schematic = "051-0" + QByteArray::number(static_cast<int>(m_profile.seed % 9000) + 1000);
+    const QByteArray schematic =
+        "051-0" + QByteArray::number(static_cast<int>(m_profile.seed % 9000) + 1000);
     const QByteArray texts[2][2] = {{number, "REV A"}, {schematic, number}};
     for (int side = 0; side < 2; ++side) {
         for (const QByteArray& t : texts[side]) {
@@ -455,7 +481,8 @@ void LayoutBuilder::placeDecoupling()
                         y = a.body.y + t;
                         x = edge == 2 ? a.body.x - offset - size.length : a.body.right() + offset;
                     }
-                    placePassive(a.side, x, y, size, horizontalEdge, 'C', m_rng.pick(a.rails), m_gnd, a.block);
+                    placePassive(a.side, x, y, size, horizontalEdge, 'C', m_rng.pick(a.rails),
+                                 m_gnd, a.block);
                 }
             }
         }
@@ -531,8 +558,8 @@ const PassiveSize& LayoutBuilder::pickSize(bool small)
     return kPassiveSizes[1];
 }
 
-bool LayoutBuilder::placePassive(int side, int x, int y, const PassiveSize& size, bool vertical, char kind, int netA,
-                           int netB, int block)
+bool LayoutBuilder::placePassive(int side, int x, int y, const PassiveSize& size, bool vertical,
+                                 char kind, int netA, int netB, int block)
 {
     const int w = vertical ? size.width : size.length;
     const int h = vertical ? size.length : size.width;
@@ -545,7 +572,8 @@ bool LayoutBuilder::placePassive(int side, int x, int y, const PassiveSize& size
     const QByteArray comp = designator(prefix, block);
     const int rotation = vertical ? 90 : 180;
     const Rect a = vertical ? Rect{x, y, w, size.pad} : Rect{x, y, size.pad, h};
-    const Rect b = vertical ? Rect{x, y + h - size.pad, w, size.pad} : Rect{x + w - size.pad, y, size.pad, h};
+    const Rect b =
+        vertical ? Rect{x, y + h - size.pad, w, size.pad} : Rect{x + w - size.pad, y, size.pad, h};
     addPad(side, TypePad, a, comp, "1", netA, rotation);
     addPad(side, TypePad, b, comp, "2", netB, rotation);
     addRectOutline(side, courtyard, comp, rotation);
@@ -581,7 +609,8 @@ bool LayoutBuilder::placeFillPassive(int side, int x, int y, const PassiveSize& 
         b = seriesNet(a);
     } else {
         kind = 'D';
-        a = m_rng.chance(0.5) ? m_rng.pick(rails) : (m_signals.empty() ? m_rng.pick(rails) : m_rng.pick(m_signals));
+        a = m_rng.chance(0.5) ? m_rng.pick(rails)
+                              : (m_signals.empty() ? m_rng.pick(rails) : m_rng.pick(m_signals));
         b = m_gnd;
     }
     return placePassive(side, x, y, size, vertical, kind, a, b, block);

@@ -25,7 +25,10 @@ inline uint64_t hashBytes(const QByteArray& bytes)
 class Prng
 {
 public:
-    explicit Prng(uint64_t seed) : m_state(seed) {}
+    explicit Prng(uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     uint64_t next()
     {

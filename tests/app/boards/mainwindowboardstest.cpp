@@ -8,11 +8,11 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "pdf/pdfwindow.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "core/util.h"
+#include "pdf/pdfwindow.h"
 #include "testsupport.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -45,7 +45,8 @@ int valueMarkers(const BoardView& view, bool visibleOnly)
 {
     int n = 0;
     for (BoardGraphicsItem* item : view.graphicsItems) {
-        if (item->boardItem()->attr == BoardItem::ValueMarker && (!visibleOnly || item->isVisible()))
+        if (item->boardItem()->attr == BoardItem::ValueMarker
+            && (!visibleOnly || item->isVisible()))
             ++n;
     }
     return n;
@@ -188,8 +189,9 @@ private slots:
                 BoardDrawing* d = view->drawing(side);
                 QVERIFY(d->frameItem());
                 const QString problem = ViewFit::problem(*d, d->frameItem()->sceneBoundingRect());
-                QVERIFY2(problem.isEmpty(),
-                         qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
+                QVERIFY2(
+                    problem.isEmpty(),
+                    qPrintable(QStringLiteral("%1, side %2: %3").arg(when).arg(side).arg(problem)));
             }
         };
         check("after the load");
@@ -348,24 +350,31 @@ private slots:
         QCOMPARE(m_window->cursorLabel()->text(), QStringLiteral("Cursor: U1000 CPU"));
 
         QSignalSpy pin(m_window.get(), &MainWindow::activePinChanged);
-        emit view->onActivePinChanged(SideB, QStringLiteral("C12-1"), QStringLiteral("PP_VBATT"), false);
+        emit view->onActivePinChanged(SideB, QStringLiteral("C12-1"), QStringLiteral("PP_VBATT"),
+                                      false);
         QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: C12-1"));
         QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: PP_VBATT"));
-        QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [C12-1] have contact on side B only."));
+        QCOMPARE(m_window->noteLabel()->text(),
+                 QStringLiteral("The pin [C12-1] have contact on side B only."));
         QCOMPARE(pin.size(), 1);
         QCOMPARE(pin.at(0).at(0).toString(), QStringLiteral("C12-1"));
 
         emit m_window->tabWidget()->statusBarCopyTriggered();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Pin name: C12-1 | Net name: PP_VBATT"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Pin name: C12-1 | Net name: PP_VBATT"));
 
         emit view->onActivePinChanged(SideA, QString(), QStringLiteral("GND"), true);
-        QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin have contact on both sides."));
+        QCOMPARE(m_window->noteLabel()->text(),
+                 QStringLiteral("The pin have contact on both sides."));
         emit view->onActivePinChanged(SideBoth, QString(), QStringLiteral("GND"), false);
-        QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin have contact on side B only."));
+        QCOMPARE(m_window->noteLabel()->text(),
+                 QStringLiteral("The pin have contact on side B only."));
         emit view->onActivePinChanged(SideA, QStringLiteral("R1-2"), QStringLiteral("N"), true);
-        QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [R1-2] have contact on both sides."));
+        QCOMPARE(m_window->noteLabel()->text(),
+                 QStringLiteral("The pin [R1-2] have contact on both sides."));
         emit view->onActivePinChanged(SideA, QStringLiteral("R1-2"), QStringLiteral("N"), false);
-        QCOMPARE(m_window->noteLabel()->text(), QStringLiteral("The pin [R1-2] have contact on side A only."));
+        QCOMPARE(m_window->noteLabel()->text(),
+                 QStringLiteral("The pin [R1-2] have contact on side A only."));
 
         // A language change puts the labels back; the version stays.
         QEvent change(QEvent::LanguageChange);
@@ -393,8 +402,10 @@ private slots:
         side->zoomLevel(27);
         side->centerOn(target);
         view->onDrawingLeftClick(SideA, side->mapFromScene(target->sceneBoundingRect().center()));
-        QCOMPARE(m_window->pinNameLabel()->text(), QStringLiteral("Pin name: ") + target->boardItem()->name);
-        QCOMPARE(m_window->netNameLabel()->text(), QStringLiteral("Net name: ") + target->boardItem()->netName);
+        QCOMPARE(m_window->pinNameLabel()->text(),
+                 QStringLiteral("Pin name: ") + target->boardItem()->name);
+        QCOMPARE(m_window->netNameLabel()->text(),
+                 QStringLiteral("Net name: ") + target->boardItem()->netName);
         Util::AppSettings()->setShowGround(true);
 
         // Another board: nothing of this one stays to be copied or searched.

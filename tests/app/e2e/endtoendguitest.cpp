@@ -59,7 +59,8 @@ private slots:
         QTRY_VERIFY(button->isVisible());
         QTRY_VERIFY(ScreenGrab::animationsDone(window)); // the panel slides open
         QVERIFY(ScreenGrab::waitForPaint(window));
-        ScreenGrab::screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-phone-list.png"));
+        ScreenGrab::screenOf(window).save(TestSupport::artifactDir()
+                                          + QStringLiteral("/norvane-phone-list.png"));
         QSignalSpy loaded(window->boardView(), &BoardView::boardLoaded);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QVERIFY(loaded.wait(30000));
@@ -68,7 +69,8 @@ private slots:
         QVERIFY(ScreenGrab::waitForPaint(window));
 
         const QImage shot = ScreenGrab::screenOf(window);
-        QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-board-loaded.png")));
+        QVERIFY(
+            shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-board-loaded.png")));
 
         // Both sides show the board: its outline colour fills much of each
         // side view, and pads stand out on it in their own colours.
@@ -79,8 +81,11 @@ private slots:
             auto* outline = static_cast<QGraphicsPathItem*>(view->frameItem());
             QVERIFY(outline);
             // Where the board lies on screen: the outline's box, within the view.
-            const QRect viewport(view->viewport()->mapTo(window, QPoint(0, 0)), view->viewport()->size());
-            const QRect onScreen = view->mapFromScene(outline->sceneBoundingRect()).boundingRect().translated(viewport.topLeft());
+            const QRect viewport(view->viewport()->mapTo(window, QPoint(0, 0)),
+                                 view->viewport()->size());
+            const QRect onScreen = view->mapFromScene(outline->sceneBoundingRect())
+                                       .boundingRect()
+                                       .translated(viewport.topLeft());
             const QRect area = onScreen.intersected(viewport);
             QVERIFY(area.width() > 50 && area.height() > 50);
             int board = 0;
@@ -99,7 +104,11 @@ private slots:
                 }
             }
             const QString counts = QStringLiteral("side %1: board %2, black %3 of %4, %5 colours")
-                                       .arg(side).arg(board).arg(background).arg(samples).arg(colours.size());
+                                       .arg(side)
+                                       .arg(board)
+                                       .arg(background)
+                                       .arg(samples)
+                                       .arg(colours.size());
             QVERIFY2(board * 4 > samples, qPrintable(counts));
             QVERIFY2(background * 2 < samples, qPrintable(counts));
             QVERIFY2(colours.size() > 10, qPrintable(counts));

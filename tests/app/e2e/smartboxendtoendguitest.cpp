@@ -53,10 +53,10 @@ bool fail(const char* what)
     return false;
 }
 
-#define CHECK(condition)                                                                     \
-    do {                                                                                     \
-        if (!(condition))                                                                    \
-            return fail(#condition);                                                         \
+#define CHECK(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            return fail(#condition);                                                               \
     } while (false)
 
 bool waitFor(const std::function<bool()>& condition, int ms = 10000)
@@ -85,7 +85,8 @@ bool loadBoard(MainWindow* window)
     }
     CHECK(button);
     CHECK(waitFor([button] { return button->isVisible(); }));
-    CHECK(waitFor([window] { return ScreenGrab::animationsDone(window); })); // the panel slides open
+    CHECK(
+        waitFor([window] { return ScreenGrab::animationsDone(window); })); // the panel slides open
     QSignalSpy loaded(window->boardView(), &BoardView::boardLoaded);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     CHECK(loaded.wait(30000));
@@ -104,7 +105,8 @@ QList<BoardGraphicsItem*> grabbablePads(BoardView* view, int wanted)
     QSet<QString> nets;
     for (BoardGraphicsItem* item : view->graphicsItems) {
         if (item->boardItem()->side != SideA || !item->isClickable() || item->boardItem()->attr == 4
-            || item->opacity() < 0.5 || item->boardItem()->netName.isEmpty() || nets.contains(item->boardItem()->netName))
+            || item->opacity() < 0.5 || item->boardItem()->netName.isEmpty()
+            || nets.contains(item->boardItem()->netName))
             continue;
         const QRect onScreen = drawing->mapFromScene(item->sceneBoundingRect()).boundingRect();
         if (onScreen.width() < 3 || onScreen.height() < 3 || !area.contains(onScreen.center()))
@@ -214,7 +216,8 @@ bool createPhase(MainWindow* window)
         CHECK(waitFor([&] { return driver.pending() == 0; }));
     }
     CHECK(driver.unexpected().isEmpty());
-    CHECK(labelValues(view) == (QStringList{QStringLiteral("1.25 V 150 uA"), QStringLiteral("3.3 V 420 uA")}));
+    CHECK(labelValues(view)
+          == (QStringList{QStringLiteral("1.25 V 150 uA"), QStringLiteral("3.3 V 420 uA")}));
     window->smartBoxSaveAction()->trigger();
     CHECK(Norvane::app()->mode() == Norvane::App::Normal);
     CHECK(view->smartBoxMarkers().items().isEmpty());
@@ -226,7 +229,8 @@ bool editPhase(MainWindow* window)
     CHECK(loadBoard(window));
     BoardView* view = window->boardView();
     CHECK(showStoredSet(window));
-    CHECK(labelValues(view) == (QStringList{QStringLiteral("1.25 V 150 uA"), QStringLiteral("3.3 V 420 uA")}));
+    CHECK(labelValues(view)
+          == (QStringList{QStringLiteral("1.25 V 150 uA"), QStringLiteral("3.3 V 420 uA")}));
     CHECK(window->smartBoxEditAction()->isEnabled());
     window->smartBoxEditAction()->trigger();
     CHECK(Norvane::app()->mode() == Norvane::App::SmartBoxEdit);

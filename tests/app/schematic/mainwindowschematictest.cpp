@@ -7,9 +7,9 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "pdf/pdfwindow.h"
 #include "board/boardview.h"
 #include "core/norvane.h"
+#include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
@@ -153,7 +153,8 @@ private slots:
         const QString stored = pdfWithPages(m_dir.path(), QStringLiteral("stored2.pdf"), 2);
         {
             QSettings settings;
-            settings.setValue(QStringLiteral("cfg_schematic_folder"), m_dir.path()); // no iphone_6.pdf here
+            settings.setValue(QStringLiteral("cfg_schematic_folder"),
+                              m_dir.path()); // no iphone_6.pdf here
             settings.setValue(kKey, stored);
         }
         QVERIFY(pick(kPhone));

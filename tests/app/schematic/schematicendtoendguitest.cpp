@@ -6,11 +6,11 @@
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
-#include "pdf/pdfwindow.h"
 #include "app/startup.h"
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
+#include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
@@ -30,7 +30,6 @@
 using namespace PdfTestFiles;
 
 namespace {
-
 
 bool isDark(QRgb c)
 {
@@ -108,7 +107,8 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     for (int i = 0; i < 6; ++i) {
         Page page;
         page.size = {420, 300};
-        page.words = {{QStringLiteral("SHEET%1 R%2 C%3").arg(i).arg(9000 + i).arg(7000 + i), {30, 40}, 10}};
+        page.words = {
+            {QStringLiteral("SHEET%1 R%2 C%3").arg(i).arg(9000 + i).arg(7000 + i), {30, 40}, 10}};
         if (i == 4)
             page.words.append({part + QStringLiteral(" PMU"), {220, 200}, 12});
         pages << page;
@@ -125,7 +125,8 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     QTest::mouseClick(schematicButton, Qt::LeftButton);
     PdfWindow* pdf = window->pdfWindow();
     QVERIFY(QTest::qWaitForWindowExposed(pdf));
-    QTRY_COMPARE(pdf->pos(), QPoint(window->pos().x() + window->width() - 1 + 16, window->pos().y()));
+    QTRY_COMPARE(pdf->pos(),
+                 QPoint(window->pos().x() + window->width() - 1 + 16, window->pos().y()));
     QCOMPARE(pdf->document()->status(), QPdfDocument::Ready);
 
     // Click the pad as a user does.
@@ -139,7 +140,8 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     // shown fifth sheet.
     const QPoint viewportOrigin = pdf->view()->viewport()->mapTo(pdf, QPoint(0, 0));
     const QRect outline = d->selectionRect.translated(-d->viewport.topLeft() + viewportOrigin);
-    const QRect sheet = d->documentLayout.pageGeometries.value(4).translated(-d->viewport.topLeft() + viewportOrigin);
+    const QRect sheet = d->documentLayout.pageGeometries.value(4).translated(-d->viewport.topLeft()
+                                                                             + viewportOrigin);
     QVERIFY(sheet.contains(outline));
     QImage shot;
     // The outline is drawn at once; the page's image follows from the renderer's thread.
@@ -154,12 +156,16 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     QTRY_VERIFY((shot = ScreenGrab::screenOf(pdf),
                  isDark(shot.pixel(outline.center().x(), outline.top())) && inkInside(shot) > 10));
     QVERIFY(shot.save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-pin.png")));
-    ScreenGrab::screenOf(window).save(TestSupport::artifactDir() + QStringLiteral("/norvane-schematic-board.png"));
+    ScreenGrab::screenOf(window).save(TestSupport::artifactDir()
+                                      + QStringLiteral("/norvane-schematic-board.png"));
 
     int edge = 0;
     for (int x = outline.left(); x <= outline.right() + 1; ++x)
-        edge += isDark(shot.pixel(x, outline.top())) && isDark(shot.pixel(x, outline.bottom() + 1)) ? 1 : 0;
-    QVERIFY2(edge >= outline.width() - 1, qPrintable(QStringLiteral("%1 of %2").arg(edge).arg(outline.width())));
+        edge += isDark(shot.pixel(x, outline.top())) && isDark(shot.pixel(x, outline.bottom() + 1))
+                    ? 1
+                    : 0;
+    QVERIFY2(edge >= outline.width() - 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(edge).arg(outline.width())));
     QCOMPARE(QColor(shot.pixel(outline.center().x(), outline.top() - 4)), QColor(Qt::white));
     const int ink = inkInside(shot);
     QVERIFY2(ink > 10, qPrintable(QString::number(ink)));

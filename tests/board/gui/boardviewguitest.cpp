@@ -37,7 +37,8 @@ PadCheck checkPads(const BoardView& boardView, int side, const QImage& image)
     BoardDrawing* view = boardView.drawing(BoardSide(side));
     for (BoardGraphicsItem* item : boardView.graphicsItems) {
         if (item->boardItem()->side != side || !item->isClickable() || item->opacity() < 0.5
-            || (item->type() != BoardGraphicsItem::RectType && item->type() != BoardGraphicsItem::EllipseType))
+            || (item->type() != BoardGraphicsItem::RectType
+                && item->type() != BoardGraphicsItem::EllipseType))
             continue;
         const QRect onScreen = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
         if (onScreen.width() < 5 || onScreen.height() < 5 || !image.rect().contains(onScreen))
@@ -47,7 +48,8 @@ PadCheck checkPads(const BoardView& boardView, int side, const QImage& image)
         if (over.isEmpty() || over.first() != item)
             continue;
         ++check.measured;
-        if (ScreenGrab::near(image.pixelColor(onScreen.center()), item->brush().color(), kTolerance))
+        if (ScreenGrab::near(image.pixelColor(onScreen.center()), item->brush().color(),
+                             kTolerance))
             ++check.matching;
     }
     return check;
@@ -82,7 +84,8 @@ private slots:
             QVERIFY2(view->frameItem(), "every built-in side has an outline");
             const QImage image = frame(view);
             QVERIFY(!image.isNull());
-            image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("boardview-builtin-side%1.png").arg(side)));
+            image.save(QDir(TestSupport::artifactDir())
+                           .filePath(QStringLiteral("boardview-builtin-side%1.png").arg(side)));
 
             // The outline's colour shows where the board is and no part covers it.
             const auto* outline = static_cast<QGraphicsPathItem*>(view->frameItem());
@@ -115,8 +118,9 @@ private slots:
             for (int i = 0; i < pinCount[part]; ++i) {
                 const int x = parts[part][0] + (i % 4) * 40;
                 const int y = parts[part][1] + (i / 4) * 40;
-                text += QByteArray::number(x) + ' ' + QByteArray::number(y) + " 0 " + QByteArray::number(part + 1)
-                        + " NET_" + QByteArray::number(part * 10 + i) + '\n';
+                text += QByteArray::number(x) + ' ' + QByteArray::number(y) + " 0 "
+                        + QByteArray::number(part + 1) + " NET_" + QByteArray::number(part * 10 + i)
+                        + '\n';
             }
         }
         QVERIFY(BrdWriter::writeFile(path, text));
@@ -136,7 +140,8 @@ private slots:
             BoardDrawing* view = boardView->drawing(BoardSide(side));
             QVERIFY(view->frameItem());
             const QImage image = frame(view);
-            image.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("boardview-brd-side%1.png").arg(side)));
+            image.save(QDir(TestSupport::artifactDir())
+                           .filePath(QStringLiteral("boardview-brd-side%1.png").arg(side)));
             const PadCheck pads = checkPads(*boardView, side, image);
             QVERIFY2(pads.measured >= 5, qPrintable(QString::number(pads.measured)));
             QVERIFY2(pads.matching * 10 >= pads.measured * 9,

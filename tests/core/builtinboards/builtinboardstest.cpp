@@ -92,7 +92,8 @@ QPolygonF cornerPoints(const QString& text)
     for (int i = 0; i < n; ++i) {
         const int open = text.indexOf(QLatin1Char('['), from);
         const int close = text.indexOf(QLatin1Char(']'), open);
-        const QStringList f = text.mid(open + 1, close < 0 ? -1 : close - open - 1).split(QLatin1Char(','));
+        const QStringList f =
+            text.mid(open + 1, close < 0 ? -1 : close - open - 1).split(QLatin1Char(','));
         polygon.append(QPointF(f.value(0).toFloat(), f.value(1).toFloat()));
         from = open + 1;
     }
@@ -112,8 +113,8 @@ bool mirroredOnScreen(const BoardItem& item, int boardId)
     const int shape = int(item.shape);
     if (shape == BoardOutline || shape == RectPad || shape == RoundPad)
         return true;
-    if (shape == ComponentRect || shape == ComponentRect2 || shape == ComponentPolygon || shape == Ring
-        || shape == Text)
+    if (shape == ComponentRect || shape == ComponentRect2 || shape == ComponentPolygon
+        || shape == Ring || shape == Text)
         return boardId >= 19 && boardId <= 24;
     return false;
 }
@@ -200,7 +201,8 @@ private slots:
     {
         QCOMPARE(BoardFileList()->size(), 64);
         for (const NorvaneFile& f : *BoardFileList())
-            QVERIFY2(QFile::exists(QLatin1String(":/") + f.resourceName), qPrintable(f.resourceName));
+            QVERIFY2(QFile::exists(QLatin1String(":/") + f.resourceName),
+                     qPrintable(f.resourceName));
     }
 
     void boardReadsAsTheViewerReadsIt_data()
@@ -218,11 +220,13 @@ private slots:
             int maxItems = 80000;
             if (n == QLatin1String("board_iphone_4"))
                 maxItems = 17000;
-            if ((n.startsWith(QLatin1String("board_iphone_11")) && n.endsWith(QLatin1String("coreboard")))
+            if ((n.startsWith(QLatin1String("board_iphone_11"))
+                 && n.endsWith(QLatin1String("coreboard")))
                 || n.contains(QLatin1String("12p9")))
                 minItems = 60000;
             // Diode values come with the boards that have a schematic.
-            QTest::newRow(qPrintable(n)) << n << int(f.id) << minItems << maxItems << !f.pdfName.isEmpty();
+            QTest::newRow(qPrintable(n))
+                << n << int(f.id) << minItems << maxItems << !f.pdfName.isEmpty();
         }
     }
 
@@ -272,7 +276,8 @@ private slots:
         QVERIFY(elements[0] > count / 4 && elements[1] > count / 4);
         const QPainterPath outlinePath = commandPath(outline[0]->value);
         QVERIFY(!outlinePath.isEmpty());
-        const QPolygonF shape[2] = {outlinePath.toFillPolygon(), mirror().map(outlinePath).toFillPolygon()};
+        const QPolygonF shape[2] = {outlinePath.toFillPolygon(),
+                                    mirror().map(outlinePath).toFillPolygon()};
         const QRectF frame[2] = {shape[0].boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5),
                                  shape[1].boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5)};
 
@@ -286,15 +291,21 @@ private slots:
             const int side = int(it.side);
             if (s == BoardOutline)
                 continue;
-            const QString where = QStringLiteral("%1 side %2 shape %3 id %4").arg(it.name).arg(side).arg(s).arg(it.id);
+            const QString where = QStringLiteral("%1 side %2 shape %3 id %4")
+                                      .arg(it.name)
+                                      .arg(side)
+                                      .arg(s)
+                                      .arg(it.id);
 
             // Inside the outline of its side, as the viewer places it.
             const QRectF local = itemBounds(it);
             const QRectF onScreen = mirroredOnScreen(it, boardId) ? mirror().mapRect(local) : local;
-            const bool inside = s == Text ? frame[side].contains(onScreen.topLeft()) : frame[side].contains(onScreen);
+            const bool inside = s == Text ? frame[side].contains(onScreen.topLeft())
+                                          : frame[side].contains(onScreen);
             QVERIFY2(inside, qPrintable(where));
             if (isClickable(s)) {
-                QVERIFY2(shape[side].containsPoint(onScreen.center(), Qt::OddEvenFill), qPrintable(where));
+                QVERIFY2(shape[side].containsPoint(onScreen.center(), Qt::OddEvenFill),
+                         qPrintable(where));
             }
 
             // Classes follow the net: ground 1, not connected 2.
@@ -304,7 +315,8 @@ private slots:
             else if (it.netName == QLatin1String("NC"))
                 QCOMPARE(int(it.attr), 2);
             else if (int(it.attr) == 1 || int(it.attr) == 2)
-                QFAIL(qPrintable(where + QLatin1String(" has a ground or no-connection class without its net")));
+                QFAIL(qPrintable(
+                    where + QLatin1String(" has a ground or no-connection class without its net")));
 
             if (!it.netName.isEmpty()) {
                 QVERIFY(it.netNumber > 0);
@@ -319,7 +331,8 @@ private slots:
             if (int(it.attr) == 4) {
                 ++markers;
                 QCOMPARE(s, int(Text));
-                QVERIFY2(it.value == QLatin1String("Inf.") || (!it.value.isEmpty() && it.value.size() <= 3),
+                QVERIFY2(it.value == QLatin1String("Inf.")
+                             || (!it.value.isEmpty() && it.value.size() <= 3),
                          qPrintable(it.value));
             }
 
@@ -327,11 +340,14 @@ private slots:
                 // "C2101-1": the part before the dash opens the tooltip; the
                 // pin label comes from the value's second field.
                 QVERIFY2(it.name.contains(QLatin1Char('-')), qPrintable(where));
-                QVERIFY2(it.rawTooltip.startsWith(it.name.section(QLatin1Char('-'), 0, 0) + QLatin1String("<br>")),
+                QVERIFY2(it.rawTooltip.startsWith(it.name.section(QLatin1Char('-'), 0, 0)
+                                                  + QLatin1String("<br>")),
                          qPrintable(it.rawTooltip));
-                QVERIFY2(it.rawTooltip.endsWith(QLatin1String("Net Name: ") + it.netName), qPrintable(it.rawTooltip));
+                QVERIFY2(it.rawTooltip.endsWith(QLatin1String("Net Name: ") + it.netName),
+                         qPrintable(it.rawTooltip));
                 if (s == RectPad || s == RoundPad)
-                    QVERIFY2(!it.value.section(QLatin1Char('-'), 1, 1).isEmpty(), qPrintable(where));
+                    QVERIFY2(!it.value.section(QLatin1Char('-'), 1, 1).isEmpty(),
+                             qPrintable(where));
             }
             if (s == ComponentRect || s == ComponentRect2) {
                 // The whole tooltip is written into the outline as its label.
@@ -362,9 +378,12 @@ private slots:
         for (int c : qAsConst(m_counts))
             largest = qMax(largest, c);
         QVERIFY(largest >= 60000);
-        QVERIFY(m_counts.value(QStringLiteral("board_iphone_4")) < m_counts.value(QStringLiteral("board_iphone_6")));
-        QVERIFY(m_counts.value(QStringLiteral("board_iphone_6")) < m_counts.value(QStringLiteral("board_iphone_x_coreboard")));
-        QVERIFY(m_counts.value(QStringLiteral("board_ipad_2")) < m_counts.value(QStringLiteral("board_ipad_pro_3_12p9_4g")));
+        QVERIFY(m_counts.value(QStringLiteral("board_iphone_4"))
+                < m_counts.value(QStringLiteral("board_iphone_6")));
+        QVERIFY(m_counts.value(QStringLiteral("board_iphone_6"))
+                < m_counts.value(QStringLiteral("board_iphone_x_coreboard")));
+        QVERIFY(m_counts.value(QStringLiteral("board_ipad_2"))
+                < m_counts.value(QStringLiteral("board_ipad_pro_3_12p9_4g")));
     }
 };
 

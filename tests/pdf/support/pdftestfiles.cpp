@@ -15,13 +15,14 @@ namespace {
 
 QPageLayout layoutFor(const Page& page)
 {
-    return QPageLayout(QPageSize(page.size, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(page.size, QPageSize::Point), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 } // namespace
 
-QList<Page> denseSheets(int count, const std::function<void(int page, int line, QStringList& words)>& edit)
+QList<Page> denseSheets(int count,
+                        const std::function<void(int page, int line, QStringList& words)>& edit)
 {
     QList<Page> pages;
     for (int i = 0; i < count; ++i) {
@@ -70,8 +71,9 @@ QByteArray makePdf(const QList<Page>& pages)
             keys += "/Rotate " + QByteArray::number(pages.at(i).rotate) + "\n";
         const QRectF crop = pages.at(i).cropBox;
         if (!crop.isNull())
-            keys += "/CropBox [" + QByteArray::number(crop.left()) + ' ' + QByteArray::number(crop.top()) + ' '
-                    + QByteArray::number(crop.right()) + ' ' + QByteArray::number(crop.bottom()) + "]\n";
+            keys += "/CropBox [" + QByteArray::number(crop.left()) + ' '
+                    + QByteArray::number(crop.top()) + ' ' + QByteArray::number(crop.right()) + ' '
+                    + QByteArray::number(crop.bottom()) + "]\n";
         if (!keys.isEmpty())
             bytes = addPageKeys(bytes, i, keys);
     }
@@ -87,7 +89,8 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
     cmap += QByteArray::number(unicodeOf.size()) + " beginbfchar\n";
     for (const auto& entry : unicodeOf) {
         cmap += '<' + QByteArray::number(entry.first, 16).rightJustified(2, '0') + "> <"
-                + QByteArray::number(static_cast<uint>(entry.second), 16).rightJustified(4, '0') + ">\n";
+                + QByteArray::number(static_cast<uint>(entry.second), 16).rightJustified(4, '0')
+                + ">\n";
     }
     cmap += "endbfchar\nendcmap CMapName currentdict /CMap defineresource pop end end\n";
 
@@ -99,7 +102,8 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
            + resources + " >> >>\nendobj\n";
     pdf += "4 0 obj\n<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
            + "\nendstream\nendobj\n";
-    pdf += "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 6 0 R >>\nendobj\n";
+    pdf += "5 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 6 0 R "
+           ">>\nendobj\n";
     pdf += "6 0 obj\n<< /Length " + QByteArray::number(cmap.size()) + " >>\nstream\n" + cmap
            + "\nendstream\nendobj\n";
     return rebuildXref(pdf);
@@ -115,8 +119,9 @@ QByteArray makeImagePdf(int width, int height, const QByteArray& flate)
            "/Resources << /XObject << /Im1 5 0 R >> >> >>\nendobj\n";
     pdf += "4 0 obj\n<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
            + "\nendstream\nendobj\n";
-    pdf += "5 0 obj\n<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(width) + " /Height "
-           + QByteArray::number(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode /Length "
+    pdf += "5 0 obj\n<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(width)
+           + " /Height " + QByteArray::number(height)
+           + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode /Length "
            + QByteArray::number(flate.size()) + " >>\nstream\n" + flate + "\nendstream\nendobj\n";
     return rebuildXref(pdf);
 }

@@ -17,25 +17,25 @@
 // /CropBox) and rebuilds the cross-reference table.
 namespace PdfTestFiles {
 
-struct Word
-{
+struct Word {
     QString text;
     QPointF baseline; // points from the page's top-left corner, unrotated
-    qreal size = 10;  // font size in points
+    qreal size = 10; // font size in points
 };
 
-struct Page
-{
+struct Page {
     QSizeF size{400, 300}; // media box in points
     QList<Word> words;
-    int rotate = 0;  // /Rotate in degrees
-    QRectF cropBox;  // in PDF user space (origin bottom-left); null: none
+    int rotate = 0; // /Rotate in degrees
+    QRectF cropBox; // in PDF user space (origin bottom-left); null: none
 };
 
 // `count` landscape sheets of 50 lines of 14 words (R<n>_<m>, numbered
 // through the document) in 8-point type: dense enough that extracting
 // their text takes a while. `edit` may change a line's words.
-QList<Page> denseSheets(int count, const std::function<void(int page, int line, QStringList& words)>& edit = {});
+QList<Page>
+denseSheets(int count,
+            const std::function<void(int page, int line, QStringList& words)>& edit = {});
 
 // A PDF of the pages, words in "DejaVu Sans".
 QByteArray makePdf(const QList<Page>& pages);

@@ -77,25 +77,29 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
 
 QStringList folderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QStringList dumpSets(const QString& path)
 {
-    QStringList result =
-        rawRows(path, QStringLiteral("SELECT 'set', id, board_id, author, description FROM smb_list"));
-    result << rawRows(path, QStringLiteral("SELECT 'entry', id, pin_id, x, y, voltage, current FROM smb_value"));
+    QStringList result = rawRows(
+        path, QStringLiteral("SELECT 'set', id, board_id, author, description FROM smb_list"));
+    result << rawRows(
+        path, QStringLiteral("SELECT 'entry', id, pin_id, x, y, voltage, current FROM smb_value"));
     result.sort();
     return result;
 }
 
 QStringList smbSchema()
 {
-    return {QStringLiteral("CREATE TABLE IF NOT EXISTS smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT "
-                           "NULL,author\tTEXT,description\tTEXT NOT NULL)"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
-                           "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)")};
+    return {
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS smb_list (id\tTEXT NOT NULL UNIQUE,board_id\tINTEGER NOT "
+            "NULL,author\tTEXT,description\tTEXT NOT NULL)"),
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS smb_value (id\tINTEGER NOT NULL,pin_id\tINTEGER NOT "
+            "NULL,x\tREAL NOT NULL,y\tREAL NOT NULL,voltage\tREAL NOT NULL,current\tNUMERIC)")};
 }
 
 namespace {
@@ -113,10 +117,12 @@ QStringList insertSet(const QString& id, int board, const QString& author, const
                       int entries, int seed)
 {
     QStringList statements;
-    statements << QStringLiteral("INSERT INTO smb_list (id, board_id, author, description) VALUES (%1, %2, %3, %4)")
-                      .arg(quoted(id))
-                      .arg(board)
-                      .arg(quoted(author), quoted(name));
+    statements
+        << QStringLiteral(
+               "INSERT INTO smb_list (id, board_id, author, description) VALUES (%1, %2, %3, %4)")
+               .arg(quoted(id))
+               .arg(board)
+               .arg(quoted(author), quoted(name));
     for (int e = 0; e < entries; ++e) {
         const int pin = (e % 2 ? 2000000 : 1000000) + seed * 100 + e;
         statements << QStringLiteral("INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
@@ -133,7 +139,8 @@ QStringList insertSet(const QString& id, int board, const QString& author, const
 
 QString idFor(const QString& text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 namespace {
@@ -152,24 +159,29 @@ bool overwritePage(const QString& path, int page, char fill)
 
 bool damageFreePage(const QString& path)
 {
-    if (!execRaw(path, {QStringLiteral("CREATE TABLE filler (a)"),
-                        QStringLiteral("INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                       "FROM n WHERE i < 8) SELECT randomblob(3000) FROM n"),
-                        QStringLiteral("DROP TABLE filler")}))
+    if (!execRaw(path,
+                 {QStringLiteral("CREATE TABLE filler (a)"),
+                  QStringLiteral(
+                      "INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                      "FROM n WHERE i < 8) SELECT randomblob(3000) FROM n"),
+                  QStringLiteral("DROP TABLE filler")}))
         return false;
     // The first freelist trunk page, from the file header.
     const QByteArray header = fileBytes(path).left(100);
     if (header.size() < 100)
         return false;
-    const int trunk = (uchar(header[32]) << 24) | (uchar(header[33]) << 16) | (uchar(header[34]) << 8) | uchar(header[35]);
+    const int trunk = (uchar(header[32]) << 24) | (uchar(header[33]) << 16)
+                      | (uchar(header[34]) << 8) | uchar(header[35]);
     return overwritePage(path, trunk, '\xff');
 }
 
 int damageLeafPage(const QString& path, const QString& table)
 {
     const QStringList pages = rawRows(
-        path, QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' ORDER BY pageno")
-                  .arg(table));
+        path,
+        QStringLiteral(
+            "SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' ORDER BY pageno")
+            .arg(table));
     if (pages.isEmpty())
         return 0;
     const int page = pages.at(pages.size() / 2).toInt();
