@@ -3,9 +3,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/setup.sh" "$here/build"
-# Formatting check, off until the tree has been formatted once as a whole:
-# enable by removing the '#' of the next line.
-# "$here/scripts/check-format.sh"
+# Code that differs from .clang-format fails the test command, first and fast.
+"$here/scripts/check-format.sh"
 # The sanitizer build, its test and the bounded fuzz run come first, so the
 # main run's summary stays the last thing printed; either failing fails all.
 sanitize_rc=0
