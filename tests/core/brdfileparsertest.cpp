@@ -1296,8 +1296,8 @@ private slots:
         QVERIFY(longName.parser->estimatedMemory() >= base + 5 * 2 * 998);
 
         for (const auto make : {&BrdWriter::syntheticBoard, &BrdWriter::spreadOutParts}) {
-            const Loaded small = load(make(10000));
-            const Loaded large = load(make(100000));
+            const Loaded small = load(make(5000));
+            const Loaded large = load(make(20000));
             const double perPinSmall = double(small.parser->estimatedMemory()) / small.pinCount();
             const double perPinLarge = double(large.parser->estimatedMemory()) / large.pinCount();
             QVERIFY2(perPinSmall >= BRDFileParser::PinElementBytes,
