@@ -20,12 +20,10 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QMutex>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -34,11 +32,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -172,7 +173,7 @@ public:
     // on the calling thread unless it is built or being built already.
     CPDF_TextPage get(int page, const Builder& build)
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         releaseLocked();
         for (;;) {
             Slot& slot = m_slots[static_cast<std::size_t>(page)];
@@ -182,13 +183,13 @@ public:
             }
             const int target = slot.state == Missing ? page : nextBackgroundPage();
             if (target < 0) {
-                m_changed.wait(&m_mutex);
+                m_changed.wait(lock);
                 continue;
             }
             m_slots[static_cast<std::size_t>(target)].state = Building;
             lock.unlock();
             CPDF_TextPage text = build(target);
-            lock.relock();
+            lock.lock();
             store(target, std::move(text), page);
         }
     }
@@ -197,7 +198,7 @@ public:
     // the last page down, as the pin search scans; once only.
     void startBackground(int threads, const Opener& open)
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_threads.empty() || m_stopping || m_slots.empty())
             return;
         for (int i = 0; i < threads; ++i) {
@@ -215,7 +216,7 @@ public:
     // the page the user opened comes first.
     void release()
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         releaseLocked();
     }
 
@@ -225,21 +226,21 @@ public:
     // them. A page being built is finished first.
     void beginRender()
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         ++m_rendering;
     }
 
     void endRender()
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         --m_rendering;
         m_quietFrom = QDeadlineTimer(kQuietAfterRender);
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
 
     int countBuilt() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         return static_cast<int>(std::count_if(
             m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
     }
@@ -248,9 +249,9 @@ public:
     void stop()
     {
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             m_stopping = true;
-            m_changed.wakeAll();
+            m_changed.notify_all();
         }
         m_abort = true;
         for (const std::unique_ptr<QThread>& thread : m_threads)
@@ -286,7 +287,7 @@ private:
     {
         if (m_held) {
             m_held = false;
-            m_changed.wakeAll();
+            m_changed.notify_all();
         }
     }
 
@@ -324,7 +325,19 @@ private:
             m_bytes -= oldest->bytes;
             *oldest = Slot();
         }
-        m_changed.wakeAll();
+        m_changed.notify_all();
+    }
+
+    // Waits for a change until `deadline`; false once it has passed.
+    bool waitUntil(std::unique_lock<std::mutex>& lock, const QDeadlineTimer& deadline)
+    {
+        const qint64 left = deadline.remainingTimeNSecs();
+        if (left < 0) {
+            m_changed.wait(lock);
+            return true;
+        }
+        return m_changed.wait_for(lock, std::chrono::nanoseconds(left))
+               == std::cv_status::no_timeout;
     }
 
     void work(const Opener& open)
@@ -337,17 +350,17 @@ private:
         // Opening reads the file's cross-reference table: done here, in
         // parallel, and not at all when the work is stopped before.
         std::unique_ptr<PDFDoc> document;
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         const QDeadlineTimer heldUntil(kHoldBack);
-        while (m_held && !m_stopping && m_changed.wait(&m_mutex, heldUntil)) {
+        while (m_held && !m_stopping && waitUntil(lock, heldUntil)) {
         }
         while (!m_stopping) {
             if (m_rendering > 0) {
-                m_changed.wait(&m_mutex);
+                m_changed.wait(lock);
                 continue;
             }
             if (!m_quietFrom.hasExpired()) {
-                m_changed.wait(&m_mutex, m_quietFrom);
+                waitUntil(lock, m_quietFrom);
                 continue;
             }
             const int page = nextBackgroundPage();
@@ -359,16 +372,16 @@ private:
                 if (!document)
                     return; // pages are built where they are asked for
             }
-            lock.relock();
+            lock.lock();
             if (m_stopping || m_slots[static_cast<std::size_t>(page)].state != Missing)
                 continue;
             m_slots[static_cast<std::size_t>(page)].state = Building;
             lock.unlock();
             CPDF_TextPage text = buildTextPage(*document, page, &m_abort);
-            lock.relock();
+            lock.lock();
             if (m_abort) {
                 m_slots[static_cast<std::size_t>(page)].state = Missing;
-                m_changed.wakeAll();
+                m_changed.notify_all();
                 break;
             }
             store(page, std::move(text), page);
@@ -378,8 +391,9 @@ private:
         document.reset();
     }
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    // Standard types, which ThreadSanitizer sees, rather than Qt's.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::vector<Slot> m_slots;
     std::size_t m_bytes = 0;
     unsigned long long m_useClock = 0;
