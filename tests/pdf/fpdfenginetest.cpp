@@ -3,6 +3,7 @@
 #include "pdf/cpdftextpagefind.h"
 
 #include "support/pdftestfiles.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -920,5 +921,5 @@ void FpdfEngineTest::abandonedOpenStopsReading()
     QCOMPARE(file.bytesRead.load(), read);
 }
 
-QTEST_MAIN(FpdfEngineTest)
+NORVANE_TEST_MAIN_WITH(QGuiApplication, FpdfEngineTest)
 #include "fpdfenginetest.moc"

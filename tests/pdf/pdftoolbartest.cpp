@@ -4,6 +4,7 @@
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -207,5 +208,5 @@ void PdfToolBarTest::onePageDocument()
     QCOMPARE(bar.pageEdit()->text(), QStringLiteral("1"));
 }
 
-QTEST_MAIN(PdfToolBarTest)
+NORVANE_TEST_MAIN(PdfToolBarTest)
 #include "pdftoolbartest.moc"

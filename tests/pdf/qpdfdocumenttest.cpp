@@ -1,6 +1,7 @@
 #include "pdf/qpdfdocument.h"
 
 #include "support/pdftestfiles.h"
+#include "testmain.h"
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -1120,5 +1121,5 @@ void QPdfDocumentTest::backgroundSearchIsAbandoned()
     QCOMPARE(finished.count(), 1);
 }
 
-QTEST_MAIN(QPdfDocumentTest)
+NORVANE_TEST_MAIN_WITH(QGuiApplication, QPdfDocumentTest)
 #include "qpdfdocumenttest.moc"

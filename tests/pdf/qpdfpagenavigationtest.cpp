@@ -3,6 +3,7 @@
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -188,5 +189,5 @@ void QPdfPageNavigationTest::documentDestroyedLeavesNoDanglingPointer()
     QCOMPARE(nav.currentPage(), 0);
 }
 
-QTEST_GUILESS_MAIN(QPdfPageNavigationTest)
+NORVANE_TEST_MAIN_WITH(QCoreApplication, QPdfPageNavigationTest)
 #include "qpdfpagenavigationtest.moc"

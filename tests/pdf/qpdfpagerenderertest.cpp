@@ -4,6 +4,7 @@
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -388,5 +389,5 @@ void QPdfPageRendererTest::modeSignal()
     // Destroyed while its thread runs: the thread is stopped first.
 }
 
-QTEST_MAIN(QPdfPageRendererTest)
+NORVANE_TEST_MAIN_WITH(QGuiApplication, QPdfPageRendererTest)
 #include "qpdfpagerenderertest.moc"

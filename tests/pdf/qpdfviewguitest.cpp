@@ -3,6 +3,7 @@
 #include "pdf/qpdfview_p.h"
 
 #include "support/pdftestfiles.h"
+#include "testmain.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -100,5 +101,5 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
     QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
-QTEST_MAIN(QPdfViewGuiTest)
+NORVANE_TEST_MAIN(QPdfViewGuiTest)
 #include "qpdfviewguitest.moc"
