@@ -178,16 +178,16 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     // right to left: side A stays first and nothing in the views is mirrored.
     setLayoutDirection(Qt::LeftToRight);
 
-    progress = new OverlayProgress(parent ? parent : this);
-    progress->setProgressMaximum(kProgressMaximum);
+    m_progress = new OverlayProgress(parent ? parent : this);
+    m_progress->setProgressMaximum(kProgressMaximum);
 
     for (int side = 0; side < 2; ++side) {
-        drawings[side] = new BoardDrawing(nullptr);
-        addWidget(drawings[side]);
+        m_drawings[side] = new BoardDrawing(nullptr);
+        addWidget(m_drawings[side]);
     }
 
     for (int side = 0; side < 2; ++side) {
-        BoardDrawing* d = drawings[side];
+        BoardDrawing* d = m_drawings[side];
         connect(d, &BoardDrawing::onHoverItemChange, this, &BoardView::onHoverItemChange);
         connect(d, &BoardDrawing::onMousePositionChanged, this, &BoardView::onMousePositionChanged);
         // Clicks are answered after the side view finished its own handling.
@@ -210,11 +210,11 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     connect(settings, &Util::Settings::onShowSmartBoxValuesChanged, this,
             &BoardView::onShowSmartBoxValuesChanged);
 
-    markerMenu = new QMenu(this);
-    QAction* edit = markerMenu->addAction(QString());
+    m_markerMenu = new QMenu(this);
+    QAction* edit = m_markerMenu->addAction(QString());
     edit->setShortcut(QKeySequence());
     connect(edit, &QAction::triggered, this, &BoardView::editSelectedSmartBoxItem);
-    QAction* remove = markerMenu->addAction(QString());
+    QAction* remove = m_markerMenu->addAction(QString());
     remove->setShortcut(QKeySequence());
     retranslateMarkerMenu();
     connect(remove, &QAction::triggered, this, &BoardView::deleteSelectedSmartBoxItem);
@@ -222,11 +222,12 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     m_returnMemoryTimer->setSingleShot(true);
     m_returnMemoryTimer->setInterval(kReturnMemoryDelayMs);
     connect(m_returnMemoryTimer, &QTimer::timeout, this, &BoardView::returnFreedMemory);
-    m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(markerMenu);
-    m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
+    m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(m_markerMenu);
+    m_smartBoxMarkers->setBoard(m_drawings[SideA]->scene(), m_drawings[SideB]->scene(),
+                                &graphicsItems);
     for (int side = 0; side < 2; ++side) {
         const BoardSide s = BoardSide(side);
-        connect(drawings[side], &BoardDrawing::onSmartBoxItemCreate, this,
+        connect(m_drawings[side], &BoardDrawing::onSmartBoxItemCreate, this,
                 [this, s](QPointF pos, BoardGraphicsItem* pad) {
                     createSmartBoxItemDialog(s, pos, pad);
                 });
@@ -238,7 +239,7 @@ BoardView::~BoardView()
     // The scenes delete the marker items with everything else.
     m_smartBoxMarkers->forget();
     // The scenes hold items that point into the records: scenes go first.
-    for (BoardDrawing* d : drawings) {
+    for (BoardDrawing* d : m_drawings) {
         QGraphicsScene* scene = d->scene();
         settleScene(scene);
         d->setScene(nullptr);
@@ -246,8 +247,8 @@ BoardView::~BoardView()
     }
     graphicsItems.clear();
     forgetHighlights();
-    netLineItems.clear();
-    boardItems.clear();
+    m_netLineItems.clear();
+    m_boardItems.clear();
 }
 
 // --- loading ----------------------------------------------------------------
@@ -257,7 +258,7 @@ void BoardView::replaceScenes()
     // Clearing the scenes deletes the markers; their sets stay.
     m_smartBoxMarkers->forget();
     ++m_boardGeneration;
-    for (BoardDrawing* d : drawings) {
+    for (BoardDrawing* d : m_drawings) {
         QGraphicsScene* old = d->scene();
         settleScene(old);
         if (old)
@@ -265,19 +266,20 @@ void BoardView::replaceScenes()
         d->setScene(new QGraphicsScene());
         delete old;
     }
-    for (BoardDrawing* d : drawings)
+    for (BoardDrawing* d : m_drawings)
         d->init();
-    m_smartBoxMarkers->setBoard(drawings[SideA]->scene(), drawings[SideB]->scene(), &graphicsItems);
+    m_smartBoxMarkers->setBoard(m_drawings[SideA]->scene(), m_drawings[SideB]->scene(),
+                                &graphicsItems);
     // The label menu acts on the selected label: a label selected on one
     // side leaves none selected on the other, or the menu opened on one
     // label would edit or delete another.
     // Looked up at each change: a scene being replaced or deleted is no
     // longer its view's.
     for (int side = 0; side < 2; ++side) {
-        QGraphicsScene* own = drawings[side]->scene();
+        QGraphicsScene* own = m_drawings[side]->scene();
         connect(own, &QGraphicsScene::selectionChanged, this, [this, own, side] {
-            QGraphicsScene* other = drawings[1 - side]->scene();
-            if (drawings[side]->scene() == own && other && !own->selectedItems().isEmpty())
+            QGraphicsScene* other = m_drawings[1 - side]->scene();
+            if (m_drawings[side]->scene() == own && other && !own->selectedItems().isEmpty())
                 other->clearSelection();
         });
     }
@@ -289,24 +291,24 @@ void BoardView::clearBoard()
     emit smartBoxCleared();
     graphicsItems.clear();
     forgetHighlights();
-    boardItems.clear();
-    netLineItems.clear();
-    netLineIndex = 0;
+    m_boardItems.clear();
+    m_netLineItems.clear();
+    m_netLineIndex = 0;
     showBothSides();
 }
 
 void BoardView::Load(const NorvaneFile& file)
 {
     emit boardLoadRequested();
-    alternateOutline = file.pane == 1;
-    brdBoard = false;
-    progress->setTitle(file.title);
-    progress->setProgressValue(0);
-    progress->show();
-    progress->raise();
+    m_alternateOutline = file.pane == 1;
+    m_brdBoard = false;
+    m_progress->setTitle(file.title);
+    m_progress->setProgressValue(0);
+    m_progress->show();
+    m_progress->raise();
 
     clearBoard();
-    boardId = file.id;
+    m_boardId = file.id;
     m_boardKey = boardKey(file);
 
     QFile resource(QLatin1String(":/") + file.resourceName);
@@ -339,11 +341,11 @@ void BoardView::LoadFromBuffer(QByteArray data)
     if (!BoardItem::readBoard(json, records, &error))
         qWarning("Board data is not a list of elements (%s); the board stays empty",
                  qPrintable(error));
-    boardItems.reserve(boardItems.size() + records.size() + 64);
+    m_boardItems.reserve(m_boardItems.size() + records.size() + 64);
     for (std::unique_ptr<BoardItem>& record : records) {
         const BoardSide side = record->side;
         placeRecord(std::move(record), side);
-        progress->Step();
+        m_progress->Step();
         growth.advise();
     }
     fitToBoard();
@@ -353,7 +355,7 @@ void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
 {
     record->id += side == SideB ? kSideBOffset : kSideAOffset;
     BoardItem* item = record.get();
-    boardItems.push_back(std::move(record));
+    m_boardItems.push_back(std::move(record));
     if (QGraphicsItem* frame = setItem(item, drawing(side)->scene()))
         drawing(side)->setFrameItem(frame);
 }
@@ -362,10 +364,10 @@ bool BoardView::LoadFileBRD(const QString& path)
 {
     auto reader = std::make_unique<BRDFileParser>();
     BRDFileParser& parser = *reader;
-    progress->setTitle(QFileInfo(path).fileName());
-    progress->setProgressValue(0);
-    progress->show();
-    progress->raise();
+    m_progress->setTitle(QFileInfo(path).fileName());
+    m_progress->setProgressValue(0);
+    m_progress->show();
+    m_progress->raise();
 
     HugePageGrowth growth;
     parser.loadFromFile(path);
@@ -375,20 +377,20 @@ bool BoardView::LoadFileBRD(const QString& path)
     if (parser.nothingRead()) {
         const QString problems = parser.errorString();
         reader.reset();
-        progress->hide();
+        m_progress->hide();
         emit boardFileProblems(path, problems, true);
         return false;
     }
     Util::AppSettings()->setShowGround(false);
     Util::AppSettings()->setShowNoContact(false);
-    boardId = -1;
-    brdBoard = true;
+    m_boardId = -1;
+    m_brdBoard = true;
     clearBoard();
 
     for (const BoardSide side : {SideA, SideB}) {
         std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(side);
         growth.advise();
-        boardItems.reserve(boardItems.size() + records.size());
+        m_boardItems.reserve(m_boardItems.size() + records.size());
         for (std::unique_ptr<BoardItem>& record : records) {
             // A .brd file names parts and nets only: give pads and parts the
             // same tool tips a built-in board has.
@@ -399,7 +401,7 @@ bool BoardView::LoadFileBRD(const QString& path)
                 record->setTooltipText(record->name);
             }
             placeRecord(std::move(record), side);
-            progress->Step();
+            m_progress->Step();
             growth.advise();
         }
     }
@@ -422,7 +424,7 @@ bool BoardView::LoadFileBRD(const QString& path)
 void BoardView::fitToBoard()
 {
     for (int side = 0; side < 2; ++side) {
-        BoardDrawing* d = drawings[side];
+        BoardDrawing* d = m_drawings[side];
         // Everything drawn can be scrolled to, parts beyond the outline too,
         // with a margin around it. Set once here: without a scene rectangle
         // of its own the scene works it out from every item again at each
@@ -456,7 +458,7 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
     const double boardArea = sceneRect.width() * sceneRect.height();
     qint64 items = 0;
     double covered = 0;
-    for (const auto& record : boardItems) {
+    for (const auto& record : m_boardItems) {
         if (record->side != side)
             continue;
         items += 2;
@@ -480,12 +482,12 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
 
 void BoardView::finishLoad()
 {
-    for (BoardDrawing* d : drawings)
+    for (BoardDrawing* d : m_drawings)
         settleScene(d->scene());
-    progress->setProgressValue(kProgressMaximum);
+    m_progress->setProgressValue(kProgressMaximum);
     // More elements than the bar counts may leave it short of the end on a
     // small board; a finished load always takes the overlay away.
-    progress->hide();
+    m_progress->hide();
     // A load frees the previous board and its own reading tables, hundreds
     // of megabytes on a big board, in small pieces that the allocator keeps
     // for the process unless asked to return them: asked once the board is
@@ -506,9 +508,9 @@ bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const
 {
     if (item->side != SideB)
         return false;
-    if (!followsBoard || brdBoard)
+    if (!followsBoard || m_brdBoard)
         return true;
-    return isMirroredBoard(NorvaneFileId(boardId));
+    return isMirroredBoard(NorvaneFileId(m_boardId));
 }
 
 QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
@@ -530,7 +532,7 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             curved = path.elementAt(i).type == QPainterPath::CurveToElement;
         if (!curved)
             path = OutlineSimplifier::simplified(path);
-        const QColor c = alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
+        const QColor c = m_alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
         QGraphicsPathItem* outline = scene->addPath(
             path,
             QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
@@ -649,14 +651,14 @@ void BoardView::showBoardSide(BoardSide side)
 
 void BoardView::showBothSides()
 {
-    drawings[SideA]->show();
-    drawings[SideB]->show();
+    m_drawings[SideA]->show();
+    m_drawings[SideB]->show();
     update();
 }
 
 void BoardView::toggleSide()
 {
-    if (!drawings[SideA]->isHidden())
+    if (!m_drawings[SideA]->isHidden())
         showBoardSide(SideB);
     else
         showBoardSide(SideA);
@@ -664,8 +666,8 @@ void BoardView::toggleSide()
 
 int BoardView::visibleSide() const
 {
-    const bool a = !drawings[SideA]->isHidden();
-    const bool b = !drawings[SideB]->isHidden();
+    const bool a = !m_drawings[SideA]->isHidden();
+    const bool b = !m_drawings[SideB]->isHidden();
     if (a && b)
         return SideBoth;
     return a ? SideA : SideB;
@@ -673,10 +675,10 @@ int BoardView::visibleSide() const
 
 BoardDrawing* BoardView::focusedDrawing() const
 {
-    if (drawings[SideA]->hasFocus())
-        return drawings[SideA];
-    if (drawings[SideB]->hasFocus())
-        return drawings[SideB];
+    if (m_drawings[SideA]->hasFocus())
+        return m_drawings[SideA];
+    if (m_drawings[SideB]->hasFocus())
+        return m_drawings[SideB];
     return nullptr;
 }
 
@@ -687,7 +689,7 @@ QList<BoardDrawing*> BoardView::targetDrawings() const
     if (BoardDrawing* d = focusedDrawing())
         return {d};
     QList<BoardDrawing*> shown;
-    for (BoardDrawing* d : drawings) {
+    for (BoardDrawing* d : m_drawings) {
         if (!d->isHidden())
             shown << d;
     }
@@ -732,7 +734,7 @@ void BoardView::rotationReset()
 
 void BoardView::retranslateMarkerMenu()
 {
-    const QList<QAction*> actions = markerMenu->actions();
+    const QList<QAction*> actions = m_markerMenu->actions();
     actions.at(0)->setText(tr("Edit"));
     actions.at(1)->setText(tr("Delete"));
 }
@@ -740,7 +742,7 @@ void BoardView::retranslateMarkerMenu()
 void BoardView::changeEvent(QEvent* event)
 {
     // The label menu lives as long as the view: it follows the language.
-    if (event->type() == QEvent::LanguageChange && markerMenu)
+    if (event->type() == QEvent::LanguageChange && m_markerMenu)
         retranslateMarkerMenu();
     QSplitter::changeEvent(event);
 }
@@ -748,7 +750,7 @@ void BoardView::changeEvent(QEvent* event)
 void BoardView::resizeEvent(QResizeEvent* event)
 {
     QSplitter::resizeEvent(event);
-    for (BoardDrawing* d : drawings)
+    for (BoardDrawing* d : m_drawings)
         d->zoomReset(false);
 }
 
@@ -847,7 +849,7 @@ void BoardView::highlightNetNumber(int net)
         for (BoardGraphicsItem* item : found.value()) {
             setHighlightIfChanged(item, true);
             if (item->isAccess())
-                netLineItems.append(item);
+                m_netLineItems.append(item);
         }
     }
     const std::pair<bool, const QVector<BoardGraphicsItem*>*> marks[] = {
@@ -858,14 +860,14 @@ void BoardView::highlightNetNumber(int net)
         for (BoardGraphicsItem* item : *mark.second)
             setHighlightIfChanged(item, true);
     }
-    netLineIndex = 0;
+    m_netLineIndex = 0;
 }
 
 void BoardView::highlightNetName(BoardGraphicsItem* item)
 {
     if (!item)
         return;
-    netLineItems.clear();
+    m_netLineItems.clear();
     highlightNetNumber(item->boardItem()->netNumber);
 }
 
@@ -923,11 +925,11 @@ void BoardView::onDrawingLeftClick(BoardSide side, QPoint position)
     if (clicked->isNoContact() && settings->showNoContact())
         return;
 
-    netLineItems = {clicked};
+    m_netLineItems = {clicked};
     const BoardItem* record = clicked->boardItem();
     highlightNetNumber(record->netNumber);
     bool bothSides = false;
-    for (const BoardGraphicsItem* item : qAsConst(netLineItems)) {
+    for (const BoardGraphicsItem* item : qAsConst(m_netLineItems)) {
         if (item->boardItem()->side != record->side) {
             bothSides = true;
             break;
@@ -941,7 +943,7 @@ void BoardView::onDrawingRightClick(BoardSide, QPoint) {}
 void BoardView::setSmartBoxMode(SmartBoxMode mode)
 {
     m_smartBoxMode = mode;
-    for (BoardDrawing* d : drawings)
+    for (BoardDrawing* d : m_drawings)
         d->setSmartBoxMode(mode);
     m_smartBoxMarkers->setMode(mode == SmartBoxMode::Create, mode == SmartBoxMode::Edit);
 }
@@ -1033,7 +1035,7 @@ void BoardView::showSmartBoxMarkersInView()
         if (box.isEmpty())
             continue;
         const QRectF area(low, high);
-        BoardDrawing* d = drawings[side];
+        BoardDrawing* d = m_drawings[side];
         // Already on screen, boxes included: the view stays as the user left it.
         const QRect shown = d->mapFromScene(area).boundingRect().adjusted(
             -int(std::ceil(box.width())), -int(std::ceil(box.height())), 0, 0);
@@ -1091,22 +1093,22 @@ void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
 
 void BoardView::netLineShowNext()
 {
-    if (netLineItems.isEmpty())
+    if (m_netLineItems.isEmpty())
         return;
-    const int i = netLineIndex + 1;
-    netLineIndex = i < netLineItems.size() ? i : 0;
-    netLineBrowserShow(netLineItems.at(netLineIndex));
+    const int i = m_netLineIndex + 1;
+    m_netLineIndex = i < m_netLineItems.size() ? i : 0;
+    netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
 }
 
 void BoardView::netLineShowPrevious()
 {
-    if (netLineItems.isEmpty())
+    if (m_netLineItems.isEmpty())
         return;
-    int i = netLineIndex - 1;
+    int i = m_netLineIndex - 1;
     if (i < 0)
-        i = netLineItems.size() - 1;
-    netLineIndex = i;
-    netLineBrowserShow(netLineItems.at(netLineIndex));
+        i = m_netLineItems.size() - 1;
+    m_netLineIndex = i;
+    netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
 }
 
 // --- search list ----------------------------------------------------------------

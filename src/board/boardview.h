@@ -64,7 +64,10 @@ public:
     BoardDrawing* focusedDrawing() const;
     // What zoom and rotation act on: the focused side, else every shown side.
     QList<BoardDrawing*> targetDrawings() const;
-    BoardDrawing* drawing(BoardSide side) const { return drawings[side == SideB ? SideB : SideA]; }
+    BoardDrawing* drawing(BoardSide side) const
+    {
+        return m_drawings[side == SideB ? SideB : SideA];
+    }
 
     // Zoom and rotation of the side view that has the keyboard focus.
     void zoomReset();
@@ -110,16 +113,16 @@ public:
     // The label menu's actions: act on the selected label.
     void editSelectedSmartBoxItem();
     void deleteSelectedSmartBoxItem();
-    QMenu* smartBoxMarkerMenu() const { return markerMenu; }
+    QMenu* smartBoxMarkerMenu() const { return m_markerMenu; }
     const SmartBoxMarkers& smartBoxMarkers() const { return *m_smartBoxMarkers; }
 
-    int32_t currentBoardId() const { return boardId; }
+    int32_t currentBoardId() const { return m_boardId; }
     // The key of the loaded board's SmartBox sets: its own, unlike the id.
     NorvaneFileId currentBoardKey() const { return m_boardKey; }
-    const std::vector<std::unique_ptr<BoardItem>>& records() const { return boardItems; }
-    int netLineCurrentIndex() const { return netLineIndex; }
-    const QList<BoardGraphicsItem*>& netLine() const { return netLineItems; }
-    OverlayProgress* progressOverlay() const { return progress; }
+    const std::vector<std::unique_ptr<BoardItem>>& records() const { return m_boardItems; }
+    int netLineCurrentIndex() const { return m_netLineIndex; }
+    const QList<BoardGraphicsItem*>& netLine() const { return m_netLineItems; }
+    OverlayProgress* progressOverlay() const { return m_progress; }
 
     // Board-file path text: bracketed, comma-separated drawing commands.
     static QPainterPath pathFromText(const QString& text, bool withCubic, bool withArc);
@@ -170,18 +173,18 @@ private:
 
     // The records of the loaded board, in reading order; the scene items
     // point into them, so they are freed only after the scenes are cleared.
-    std::vector<std::unique_ptr<BoardItem>> boardItems;
-    QList<BoardGraphicsItem*> netLineItems;
-    int netLineIndex = 0;
-    bool alternateOutline = false;
-    int32_t boardId = -1;
+    std::vector<std::unique_ptr<BoardItem>> m_boardItems;
+    QList<BoardGraphicsItem*> m_netLineItems;
+    int m_netLineIndex = 0;
+    bool m_alternateOutline = false;
+    int32_t m_boardId = -1;
     // A .brd board has no mirrored drawing data of its own: everything on
     // side B is turned like its pads.
-    bool brdBoard = false;
+    bool m_brdBoard = false;
     // The key the loaded board's SmartBox sets are stored under (boardKey).
     NorvaneFileId m_boardKey = NorvaneFileId(-1);
-    OverlayProgress* progress = nullptr;
-    std::array<BoardDrawing*, 2> drawings{};
+    OverlayProgress* m_progress = nullptr;
+    std::array<BoardDrawing*, 2> m_drawings{};
     SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;
     // The items of each net number and of the classes the settings mark
     // (ground, unconnected, value markers), in making order, so that
@@ -193,7 +196,7 @@ private:
     // Every item this view highlighted (all highlighting is done here); it
     // may also hold items switched off since.
     std::vector<BoardGraphicsItem*> m_lit;
-    QMenu* markerMenu = nullptr;
+    QMenu* m_markerMenu = nullptr;
     // Counts loads: a dialog left open across one must not touch the new board.
     int m_boardGeneration = 0;
     std::unique_ptr<SmartBoxMarkers> m_smartBoxMarkers;

@@ -14,8 +14,8 @@
 
 FancyTab::FancyTab(QWidget* tabbar)
     : QObject(tabbar)
-    , animator(this, QByteArrayLiteral("fader"))
-    , tabbar(tabbar)
+    , m_animator(this, QByteArrayLiteral("fader"))
+    , m_tabbar(tabbar)
 {
 }
 
@@ -24,23 +24,23 @@ FancyTab::~FancyTab() = default;
 void FancyTab::setFader(float value)
 {
     m_fader = value;
-    tabbar->update();
+    m_tabbar->update();
 }
 
 void FancyTab::fadeIn()
 {
-    animator.stop();
-    animator.setDuration(80);
-    animator.setEndValue(1.0f);
-    animator.start();
+    m_animator.stop();
+    m_animator.setDuration(80);
+    m_animator.setEndValue(1.0f);
+    m_animator.start();
 }
 
 void FancyTab::fadeOut()
 {
-    animator.stop();
-    animator.setDuration(160);
-    animator.setEndValue(0.0f);
-    animator.start();
+    m_animator.stop();
+    m_animator.setDuration(160);
+    m_animator.setEndValue(0.0f);
+    m_animator.start();
 }
 
 // --- FancyTabBar ------------------------------------------------------------

@@ -34,8 +34,8 @@ public:
     bool enabled = false;
 
 private:
-    QPropertyAnimation animator;
-    QWidget* tabbar;
+    QPropertyAnimation m_animator;
+    QWidget* m_tabbar;
     float m_fader = 0;
 };
 
