@@ -10,20 +10,23 @@
 // PDFium uses unrotated user space there; ours makes the document's flip to
 // top-left coordinates right for rotated pages and offset boxes as well.
 //
-// Locks. The PDF stack has two (threads are QThreads):
+// Locks. The PDF stack has three, all standard ones (std::mutex, with a
+// std::condition_variable for the store), which ThreadSanitizer sees; Qt's
+// are invisible to it and made it report races. Threads are QThreads.
 // - The document's lock, one per open document, held by QPdfDocument: like
 //   PDFium, nothing here is thread-safe, so every call on a document and on
 //   its pages, bitmaps, text pages and searches is made with that document's
 //   lock held; a render holds it to the end (FPDF_RenderPageBitmap_Start
 //   lets the caller cut a render short). Documents do not share state that
 //   needs it: Poppler's process-wide state is made once and guards itself.
-// - The text store's lock, one per document, inside the engine (a
-//   std::mutex with a std::condition_variable, which ThreadSanitizer sees;
-//   Qt's are invisible to it and made it report races): it guards
+// - The text store's lock, one per document, inside the engine: it guards
 //   the store of built text pages that the engine's background threads fill
-//   (see FPDFText_LoadAllPagesInBackground); its wait condition lets a call
-//   wait for a page that one of them is building. It is taken with or
+//   (see FPDFText_LoadAllPagesInBackground); its condition variable lets a
+//   call wait for a page that one of them is building. It is taken with or
 //   without the document's lock, never the other way round.
+// - The page renderer's worker's lock (RenderWorker): it guards the
+//   worker's document pointer against a render under way, and is taken
+//   before the document's lock, never after it.
 // The background threads read the file through Poppler documents of their
 // own and touch nothing a call uses; they read the caller's file while the
 // caller's calls do (see FPDF_FILEACCESS).

@@ -4,7 +4,6 @@
 #include "pdf/fpdfengine.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QThread>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 
 namespace {
 
@@ -108,7 +108,10 @@ public:
     static void fpdf_AddSegment(FX_DOWNLOADHINTS* record, size_t offset, size_t size);
 
     QPdfDocument* q;
-    mutable QMutex mutex;
+    // Standard, like the engine's and the render worker's locks, so that
+    // ThreadSanitizer sees them all; not recursive: no call made with it
+    // held takes it again.
+    mutable std::mutex mutex;
     // Set while close() waits for the lock: a render on another thread
     // gives up rather than hold the closing document.
     std::atomic<bool> closing{false};
@@ -193,7 +196,7 @@ void QPdfDocumentPrivate::load(std::unique_ptr<QFile> newFile)
 {
     const quint64 size = static_cast<quint64>(newFile->size());
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         file = std::move(newFile);
         fileHandle = file->handle();
     }
@@ -203,7 +206,7 @@ void QPdfDocumentPrivate::load(std::unique_ptr<QFile> newFile)
 
 void QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     m_FileLen = static_cast<unsigned long>(totalSize);
     avail = FPDFAvail_Create(this, this);
     FPDFAvail_StartDocument(avail, password.constData(), kOpenWaitBytes);
@@ -211,7 +214,7 @@ void QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize)
 
 void QPdfDocumentPrivate::tryLoadDocument()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (!FPDFAvail_IsDocAvail(avail, this)) {
         openPoll->start();
         return;
@@ -221,7 +224,7 @@ void QPdfDocumentPrivate::tryLoadDocument()
 
     updateLastError();
     if (lastError == QPdfDocument::IncorrectPasswordError) {
-        lock.relock();
+        lock.lock();
         FPDF_CloseDocument(doc);
         doc = nullptr;
         lock.unlock();
@@ -272,7 +275,7 @@ void QPdfDocumentPrivate::checkComplete()
     if (!doc)
         return;
 
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     const int count = FPDF_GetPageCount(doc);
     // Nothing to draw (a page tree that claims more pages than the file
     // holds gives none) is a damaged file, not an empty window.
@@ -317,7 +320,7 @@ void QPdfDocumentPrivate::checkComplete()
 void QPdfDocumentPrivate::destroyAvailability()
 {
     openPoll->stop();
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (avail) {
         FPDFAvail_Destroy(avail);
         avail = nullptr;
@@ -349,7 +352,7 @@ quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int first
             const int page = once ? count - 1 - i : qMax(firstPage, 0) + i;
             if (page >= count || findCancelled)
                 break;
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             if (!doc)
                 return;
             const QPdfDocument::TextSelection hit = findOnPage(page, text);
@@ -429,7 +432,7 @@ void QPdfDocument::close()
 
     cancelFind();
     d->closing = true;
-    QMutexLocker lock(&d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
     d->closing = false;
     FPDF_CloseDocument(d->doc);
     d->doc = nullptr;
@@ -480,7 +483,7 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area,
 {
     if (area.isEmpty())
         return QImage();
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     if (!d->doc)
         return QImage();
     FPDF_PAGE pdfPage = FPDF_LoadPage(d->doc, page);
@@ -534,7 +537,7 @@ QImage QPdfDocument::render(int page, QSize imageSize, const QRect& area,
 
 QString QPdfDocument::text(int page, int start, int count) const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text() || count <= 0)
         return QString();
@@ -552,7 +555,7 @@ QString QPdfDocument::text(const TextSelection& selection) const
 QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
 {
     QVector<QRectF> rects;
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text())
         return rects;
@@ -565,7 +568,7 @@ QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
 
 QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& pos) const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     TextPageScope scope(d->doc, page);
     if (!scope.text())
         return TextSelection();
@@ -595,7 +598,7 @@ QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& 
 
 QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     if (!d->doc)
         return TextSelection();
     for (int page = d->pageCount - 1; page >= 0; --page) {
@@ -609,7 +612,7 @@ QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
 QList<QPdfDocument::TextSelection> QPdfDocument::findText(const QString& text, int page) const
 {
     QList<TextSelection> hits;
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     for (page = qMax(page, 0); page < pageCount(); ++page) {
         const TextSelection hit = d->findOnPage(page, text);
         if (hit.page >= 0)
