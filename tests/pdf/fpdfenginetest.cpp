@@ -4,6 +4,7 @@
 
 #include "support/pdftestfiles.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -814,6 +815,7 @@ void FpdfEngineTest::closeStopsBackgroundWork()
             doc = nullptr;
         });
         QCOMPARE(FPDF_GetPageCount(doc), 40);
+        const int threadsBefore = TestSupport::threadsNamed("pdf-text");
         FPDFText_LoadAllPagesInBackground(doc);
         FPDFText_LoadAllPagesInBackground(doc); // a second call changes nothing
         // Watched closely: the close should come while the rest is built.
@@ -826,8 +828,9 @@ void FpdfEngineTest::closeStopsBackgroundWork()
         closeDocument.dismiss();
         FPDF_CloseDocument(doc);
         file.closed = true;
-        // Time for a thread that was left running to show itself.
-        QTest::qWait(30);
+        // The close joined its threads. One left running would read on
+        // until it had built every page, and only then end.
+        QTRY_VERIFY(TestSupport::threadsNamed("pdf-text") <= threadsBefore);
         QCOMPARE(file.readsAfterClose.load(), 0);
         FPDFAvail_Destroy(avail);
     }
@@ -917,7 +920,8 @@ void FpdfEngineTest::abandonedOpenStopsReading()
     // Given up, not finished: the rest of the file is never read.
     const unsigned long long read = file.bytesRead;
     QVERIFY2(read < file.length / 2, qPrintable(QString::number(read)));
-    QCoreApplication::processEvents();
+    // Its thread is gone: nothing reads on behind the caller's back.
+    QTRY_COMPARE(TestSupport::threadsNamed("pdf-open"), 0);
     QCOMPARE(file.bytesRead.load(), read);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/pdftestfiles.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -1117,7 +1118,7 @@ void QPdfDocumentTest::backgroundSearchIsAbandoned()
     doc.cancelFind();
     doc.startFindText(QStringLiteral("Q8802"), 0);
     doc.close();
-    QCoreApplication::processEvents();
+    QVERIFY(TestSupport::runQueuedWork());
     QCOMPARE(finished.count(), 1);
 }
 

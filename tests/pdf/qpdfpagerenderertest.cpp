@@ -5,6 +5,7 @@
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +41,15 @@ public:
     }
     QList<Rendered> entries;
 };
+
+// Nothing waits and nothing is under way: whatever the worker rendered has
+// been delivered, since its "done" comes after its image, in order, on the
+// renderer's thread. A test that shows nothing (more) arrives waits for this.
+bool idle(QPdfPageRenderer& renderer)
+{
+    const QPdfPageRendererPrivate* d = QPdfPageRendererPrivate::get(&renderer);
+    return d->workerBusyWith == 0 && d->requestQueue.isEmpty();
+}
 
 int inkPixels(const QImage& image)
 {
@@ -108,8 +118,7 @@ void QPdfPageRendererTest::equalRequestsShareOneRender()
     QCOMPARE(second, first);
     QVERIFY(log.entries.isEmpty()); // nothing before the event loop runs
 
-    QTRY_COMPARE(log.entries.size(), 1);
-    QTest::qWait(50);
+    QTRY_VERIFY(idle(renderer));
     QCOMPARE(log.entries.size(), 1);
     QCOMPARE(log.entries.at(0).page, 3);
     QCOMPARE(log.entries.at(0).id, first);
@@ -164,7 +173,8 @@ void QPdfPageRendererTest::refusedWhileNotReady()
     QCOMPARE(doc.load(m_dir.filePath(QStringLiteral("missing.pdf"))),
              QPdfDocument::FileNotFoundError);
     QCOMPARE(renderer.requestPage(0, QSize(100, 100)), quint64(0));
-    QTest::qWait(20);
+    QVERIFY(idle(renderer)); // nothing was queued
+    QVERIFY(TestSupport::runQueuedWork());
     QVERIFY(log.entries.isEmpty());
 }
 
@@ -177,7 +187,8 @@ void QPdfPageRendererTest::closedBeforeItsTurnRendersNothing()
     RenderLog log(&renderer);
     QVERIFY(renderer.requestPage(1, QSize(300, 375)) > 0);
     doc.close();
-    QTest::qWait(50);
+    // The worker still takes its turn, and finds no document.
+    QTRY_VERIFY(idle(renderer));
     QVERIFY(log.entries.isEmpty());
 }
 
@@ -192,7 +203,7 @@ void QPdfPageRendererTest::pendingRequestDoesNotOutliveTheFile()
     RenderLog log(&renderer);
     const quint64 stale = renderer.requestPage(1, QSize(300, 375));
     doc.close();
-    QTest::qWait(50);
+    QTRY_VERIFY(idle(renderer));
     QVERIFY(log.entries.isEmpty());
 
     QCOMPARE(doc.load(m_other), QPdfDocument::NoError);
@@ -309,8 +320,7 @@ void QPdfPageRendererTest::cancelledRequestsDeliverNothing()
     renderer.cancelRequest(ids.at(0));
     renderer.cancelRequest(ids.at(2));
     renderer.cancelRequest(ids.at(3));
-    QTRY_COMPARE(log.entries.size(), 2);
-    QTest::qWait(50);
+    QTRY_VERIFY(idle(renderer));
     QCOMPARE(log.entries.size(), 2);
     QCOMPARE(log.entries.at(0).id, ids.at(1));
     QCOMPARE(log.entries.at(1).id, ids.at(4));
@@ -349,8 +359,8 @@ void QPdfPageRendererTest::documentClosedOrDestroyedWhileRendering()
             doc.reset();
         else
             doc->close();
-        QTest::qWait(20);
         // Nothing of the gone file arrives afterwards.
+        QTRY_VERIFY(idle(renderer));
         QCOMPARE(log.entries.size(), before);
         QCOMPARE(renderer.requestPage(0, QSize(60, 75)), quint64(0));
     }
@@ -369,8 +379,7 @@ void QPdfPageRendererTest::requestsOfTheOldDocumentAreDropped()
         renderer.requestPage(page, QSize(300, 375));
     renderer.setDocument(&other);
     const quint64 id = renderer.requestPage(0, QSize(300, 375));
-    QTRY_COMPARE(log.entries.size(), 1);
-    QTest::qWait(50);
+    QTRY_VERIFY(idle(renderer));
     QCOMPARE(log.entries.size(), 1);
     QCOMPARE(log.entries.at(0).id, id);
     QCOMPARE(log.entries.at(0).image, other.render(0, QSize(300, 375)));

@@ -7,6 +7,8 @@
 #include "app/mainwindow.h"
 #include "pdf/pdfwindow.h"
 
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QtTest>
 
 class PdfWindowGuiTest : public QObject
@@ -52,13 +54,20 @@ void PdfWindowGuiTest::docksFollowsDetachesAndSnapsBack()
     main.move(50, 50);
     QTRY_COMPARE(pdf->pos(), QPoint(1065, 50));
 
-    // Dragged away it stays where it was put.
+    // Dragged away it stays where it was put: it hears of the main window's
+    // move and does not follow.
     pdf->move(1200, 50);
     QTRY_VERIFY(!pdf->isAttached());
+    QSignalSpy mainMoved(&main, &MainWindow::windowMoved);
     main.move(60, 70);
     QTRY_COMPARE(main.pos(), QPoint(60, 70));
-    QTest::qWait(100);
+    QTRY_VERIFY(!mainMoved.isEmpty()
+                && mainMoved.last().at(0).toRect().topLeft() == QPoint(60, 70));
+    // A move it had asked for in answer is through the X server and back
+    // once the server has answered a round trip and the events are run.
+    QGuiApplication::sync();
     QCOMPARE(pdf->pos(), QPoint(1200, 50));
+    QVERIFY(!pdf->isAttached());
 
     // Dropped near the main window's top-right corner it docks again.
     main.move(50, 50);

@@ -13,9 +13,8 @@
 #include "pdf/qpdfdocument.h"
 
 #include "pdftestfiles.h"
+#include "testsupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,15 +28,7 @@ namespace {
 // Threads of this process that read a document's text in the background.
 int textThreads()
 {
-    int count = 0;
-    const QStringList tasks =
-        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& task : tasks) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "pdf-text")
-            ++count;
-    }
-    return count;
+    return TestSupport::threadsNamed("pdf-text");
 }
 
 int child(int argc, char** argv, const QString& pdf)
