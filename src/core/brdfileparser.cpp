@@ -62,6 +62,7 @@ enum IssueKind {
     ShortLine,
     PinWithoutPart,
     BadNumber,
+    LongName,
     IssueKindCount,
 };
 
@@ -76,10 +77,30 @@ struct BRDFileParser::Fields {
     QByteArray storage; // the collapsed line, for lines that are not ASCII
     // Numbers of this line that were no number or out of range (read as 0).
     mutable int badNumbers = 0;
+    // Names of this line that were cut to MaxNameBytes.
+    mutable int longNames = 0;
 
     const Field& operator[](int i) const { return field[i]; }
 
-    QString text(int i) const { return QString::fromUtf8(field[i].data, field[i].size); }
+    // A part or net name: at most MaxNameBytes, cut before a UTF-8 lead
+    // byte (fields are valid UTF-8, see read()).
+    Field name(int i) const
+    {
+        Field f = field[i];
+        if (f.size <= MaxNameBytes)
+            return f;
+        ++longNames;
+        f.size = MaxNameBytes;
+        while (f.size > 0 && (static_cast<unsigned char>(f.data[f.size]) & 0xC0) == 0x80)
+            --f.size;
+        return f;
+    }
+
+    QString nameText(int i) const
+    {
+        const Field f = name(i);
+        return QString::fromUtf8(f.data, f.size);
+    }
 
     int32_t toInt(int i) const
     {
@@ -106,6 +127,7 @@ struct BRDFileParser::Fields {
     {
         count = 0;
         badNumbers = 0;
+        longNames = 0;
         int i = 0;
         while (i < n && count < MaxFields) {
             while (i < n && isAsciiSpace(p[i]))
@@ -277,6 +299,11 @@ bool BRDFileParser::loadFromFile(const QString& path)
                        "(first: line %1)",
                        nullptr, issues.count[PinWithoutPart])
                         .arg(issues.firstLine[PinWithoutPart]);
+    if (issues.count[LongName] > 0)
+        problems << tr("cut %n name(s) longer than %1 bytes to that length (first: line %2)",
+                       nullptr, issues.count[LongName])
+                        .arg(MaxNameBytes)
+                        .arg(issues.firstLine[LongName]);
     if (format.size() < 3)
         problems << tr("the board outline has %n point(s), at least 3 are needed; no outline is "
                        "drawn",
@@ -427,6 +454,9 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
                 issues.note(partFound ? ShortLine : PinWithoutPart, lineNumber);
             else if (fields.badNumbers > 0)
                 issues.note(BadNumber, lineNumber, fields.badNumbers);
+            // A skipped line is told as skipped, whatever its name.
+            if (ok && fields.longNames > 0)
+                issues.note(LongName, lineNumber, fields.longNames);
             // What the lines read so far will cost at least, checked as they
             // come: a file of a few bytes per line must not first fill memory
             // with its lines before it is refused.
@@ -462,12 +492,12 @@ bool BRDFileParser::parsePart(const Fields& fields)
     BoardPart part;
     if (fields.count < 2) {
         // Still takes its number: pins name parts by position.
-        part.name = fields.count > 0 ? fields.text(0) : QString();
+        part.name = fields.count > 0 ? fields.nameText(0) : QString();
         part.side = CodeBroken;
         parts.append(part);
         return false;
     }
-    part.name = fields.text(0);
+    part.name = fields.nameText(0);
     const uint32_t code = fields.toUInt(1);
     if (code == 1 || (code >= 4 && code <= 7))
         part.side = CodeTop;
@@ -493,7 +523,9 @@ bool BRDFileParser::parsePin(const Fields& fields, bool* partFound)
     if (part.side == CodeBroken)
         return true; // its part line was already reported
     pin.position = BoardPoint{fields.toInt(0), fields.toInt(1)};
-    const Net& net = netFor(fields[4]);
+    // Keyed by the name as kept: nets whose names differ only beyond the
+    // cut are one net, as they read alike everywhere the name is shown.
+    const Net& net = netFor(fields.name(4));
     pin.net = net.name;
     pin.netNumber = net.number;
     part.pins.append(pin);
@@ -510,7 +542,7 @@ bool BRDFileParser::parseNail(const Fields& fields)
     nail.probe = fields.toUInt(0);
     nail.position = BoardPoint{fields.toInt(1), fields.toInt(2)};
     nail.side = fields.toUInt(3);
-    nail.net = fields.text(4);
+    nail.net = fields.nameText(4);
     nails.append(nail);
     return true;
 }

@@ -140,6 +140,12 @@ public:
     static constexpr qint64 PartElementBytes = 1024;
     static constexpr qint64 NetBytes = 64;
 
+    // Part and net names on real boards are a few dozen bytes; a name of
+    // megabytes only makes every list and tool tip that shows it slow.
+    // Longer names are cut to this many bytes of UTF-8 (never inside a
+    // character) and the cut is told among the problems.
+    static constexpr int MaxNameBytes = 256;
+
     // What was read. Filled by loadFromFile; read them, do not change them.
     QVector<BoardPoint> format;
     QVector<BoardPart> parts;

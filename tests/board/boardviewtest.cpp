@@ -10,6 +10,7 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicstext.h"
 #include "board/boardview.h"
+#include "core/brdfileparser.h"
 #include "core/util.h"
 #include "widgets/overlayprogress.h"
 
@@ -1071,6 +1072,61 @@ private slots:
         QCOMPARE(reported.at(0).at(2).toBool(), nothingRead);
         // What was read is on the board all the same.
         QCOMPARE(m_view->graphicsItems.isEmpty(), nothingRead);
+    }
+
+    // A .brd board whose part and net names were cut (a name of a megabyte
+    // made the net browser take seconds a step) loads, reports the cut, and
+    // its search list, net highlight, net browser and tool tips work with
+    // the names as kept.
+    void brdCutNamesInSearchAndNetBrowser()
+    {
+        const int cap = BRDFileParser::MaxNameBytes;
+        const QByteArray part(20000, 'U');
+        const QByteArray net(20000, 'N');
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("names.brd"));
+        // OTHER comes first: net 0 is also the part outlines' number.
+        const QByteArray pins =
+            "200 10 4 2 OTHER\n10 10 1 1 " + net + "\n40 10 2 1 " + net + "\n70 10 3 1 " + net;
+        QVERIFY(BrdWriter::writeFile(path, "Format:\n0 0\n1000 0\n1000 1000\nParts:\n" + part
+                                               + " 5 0\nR2 5 0\nPins:\n" + pins + "\n"));
+        QSignalSpy reported(m_view, &BoardView::boardFileProblems);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut 4 name\\(s\\) longer"));
+        QVERIFY(m_view->LoadFileBRD(path));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(1).toString(),
+                 QStringLiteral("cut 4 name(s) longer than 256 bytes to that length "
+                                "(first: line 6)"));
+
+        const QString partKept(cap, QLatin1Char('U'));
+        const QString netKept(cap, QLatin1Char('N'));
+        QStringList search;
+        BoardGraphicsItem* netEntry = nullptr;
+        for (const BoardSearchEntry& entry : m_view->getComponentItemModelList(SideBoth)) {
+            search << QStringLiteral("%1:%2").arg(entry.name.left(8)).arg(entry.name.size());
+            if (entry.name == netKept)
+                netEntry = entry.item;
+        }
+        QCOMPARE(search, (QStringList{"NNNNNNNN:256", "OTHER:5", "R2:2", "UUUUUUUU:256"}));
+        QVERIFY(netEntry);
+
+        // The net found by its name lights its three pads; the browser
+        // steps through them and shows each one's tip.
+        m_view->highlightNetName(netEntry);
+        QCOMPARE(m_view->netLine().size(), 3);
+        for (int step = 1; step <= 3; ++step) {
+            m_view->netLineShowNext();
+            QCOMPARE(m_view->netLineCurrentIndex(), step % 3);
+            BoardGraphicsItem* pad = m_view->netLine().at(step % 3);
+            QVERIFY(pad->isHighlighted());
+            QCOMPARE(pad->boardItem()->netName, netKept);
+            QCOMPARE(pad->boardItem()->name,
+                     partKept + QLatin1Char('-')
+                         + QString::number(int(pad->boardItem()->x) / 30 + 1));
+            QVERIFY2(pad->toolTip().contains(netKept) && pad->toolTip().contains(partKept),
+                     qPrintable(pad->toolTip().left(200)));
+            QVERIFY(pad->toolTip().size() < 4 * cap);
+        }
     }
 
     // Memory follows the pins, however the parts lie. A crafted file whose

@@ -861,6 +861,13 @@ private slots:
             << "^skipped 2 line\\(s\\) with too few fields \\(first: line 11\\)\n"
                "read 2 field\\(s\\) that are no number or out of range as 0 \\(first: line 13\\)$"
             << false;
+        QTest::newRow("names longer than any board needs")
+            << BrdWriter::encode(Frame + "Parts:\n" + QByteArray(1 << 20, 'U')
+                                 + " 5 0\nR2 5 0\nPins:\n10 10 1 1 " + QByteArray(5000, 'N')
+                                 + "\n20 20 2 2 N2\nNails:\n1 10 10 1 " + QByteArray(5000, 'N')
+                                 + "\n")
+            << "^cut 3 name\\(s\\) longer than 256 bytes to that length \\(first: line 6\\)$"
+            << false;
         QTest::newRow("parts outside the frame on both sides")
             << BrdWriter::encode(Frame
                                  + "Parts:\nR1 5 0\nR2 10 0\nR3 5 0\nR4 5 0\nPins:\n"
@@ -1113,13 +1120,116 @@ private slots:
         QCOMPARE(pads[0]->name, name + QStringLiteral("-1"));
     }
 
+    // Names longer than any board needs (a name of a megabyte made every
+    // list and tool tip that shows it slow) are cut to MaxNameBytes, never
+    // inside a UTF-8 character, told once with a count and the first line,
+    // and the board loads all the same. The cut name is what the budget
+    // reckons: a megabyte part name on 2,000 pins would otherwise need
+    // gigabytes.
+    void veryLongNames_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // after Frame
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("nets");
+        QTest::addColumn<QStringList>("nails"); // net names of the nails
+        QTest::addColumn<int>("pads"); // drawn on side A
+        QTest::addColumn<QString>("problem"); // errorString(), "" for none
+
+        const int cap = BRDFileParser::MaxNameBytes;
+        const QByteArray mega(1 << 20, 'N');
+        const QString capped = QString(cap, QLatin1Char('N'));
+        const auto cut = [](int names, int line) {
+            return QStringLiteral("cut %1 name(s) longer than 256 bytes to that length "
+                                  "(first: line %2)")
+                .arg(names)
+                .arg(line);
+        };
+        // Lines: 1 to 4 the frame, 5 "Parts:", 6 the first part.
+        QTest::newRow("a net name of a megabyte")
+            << ("Parts:\nR1 5 0\nPins:\n10 10 1 1 " + mega + "\n") << QStringList{"R1"}
+            << QStringList{capped} << QStringList() << 1 << cut(1, 8);
+
+        QByteArray pins;
+        for (int i = 0; i < 2000; ++i)
+            pins += QByteArray::number(10 + i % 900) + " 10 1 1 N\n";
+        QTest::newRow("a part name of a megabyte on 2,000 pins")
+            << ("Parts:\n" + QByteArray(1 << 20, 'U') + " 5 0\nPins:\n" + pins)
+            << QStringList{QString(cap, QLatin1Char('U'))} << QStringList{"N"} << QStringList()
+            << 2000 << cut(1, 6);
+
+        QTest::newRow("a name of the length kept is whole")
+            << ("Parts:\n" + QByteArray(cap, 'R') + " 5 0\nPins:\n10 10 1 1 " + QByteArray(cap, 'N')
+                + "\n")
+            << QStringList{QString(cap, QLatin1Char('R'))} << QStringList{capped} << QStringList()
+            << 1 << QString();
+        QTest::newRow("one byte more is cut")
+            << ("Parts:\nR1 5 0\nPins:\n10 10 1 1 " + QByteArray(cap + 1, 'N') + "\n")
+            << QStringList{"R1"} << QStringList{capped} << QStringList() << 1 << cut(1, 8);
+
+        // 100 three-byte characters: byte 256 is inside the 86th.
+        const QByteArray euro = "\xe2\x82\xac";
+        QTest::newRow("cut before a character, not inside it")
+            << ("Parts:\nR1 5 0\nPins:\n10 10 1 1 " + euro.repeated(100) + "\n")
+            << QStringList{"R1"} << QStringList{QString::fromUtf8(euro.repeated(85))}
+            << QStringList() << 1 << cut(1, 8);
+        // Four-byte characters are two UTF-16 units: no half is left.
+        const QByteArray face = "\xf0\x9f\x98\x80";
+        QTest::newRow("four-byte characters stay whole")
+            << ("Parts:\nx" + face.repeated(100) + " 5 0\nPins:\n10 10 1 1 N\n")
+            << QStringList{"x" + QString::fromUtf8(face.repeated(63))} << QStringList{"N"}
+            << QStringList() << 1 << cut(1, 6);
+
+        QTest::newRow("every name counted, the first line told")
+            << ("Parts:\nR1 5 0\n" + QByteArray(300, 'C') + " 5 0\nPins:\n10 10 1 1 "
+                + QByteArray(300, 'A') + "\n20 10 2 1 " + QByteArray(300, 'B')
+                + "\n30 10 3 2 B\nNails:\n1 10 10 1 " + QByteArray(300, 'A') + "\n")
+            << QStringList{"R1", QString(cap, QLatin1Char('C'))}
+            << QStringList{QString(cap, QLatin1Char('A')), QString(cap, QLatin1Char('B')), "B"}
+            << QStringList{QString(cap, QLatin1Char('A'))} << 3 << cut(4, 7);
+        // The name as kept is the net's name: nets alike up to the cut read
+        // alike everywhere, so they are one net.
+        QTest::newRow("nets alike up to the cut are one net")
+            << ("Parts:\nR1 5 0\nPins:\n10 10 1 1 " + QByteArray(cap, 'N') + "1\n20 10 2 1 "
+                + QByteArray(cap, 'N') + "2\n")
+            << QStringList{"R1"} << QStringList{capped} << QStringList() << 2 << cut(2, 8);
+    }
+
     void veryLongNames()
     {
-        const QByteArray net(1 << 20, 'N');
-        const Loaded board = load(Frame + "Parts:\nR1 5 0\nPins:\n10 10 1 1 " + net + "\n");
-        QCOMPARE(board.warnings, QStringList());
-        QCOMPARE(board.pads(0).size(), 1);
-        QCOMPARE(board.pads(0)[0]->netName.size(), net.size());
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, nets);
+        QFETCH(QStringList, nails);
+        QFETCH(int, pads);
+        QFETCH(QString, problem);
+
+        const Loaded board = load(Frame + text, SmallBudget);
+        QVERIFY(board.opened);
+        QCOMPARE(board.parser->errorString(), problem);
+        QCOMPARE(board.warnings.size(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty())
+            QVERIFY2(board.warnings[0].endsWith(problem), qPrintable(board.warnings[0]));
+        QCOMPARE(board.partNames(), parts);
+        QCOMPARE(board.parser->nets, nets);
+        QStringList nailNets;
+        for (const BoardNail& nail : board.parser->nails)
+            nailNets << nail.net;
+        QCOMPARE(nailNets, nails);
+
+        // Drawn with the names as kept.
+        const QList<BoardItem*> drawn = board.pads(0);
+        QCOMPARE(drawn.size(), pads);
+        QCOMPARE(drawn.first()->name, parts.first() + QStringLiteral("-1"));
+        QCOMPARE(drawn.first()->netName, board.parser->parts.first().pins.first().net);
+        QVERIFY(nets.contains(drawn.first()->netName));
+        const QList<BoardItem*> rects = board.ofShape(0, 2);
+        QVERIFY(!rects.isEmpty());
+        QCOMPARE(rects.first()->name, parts.first());
+        for (const BoardItem* pad : drawn) {
+            QVERIFY(pad->netName.toUtf8().size() <= BRDFileParser::MaxNameBytes);
+            QVERIFY(pad->name.section(QLatin1Char('-'), 0, -2).toUtf8().size()
+                    <= BRDFileParser::MaxNameBytes);
+        }
     }
 
     // Pins anywhere in the 32-bit range: spans and sizes must not overflow.
@@ -1279,21 +1389,42 @@ private slots:
 
     // The estimate grows with what a load makes: per drawn pin and part, per
     // side, with the names each pad copies and with the net names, and in
-    // proportion to the pins.
+    // proportion to the pins. Names are counted as kept: longer ones are cut
+    // when read, so the long names here stay just under the cut, and a name
+    // beyond it costs what the cut name costs.
     void estimateFollowsTheContent()
     {
-        const Loaded one = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
-        const Loaded both = load(Frame + "Parts:\nR1 0 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
+        const int cap = BRDFileParser::MaxNameBytes;
+        const int length = cap - 6; // just under the cut
+        const QByteArray pins = "\nPins:\n1 1 1 1 N\n2 2 2 1 N\n";
+        const Loaded one = load(Frame + "Parts:\nR1 5 0" + pins);
+        const Loaded both = load(Frame + "Parts:\nR1 0 0" + pins);
         const Loaded longNet = load(Frame + "Parts:\nR1 5 0\nPins:\n1 1 1 1 "
-                                    + QByteArray(1000, 'N') + "\n2 2 2 1 N\n");
-        const Loaded longName = load(Frame + "Parts:\n" + QByteArray(1000, 'R')
-                                     + " 5 0\nPins:\n1 1 1 1 N\n2 2 2 1 N\n");
+                                    + QByteArray(length, 'N') + "\n2 2 2 1 N\n");
+        const Loaded longName = load(Frame + "Parts:\n" + QByteArray(length, 'R') + " 5 0" + pins);
         const qint64 base = one.parser->estimatedMemory();
         QVERIFY(base >= 2 * BRDFileParser::PinElementBytes + BRDFileParser::PartElementBytes);
         QVERIFY(both.parser->estimatedMemory() >= 2 * base - 2 * 192 * 3);
-        QVERIFY(longNet.parser->estimatedMemory() >= base + 2 * 999);
+        QVERIFY(longNet.parser->estimatedMemory() >= base + 2 * (length - 1));
         // Two pads' names and the part's own texts.
-        QVERIFY(longName.parser->estimatedMemory() >= base + 5 * 2 * 998);
+        QVERIFY(longName.parser->estimatedMemory() >= base + 5 * 2 * (length - 2));
+
+        // Many pins on a long name: each pad copies it.
+        QByteArray manyPins = Frame + "Parts:\n" + QByteArray(length, 'R') + " 5 0\nPins:\n";
+        QByteArray manyPinsShort = Frame + "Parts:\nR1 5 0\nPins:\n";
+        for (int i = 0; i < 1000; ++i) {
+            manyPins += "1 1 1 1 N\n";
+            manyPinsShort += "1 1 1 1 N\n";
+        }
+        const qint64 shortNames = load(manyPinsShort).parser->estimatedMemory();
+        QVERIFY(load(manyPins).parser->estimatedMemory() >= shortNames + 1000 * 2 * (length - 2));
+
+        // Beyond the cut the name is the cut one, and so is its cost.
+        const Loaded atCap = load(Frame + "Parts:\n" + QByteArray(cap, 'R') + " 5 0" + pins);
+        const Loaded overCap =
+            load(Frame + "Parts:\n" + QByteArray(100 * cap, 'R') + " 5 0" + pins);
+        QVERIFY(atCap.parser->estimatedMemory() > longName.parser->estimatedMemory());
+        QCOMPARE(overCap.parser->estimatedMemory(), atCap.parser->estimatedMemory());
 
         for (const auto make : {&BrdWriter::syntheticBoard, &BrdWriter::spreadOutParts}) {
             const Loaded small = load(make(5000));
