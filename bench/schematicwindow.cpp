@@ -2,15 +2,22 @@
 // 150-page schematic made by QPdfWriter (A3 sheets of 3,000 words in 6-point
 // type over a grid of lines) that names the part U4711 once, on page 140:
 //
-//   - pin click to outlined hit painted: the window's pin search for
-//     "U4711-3" until the outline is painted on its page (the page's image
-//     follows from the render thread; its time is printed beside); first on a freshly
-//     opened file (goal under 1 s), then further pin searches of parts named
-//     on pages 140, 75 and 5 (goal under 100 ms each), at once after the
-//     first, while the document may still build its pages' text in the
-//     background, and again once that is done (the engine keeps page texts
-//     while the file is open, within its own memory ceiling); and the first
-//     pin search on a file opened a while before, its background text done;
+//   - pin search to the outline: the window's pin search for "U4711-3"
+//     until the view has outlined the hit (the search runs on the
+//     document's thread and its findFinished reaches the view); beside it
+//     the outline painted, the page's image painted under it (it follows
+//     from the render thread) and the GUI thread's longest stall; first on a
+//     freshly opened file (goal under 1 s), then further pin searches of
+//     parts named on pages 140, 75 and 5 (goal under 100 ms each), at once
+//     after the first, while the document may still build its pages' text
+//     in the background, and again once that is done (the engine keeps page
+//     texts while the file is open, within its own memory ceiling); and the
+//     first pin search on a file opened a while before, its background text
+//     done;
+//   - a generated file of 25,000 small pages naming Q42 on page 2 only: the
+//     GUI thread's longest stall while a pin search reads nearly every
+//     page, on the freshly opened file and once its text is built (goal
+//     under 100 ms), and a pin search replacing one still running;
 //   - docking: from a move of the main window to the schematic window's own
 //     move event (median of 200 moves; goal under 5 ms).
 //
@@ -26,8 +33,10 @@
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
+#include "pdftestfiles.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -75,46 +84,64 @@ protected:
     }
 };
 
-// Searches the pin and runs the loop until the outline is painted on its
-// page, and then until the page's image is painted under it; the times in
-// ms, or -1.
+// Searches the pin and runs the loop until its hit is outlined (the
+// document's findFinished has reached the view, which outlines the hit),
+// until that outline is painted, and then until the page's image is painted
+// under it; the times in ms, or -1. `stall` is the longest the GUI thread
+// went without turning the event loop meanwhile, the search's start
+// included.
 struct PinTimes {
+    double outlined = -1;
     double outline = -1;
     double image = -1;
+    double stall = -1;
 };
 
-PinTimes pinSearch(PdfWindow& pdf, const QString& pin, int page)
+PinTimes pinSearch(PdfWindow& pdf, const QString& pin, int page, int timeoutMs = 60000)
 {
     QPdfViewPrivate* d = QPdfViewPrivate::get(pdf.view());
     Watch paints(QEvent::Paint);
     pdf.view()->viewport()->installEventFilter(&paints);
     PinTimes times;
     QElapsedTimer timer;
+    int paintsAtOutline = -1;
+    // Connected after the view, so the view has taken the hits in by now.
+    QObject context;
+    QObject::connect(pdf.document(), &QPdfDocument::findFinished, &context, [&] {
+        if (times.outlined < 0 && d->selection.page == page && d->selectionRect.isValid()) {
+            times.outlined = BenchKit::msSince(timer);
+            paintsAtOutline = paints.seen;
+        }
+    });
     timer.start();
-    const int paintsBefore = paints.seen;
     pdf.findText(pin);
+    times.stall = BenchKit::msSince(timer);
     int paintsAfterImage = -1;
-    while (timer.elapsed() < 60000) {
+    while (timer.elapsed() < timeoutMs) {
+        QElapsedTimer turn;
+        turn.start();
         QCoreApplication::processEvents();
-        if (d->selection.page != page || !d->viewport.intersects(d->selectionRect))
+        times.stall = std::max(times.stall, BenchKit::msSince(turn));
+        if (paintsAtOutline < 0)
             continue;
-        // Any paint after the search draws the outline.
-        if (times.outline < 0 && paints.seen > paintsBefore)
+        if (times.outline < 0 && paints.seen > paintsAtOutline)
             times.outline = BenchKit::msSince(timer);
-        if (d->pageIsDrawn(page)) {
+        if (times.outline >= 0 && d->pageIsDrawn(page)) {
             if (paintsAfterImage < 0)
                 paintsAfterImage = paints.seen;
             pdf.view()->viewport()->repaint();
             if (paints.seen > paintsAfterImage) {
                 times.image = BenchKit::msSince(timer);
-                if (times.outline < 0)
-                    times.outline = times.image;
                 return times;
             }
         }
     }
     return PinTimes();
 }
+
+// A file of many small pages naming part Q42 on its second page only: a
+// pin search (from the last page down) reads nearly every page.
+constexpr int kLargePages = 25000;
 
 } // namespace
 
@@ -147,16 +174,12 @@ int main(int argc, char* argv[])
     main.show();
     PdfWindow& pdf = *main.pdfWindow();
 
-    std::vector<double> firsts;
-    std::vector<double> firstImages;
-    std::vector<std::vector<double>> further(kParts.size());
-    std::vector<std::vector<double>> furtherImages(kParts.size());
-    std::vector<std::vector<double>> settled(kParts.size());
-    std::vector<std::vector<double>> settledImages(kParts.size());
+    std::vector<PinTimes> firsts;
+    std::vector<std::vector<PinTimes>> further(kParts.size());
+    std::vector<std::vector<PinTimes>> settled(kParts.size());
     std::vector<double> backgrounds;
-    std::vector<double> firstsLater;
-    auto searchParts = [&pdf](std::vector<std::vector<double>>& into,
-                              std::vector<std::vector<double>>& images) {
+    std::vector<PinTimes> firstsLater;
+    auto searchParts = [&pdf](std::vector<std::vector<PinTimes>>& into) {
         for (int i = 0; i < kParts.size(); ++i) {
             const PinTimes ms =
                 pinSearch(pdf, kParts.at(i).first + QStringLiteral("-1"), kParts.at(i).second);
@@ -164,8 +187,7 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "pin search for %s failed\n", qPrintable(kParts.at(i).first));
                 return false;
             }
-            into[size_t(i)].push_back(ms.outline);
-            images[size_t(i)].push_back(ms.image);
+            into[size_t(i)].push_back(ms);
         }
         return true;
     };
@@ -181,18 +203,17 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the first pin search never showed its hit\n");
             return 1;
         }
-        firsts.push_back(first.outline);
-        firstImages.push_back(first.image);
+        firsts.push_back(first);
         // At once after the first, while the background may still build
         // the pages' text; then again once it is done.
-        if (!searchParts(further, furtherImages))
+        if (!searchParts(further))
             return 1;
         if (BenchKit::waitForPdfText() < 0) {
             std::fprintf(stderr, "the background text never finished\n");
             return 1;
         }
         backgrounds.push_back(BenchKit::msSince(opened));
-        if (!searchParts(settled, settledImages))
+        if (!searchParts(settled))
             return 1;
 
         // The usual course: the file opens with the board, and the first
@@ -210,32 +231,106 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the first pin search never showed its hit\n");
             return 1;
         }
-        firstsLater.push_back(later.outline);
+        firstsLater.push_back(later);
     }
+    auto medianOf = [](const std::vector<PinTimes>& times, double PinTimes::*field) {
+        std::vector<double> values;
+        for (const PinTimes& t : times)
+            values.push_back(t.*field);
+        return BenchKit::median(values);
+    };
+    // "outline": the hit outlined in the view; "painted": that outline on
+    // screen; "image": the page's image under it.
+    auto print = [&medianOf](const char* what, const std::vector<PinTimes>& times, int goal) {
+        std::printf("%-56s %8.1f ms   goal < %d ms (painted %.1f ms, page image %.1f ms, "
+                    "GUI thread stall %.1f ms)\n",
+                    what, medianOf(times, &PinTimes::outlined), goal,
+                    medianOf(times, &PinTimes::outline), medianOf(times, &PinTimes::image),
+                    medianOf(times, &PinTimes::stall));
+    };
     std::printf("%d pages, part U4711 on page 140; median of %d rounds\n", kPages, rounds);
-    std::printf(
-        "pin click to outlined hit painted, first on a fresh file: %8.1f ms   goal < 1000 ms"
-        " (page image %.1f ms)\n",
-        BenchKit::median(firsts), BenchKit::median(firstImages));
+    print("pin search to the outline, first on a fresh file:", firsts, 1000);
     for (int i = 0; i < kParts.size(); ++i) {
-        std::printf(
-            "further pin search at once, part on page %3d:          %8.1f ms   goal < 100 ms"
-            " (page image %.1f ms)\n",
-            kParts.at(i).second + 1, BenchKit::median(further[size_t(i)]),
-            BenchKit::median(furtherImages[size_t(i)]));
+        const QByteArray what =
+            QStringLiteral("pin search to the outline at once, part on page %1:")
+                .arg(kParts.at(i).second + 1)
+                .toUtf8();
+        print(what.constData(), further[size_t(i)], 100);
     }
-    std::printf("background text of every page done:                     %8.1f ms from open\n",
-                BenchKit::median(backgrounds));
-    std::printf(
-        "first pin search once the background text is done:      %8.1f ms   goal < 1000 ms\n",
-        BenchKit::median(firstsLater));
+    std::printf("%-56s %8.1f ms from open\n",
+                "background text of every page done:", BenchKit::median(backgrounds));
+    print("first pin search once the background text is done:", firstsLater, 1000);
     for (int i = 0; i < kParts.size(); ++i) {
-        std::printf(
-            "further pin search, background done, part on page %3d: %8.1f ms   goal < 100 ms"
-            " (page image %.1f ms)\n",
-            kParts.at(i).second + 1, BenchKit::median(settled[size_t(i)]),
-            BenchKit::median(settledImages[size_t(i)]));
+        const QByteArray what =
+            QStringLiteral("pin search to the outline, text done, part on page %1:")
+                .arg(kParts.at(i).second + 1)
+                .toUtf8();
+        print(what.constData(), settled[size_t(i)], 100);
     }
+
+    // A file of very many pages: the search takes long, the window must
+    // not stand still meanwhile.
+    const QString largePath = dir.filePath(QStringLiteral("large.pdf"));
+    {
+        QFile large(largePath);
+        if (!large.open(QIODevice::WriteOnly)
+            || large.write(PdfTestFiles::manyPagesPdf(kLargePages, {{1, "Q42 supply"}})) < 0) {
+            std::fprintf(stderr, "could not write the large file\n");
+            return 1;
+        }
+    }
+    std::vector<PinTimes> largeFresh;
+    std::vector<PinTimes> largeSettled;
+    std::vector<double> largeReplaced;
+    for (int r = 0; r < rounds; ++r) {
+        pdf.unload();
+        pdf.loadAndShowPdf(largePath);
+        QElapsedTimer opening;
+        opening.start();
+        while (pdf.document()->status() == QPdfDocument::Loading && opening.elapsed() < 120000)
+            QCoreApplication::processEvents();
+        if (pdf.document()->status() != QPdfDocument::Ready) {
+            std::fprintf(stderr, "the large file did not open\n");
+            return 1;
+        }
+        const PinTimes fresh = pinSearch(pdf, QStringLiteral("Q42-1"), 1, 600000);
+        if (BenchKit::waitForPdfText(600000) < 0) {
+            std::fprintf(stderr, "the background text never finished\n");
+            return 1;
+        }
+        const PinTimes done = pinSearch(pdf, QStringLiteral("Q42-2"), 1, 600000);
+        if (fresh.image < 0 || done.image < 0) {
+            std::fprintf(stderr, "the pin search in the large file failed\n");
+            return 1;
+        }
+        largeFresh.push_back(fresh);
+        largeSettled.push_back(done);
+        // A pin clicked while the search for the one before runs: the
+        // older is given up on the GUI thread.
+        pdf.findText(QStringLiteral("Q42-3"));
+        for (int turn = 0; turn < 50; ++turn)
+            QCoreApplication::processEvents();
+        QElapsedTimer replace;
+        replace.start();
+        pdf.findText(QStringLiteral("Q42-4"));
+        largeReplaced.push_back(BenchKit::msSince(replace));
+        pdf.document()->cancelFind();
+    }
+    auto printLarge = [&medianOf](const char* what, const std::vector<PinTimes>& times) {
+        double slowest = 0;
+        for (const PinTimes& t : times)
+            slowest = std::max(slowest, t.stall);
+        std::printf("%-56s %8.1f ms   goal < 100 ms (slowest round %.1f ms; hit outlined after "
+                    "%.0f ms)\n",
+                    what, medianOf(times, &PinTimes::stall), slowest,
+                    medianOf(times, &PinTimes::outlined));
+    };
+    std::printf("%d pages, part Q42 on page 2 only; median of %d rounds\n", kLargePages, rounds);
+    printLarge("longest GUI thread stall in a pin search, fresh file:", largeFresh);
+    printLarge("longest GUI thread stall in a pin search, text done:", largeSettled);
+    std::printf(
+        "%-56s %8.1f ms   goal < 100 ms\n",
+        "pin search replacing a running one, call returns in:", BenchKit::median(largeReplaced));
 
     // Docking
     Watch moves(QEvent::Move);

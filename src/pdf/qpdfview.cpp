@@ -126,6 +126,64 @@ void QPdfViewPrivate::clearSelectionAndSearch()
     searchText = QString();
     searchResults.clear();
     resultIndex = 0;
+    cancelSearch();
+}
+
+void QPdfViewPrivate::startSearch(const QString& text, Search kind)
+{
+    // The document runs one search at a time: a stepping search replaced
+    // before its hits came must search anew at the next step.
+    if (findId != 0 && findKind == Search::All)
+        searchText = QString();
+    findId = 0;
+    findKind = Search::None;
+    if (document->status() != QPdfDocument::Ready) {
+        if (kind == Search::Once) {
+            selection = QPdfDocument::TextSelection();
+            q_func()->showTextSelection();
+        }
+        return;
+    }
+    // The view moves to the hit: renders of what it shows now are given up,
+    // so the search waits less for them in the engine. The next paint asks
+    // again for what is then in view.
+    updateRequests({});
+    findKind = kind;
+    findId =
+        kind == Search::Once ? document->startFindOnce(text) : document->startFindText(text, 0);
+}
+
+void QPdfViewPrivate::searchFinished(quint64 id, const QList<QPdfDocument::TextSelection>& hits)
+{
+    Q_Q(QPdfView);
+    if (id == 0 || id != findId)
+        return;
+    const Search kind = findKind;
+    findId = 0;
+    findKind = Search::None;
+    // The view moves to the hit: renders of the old place are given up
+    // before the hit's rectangles are read, which waits for the engine.
+    if (!hits.isEmpty())
+        updateRequests({});
+    if (kind == Search::Once) {
+        selection = hits.isEmpty() ? QPdfDocument::TextSelection() : hits.first();
+        q->showTextSelection();
+        return;
+    }
+    searchResults = hits;
+    resultIndex = 0;
+    if (!searchResults.isEmpty()) {
+        selection = searchResults.first();
+        q->showTextSelection();
+    }
+}
+
+void QPdfViewPrivate::cancelSearch()
+{
+    if (findId != 0 && document)
+        document->cancelFind();
+    findId = 0;
+    findKind = Search::None;
 }
 
 void QPdfViewPrivate::currentPageChanged(int currentPage)
@@ -496,19 +554,31 @@ QPdfView::QPdfView(QWidget* parent)
     setLayoutDirection(Qt::LeftToRight);
 }
 
-QPdfView::~QPdfView() = default;
+QPdfView::~QPdfView()
+{
+    Q_D(QPdfView);
+    // No one is left to show its hits.
+    d->cancelSearch();
+}
 
 void QPdfView::setDocument(QPdfDocument* document)
 {
     Q_D(QPdfView);
     if (d->document == document)
         return;
+    d->cancelSearch();
     disconnect(d->documentStatusChangedConnection);
+    disconnect(d->findFinishedConnection);
     d->document = document;
     emit documentChanged(document);
     if (document) {
         d->documentStatusChangedConnection = connect(document, &QPdfDocument::statusChanged, this,
                                                      [d] { d->documentStatusChanged(); });
+        d->findFinishedConnection =
+            connect(document, &QPdfDocument::findFinished, this,
+                    [d](quint64 id, const QList<QPdfDocument::TextSelection>& hits) {
+                        d->searchFinished(id, hits);
+                    });
     }
     d->pageNavigation->setDocument(document);
     d->pageRenderer->setDocument(document);
@@ -623,24 +693,17 @@ void QPdfView::findText(const QString& text, int page, bool once)
     Q_D(QPdfView);
     if (!d->document)
         return;
-    // The view moves to the hit: renders of what it shows now are given up,
-    // so the search waits less for them in the engine. The next paint asks
-    // again for what is then in view.
-    d->updateRequests({});
     if (once) {
-        d->selection = d->document->findOnce(text);
-        showTextSelection();
+        d->startSearch(text, QPdfViewPrivate::Search::Once);
         return;
     }
     if (text == d->searchText)
         return;
     d->searchText = text;
-    d->searchResults = d->document->findText(text, 0);
+    // Stepping waits for the new hits; the selection stays until they come.
+    d->searchResults.clear();
     d->resultIndex = 0;
-    if (!d->searchResults.isEmpty()) {
-        d->selection = d->searchResults.first();
-        showTextSelection();
-    }
+    d->startSearch(text, QPdfViewPrivate::Search::All);
 }
 
 void QPdfView::findNext(const QString& text, int page)

@@ -101,10 +101,17 @@ public:
     PagePoint mapToPage(const QPoint& widgetPos) const;
     void updateSelectionRect();
     void clearSelectionAndSearch();
+    // Searches run on the document's thread; the GUI thread only starts
+    // them and takes in their hits.
+    enum class Search { None, Once, All };
+    void startSearch(const QString& text, Search kind);
+    void searchFinished(quint64 id, const QList<QPdfDocument::TextSelection>& hits);
+    void cancelSearch();
     void updateCursor(const QPoint& widgetPos);
 
     QPointer<QPdfDocument> document;
     QMetaObject::Connection documentStatusChangedConnection;
+    QMetaObject::Connection findFinishedConnection;
     QPdfPageNavigation* pageNavigation = nullptr;
     QPdfPageRenderer* pageRenderer = nullptr;
 
@@ -139,6 +146,10 @@ public:
     QString searchText;
     QList<QPdfDocument::TextSelection> searchResults;
     int resultIndex = 0;
+    // The search under way, 0 when none: only its hits are taken, those of
+    // a search given up or replaced are not.
+    quint64 findId = 0;
+    Search findKind = Search::None;
 };
 
 uint qHash(const QPdfViewPrivate::TileKey& key, uint seed = 0);

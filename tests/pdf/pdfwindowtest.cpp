@@ -9,6 +9,8 @@
 #include "pdf/qpdfview_p.h"
 
 #include "support/pdftestfiles.h"
+#include "testmain.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -165,7 +167,9 @@ void PdfWindowTest::pinSearchTakesThePartBeforeTheDash()
     QFETCH(int, page);
     PdfWindow window(nullptr);
     window.loadAndShowPdf(m_schematic);
+    QSignalSpy finished(window.document(), &QPdfDocument::findFinished);
     window.findText(pin);
+    QVERIFY(finished.wait());
     const QPdfDocument::TextSelection hit = selectionOf(window);
     QCOMPARE(hit.page, page);
     QCOMPARE(window.document()->text(hit), found);
@@ -175,9 +179,13 @@ void PdfWindowTest::emptyPinSearchDoesNothing()
 {
     PdfWindow window(nullptr);
     window.loadAndShowPdf(m_schematic);
+    QSignalSpy finished(window.document(), &QPdfDocument::findFinished);
     window.findText(QStringLiteral("R6"));
+    QVERIFY(finished.wait());
     QCOMPARE(selectionOf(window).page, 1);
     window.findText(QString());
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(finished.count(), 1);
     QCOMPARE(selectionOf(window).page, 1);
 }
 
@@ -186,10 +194,13 @@ void PdfWindowTest::failedPinSearchClearsTheOutline()
     PdfWindow window(nullptr);
     window.loadAndShowPdf(m_schematic);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy finished(window.document(), &QPdfDocument::findFinished);
     window.findText(QStringLiteral("R6"));
+    QVERIFY(finished.wait());
     QCOMPARE(selectionOf(window).page, 1);
     QVERIFY(outlineOf(window).isValid());
     window.findText(QStringLiteral("Q999-4"));
+    QVERIFY(finished.wait());
     QCOMPARE(selectionOf(window).start, -1);
     QVERIFY(!outlineOf(window).isValid());
 }
@@ -254,8 +265,10 @@ void PdfWindowTest::findFieldStepsBothWays()
     PdfWindow window(nullptr);
     window.loadAndShowPdf(m_schematic);
     PdfToolBar* bar = window.pdfToolBar();
+    QSignalSpy finished(window.document(), &QPdfDocument::findFinished);
     QTest::keyClicks(bar->findEdit(), QStringLiteral("U1201"));
     QTest::keyClick(bar->findEdit(), Qt::Key_Return);
+    QVERIFY(finished.wait());
     QCOMPARE(selectionOf(window).page, 0);
     bar->findNextButton()->click();
     QCOMPARE(selectionOf(window).page, 2);
@@ -265,6 +278,7 @@ void PdfWindowTest::findFieldStepsBothWays()
     QCOMPARE(selectionOf(window).page, 2); // wraps to the last hit
     QTest::keyClick(bar->findEdit(), Qt::Key_Return);
     QCOMPARE(selectionOf(window).page, 0);
+    QCOMPARE(finished.count(), 1); // stepping through the hits searches no more
 }
 
 void PdfWindowTest::closingHidesAndKeepsTheDocument()
@@ -340,5 +354,5 @@ void PdfWindowTest::selectedTextIsPassedOn()
     QCOMPARE(spy.first().at(0).toString(), QStringLiteral("PP3V0"));
 }
 
-QTEST_MAIN(PdfWindowTest)
+NORVANE_TEST_MAIN(PdfWindowTest)
 #include "pdfwindowtest.moc"

@@ -58,7 +58,9 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
     view.setDocument(&doc);
     QCOMPARE(doc.load(file), QPdfDocument::NoError);
 
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
     view.findText(QStringLiteral("U5101"), 0, true);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.page, 1);
     QTRY_VERIFY(d->pageIsDrawn(1));
     const QRect page = d->documentLayout.pageGeometries.value(1).translated(-d->viewport.topLeft());

@@ -6,6 +6,7 @@
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ using namespace PdfTestFiles;
 namespace {
 
 const QString kDataDir = QStringLiteral(NORVANE_PDF_TEST_DATA);
+constexpr int kLongSearchPages = 600;
 
 // A view whose viewport is exactly `viewport` pixels, at 96 dots per inch
 // whatever the test screen says.
@@ -173,6 +176,11 @@ private slots:
     void findNextAndPrevCycle();
     void searchForNothingChangesNothing();
     void newDocumentClearsSelectionAndSearch();
+    void searchLeavesTheGuiThreadFree();
+    void newerSearchReplacesTheOlder();
+    void staleSearchResultIsIgnored();
+    void closingOrLoadingCancelsTheSearch_data();
+    void closingOrLoadingCancelsTheSearch();
 
     void pagesAreRenderedAtTheirLaidOutSize();
     void pagesRenderOffTheGuiThread();
@@ -195,6 +203,7 @@ private:
     QString m_three;
     QString m_search;
     QString m_many;
+    QString m_longSearch;
     QTemporaryDir m_dir;
 };
 
@@ -234,6 +243,12 @@ void QPdfViewTest::initTestCase()
         manyTexts << QStringLiteral("Sheet%1").arg(i);
     m_many = writeFile(m_dir.path(), QStringLiteral("many.pdf"),
                        makePdf(equalPages(25, {150, 100}, manyTexts)));
+
+    // Enough pages that searching all of them takes a while: Q42 only on
+    // the first, which a search once (from the last page down) reaches last.
+    m_longSearch = writeFile(
+        m_dir.path(), QStringLiteral("longsearch.pdf"),
+        manyPagesPdf(kLongSearchPages, {{0, "Q42 first"}, {kLongSearchPages - 1, "U2 last"}}));
 }
 
 void QPdfViewTest::layout_data()
@@ -524,7 +539,9 @@ void QPdfViewTest::searchOnceShowsTheHighestPage()
     view.setDocument(&doc);
     QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
 
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
     view.findText(QStringLiteral("Q42"), 0, true);
+    QVERIFY(finished.wait());
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
     QCOMPARE(d->selection.page, 4);
     QVERIFY(geometryOf(view, 4).contains(d->selectionRect));
@@ -544,10 +561,14 @@ void QPdfViewTest::findNextAndPrevCycle()
     QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
     const QString text = QStringLiteral("R7001");
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
 
     QList<int> pages;
     for (int i = 0; i < 5; ++i) {
         view.findNext(text, 0);
+        // The first searches; the others step through its hits.
+        if (i == 0)
+            QVERIFY(finished.wait());
         pages << d->selection.page;
         QVERIFY(d->viewport.contains(d->selectionRect));
         QVERIFY(geometryOf(view, d->selection.page).contains(d->selectionRect));
@@ -560,6 +581,7 @@ void QPdfViewTest::findNextAndPrevCycle()
         pages << d->selection.page;
     }
     QCOMPARE(pages, (QList<int>{2, 7, 5}));
+    QCOMPARE(finished.count(), 1);
 }
 
 void QPdfViewTest::searchForNothingChangesNothing()
@@ -572,14 +594,20 @@ void QPdfViewTest::searchForNothingChangesNothing()
     view.setDocument(&doc);
     QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
 
     view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.page, 2);
     view.findNext(QStringLiteral("NOPE9"), 0);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.page, 2); // search all without hits keeps the selection
     view.findNext(QStringLiteral("NOPE9"), 0);
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(finished.count(), 2); // the same text is not searched again
     QCOMPARE(d->selection.page, 2);
     view.findText(QStringLiteral("NOPE9"), 0, true);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.start, -1);
 }
 
@@ -593,7 +621,9 @@ void QPdfViewTest::newDocumentClearsSelectionAndSearch()
     view.setDocument(&doc);
     QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
     view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(finished.wait());
     view.findNext(QStringLiteral("R7001"), 0);
     QCOMPARE(d->selection.page, 5);
 
@@ -604,13 +634,165 @@ void QPdfViewTest::newDocumentClearsSelectionAndSearch()
     QVERIFY(d->searchResults.isEmpty());
     // The old text is searched anew in the new file, which lacks it.
     view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.start, -1);
 
     view.findNext(QStringLiteral("Beta2"), 0);
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.page, 2);
     doc.close();
     QCOMPARE(d->selection.start, -1);
     QVERIFY(d->searchResults.isEmpty());
+}
+
+void QPdfViewTest::searchLeavesTheGuiThreadFree()
+{
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    // Counts the turns of the event loop while the search runs.
+    int turns = 0;
+    int turnsAtHit = -1;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &ticker, [&turns] { ++turns; });
+    connect(&doc, &QPdfDocument::findFinished, &ticker, [&] { turnsAtHit = turns; });
+    ticker.start(0);
+
+    view.findText(QStringLiteral("Q42"), 0, true);
+    // Returned at once, the hit still to come.
+    QCOMPARE(d->selection.start, -1);
+    QVERIFY(!d->selectionRect.isValid());
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(d->selection.page, 0);
+    QCOMPARE(doc.text(d->selection), QStringLiteral("Q42"));
+    QVERIFY(d->selectionRect.isValid());
+    QVERIFY2(turnsAtHit > 0, "the event loop stood still during the search");
+
+    // The stepping search of the find field alike.
+    view.findNext(QStringLiteral("U2"), 0);
+    QCOMPARE(d->selection.page, 0);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(d->selection.page, kLongSearchPages - 1);
+}
+
+void QPdfViewTest::newerSearchReplacesTheOlder()
+{
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    QSignalSpy shownPages(view.pageNavigation(), &QPdfPageNavigation::currentPageChanged);
+
+    // A pin clicked while the search for the one before still runs.
+    view.findText(QStringLiteral("Q42"), 0, true);
+    view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(d->selection.page, kLongSearchPages - 1);
+    QCOMPARE(doc.text(d->selection), QStringLiteral("U2"));
+    for (const QList<QVariant>& shown : qAsConst(shownPages))
+        QVERIFY(shown.at(0).toInt() != 0);
+
+    // A stepping search replaced by a pin search searches anew at the next
+    // step.
+    view.findNext(QStringLiteral("Q42"), 0);
+    view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(d->selection.page, kLongSearchPages - 1);
+    view.findNext(QStringLiteral("Q42"), 0);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(d->selection.page, 0);
+    QCOMPARE(finished.count(), 3);
+}
+
+void QPdfViewTest::staleSearchResultIsIgnored()
+{
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+
+    view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(finished.wait());
+    const quint64 id = finished.first().at(0).value<quint64>();
+    QCOMPARE(d->selection.page, 7);
+    const QRect outline = d->selectionRect;
+
+    // Hits of a search the view did not start, or no longer waits for.
+    const QList<QPdfDocument::TextSelection> elsewhere{{4, 0, 3}};
+    for (quint64 other : {id, id + 1, quint64(0)})
+        emit doc.findFinished(other, elsewhere);
+    QCOMPARE(d->selection.page, 7);
+    QCOMPARE(d->selectionRect, outline);
+    QVERIFY(d->searchResults.isEmpty());
+}
+
+void QPdfViewTest::closingOrLoadingCancelsTheSearch_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close") << QStringLiteral("close");
+    QTest::newRow("load another file") << QStringLiteral("load");
+    QTest::newRow("view given another document") << QStringLiteral("document");
+}
+
+void QPdfViewTest::closingOrLoadingCancelsTheSearch()
+{
+    QFETCH(QString, how);
+    QPdfView view;
+    prepare(view, QSize(600, 400));
+    QVERIFY(showView(view));
+    view.setPageMode(QPdfView::MultiPage);
+    QPdfDocument doc;
+    QPdfDocument other;
+    view.setDocument(&doc);
+    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
+    QCOMPARE(other.load(m_three), QPdfDocument::NoError);
+    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+
+    view.findText(QStringLiteral("Q42"), 0, true);
+    view.findNext(QStringLiteral("Q42"), 0);
+    if (how == QLatin1String("close")) {
+        doc.close();
+    } else if (how == QLatin1String("load")) {
+        QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    } else {
+        view.setDocument(&other);
+    }
+    // The search was given up: nothing arrives, nothing is outlined.
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(d->selection.start, -1);
+    QVERIFY(!d->selectionRect.isValid());
+    QVERIFY(d->searchResults.isEmpty());
+    QVERIFY(d->searchText.isEmpty());
+    // The view searches the file it shows now.
+    QPdfDocument* shown = view.document();
+    QSignalSpy shownFinished(shown, &QPdfDocument::findFinished);
+    view.findText(QStringLiteral("Beta1"), 0, true);
+    if (shown->status() == QPdfDocument::Ready) {
+        QVERIFY(shownFinished.wait());
+        QCOMPARE(d->selection.page, 1);
+    } else {
+        QCOMPARE(d->selection.start, -1);
+    }
 }
 
 void QPdfViewTest::pagesAreRenderedAtTheirLaidOutSize()
@@ -733,8 +915,11 @@ void QPdfViewTest::pinSearchOutlinesBeforeThePageIsDrawn()
     QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
     QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
     view.findChild<QPdfPageRenderer*>()->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
+    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
 
     view.findText(QStringLiteral("Q42"), 0, true);
+    // Renders wait in the event loop: the wait ends as the hit comes.
+    QVERIFY(finished.wait());
     QCOMPARE(d->selection.page, 4);
     QVERIFY(!d->pageIsDrawn(4));
     const QImage shot = view.viewport()->grab().toImage();

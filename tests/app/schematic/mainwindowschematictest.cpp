@@ -340,7 +340,9 @@ private slots:
         QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("pins.pdf"), 3));
         QVERIFY(pick(kPhone));
         schematicButton()->click();
+        QSignalSpy finished(pdf()->document(), &QPdfDocument::findFinished);
         emit m_window->activePinChanged(QStringLiteral("U1201-7"));
+        QVERIFY(finished.wait()); // the search runs on the document's thread
         const QPdfDocument::TextSelection hit = QPdfViewPrivate::get(pdf()->view())->selection;
         QCOMPARE(hit.page, 1);
         QCOMPARE(pdf()->document()->text(hit), QStringLiteral("U1201"));

@@ -109,6 +109,45 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
     return rebuildXref(pdf);
 }
 
+QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words)
+{
+    // QByteArray results: a string builder would outlive its parts.
+    auto text = [](const QByteArray& word) -> QByteArray {
+        return "BT /F1 12 Tf 20 40 Td (" + word + ") Tj ET";
+    };
+    auto stream = [](int object, const QByteArray& content) -> QByteArray {
+        return QByteArray::number(object) + " 0 obj\n<< /Length "
+               + QByteArray::number(content.size()) + " >>\nstream\n" + content
+               + "\nendstream\nendobj\n";
+    };
+    // 1 catalog, 2 page tree, 3 font, 4 the shared content, pages from 5,
+    // the pages' own contents after them.
+    constexpr int kFirstPage = 5;
+    const int firstContent = kFirstPage + count;
+    QByteArray kids;
+    for (int i = 0; i < count; ++i)
+        kids += QByteArray::number(kFirstPage + i) + " 0 R ";
+    QByteArray pdf = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count)
+           + " >>\nendobj\n";
+    pdf += "3 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>\nendobj\n";
+    pdf += stream(4, text("Sheet"));
+    int ownContent = firstContent;
+    for (int i = 0; i < count; ++i) {
+        const int content = words.contains(i) ? ownContent++ : 4;
+        pdf += QByteArray::number(kFirstPage + i)
+               + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents "
+               + QByteArray::number(content)
+               + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>\nendobj\n";
+    }
+    ownContent = firstContent;
+    for (auto it = words.cbegin(); it != words.cend(); ++it) {
+        if (it.key() >= 0 && it.key() < count)
+            pdf += stream(ownContent++, text(it.value()));
+    }
+    return rebuildXref(pdf);
+}
+
 QByteArray makeImagePdf(int width, int height, const QByteArray& flate)
 {
     const QByteArray content = "q 400 0 0 300 0 0 cm /Im1 Do Q";

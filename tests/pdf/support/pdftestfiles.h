@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QPointF>
 #include <QRectF>
@@ -46,6 +47,11 @@ QByteArray makePdf(const QList<Page>& pages);
 // the zero width space. `resources` adds entries to the page's resources.
 QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32_t>>& unicodeOf,
                       const QByteArray& resources = QByteArray());
+
+// A hand-made PDF of `count` small pages (200 by 100 points) sharing one
+// Helvetica font: page i draws the words of words.value(i), or "Sheet" when
+// it has none. Quick to write and to open with many thousand pages.
+QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words = {});
 
 // A one-page PDF (400 by 300 points) whose page is covered by one 8-bit
 // gray image of width by height samples; `flate` is its FlateDecode data,
