@@ -3,6 +3,7 @@
 #include "pdf/qpdfview_p.h"
 
 #include "support/pdftestfiles.h"
+#include "support/pdfviewfixture.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -44,36 +45,25 @@ void QPdfViewGuiTest::pagesAndFoundWordAreDrawnWhereLaidOut()
                     {QStringLiteral("U5101 PMIC"), {250, 300}, 14}};
     const QString file = writeFile(dir.path(), QStringLiteral("gui.pdf"), makePdf({first, second}));
 
-    QPdfView view;
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    d->screenResolution = 96.0 / 72.0;
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.resize(900, 600);
-    view.setPageMode(QPdfView::MultiPage);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    PdfViewFixture f(QSize(900, 600));
+    QVERIFY(f.open(file));
+    QPdfViewPrivate* d = f.d();
 
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
-    view.findText(QStringLiteral("U5101"), 0, true);
-    QVERIFY(finished.wait());
+    f.view.findText(QStringLiteral("U5101"), 0, true);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.page, 1);
     QTRY_VERIFY(d->pageIsDrawn(1));
     const QRect page = d->documentLayout.pageGeometries.value(1).translated(-d->viewport.topLeft());
     const QRect outline = d->selectionRect.translated(-d->viewport.topLeft());
-    QVERIFY(QRect(QPoint(0, 0), view.viewport()->size()).contains(outline));
+    QVERIFY(QRect(QPoint(0, 0), f.view.viewport()->size()).contains(outline));
 
     QImage shot;
-    QTRY_VERIFY((shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QTRY_VERIFY((shot = f.view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  isDark(shot.pixel(outline.center().x(), outline.top()))));
     shot.save(QDir(TestSupport::artifactDir()).filePath(QStringLiteral("qpdfview-found-word.png")));
 
     // The dark ground outside the page, white paper inside it.
-    const QRgb ground = view.palette().color(QPalette::Dark).rgb();
+    const QRgb ground = f.view.palette().color(QPalette::Dark).rgb();
     QCOMPARE(shot.pixel(page.left() - 3, page.center().y()), ground);
     QCOMPARE(QColor(shot.pixel(page.left() + 5, page.bottom() - 5)), QColor(Qt::white));
 

@@ -6,6 +6,7 @@
 
 #include "support/pdftestfiles.h"
 #include "support/pdfviewfixture.h"
+#include "testmain.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -27,70 +28,16 @@ namespace {
 const QString kDataDir = QStringLiteral(NORVANE_PDF_TEST_DATA);
 constexpr int kLongSearchPages = 600;
 
-// A view whose viewport is exactly `viewport` pixels, at 96 dots per inch
-// whatever the test screen says.
-void prepare(QPdfView& view, QSize viewport)
+QList<QRect> geometries(PdfViewFixture& f)
 {
-    QPdfViewPrivate::get(&view)->screenResolution = 96.0 / 72.0;
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.resize(viewport);
-}
-
-bool showView(QPdfView& view)
-{
-    view.show();
-    return QTest::qWaitForWindowExposed(&view);
-}
-
-QRect geometryOf(QPdfView& view, int page)
-{
-    return QPdfViewPrivate::get(&view)->documentLayout.pageGeometries.value(page);
-}
-
-// The viewport position of a point given in page points from the page's
-// top-left corner, at the page's drawn scale.
-QPoint widgetPosOf(QPdfView& view, int page, const QPointF& topLeftPoints)
-{
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    const qreal s = d->pageScale(page);
-    const QRect g = geometryOf(view, page);
-    return QPoint(g.x() + int(topLeftPoints.x() * s), g.y() + int(topLeftPoints.y() * s))
-           - d->viewport.topLeft();
-}
-
-// The centre of the first rectangle of a found word, in top-left points.
-QPointF centreOf(const QPdfDocument& doc, const QPdfDocument::TextSelection& sel)
-{
-    const QVector<QRectF> rects = doc.getTextRects(sel.page, sel.start, sel.end - sel.start);
-    return rects.isEmpty() ? QPointF(-1000, -1000) : rects.first().center();
-}
-
-void doubleClick(QPdfView& view, const QPoint& pos)
-{
-    QMouseEvent event(QEvent::MouseButtonDblClick, pos, view.viewport()->mapToGlobal(pos),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &event);
-}
-
-void hover(QPdfView& view, const QPoint& pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, view.viewport()->mapToGlobal(pos), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &event);
-}
-
-QList<QRect> geometries(QPdfView& view)
-{
-    return QPdfViewPrivate::get(&view)->documentLayout.pageGeometries.values();
+    return f.d()->documentLayout.pageGeometries.values();
 }
 
 // The cached images of a page, whatever their size.
-QList<QImage> imagesOf(QPdfView& view, int page)
+QList<QImage> imagesOf(PdfViewFixture& f, int page)
 {
     QList<QImage> images;
-    const QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    const QPdfViewPrivate* d = f.d();
     for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it) {
         if (it.key().page == page)
             images.append(it.value().image);
@@ -99,10 +46,10 @@ QList<QImage> imagesOf(QPdfView& view, int page)
 }
 
 // The page's image at its laid-out size; null while there is none.
-QImage imageAtLayoutSize(QPdfView& view, int page)
+QImage imageAtLayoutSize(PdfViewFixture& f, int page)
 {
-    const QSize size = geometryOf(view, page).size();
-    for (const QImage& image : imagesOf(view, page)) {
+    const QSize size = f.geometryOf(page).size();
+    for (const QImage& image : imagesOf(f, page)) {
         if (image.size() == size)
             return image;
     }
@@ -131,22 +78,20 @@ QByteArray pageOfMediaBox(const QByteArray& mediaBox, int wordY = 100)
 
 // Runs the event loop until the view has the images of every page in view
 // at their laid-out size.
-bool settle(QPdfView& view)
+bool settle(PdfViewFixture& f)
 {
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000) {
-        view.viewport()->repaint();
-        bool drawn = true;
-        for (auto it = d->documentLayout.pageGeometries.cbegin();
-             it != d->documentLayout.pageGeometries.cend(); ++it)
-            drawn = drawn && (!it.value().intersects(d->viewport) || d->pageIsDrawn(it.key()));
-        if (drawn)
+    QPdfViewPrivate* d = f.d();
+    return QTest::qWaitFor(
+        [&] {
+            f.view.viewport()->repaint();
+            for (auto it = d->documentLayout.pageGeometries.cbegin();
+                 it != d->documentLayout.pageGeometries.cend(); ++it) {
+                if (it.value().intersects(d->viewport) && !d->pageIsDrawn(it.key()))
+                    return false;
+            }
             return true;
-        QTest::qWait(5);
-    }
-    return false;
+        },
+        20000);
 }
 
 } // namespace
@@ -300,39 +245,31 @@ void QPdfViewTest::layout()
     QFETCH(QList<QRect>, pages);
     QFETCH(QSize, documentSize);
 
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::PageMode(pageMode));
-    view.setZoomMode(QPdfView::ZoomMode(zoomMode));
-    view.setZoomFactor(zoom);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.show());
+    f.view.setPageMode(QPdfView::PageMode(pageMode));
+    f.view.setZoomMode(QPdfView::ZoomMode(zoomMode));
+    f.view.setZoomFactor(zoom);
+    QCOMPARE(f.doc.load(file), QPdfDocument::NoError);
 
-    QCOMPARE(geometries(view), pages);
-    QCOMPARE(QPdfViewPrivate::get(&view)->documentLayout.documentSize, documentSize);
+    QCOMPARE(geometries(f), pages);
+    QCOMPARE(f.d()->documentLayout.documentSize, documentSize);
 }
 
 void QPdfViewTest::scrollBarsCoverTheDocument()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QCOMPARE(view.verticalScrollBar()->maximum(), 3021 - 600);
-    QCOMPARE(view.verticalScrollBar()->pageStep(), 600);
-    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    QCOMPARE(f.view.verticalScrollBar()->maximum(), 3021 - 600);
+    QCOMPARE(f.view.verticalScrollBar()->pageStep(), 600);
+    QCOMPARE(f.view.horizontalScrollBar()->maximum(), 0);
 
-    view.resize(500, 400);
-    QTRY_COMPARE(view.viewport()->width(), 500);
-    QCOMPARE(view.horizontalScrollBar()->maximum(), 812 - 500);
-    QCOMPARE(view.verticalScrollBar()->maximum(), 3021 - 400);
+    f.view.resize(500, 400);
+    QTRY_COMPARE(f.view.viewport()->width(), 500);
+    QCOMPARE(f.view.horizontalScrollBar()->maximum(), 812 - 500);
+    QCOMPARE(f.view.verticalScrollBar()->maximum(), 3021 - 400);
     // Narrower than the pages: the pages start at the left margin.
-    QCOMPARE(geometryOf(view, 0).x(), 6);
+    QCOMPARE(f.geometryOf(0).x(), 6);
 }
 
 void QPdfViewTest::currentPageFollowsTheLine_data()
@@ -352,35 +289,25 @@ void QPdfViewTest::currentPageFollowsTheLine()
 {
     QFETCH(int, scrollY);
     QFETCH(int, currentPage);
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
 
-    view.verticalScrollBar()->setValue(1200); // away first, so each row starts from page 1
-    view.verticalScrollBar()->setValue(scrollY);
-    QCOMPARE(view.pageNavigation()->currentPage(), currentPage);
+    f.view.verticalScrollBar()->setValue(1200); // away first, so each row starts from page 1
+    f.view.verticalScrollBar()->setValue(scrollY);
+    QCOMPARE(f.view.pageNavigation()->currentPage(), currentPage);
     // Moving the navigation from the scroll position does not scroll back.
-    QCOMPARE(view.verticalScrollBar()->value(), scrollY);
+    QCOMPARE(f.view.verticalScrollBar()->value(), scrollY);
 }
 
 void QPdfViewTest::navigationScrollsToThePage()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    view.pageNavigation()->setCurrentPage(2);
-    QCOMPARE(view.verticalScrollBar()->value(), 2012);
-    view.pageNavigation()->goToPreviousPage();
-    QCOMPARE(view.verticalScrollBar()->value(), 1009);
-    QCOMPARE(view.pageNavigation()->currentPage(), 1);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    f.view.pageNavigation()->setCurrentPage(2);
+    QCOMPARE(f.view.verticalScrollBar()->value(), 2012);
+    f.view.pageNavigation()->goToPreviousPage();
+    QCOMPARE(f.view.verticalScrollBar()->value(), 1009);
+    QCOMPARE(f.view.pageNavigation()->currentPage(), 1);
 }
 
 void QPdfViewTest::settersSignalOnlyOnChange()
@@ -413,26 +340,21 @@ void QPdfViewTest::settersSignalOnlyOnChange()
 
 void QPdfViewTest::doubleClickSelectsAWord()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QSignalSpy spy(&view, &QPdfView::textSelectionChanged);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    QSignalSpy spy(&f.view, &QPdfView::textSelectionChanged);
 
-    const QPdfDocument::TextSelection beta = doc.findOnce(QStringLiteral("Beta0"));
+    const QPdfDocument::TextSelection beta = f.doc.findOnce(QStringLiteral("Beta0"));
     QCOMPARE(beta.page, 0);
-    doubleClick(view, widgetPosOf(view, 0, centreOf(doc, beta)));
+    f.doubleClick(f.widgetPosOf(0, f.centreOf(beta)));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Beta0"));
 
     // Outlined: the word's first rectangle with 2 pixels around it.
-    const QRectF word = doc.getTextRects(0, beta.start, beta.end - beta.start).first();
-    const QRect g = geometryOf(view, 0);
+    const QRectF word = f.doc.getTextRects(0, beta.start, beta.end - beta.start).first();
+    const QRect g = f.geometryOf(0);
     const qreal s = 96.0 / 72.0;
-    const QRect outline = QPdfViewPrivate::get(&view)->selectionRect;
+    const QRect outline = f.d()->selectionRect;
     const QRect r = word.toRect();
     QCOMPARE(outline.left(), g.x() + int(r.x() * s) - 2);
     QCOMPARE(outline.top(), g.y() + int(r.y() * s) - 2);
@@ -442,68 +364,53 @@ void QPdfViewTest::doubleClickSelectsAWord()
 
 void QPdfViewTest::doubleClickOnBlankPaperClearsTheOutline()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QSignalSpy spy(&view, &QPdfView::textSelectionChanged);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    QSignalSpy spy(&f.view, &QPdfView::textSelectionChanged);
 
-    doubleClick(view, widgetPosOf(view, 0, centreOf(doc, doc.findOnce(QStringLiteral("Alpha0")))));
+    f.doubleClick(f.widgetPosOf(0, f.centreOf(f.doc.findOnce(QStringLiteral("Alpha0")))));
     QCOMPARE(spy.count(), 1);
-    QVERIFY(QPdfViewPrivate::get(&view)->selectionRect.isValid());
+    QVERIFY(f.d()->selectionRect.isValid());
 
-    doubleClick(view, widgetPosOf(view, 0, QPointF(400, 300))); // far from every character
+    f.doubleClick(f.widgetPosOf(0, QPointF(400, 300))); // far from every character
     QCOMPARE(spy.count(), 1);
-    QVERIFY(!QPdfViewPrivate::get(&view)->selectionRect.isValid());
+    QVERIFY(!f.d()->selectionRect.isValid());
 }
 
 void QPdfViewTest::doubleClickOffThePagesIsIgnored()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QSignalSpy spy(&view, &QPdfView::textSelectionChanged);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    QSignalSpy spy(&f.view, &QPdfView::textSelectionChanged);
 
-    doubleClick(view, widgetPosOf(view, 0, centreOf(doc, doc.findOnce(QStringLiteral("Gamma0")))));
-    const QRect outline = QPdfViewPrivate::get(&view)->selectionRect;
+    f.doubleClick(f.widgetPosOf(0, f.centreOf(f.doc.findOnce(QStringLiteral("Gamma0")))));
+    const QRect outline = f.d()->selectionRect;
     QVERIFY(outline.isValid());
-    doubleClick(view, QPoint(50, 100)); // left margin, beside page 0
+    f.doubleClick(QPoint(50, 100)); // left margin, beside page 0
     // The left edge of the page (x 100) at the height of the words is paper.
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(QPdfViewPrivate::get(&view)->selectionRect, outline);
+    QCOMPARE(f.d()->selectionRect, outline);
 }
 
 void QPdfViewTest::shrunkFirstPageMapsAtItsDrawnScale()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_firstPageRule), QPdfDocument::NoError);
-    QSignalSpy spy(&view, &QPdfView::textSelectionChanged);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_firstPageRule));
+    QSignalSpy spy(&f.view, &QPdfView::textSelectionChanged);
 
-    const QPdfDocument::TextSelection word = doc.findOnce(QStringLiteral("Wide0"));
+    const QPdfDocument::TextSelection word = f.doc.findOnce(QStringLiteral("Wide0"));
     QCOMPARE(word.page, 0);
-    const QRectF box = doc.getTextRects(0, word.start, word.end - word.start).first();
+    const QRectF box = f.doc.getTextRects(0, word.start, word.end - word.start).first();
     // Where the word is drawn: page 0 is 1120 pixels for 1190 points.
     const qreal drawn = 1120.0 / 1190.0;
-    const QRect g = geometryOf(view, 0);
+    const QRect g = f.geometryOf(0);
     const QPoint onScreen =
         QPoint(g.x() + int(box.center().x() * drawn), g.y() + int(box.center().y() * drawn));
-    doubleClick(view, onScreen - QPdfViewPrivate::get(&view)->viewport.topLeft());
+    f.doubleClick(onScreen - f.d()->viewport.topLeft());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Wide0"));
     // The outline sits on the drawn word, within a pixel of rounding.
-    const QRect outline = QPdfViewPrivate::get(&view)->selectionRect;
+    const QRect outline = f.d()->selectionRect;
     QVERIFY2(qAbs(outline.left() + 2 - (g.x() + box.x() * drawn)) <= 1.5,
              qPrintable(QString::number(outline.left())));
     QVERIFY2(qAbs(outline.top() + 2 - (g.y() + box.y() * drawn)) <= 1.5,
@@ -512,39 +419,28 @@ void QPdfViewTest::shrunkFirstPageMapsAtItsDrawnScale()
 
 void QPdfViewTest::pointerTurnsIntoIBeamOverText()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
 
-    hover(view, widgetPosOf(view, 0, centreOf(doc, doc.findOnce(QStringLiteral("Alpha0")))));
-    QCOMPARE(view.cursor().shape(), Qt::IBeamCursor);
-    hover(view, widgetPosOf(view, 0, QPointF(400, 500)));
-    QCOMPARE(view.cursor().shape(), Qt::ArrowCursor);
-    hover(view, widgetPosOf(view, 0, centreOf(doc, doc.findOnce(QStringLiteral("Alpha0")))));
-    hover(view, QPoint(20, 100)); // off the pages: stays as it was
-    QCOMPARE(view.cursor().shape(), Qt::IBeamCursor);
+    f.hover(f.widgetPosOf(0, f.centreOf(f.doc.findOnce(QStringLiteral("Alpha0")))));
+    QCOMPARE(f.view.cursor().shape(), Qt::IBeamCursor);
+    f.hover(f.widgetPosOf(0, QPointF(400, 500)));
+    QCOMPARE(f.view.cursor().shape(), Qt::ArrowCursor);
+    f.hover(f.widgetPosOf(0, f.centreOf(f.doc.findOnce(QStringLiteral("Alpha0")))));
+    f.hover(QPoint(20, 100)); // off the pages: stays as it was
+    QCOMPARE(f.view.cursor().shape(), Qt::IBeamCursor);
 }
 
 void QPdfViewTest::searchOnceShowsTheHighestPage()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
 
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
-    view.findText(QStringLiteral("Q42"), 0, true);
-    QVERIFY(finished.wait());
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    f.view.findText(QStringLiteral("Q42"), 0, true);
+    QVERIFY(f.searched());
+    QPdfViewPrivate* d = f.d();
     QCOMPARE(d->selection.page, 4);
-    QVERIFY(geometryOf(view, 4).contains(d->selectionRect));
+    QVERIFY(f.geometryOf(4).contains(d->selectionRect));
     QVERIFY(d->viewport.contains(d->selectionRect));
     // A search once keeps the stepping search's state alone.
     QVERIFY(d->searchText.isNull());
@@ -552,193 +448,157 @@ void QPdfViewTest::searchOnceShowsTheHighestPage()
 
 void QPdfViewTest::findNextAndPrevCycle()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
     const QString text = QStringLiteral("R7001");
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
 
     QList<int> pages;
     for (int i = 0; i < 5; ++i) {
-        view.findNext(text, 0);
+        f.view.findNext(text, 0);
         // The first searches; the others step through its hits.
         if (i == 0)
-            QVERIFY(finished.wait());
+            QVERIFY(f.searched());
         pages << d->selection.page;
         QVERIFY(d->viewport.contains(d->selectionRect));
-        QVERIFY(geometryOf(view, d->selection.page).contains(d->selectionRect));
+        QVERIFY(f.geometryOf(d->selection.page).contains(d->selectionRect));
     }
     QCOMPARE(pages, (QList<int>{2, 5, 7, 2, 5}));
 
     pages.clear();
     for (int i = 0; i < 3; ++i) {
-        view.findPrev(text, 0);
+        f.view.findPrev(text, 0);
         pages << d->selection.page;
     }
     QCOMPARE(pages, (QList<int>{2, 7, 5}));
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.searches.count(), 1);
 }
 
 void QPdfViewTest::searchForNothingChangesNothing()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
 
-    view.findNext(QStringLiteral("R7001"), 0);
-    QVERIFY(finished.wait());
+    f.view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.page, 2);
-    view.findNext(QStringLiteral("NOPE9"), 0);
-    QVERIFY(finished.wait());
+    f.view.findNext(QStringLiteral("NOPE9"), 0);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.page, 2); // search all without hits keeps the selection
-    view.findNext(QStringLiteral("NOPE9"), 0);
+    f.view.findNext(QStringLiteral("NOPE9"), 0);
     QVERIFY(TestSupport::runQueuedWork());
-    QCOMPARE(finished.count(), 2); // the same text is not searched again
+    QCOMPARE(f.searches.count(), 2); // the same text is not searched again
     QCOMPARE(d->selection.page, 2);
-    view.findText(QStringLiteral("NOPE9"), 0, true);
-    QVERIFY(finished.wait());
+    f.view.findText(QStringLiteral("NOPE9"), 0, true);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.start, -1);
 }
 
 void QPdfViewTest::newDocumentClearsSelectionAndSearch()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
-    view.findNext(QStringLiteral("R7001"), 0);
-    QVERIFY(finished.wait());
-    view.findNext(QStringLiteral("R7001"), 0);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
+    f.view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(f.searched());
+    f.view.findNext(QStringLiteral("R7001"), 0);
     QCOMPARE(d->selection.page, 5);
 
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    QCOMPARE(f.doc.load(m_three), QPdfDocument::NoError);
     QCOMPARE(d->selection.start, -1);
     QVERIFY(!d->selectionRect.isValid());
     QVERIFY(d->searchText.isEmpty());
     QVERIFY(d->searchResults.isEmpty());
     // The old text is searched anew in the new file, which lacks it.
-    view.findNext(QStringLiteral("R7001"), 0);
-    QVERIFY(finished.wait());
+    f.view.findNext(QStringLiteral("R7001"), 0);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.start, -1);
 
-    view.findNext(QStringLiteral("Beta2"), 0);
-    QVERIFY(finished.wait());
+    f.view.findNext(QStringLiteral("Beta2"), 0);
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.page, 2);
-    doc.close();
+    f.doc.close();
     QCOMPARE(d->selection.start, -1);
     QVERIFY(d->searchResults.isEmpty());
 }
 
 void QPdfViewTest::searchLeavesTheGuiThreadFree()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_longSearch));
+    QPdfViewPrivate* d = f.d();
     // Counts the turns of the event loop while the search runs.
     int turns = 0;
     int turnsAtHit = -1;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, &ticker, [&turns] { ++turns; });
-    connect(&doc, &QPdfDocument::findFinished, &ticker, [&] { turnsAtHit = turns; });
+    connect(&f.doc, &QPdfDocument::findFinished, &ticker, [&] { turnsAtHit = turns; });
     ticker.start(0);
 
-    view.findText(QStringLiteral("Q42"), 0, true);
+    f.view.findText(QStringLiteral("Q42"), 0, true);
     // Returned at once, the hit still to come.
     QCOMPARE(d->selection.start, -1);
     QVERIFY(!d->selectionRect.isValid());
-    QVERIFY(finished.wait(60000));
+    QVERIFY(f.searched(60000));
     QCOMPARE(d->selection.page, 0);
-    QCOMPARE(doc.text(d->selection), QStringLiteral("Q42"));
+    QCOMPARE(f.doc.text(d->selection), QStringLiteral("Q42"));
     QVERIFY(d->selectionRect.isValid());
     QVERIFY2(turnsAtHit > 0, "the event loop stood still during the search");
 
     // The stepping search of the find field alike.
-    view.findNext(QStringLiteral("U2"), 0);
+    f.view.findNext(QStringLiteral("U2"), 0);
     QCOMPARE(d->selection.page, 0);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(f.searched(60000));
     QCOMPARE(d->selection.page, kLongSearchPages - 1);
 }
 
 void QPdfViewTest::newerSearchReplacesTheOlder()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
-    QSignalSpy shownPages(view.pageNavigation(), &QPdfPageNavigation::currentPageChanged);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_longSearch));
+    QPdfViewPrivate* d = f.d();
+    QSignalSpy shownPages(f.view.pageNavigation(), &QPdfPageNavigation::currentPageChanged);
 
     // A pin clicked while the search for the one before still runs.
-    view.findText(QStringLiteral("Q42"), 0, true);
-    view.findText(QStringLiteral("U2"), 0, true);
-    QVERIFY(finished.wait(60000));
+    f.view.findText(QStringLiteral("Q42"), 0, true);
+    f.view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(f.searched(60000));
     QVERIFY(TestSupport::runQueuedWork());
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.searches.count(), 1);
     QCOMPARE(d->selection.page, kLongSearchPages - 1);
-    QCOMPARE(doc.text(d->selection), QStringLiteral("U2"));
+    QCOMPARE(f.doc.text(d->selection), QStringLiteral("U2"));
     for (const QList<QVariant>& shown : qAsConst(shownPages))
         QVERIFY(shown.at(0).toInt() != 0);
 
     // A stepping search replaced by a pin search searches anew at the next
     // step.
-    view.findNext(QStringLiteral("Q42"), 0);
-    view.findText(QStringLiteral("U2"), 0, true);
-    QVERIFY(finished.wait(60000));
+    f.view.findNext(QStringLiteral("Q42"), 0);
+    f.view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(f.searched(60000));
     QCOMPARE(d->selection.page, kLongSearchPages - 1);
-    view.findNext(QStringLiteral("Q42"), 0);
-    QVERIFY(finished.wait(60000));
+    f.view.findNext(QStringLiteral("Q42"), 0);
+    QVERIFY(f.searched(60000));
     QCOMPARE(d->selection.page, 0);
-    QCOMPARE(finished.count(), 3);
+    QCOMPARE(f.searches.count(), 3);
 }
 
 void QPdfViewTest::staleSearchResultIsIgnored()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
 
-    view.findText(QStringLiteral("U2"), 0, true);
-    QVERIFY(finished.wait());
-    const quint64 id = finished.first().at(0).value<quint64>();
+    f.view.findText(QStringLiteral("U2"), 0, true);
+    QVERIFY(f.searched());
+    const quint64 id = f.searches.first().at(0).value<quint64>();
     QCOMPARE(d->selection.page, 7);
     const QRect outline = d->selectionRect;
 
     // Hits of a search the view did not start, or no longer waits for.
     const QList<QPdfDocument::TextSelection> elsewhere{{4, 0, 3}};
     for (quint64 other : {id, id + 1, quint64(0)})
-        emit doc.findFinished(other, elsewhere);
+        emit f.doc.findFinished(other, elsewhere);
     QCOMPARE(d->selection.page, 7);
     QCOMPARE(d->selectionRect, outline);
     QVERIFY(d->searchResults.isEmpty());
@@ -755,38 +615,32 @@ void QPdfViewTest::closingOrLoadingCancelsTheSearch_data()
 void QPdfViewTest::closingOrLoadingCancelsTheSearch()
 {
     QFETCH(QString, how);
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_longSearch));
     QPdfDocument other;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_longSearch), QPdfDocument::NoError);
     QCOMPARE(other.load(m_three), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    QPdfViewPrivate* d = f.d();
 
-    view.findText(QStringLiteral("Q42"), 0, true);
-    view.findNext(QStringLiteral("Q42"), 0);
+    f.view.findText(QStringLiteral("Q42"), 0, true);
+    f.view.findNext(QStringLiteral("Q42"), 0);
     if (how == QLatin1String("close")) {
-        doc.close();
+        f.doc.close();
     } else if (how == QLatin1String("load")) {
-        QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+        QCOMPARE(f.doc.load(m_three), QPdfDocument::NoError);
     } else {
-        view.setDocument(&other);
+        f.view.setDocument(&other);
     }
     // The search was given up: nothing arrives, nothing is outlined.
     QVERIFY(TestSupport::runQueuedWork());
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(f.searches.count(), 0);
     QCOMPARE(d->selection.start, -1);
     QVERIFY(!d->selectionRect.isValid());
     QVERIFY(d->searchResults.isEmpty());
     QVERIFY(d->searchText.isEmpty());
     // The view searches the file it shows now.
-    QPdfDocument* shown = view.document();
+    QPdfDocument* shown = f.view.document();
     QSignalSpy shownFinished(shown, &QPdfDocument::findFinished);
-    view.findText(QStringLiteral("Beta1"), 0, true);
+    f.view.findText(QStringLiteral("Beta1"), 0, true);
     if (shown->status() == QPdfDocument::Ready) {
         QVERIFY(shownFinished.wait());
         QCOMPARE(d->selection.page, 1);
@@ -797,58 +651,44 @@ void QPdfViewTest::closingOrLoadingCancelsTheSearch()
 
 void QPdfViewTest::pagesAreRenderedAtTheirLaidOutSize()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_firstPageRule), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_firstPageRule));
+    QPdfViewPrivate* d = f.d();
     QTRY_VERIFY(d->pageIsDrawn(0));
-    QCOMPARE(imageAtLayoutSize(view, 0).size(), QSize(1120, 793));
-    QVERIFY(imagesOf(view, 1).isEmpty()); // below the viewport, not requested
+    QCOMPARE(imageAtLayoutSize(f, 0).size(), QSize(1120, 793));
+    QVERIFY(imagesOf(f, 1).isEmpty()); // below the viewport, not requested
 }
 
 void QPdfViewTest::pagesRenderOffTheGuiThread()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.show());
+    QPdfPageRenderer* renderer = f.view.findChild<QPdfPageRenderer*>();
     QVERIFY(renderer);
     QCOMPARE(renderer->renderMode(), QPdfPageRenderer::MultiThreadedRenderMode);
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
+    QCOMPARE(f.doc.load(m_three), QPdfDocument::NoError);
     // Painting asks for the page and returns at once: the image comes later.
-    view.viewport()->repaint();
+    f.view.viewport()->repaint();
     QCOMPARE(rendered.count(), 0);
-    QTRY_VERIFY(QPdfViewPrivate::get(&view)->pageIsDrawn(0));
+    QTRY_VERIFY(f.d()->pageIsDrawn(0));
 }
 
 void QPdfViewTest::cacheIsBoundedInBytes()
 {
-    QPdfView view;
     // Exactly one 200 x 133 page in view at a time.
-    prepare(view, QSize(300, 133));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_many), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    PdfViewFixture f(QSize(300, 133));
+    QVERIFY(f.open(m_many));
+    QPdfViewPrivate* d = f.d();
     // Four screens of 300 x 133 pixels: room for six page images.
     d->tileCacheFloorBytes = 0;
     const qint64 ceiling = d->tileCacheCeiling();
     QCOMPARE(ceiling, qint64(4 * 300 * 133 * 4));
-    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    QPdfPageRenderer* renderer = f.view.findChild<QPdfPageRenderer*>();
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
 
     for (int page = 0; page < 10; ++page) {
-        view.verticalScrollBar()->setValue(geometryOf(view, page).y());
+        f.view.verticalScrollBar()->setValue(f.geometryOf(page).y());
         QTRY_VERIFY(d->pageIsDrawn(page));
         QVERIFY(d->tileCacheBytes <= ceiling);
     }
@@ -858,11 +698,11 @@ void QPdfViewTest::cacheIsBoundedInBytes()
         bytes += it.value().image.sizeInBytes();
     QCOMPARE(d->tileCacheBytes, bytes);
     // The least recently drawn went first.
-    QVERIFY(imagesOf(view, 0).isEmpty());
-    QVERIFY(!imagesOf(view, 9).isEmpty());
-    QVERIFY(!imagesOf(view, 8).isEmpty());
+    QVERIFY(imagesOf(f, 0).isEmpty());
+    QVERIFY(!imagesOf(f, 9).isEmpty());
+    QVERIFY(!imagesOf(f, 8).isEmpty());
 
-    view.verticalScrollBar()->setValue(0);
+    f.view.verticalScrollBar()->setValue(0);
     QTRY_COMPARE(rendered.count(), 11);
     QCOMPARE(rendered.last().at(0).toInt(), 0);
     QTRY_VERIFY(d->pageIsDrawn(0));
@@ -871,58 +711,49 @@ void QPdfViewTest::cacheIsBoundedInBytes()
 
 void QPdfViewTest::zoomShowsTheOldImageUntilTheNewArrives()
 {
-    QPdfView view;
-    prepare(view, QSize(1000, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    QVERIFY(settle(view));
+    PdfViewFixture f(QSize(1000, 600));
+    QVERIFY(f.open(m_three));
+    QPdfViewPrivate* d = f.d();
+    QVERIFY(settle(f));
     // Renders wait in the event loop from here on, so what a paint shows
     // before them is what the view had.
-    view.findChild<QPdfPageRenderer*>()->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
+    f.view.findChild<QPdfPageRenderer*>()->setRenderMode(
+        QPdfPageRenderer::SingleThreadedRenderMode);
 
-    view.setZoomFactor(1.5);
+    f.view.setZoomFactor(1.5);
     QVERIFY(!d->pageIsDrawn(0));
     // "Alpha0" at (40, 60) points, 10-point type: at 1.5 times 96 dpi it
     // lies near (80, 120) pixels from the page's corner.
     const QRect word = QRect(QPoint(80, 100), QSize(80, 25))
-                           .translated(geometryOf(view, 0).topLeft() - d->viewport.topLeft());
-    const QImage before = view.viewport()->grab().toImage();
+                           .translated(f.geometryOf(0).topLeft() - d->viewport.topLeft());
+    const QImage before = f.view.viewport()->grab().toImage();
     QVERIFY(inkPixels(before, word) > 20);
 
     QTRY_VERIFY(d->pageIsDrawn(0));
-    QCOMPARE(imageAtLayoutSize(view, 0).size(), QSize(1200, 1500));
-    const QImage after = view.viewport()->grab().toImage();
+    QCOMPARE(imageAtLayoutSize(f, 0).size(), QSize(1200, 1500));
+    const QImage after = f.view.viewport()->grab().toImage();
     QVERIFY(inkPixels(after, word) > 20);
 
     // In CustomZoom a resize keeps the images.
-    view.resize(700, 500);
-    QTRY_COMPARE(view.viewport()->size(), QSize(700, 500));
-    QVERIFY(!imageAtLayoutSize(view, 0).isNull());
+    f.view.resize(700, 500);
+    QTRY_COMPARE(f.view.viewport()->size(), QSize(700, 500));
+    QVERIFY(!imageAtLayoutSize(f, 0).isNull());
 }
 
 void QPdfViewTest::pinSearchOutlinesBeforeThePageIsDrawn()
 {
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    view.findChild<QPdfPageRenderer*>()->setRenderMode(QPdfPageRenderer::SingleThreadedRenderMode);
-    QSignalSpy finished(&doc, &QPdfDocument::findFinished);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
+    f.view.findChild<QPdfPageRenderer*>()->setRenderMode(
+        QPdfPageRenderer::SingleThreadedRenderMode);
 
-    view.findText(QStringLiteral("Q42"), 0, true);
+    f.view.findText(QStringLiteral("Q42"), 0, true);
     // Renders wait in the event loop: the wait ends as the hit comes.
-    QVERIFY(finished.wait());
+    QVERIFY(f.searched());
     QCOMPARE(d->selection.page, 4);
     QVERIFY(!d->pageIsDrawn(4));
-    const QImage shot = view.viewport()->grab().toImage();
+    const QImage shot = f.view.viewport()->grab().toImage();
     const QRect outline = d->selectionRect.translated(-d->viewport.topLeft());
     QVERIFY(QRect(QPoint(0, 0), shot.size()).contains(outline));
     // Its top edge is drawn on the still blank page.
@@ -944,27 +775,22 @@ void QPdfViewTest::zoomIsBounded()
 {
     QFETCH(qreal, step);
     QFETCH(qreal, bound);
-    QPdfView view;
-    prepare(view, QSize(600, 400));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError);
-    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_three));
+    QPdfPageRenderer* renderer = f.view.findChild<QPdfPageRenderer*>();
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
     for (int press = 0; press < 60; ++press) {
-        view.setZoomFactor(view.zoomFactor() * step);
-        view.viewport()->repaint();
+        f.view.setZoomFactor(f.view.zoomFactor() * step);
+        f.view.viewport()->repaint();
     }
-    QCOMPARE(view.zoomFactor(), bound);
-    QVERIFY(view.zoomFactor() >= 1.0 / 16 && view.zoomFactor() <= 16);
+    QCOMPARE(f.view.zoomFactor(), bound);
+    QVERIFY(f.view.zoomFactor() >= 1.0 / 16 && f.view.zoomFactor() <= 16);
     // Three 600 x 750 point pages at 16 times 96 dpi: 12,800 x 16,000 px.
-    const QRect page = geometryOf(view, 2);
+    const QRect page = f.geometryOf(2);
     QVERIFY(page.width() > 0 && page.height() > 0);
     QCOMPARE(page.width(), qRound(600 * 96.0 / 72 * bound));
-    QVERIFY(view.verticalScrollBar()->maximum() >= 0);
-    QVERIFY(settle(view));
+    QVERIFY(f.view.verticalScrollBar()->maximum() >= 0);
+    QVERIFY(settle(f));
     for (const QList<QVariant>& args : qAsConst(rendered)) {
         const QImage image = args.at(2).value<QImage>();
         QVERIFY(qint64(image.width()) * image.height() <= QPdfViewPrivate::kMaxImagePixels);
@@ -988,25 +814,22 @@ void QPdfViewTest::hostilePageSizesStayBounded()
     QFETCH(int, zoomPresses);
     const QString file =
         writeFile(m_dir.path(), QStringLiteral("hostile.pdf"), pageOfMediaBox(mediaBox));
-    QPdfView view;
-    prepare(view, QSize(800, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    PdfViewFixture f(QSize(800, 600));
+    QVERIFY(f.show());
+    QPdfPageRenderer* renderer = f.view.findChild<QPdfPageRenderer*>();
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
-    QCOMPARE(doc.load(file), QPdfDocument::NoError);
+    QCOMPARE(f.doc.load(file), QPdfDocument::NoError);
     for (int press = 0; press < zoomPresses; ++press) {
-        view.setZoomFactor(view.zoomFactor() * M_SQRT2);
-        view.viewport()->repaint();
+        f.view.setZoomFactor(f.view.zoomFactor() * M_SQRT2);
+        f.view.viewport()->repaint();
     }
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    const QRect page = geometryOf(view, 0);
+    QPdfViewPrivate* d = f.d();
+    const QRect page = f.geometryOf(0);
     QVERIFY(page.width() > 0 && page.height() > 0);
     QVERIFY(d->documentLayout.documentSize.height() > page.height());
-    QVERIFY(view.verticalScrollBar()->maximum() > 0 || view.horizontalScrollBar()->maximum() > 0);
-    QVERIFY(settle(view));
+    QVERIFY(f.view.verticalScrollBar()->maximum() > 0
+            || f.view.horizontalScrollBar()->maximum() > 0);
+    QVERIFY(settle(f));
     QVERIFY(rendered.count() > 0);
     for (const QList<QVariant>& args : qAsConst(rendered)) {
         const QImage image = args.at(2).value<QImage>();
@@ -1018,20 +841,15 @@ void QPdfViewTest::hostilePageSizesStayBounded()
 void QPdfViewTest::largePagesAreDrawnInTilesInView()
 {
     // 14,400 points square with a word near its top-left corner: at 96 dpi
-    // 19,200 pixels a side, drawn sharp but only where it is in view.
+    // 19,200 pixels a side, drawn sharp but only where it is in f.view.
     const QString file = writeFile(m_dir.path(), QStringLiteral("large.pdf"),
                                    pageOfMediaBox("0 0 14400 14400", 14400 - 60));
-    QPdfView view;
-    prepare(view, QSize(800, 600));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(file), QPdfDocument::NoError);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
-    const QRect page = geometryOf(view, 0);
+    PdfViewFixture f(QSize(800, 600));
+    QVERIFY(f.open(file));
+    QPdfViewPrivate* d = f.d();
+    const QRect page = f.geometryOf(0);
     QCOMPARE(page.size(), QSize(19200, 19200));
-    QVERIFY(settle(view));
+    QVERIFY(settle(f));
 
     // Each image is a tile of the page at its full size; together they
     // cover the part in view and little more.
@@ -1049,16 +867,16 @@ void QPdfViewTest::largePagesAreDrawnInTilesInView()
     QVERIFY(pixels <= 4 * QPdfViewPrivate::kTileSide * QPdfViewPrivate::kTileSide);
 
     // The word, drawn at full resolution: 12-point type is 16 pixels high.
-    const QImage shot = view.viewport()->grab().toImage();
+    const QImage shot = f.view.viewport()->grab().toImage();
     const QRect word =
         QRect(QPoint(50, 60), QSize(50, 25)).translated(page.topLeft() - d->viewport.topLeft());
     QVERIFY(inkPixels(shot, word) > 30);
 
     // Far down the page only the tiles there are drawn.
     const QRect first = (page & d->viewport).translated(-page.topLeft());
-    view.verticalScrollBar()->setValue(10000);
-    view.horizontalScrollBar()->setValue(9000);
-    QVERIFY(settle(view));
+    f.view.verticalScrollBar()->setValue(10000);
+    f.view.horizontalScrollBar()->setValue(9000);
+    QVERIFY(settle(f));
     const QRect second = (page & d->viewport).translated(-page.topLeft());
     QVERIFY(!second.intersects(first));
     for (auto it = d->tileCache.cbegin(); it != d->tileCache.cend(); ++it)
@@ -1067,30 +885,27 @@ void QPdfViewTest::largePagesAreDrawnInTilesInView()
 
 void QPdfViewTest::notReadyDocumentShowsNothing()
 {
-    QPdfView view;
-    prepare(view, QSize(400, 300));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QPdfPageRenderer* renderer = view.findChild<QPdfPageRenderer*>();
+    PdfViewFixture f(QSize(400, 300));
+    QVERIFY(f.show());
+    QPdfPageRenderer* renderer = f.view.findChild<QPdfPageRenderer*>();
     QSignalSpy rendered(renderer, &QPdfPageRenderer::pageRendered);
-    QSignalSpy selected(&view, &QPdfView::textSelectionChanged);
+    QSignalSpy selected(&f.view, &QPdfView::textSelectionChanged);
 
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    QPdfViewPrivate* d = f.d();
     QCOMPARE(d->documentLayout.documentSize, QSize(-1, -1));
     QVERIFY(d->documentLayout.pageGeometries.isEmpty());
-    view.setCursor(Qt::CrossCursor);
-    hover(view, QPoint(200, 150));
-    doubleClick(view, QPoint(200, 150));
-    view.findNext(QStringLiteral("R1"), 0);
-    const QImage shot = view.viewport()->grab().toImage();
-    QTest::qWait(30);
+    f.view.setCursor(Qt::CrossCursor);
+    f.hover(QPoint(200, 150));
+    f.doubleClick(QPoint(200, 150));
+    f.view.findNext(QStringLiteral("R1"), 0);
+    const QImage shot = f.view.viewport()->grab().toImage();
+    QVERIFY(TestSupport::runQueuedWork());
     QCOMPARE(rendered.count(), 0);
+    QCOMPARE(f.searches.count(), 0);
     QCOMPARE(selected.count(), 0);
-    QCOMPARE(view.cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(f.view.cursor().shape(), Qt::CrossCursor);
     // The whole viewport is the dark ground.
-    const QRgb dark = view.palette().color(QPalette::Dark).rgb();
+    const QRgb dark = f.view.palette().color(QPalette::Dark).rgb();
     QCOMPARE(shot.pixel(5, 5), dark);
     QCOMPARE(shot.pixel(200, 150), dark);
     QCOMPARE(shot.pixel(shot.width() - 1, shot.height() - 1), dark);
@@ -1113,29 +928,25 @@ void QPdfViewTest::brokenOrLockedFileShowsNothing()
     else if (file == QLatin1String("missing"))
         file = m_dir.filePath(QStringLiteral("missing.pdf"));
 
-    QPdfView view;
-    prepare(view, QSize(400, 300));
-    QVERIFY(showView(view));
-    view.setPageMode(QPdfView::MultiPage);
-    QPdfDocument doc;
-    view.setDocument(&doc);
-    QCOMPARE(doc.load(m_three), QPdfDocument::NoError); // something shown first
-    QSignalSpy selected(&view, &QPdfView::textSelectionChanged);
+    PdfViewFixture f(QSize(400, 300));
+    QVERIFY(f.show());
+    QCOMPARE(f.doc.load(m_three), QPdfDocument::NoError); // something shown first
+    QSignalSpy selected(&f.view, &QPdfView::textSelectionChanged);
 
-    doc.load(file);
-    QVERIFY(doc.status() != QPdfDocument::Ready);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    f.doc.load(file);
+    QVERIFY(f.doc.status() != QPdfDocument::Ready);
+    QPdfViewPrivate* d = f.d();
     QVERIFY(d->documentLayout.pageGeometries.isEmpty());
     QVERIFY(d->tileCache.isEmpty());
-    QCOMPARE(view.pageNavigation()->pageCount(), 0);
-    doubleClick(view, QPoint(200, 100));
-    hover(view, QPoint(200, 100));
-    view.findText(QStringLiteral("Alpha0"), 0, true);
-    view.findNext(QStringLiteral("Alpha0"), 0);
-    const QImage shot = view.viewport()->grab().toImage();
-    QCOMPARE(shot.pixel(200, 100), view.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(f.view.pageNavigation()->pageCount(), 0);
+    f.doubleClick(QPoint(200, 100));
+    f.hover(QPoint(200, 100));
+    f.view.findText(QStringLiteral("Alpha0"), 0, true);
+    f.view.findNext(QStringLiteral("Alpha0"), 0);
+    const QImage shot = f.view.viewport()->grab().toImage();
+    QCOMPARE(shot.pixel(200, 100), f.view.palette().color(QPalette::Dark).rgb());
     QCOMPARE(selected.count(), 0);
 }
 
-QTEST_MAIN(QPdfViewTest)
+NORVANE_TEST_MAIN(QPdfViewTest)
 #include "qpdfviewtest.moc"
