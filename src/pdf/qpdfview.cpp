@@ -747,6 +747,19 @@ void QPdfView::showTextSelection()
     d->updateSelectionRect();
 }
 
+QPdfDocument::TextSelection QPdfView::textSelection() const
+{
+    Q_D(const QPdfView);
+    return d->selection;
+}
+
+QRect QPdfView::textSelectionRect() const
+{
+    Q_D(const QPdfView);
+    return d->selectionRect.isNull() ? QRect()
+                                     : d->selectionRect.translated(-d->viewport.topLeft());
+}
+
 bool QPdfView::eventFilter(QObject* watched, QEvent* event)
 {
     Q_D(QPdfView);

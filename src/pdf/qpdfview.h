@@ -1,10 +1,12 @@
 #ifndef NORVANE_PDF_QPDFVIEW_H
 #define NORVANE_PDF_QPDFVIEW_H
 
+#include "pdf/qpdfdocument.h"
+
 #include <QAbstractScrollArea>
 #include <QMargins>
+#include <QRect>
 
-class QPdfDocument;
 class QPdfPageNavigation;
 class QPdfViewPrivate;
 
@@ -67,6 +69,11 @@ public:
     void findPrev(const QString& text, int page);
     // Makes the selection's page current and outlines the selection.
     void showTextSelection();
+    // The text outlined: the search hit shown or the word double-clicked;
+    // no selection ({-1, -1, -1}) when there is none.
+    QPdfDocument::TextSelection textSelection() const;
+    // Where its outline is drawn, in viewport coordinates; null when none is.
+    QRect textSelectionRect() const;
 
 public slots:
     void setPageMode(QPdfView::PageMode mode);

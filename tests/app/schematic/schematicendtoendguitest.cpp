@@ -12,8 +12,8 @@
 #include "board/boardview.h"
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
+#include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfview.h"
-#include "pdf/qpdfview_p.h"
 #include "screengrab.h"
 #include "testsupport.h"
 #include "widgets/overlaywidget.h"
@@ -131,18 +131,16 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
 
     // Click the pad as a user does.
     QTest::mouseClick(drawing->viewport(), Qt::LeftButton, Qt::NoModifier, padPos);
-    QPdfViewPrivate* d = QPdfViewPrivate::get(pdf->view());
-    QTRY_COMPARE(d->selection.page, 4);
-    QCOMPARE(pdf->document()->text(d->selection), part);
-    QTRY_VERIFY(d->pageIsDrawn(4));
+    QPdfView* view = pdf->view();
+    QTRY_COMPARE(view->textSelection().page, 4);
+    QCOMPARE(pdf->document()->text(view->textSelection()), part);
+    QCOMPARE(view->pageNavigation()->currentPage(), 4);
 
-    // The outline in the grab: where the view laid the hit out, on the
-    // shown fifth sheet.
-    const QPoint viewportOrigin = pdf->view()->viewport()->mapTo(pdf, QPoint(0, 0));
-    const QRect outline = d->selectionRect.translated(-d->viewport.topLeft() + viewportOrigin);
-    const QRect sheet = d->documentLayout.pageGeometries.value(4).translated(-d->viewport.topLeft()
-                                                                             + viewportOrigin);
-    QVERIFY(sheet.contains(outline));
+    // The outline in the grab: where the view says it outlined the hit, in
+    // view.
+    QVERIFY(view->viewport()->rect().contains(view->textSelectionRect()));
+    const QRect outline =
+        view->textSelectionRect().translated(view->viewport()->mapTo(pdf, QPoint(0, 0)));
     QImage shot;
     // The outline is drawn at once; the page's image follows from the renderer's thread.
     const auto inkInside = [&outline](const QImage& image) {
