@@ -2,8 +2,10 @@
 // sides for the largest built-in board, the board of about 60,000 elements
 // and a .brd panel of 10 by 10 boards (224,000 pins); memory over 20
 // reloads; click-to-highlight alternating between two large nets; zoom steps
-// over the largest board; one net-browser step and the search list.
-// Run under QT_QPA_PLATFORM=offscreen.
+// over the largest board; one net-browser step and the search list; the
+// repaint of .brd boards with crafted outlines of 8,000 to 50,000 points.
+// Run under QT_QPA_PLATFORM=offscreen (bench_boardview --outlines: only the
+// outlines).
 #include "benchsupport.h"
 #include "brdwriter.h"
 #include "testmain.h"
@@ -16,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -243,6 +246,71 @@ void zoomFigures(BoardView& view, const char* label)
                 label, BenchKit::median(painted), percentile(painted, 0.99));
 }
 
+// Repaints of a .brd board whose outline is crafted to cross the board
+// again and again: with the raw path a repaint filled every crossing edge
+// (seconds for 10,000 points). The board view draws such outlines from a
+// simplified path made once at load; each repaint of one side, fitted, is
+// timed here.
+void outlineFigures(BoardView& view, const QString& dir)
+{
+    struct Shape {
+        const char* name;
+        int points;
+        std::function<QPoint(int)> point; // the i-th outline point
+    };
+    const auto twoCorners = [](int i) { return i % 2 ? QPoint(2000, 1000) : QPoint(0, 0); };
+    const Shape shapes[] = {
+        {"zig-zag between two corners", 10000, twoCorners},
+        {"zig-zag between two corners", 50000, twoCorners},
+        // Corners that move a little, so fewer of them fall together.
+        {"zig-zag between corners that move a little", 50000,
+         [](int i) { return i % 2 ? QPoint(2000, 1000 - i % 7) : QPoint(i % 5, 0); }},
+        // Every tooth in a cell of its own and fewer teeth than the corners an
+        // outline keeps: the most a simplified outline can cross the board.
+        {"comb of 8,000 teeth", 8000, [](int i) { return QPoint(i / 2 * 8, i % 2 ? 32000 : 0); }},
+    };
+    for (const Shape& shape : shapes) {
+        QByteArray text = "Format:\n";
+        for (int i = 0; i < shape.points; ++i) {
+            const QPoint p = shape.point(i);
+            text += QByteArray::number(p.x()) + ' ' + QByteArray::number(p.y()) + '\n';
+        }
+        text += "Parts:\nR1 5 0\nPins:\n1000 500 1 1 N1\n1030 500 2 1 N2\n";
+        const QString path = dir + QStringLiteral("/outline.brd");
+        BrdWriter::writeFile(path, text);
+        const QString label = QStringLiteral("outline, %1 of %2 points")
+                                  .arg(QLatin1String(shape.name))
+                                  .arg(shape.points);
+        QElapsedTimer t;
+        t.start();
+        view.LoadFileBRD(path);
+        const double loadMs = BenchKit::msSince(t);
+        int elements = 0;
+        for (int side = 0; side < 2; ++side) {
+            if (const QGraphicsItem* frame = view.drawing(BoardSide(side))->frameItem())
+                if (frame->type() == QGraphicsPathItem::Type)
+                    elements =
+                        qgraphicsitem_cast<const QGraphicsPathItem*>(frame)->path().elementCount();
+        }
+        // Eleven rounds of both sides, fewer where a repaint takes seconds.
+        std::vector<double> repaints;
+        QElapsedTimer spent;
+        spent.start();
+        for (int i = 0; i < 11 && (i == 0 || spent.elapsed() < 5000); ++i) {
+            for (int side = 0; side < 2; ++side) {
+                QWidget* viewport = view.drawing(BoardSide(side))->viewport();
+                t.start();
+                viewport->grab();
+                repaints.push_back(BenchKit::msSince(t));
+            }
+        }
+        std::printf("%s: drawn from %d path elements; load %.1f ms; repaint of one side, "
+                    "fitted: median %.2f ms, slowest %.2f ms of %d (goal < 50 ms)\n",
+                    qPrintable(label), elements, loadMs, BenchKit::median(repaints),
+                    percentile(repaints, 1.0), int(repaints.size()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -257,8 +325,14 @@ int main(int argc, char* argv[])
     view->setGeometry(window.rect());
     window.show();
 
-    // An argument names one catalog board to measure instead.
+    QTemporaryDir dir;
+    // An argument names one catalog board to measure instead; --outlines
+    // measures only the crafted outlines.
     const QStringList args = QCoreApplication::arguments();
+    if (args.contains(QStringLiteral("--outlines"))) {
+        outlineFigures(*view, dir.path());
+        return 0;
+    }
     if (args.size() > 1) {
         for (const NorvaneFile& f : *BoardFileList()) {
             if (f.resourceName == args.at(1)) {
@@ -284,7 +358,6 @@ int main(int argc, char* argv[])
 
     // A panel of 10 by 10 boards of 2,240 pins; bench_brdload measures its
     // memory in a process of its own.
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("panel.brd"));
     BrdWriter::writeFile(path, BrdWriter::tiledBoard(2240, 10, 10));
     Goals panel;
@@ -292,5 +365,6 @@ int main(int argc, char* argv[])
     panel.rssMiB = 600;
     figures(
         *view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
+    outlineFigures(*view, dir.path());
     return 0;
 }
