@@ -109,6 +109,17 @@
             <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+            <numerusform>عدد الأسماء التي تزيد على %1 بايت وقُصّت إلى هذا الطول: %n (أولها: السطر %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

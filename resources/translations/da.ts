@@ -85,6 +85,13 @@
             <numerusform>%n komponenter på side %1 med ben uden for printkortets ramme udeladt (første: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n navn på mere end %1 byte afkortet til den længde (første: linje %2)</numerusform>
+            <numerusform>%n navne på mere end %1 byte afkortet til den længde (første: linje %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

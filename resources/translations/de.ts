@@ -85,6 +85,13 @@
             <numerusform>%n Bauteile der Seite %1 mit Pins außerhalb des Platinenrahmens weggelassen (erstes: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n Name länger als %1 Byte auf diese Länge gekürzt (erster: Zeile %2)</numerusform>
+            <numerusform>%n Namen länger als %1 Byte auf diese Länge gekürzt (erster: Zeile %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -45,6 +45,13 @@
             <numerusform>left out %n parts of side %1 with pins outside the board&apos;s frame (first: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>cut %n name longer than %1 bytes to that length (first: line %2)</numerusform>
+            <numerusform>cut %n names longer than %1 bytes to that length (first: line %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SMBImportDialog</name>

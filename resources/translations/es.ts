@@ -85,6 +85,13 @@
             <numerusform>se omitieron %n componentes de la cara %1 con pines fuera del marco de la placa (primero: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>se recortó %n nombre de más de %1 bytes a esa longitud (primero: línea %2)</numerusform>
+            <numerusform>se recortaron %n nombres de más de %1 bytes a esa longitud (primero: línea %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -85,6 +85,13 @@
             <numerusform>jätettiin pois %n puolen %1 komponenttia, joiden pinnejä on piirilevyn kehyksen ulkopuolella (ensimmäinen: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>lyhennettiin %n yli %1 tavun nimi tähän pituuteen (ensimmäinen: rivi %2)</numerusform>
+            <numerusform>lyhennettiin %n yli %1 tavun nimeä tähän pituuteen (ensimmäinen: rivi %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -85,6 +85,13 @@
             <numerusform>%n composants de la face %1 écartés, leurs broches sortent du cadre de la carte (premier : %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n nom de plus de %1 octets tronqué à cette longueur (premier : ligne %2)</numerusform>
+            <numerusform>%n noms de plus de %1 octets tronqués à cette longueur (premier : ligne %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -91,6 +91,14 @@
             <numerusform>izostavljeno %n komponenti strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>skraćen %n naziv dulji od %1 bajtova na tu duljinu (prvi: redak %2)</numerusform>
+            <numerusform>skraćena %n naziva dulja od %1 bajtova na tu duljinu (prvi: redak %2)</numerusform>
+            <numerusform>skraćeno %n naziva duljih od %1 bajtova na tu duljinu (prvi: redak %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

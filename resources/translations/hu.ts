@@ -79,6 +79,12 @@
             <numerusform>kimaradt %n alkatrész (%1 oldal), amelynek lábai az alaplap keretén kívül esnek (első: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n, %1 bájtnál hosszabb név erre a hosszra rövidítve (első: %2. sor)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -85,6 +85,13 @@
             <numerusform>esclusi %n componenti del lato %1 con pin fuori dal riquadro della scheda (primo: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>accorciato %n nome più lungo di %1 byte a quella lunghezza (primo: riga %2)</numerusform>
+            <numerusform>accorciati %n nomi più lunghi di %1 byte a quella lunghezza (primo: riga %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -85,6 +85,13 @@
             <numerusform>បានទុកចោលសមាសភាគ %n នៃផ្ទៃ %1 ដែលមានជើងនៅក្រៅស៊ុមបន្ទះសៀគ្វី (ទីមួយ៖ %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>បានកាត់ឈ្មោះ %n ដែលវែងជាង %1 បៃ ឱ្យនៅប្រវែងនោះ (ទីមួយ៖ បន្ទាត់ %2)</numerusform>
+            <numerusform>បានកាត់ឈ្មោះ %n ដែលវែងជាង %1 បៃ ឱ្យនៅប្រវែងនោះ (ទីមួយ៖ បន្ទាត់ %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -91,6 +91,14 @@
             <numerusform>praleista %n %1 pusės komponentų, kurių kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n ilgesnis nei %1 baitų pavadinimas sutrumpintas iki šio ilgio (pirmasis: %2 eilutė)</numerusform>
+            <numerusform>%n ilgesni nei %1 baitų pavadinimai sutrumpinti iki šio ilgio (pirmasis: %2 eilutė)</numerusform>
+            <numerusform>%n ilgesnių nei %1 baitų pavadinimų sutrumpinta iki šio ilgio (pirmasis: %2 eilutė)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -85,6 +85,13 @@
             <numerusform>%n komponenter på side %1 med pinner utenfor kretskortets ramme utelatt (første: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n navn lengre enn %1 byte kuttet til den lengden (første: linje %2)</numerusform>
+            <numerusform>%n navn lengre enn %1 byte kuttet til den lengden (første: linje %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

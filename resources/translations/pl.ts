@@ -91,6 +91,14 @@
             <numerusform>pominięto %n elementów strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>skrócono %n nazwę dłuższą niż %1 bajtów do tej długości (pierwsza: wiersz %2)</numerusform>
+            <numerusform>skrócono %n nazwy dłuższe niż %1 bajtów do tej długości (pierwsza: wiersz %2)</numerusform>
+            <numerusform>skrócono %n nazw dłuższych niż %1 bajtów do tej długości (pierwsza: wiersz %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

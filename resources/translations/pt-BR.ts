@@ -85,6 +85,13 @@
             <numerusform>%n componentes do lado %1 com pinos fora do quadro da placa foram deixados de fora (primeiro: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>%n nome com mais de %1 bytes cortado para esse tamanho (primeiro: linha %2)</numerusform>
+            <numerusform>%n nomes com mais de %1 bytes cortados para esse tamanho (primeiro: linha %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -91,6 +91,14 @@
             <numerusform>пропущено %n компонентов стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>обрезано до этой длины %n имя длиннее %1 байт (первое: строка %2)</numerusform>
+            <numerusform>обрезано до этой длины %n имени длиннее %1 байт (первое: строка %2)</numerusform>
+            <numerusform>обрезано до этой длины %n имён длиннее %1 байт (первое: строка %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>

@@ -97,6 +97,15 @@
             <numerusform>izpuščenih %n komponent strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>cut %n name(s) longer than %1 bytes to that length (first: line %2)</source>
+        <translation>
+            <numerusform>skrajšano %n ime, daljše od %1 bajtov, na to dolžino (prvo: vrstica %2)</numerusform>
+            <numerusform>skrajšani %n imeni, daljši od %1 bajtov, na to dolžino (prvo: vrstica %2)</numerusform>
+            <numerusform>skrajšana %n imena, daljša od %1 bajtov, na to dolžino (prvo: vrstica %2)</numerusform>
+            <numerusform>skrajšanih %n imen, daljših od %1 bajtov, na to dolžino (prvo: vrstica %2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
