@@ -4,7 +4,7 @@
 # the tests of the SmartBox store and of the PDF layer, which read the user's
 # files, and the tests of who owns the SmartBox sets, entries and markers.
 # Runs the tests, then fuzzes the reader for a bounded time over its seed
-# corpus. Last, the PDF engine's, document's and renderer's tests under
+# corpus. Last, the PDF engine's, document's, renderer's and view's tests under
 # ThreadSanitizer (build-tsan). Exits non-zero on any build failure, sanitizer report, test failure
 # or crash.
 # Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60;
@@ -92,8 +92,9 @@ fuzz "" $((seconds * 2 / 3))
 fuzz "-large" $((seconds - seconds * 2 / 3)) -max_len=1048576
 
 # ThreadSanitizer, in a tree of its own: the PDF engine reads a document's
-# text on background threads while the GUI thread renders and searches, and
-# the page renderer renders on a thread of its own. Only their tests are built.
+# text on background threads while the GUI thread renders and searches, the
+# page renderer renders on a thread of its own, and the view searches on the
+# document's search thread. Only their tests are built.
 tsan="$here/build-tsan"
 tsan_rc=0
 echo "== thread sanitizer build ($tsan)"
@@ -104,13 +105,14 @@ if cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
      -DNORVANE_SANITIZER_TREE=ON >"$tsan/configure.log" 2>&1 \
    && cmake --build "$tsan" -j "$jobs" \
      --target tst_pdf_fpdfenginetest tst_pdf_qpdfpagerenderertest tst_pdf_qpdfdocumenttest \
+       tst_pdf_qpdfviewtest \
      >"$tsan/build.log" 2>&1; then
-  echo "== PDF engine, document and renderer tests under ThreadSanitizer"
+  echo "== PDF engine, document, renderer and view tests under ThreadSanitizer"
   # Qt itself is not instrumented: what it allocates and frees is not
   # counted, and the suppressions name its hand-overs between threads.
   (cd "$tsan" && TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$here/scripts/tsan-suppressions.txt" \
     ctest -j "$jobs" --timeout 600 --output-on-failure \
-    -R '^pdf/(fpdfenginetest|qpdfpagerenderertest|qpdfdocumenttest)$') || tsan_rc=$?
+    -R '^pdf/(fpdfenginetest|qpdfpagerenderertest|qpdfdocumenttest|qpdfviewtest)$') || tsan_rc=$?
   [ "$tsan_rc" -eq 0 ] || echo "sanitize.sh: tests failed under ThreadSanitizer (exit $tsan_rc)" >&2
 else
   tail -n 60 "$tsan/configure.log" "$tsan/build.log" >&2 2>/dev/null || true
