@@ -20,9 +20,6 @@ namespace {
 const QString kMainDatabaseId = QStringLiteral("MAIN_SMARTBOX_DATABASE");
 const QString kDatabaseFileName = QStringLiteral("smb_database.db");
 
-int gBusyTimeout = 5000;
-int gTimeLimit = 10000;
-
 struct TableLayout {
     const char* name;
     const char* create; // word for word the layout that existing files carry
@@ -96,11 +93,13 @@ SMBConnection::Failure SMBConnection::failureOf(int code)
     }
 }
 
-SMBConnection::SMBConnection(Kind kind, const QString& filePath)
+SMBConnection::SMBConnection(Kind kind, const QString& filePath,
+                             const std::optional<Options>& options)
     : m_kind(kind)
     , m_filePath(kind == Kind::Main ? mainFilePath() : filePath)
+    , m_options(options.value_or(Options()))
 {
-    m_open = kind == Kind::Main ? openMain() : openFile();
+    m_open = kind == Kind::Main ? openMain(options.has_value()) : openFile();
 }
 
 SMBConnection::~SMBConnection()
@@ -131,16 +130,6 @@ void SMBConnection::closeMain()
         return;
     QSqlDatabase::database(kMainDatabaseId, false).close();
     QSqlDatabase::removeDatabase(kMainDatabaseId);
-}
-
-void SMBConnection::setBusyTimeout(int milliseconds)
-{
-    gBusyTimeout = milliseconds;
-}
-
-void SMBConnection::setTimeLimit(int milliseconds)
-{
-    gTimeLimit = milliseconds;
 }
 
 void SMBConnection::clearError()
@@ -176,7 +165,7 @@ bool SMBConnection::fail(const QSqlError& error)
         return fail(failure, tr("Reading \"%1\" took longer than %2 seconds and was stopped; the "
                                 "file is not a usable SmartBox file.")
                                  .arg(file)
-                                 .arg(gTimeLimit / 1000.0));
+                                 .arg(m_options.timeLimitMs / 1000.0));
     case Failure::DiskFull:
         return fail(failure, tr("The disk that holds \"%1\" is full.").arg(file));
     default:
@@ -199,7 +188,7 @@ bool SMBConnection::fail(const QSqlError& error)
 void SMBConnection::startOperation()
 {
     if (m_kind != Kind::Main)
-        m_deadline.setRemainingTime(gTimeLimit);
+        m_deadline.setRemainingTime(m_options.timeLimitMs);
 }
 
 int SMBConnection::progress(void* connection)
@@ -213,14 +202,14 @@ void SMBConnection::configure()
     sqlite3* handle = handleOf(m_database);
     if (!handle)
         return;
-    sqlite3_busy_timeout(handle, gBusyTimeout);
+    sqlite3_busy_timeout(handle, m_options.busyTimeoutMs);
     // An outside file may be made to keep SQLite busy for ever (a view over
     // an endless recursive query, a trigger that loops).
     if (m_kind != Kind::Main)
         sqlite3_progress_handler(handle, 1000, &SMBConnection::progress, this);
 }
 
-bool SMBConnection::openMain()
+bool SMBConnection::openMain(bool applyOptions)
 {
     if (m_filePath.isEmpty())
         return fail(Failure::NoFolder,
@@ -236,18 +225,15 @@ bool SMBConnection::openMain()
 
     if (QSqlDatabase::contains(kMainDatabaseId)) {
         m_database = QSqlDatabase::database(kMainDatabaseId, false);
-        // The data folder moved (tests do this): follow it.
-        if (m_database.databaseName() != m_filePath) {
-            m_database.close();
-            m_database.setDatabaseName(m_filePath);
-        }
     } else {
         m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kMainDatabaseId);
         m_database.setDatabaseName(m_filePath);
     }
-    if (!m_database.isOpen() && !m_database.open())
+    const bool opening = !m_database.isOpen();
+    if (opening && !m_database.open())
         return fail(m_database.lastError());
-    configure();
+    if (opening || applyOptions)
+        configure();
     return prepareTables();
 }
 

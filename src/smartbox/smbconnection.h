@@ -6,7 +6,19 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 class QSqlError;
+
+// How long the SmartBox store waits for others and for itself; the defaults
+// are the program's. (Outside SMBConnection: a class nested in it would not
+// count as default-constructible inside it, where std::optional needs that.)
+struct SMBConnectionOptions {
+    // How long a statement waits for another program's lock.
+    int busyTimeoutMs = 5000;
+    // How long one operation on an outside file may take.
+    int timeLimitMs = 10000;
+};
 
 // One SQLite connection of the SmartBox store and the two-table layout in
 // it: opening, checking and creating the tables, write transactions, and
@@ -40,7 +52,15 @@ public:
         Other,
     };
 
-    SMBConnection(Kind kind, const QString& filePath);
+    using Options = SMBConnectionOptions;
+
+    // An outside file's connection takes `options`, or the defaults. The
+    // main connection is shared by every main handle: it takes the options
+    // of a handle made with them, and the defaults when a handle made
+    // without them opens it; such a handle leaves those of the open
+    // connection as they are.
+    SMBConnection(Kind kind, const QString& filePath,
+                  const std::optional<Options>& options = std::nullopt);
     ~SMBConnection();
     SMBConnection(const SMBConnection&) = delete;
     SMBConnection& operator=(const SMBConnection&) = delete;
@@ -84,13 +104,9 @@ public:
     static QString mainFilePath();
     // Closes the main connection; the next main handle opens it again.
     static void closeMain();
-    // How long a statement waits for another program's lock (5 s).
-    static void setBusyTimeout(int milliseconds);
-    // How long one operation on an outside file may take (10 s).
-    static void setTimeLimit(int milliseconds);
 
 private:
-    bool openMain();
+    bool openMain(bool applyOptions);
     bool openFile();
     void configure();
     bool prepareTables();
@@ -99,6 +115,7 @@ private:
 
     Kind m_kind;
     QString m_filePath;
+    Options m_options;
     QString m_connectionName;
     QSqlDatabase m_database;
     bool m_open = false;

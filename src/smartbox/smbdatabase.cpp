@@ -93,10 +93,16 @@ SMBDatabase::SMBDatabase()
 {
 }
 
-SMBDatabase::SMBDatabase(const QString& filePath, Access access)
+SMBDatabase::SMBDatabase(const SMBConnection::Options& options)
+    : m_connection(SMBConnection::Kind::Main, QString(), options)
+{
+}
+
+SMBDatabase::SMBDatabase(const QString& filePath, Access access,
+                         const SMBConnection::Options& options)
     : m_connection(access == Access::ReadOnly ? SMBConnection::Kind::Source
                                               : SMBConnection::Kind::Target,
-                   filePath)
+                   filePath, options)
 {
 }
 

@@ -70,9 +70,13 @@ public:
     // The main database, "smb_database.db" in the application-data folder,
     // made with its tables when missing.
     SMBDatabase();
+    // The main database, its shared connection set to wait as given (see
+    // SMBConnection::Options) from now on, for later handles too.
+    explicit SMBDatabase(const SMBConnection::Options& options);
     // A separate file; read-only unless asked otherwise, so a file chosen
     // for import is never written.
-    explicit SMBDatabase(const QString& filePath, Access access = Access::ReadOnly);
+    explicit SMBDatabase(const QString& filePath, Access access = Access::ReadOnly,
+                         const SMBConnection::Options& options = SMBConnection::Options());
     ~SMBDatabase();
 
     SMBDatabase(const SMBDatabase&) = delete;

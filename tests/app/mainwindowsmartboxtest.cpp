@@ -196,12 +196,6 @@ class MainWindowSmartBoxTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        // A locked database fails a write quickly instead of after 5 s.
-        SMBConnection::setBusyTimeout(200);
-    }
-
     void init()
     {
         Norvane::app()->setMode(Norvane::App::Normal);
@@ -539,6 +533,11 @@ private slots:
             measure(driver, 2.5, 300);
         }
         const Mode mode = Norvane::app()->mode();
+        // The window's own handles share the main connection as this one
+        // sets it: the lock fails the save after 0.2 s, not after 5 s.
+        SMBConnection::Options quick;
+        quick.busyTimeoutMs = 200;
+        QVERIFY(SMBDatabase(quick).isOpen());
 
         // Another program holds the database.
         {

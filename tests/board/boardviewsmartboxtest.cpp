@@ -559,7 +559,11 @@ private slots:
         // Another program holds the database while a set is read.
         const QString id = storeSet(QStringLiteral("locked"), {1000011});
         SMBDatabase::closeMainDatabase();
-        SMBConnection::setBusyTimeout(100);
+        // The view's own handles share the main connection as this one sets
+        // it: the lock fails a read after 0.1 s, not after 5 s.
+        SMBConnection::Options quick;
+        quick.busyTimeoutMs = 100;
+        QVERIFY(SMBDatabase(quick).isOpen());
         {
             QSqlDatabase other =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -579,7 +583,8 @@ private slots:
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        SMBConnection::setBusyTimeout(5000);
+        // Opened again, the main connection waits as the program's does.
+        SMBDatabase::closeMainDatabase();
         NORVANE_VERIFY_ANSWERED(driver);
         m_view->showSmartboxValues(id);
         QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SMBConnection::Failure)
@@ -23,6 +24,7 @@ Q_DECLARE_METATYPE(SMBConnection::Failure)
 namespace {
 
 using Failure = SMBConnection::Failure;
+using Kind = SMBConnection::Kind;
 
 const char* const kWriterVariable = "NORVANE_SMB_WRITER";
 
@@ -75,11 +77,12 @@ int runWriter(const QString& tag, int count)
     useTestNames();
     // The writers must wait for each other, not fail; on a loaded machine a
     // turn can take longer than the program's own five seconds.
-    SMBConnection::setBusyTimeout(60000);
+    SMBConnection::Options patient;
+    patient.busyTimeoutMs = 60000;
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         const auto set = makeSet(tag, QStringLiteral("Set %1").arg(i), 5);
-        SMBDatabase db;
+        SMBDatabase db(patient);
         const SMBResult r = db.import({set.get()}, true);
         if (!r.ok) {
             ++failed;
@@ -87,12 +90,22 @@ int runWriter(const QString& tag, int count)
         }
         // As after every save: the menu is filled again from the database.
         SMBDatabase::closeMainDatabase();
-        if (SMBDatabase().values().size() <= i) {
+        if (SMBDatabase(patient).values().size() <= i) {
             ++failed;
             fprintf(stderr, "a saved set is not listed\n");
         }
     }
     return failed;
+}
+
+// What SQLite itself says the connection waits for a lock, in ms; -1 when
+// it cannot be asked.
+int busyTimeoutOf(SMBConnection& connection)
+{
+    QSqlQuery q(connection.database());
+    if (!q.exec(QStringLiteral("PRAGMA busy_timeout")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
 }
 
 // Holds a lock on a database through a connection of its own until freed.
@@ -148,6 +161,9 @@ private slots:
     void newFilesGetTheLayout_data();
     void newFilesGetTheLayout();
     void walFileInReadOnlyFolder();
+    void waitsAsGiven_data();
+    void waitsAsGiven();
+    void mainConnectionKeepsGivenWait();
     void lockHeldBySecondConnection_data();
     void lockHeldBySecondConnection();
     void readOnlyDatabase();
@@ -173,15 +189,11 @@ void SMBConnectionTest::init()
     QVERIFY(m_dir->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data"))));
     SMBDatabase::closeMainDatabase();
-    SMBConnection::setBusyTimeout(5000);
-    SMBConnection::setTimeLimit(10000);
 }
 
 void SMBConnectionTest::cleanup()
 {
     SMBDatabase::closeMainDatabase();
-    SMBConnection::setBusyTimeout(5000);
-    SMBConnection::setTimeLimit(10000);
     m_dir.reset();
 }
 
@@ -380,6 +392,63 @@ void SMBConnectionTest::walFileInReadOnlyFolder()
     QCOMPARE(fileBytes(path), before);
 }
 
+void SMBConnectionTest::waitsAsGiven_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("given"); // 0: no options
+    QTest::addColumn<int>("expected");
+    for (const auto kind : {Kind::Main, Kind::Source, Kind::Target}) {
+        const QByteArray name = kind == Kind::Main     ? "main"
+                                : kind == Kind::Source ? "import source"
+                                                       : "export target";
+        QTest::addRow("%s, defaults", name.constData()) << int(kind) << 0 << 5000;
+        QTest::addRow("%s, given", name.constData()) << int(kind) << 250 << 250;
+    }
+}
+
+void SMBConnectionTest::waitsAsGiven()
+{
+    QFETCH(int, kind);
+    QFETCH(int, given);
+    QFETCH(int, expected);
+
+    const QString path = file(QStringLiteral("target.db"));
+    QVERIFY(execRaw(path, kLayout + oneSet()));
+    std::optional<SMBConnection::Options> options;
+    if (given) {
+        options.emplace();
+        options->busyTimeoutMs = given;
+    }
+    SMBConnection connection(Kind(kind), path, options);
+    QVERIFY2(connection.isOpen(), qPrintable(connection.errorString()));
+    QCOMPARE(busyTimeoutOf(connection), expected);
+}
+
+void SMBConnectionTest::mainConnectionKeepsGivenWait()
+{
+    SMBConnection::Options quick;
+    quick.busyTimeoutMs = 250;
+    {
+        SMBConnection first(Kind::Main, QString(), quick);
+        QCOMPARE(busyTimeoutOf(first), 250);
+    }
+    // Later handles share the connection as it was set, also those that
+    // give nothing (the program's own, deep in the windows)...
+    {
+        SMBConnection later(Kind::Main, QString());
+        QCOMPARE(busyTimeoutOf(later), 250);
+    }
+    // ...until it is closed: opened again, it has the program's wait.
+    SMBConnection::closeMain();
+    {
+        SMBConnection reopened(Kind::Main, QString());
+        QCOMPARE(busyTimeoutOf(reopened), 5000);
+        SMBConnection given(Kind::Main, QString(), quick);
+        QCOMPARE(busyTimeoutOf(given), 250);
+        QCOMPARE(busyTimeoutOf(reopened), 250);
+    }
+}
+
 void SMBConnectionTest::lockHeldBySecondConnection_data()
 {
     QTest::addColumn<QString>("use");
@@ -401,11 +470,12 @@ void SMBConnectionTest::lockHeldBySecondConnection()
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QVERIFY(execRaw(path, kLayout + oneSet()));
     const QByteArray before = fileBytes(path);
-    SMBConnection::setBusyTimeout(200);
+    SMBConnection::Options quick;
+    quick.busyTimeoutMs = 200;
 
     auto open = [&] {
-        return main ? std::make_unique<SMBDatabase>()
-                    : std::make_unique<SMBDatabase>(path, SMBDatabase::Access::ReadWrite);
+        return main ? std::make_unique<SMBDatabase>(quick)
+                    : std::make_unique<SMBDatabase>(path, SMBDatabase::Access::ReadWrite, quick);
     };
     std::unique_ptr<SMBDatabase> db;
     if (openFirst) {
@@ -471,11 +541,12 @@ void SMBConnectionTest::endlessTriggerIsStopped()
                       "(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
                       "SELECT i FROM r); END")}));
     const QByteArray before = fileBytes(path);
-    SMBConnection::setTimeLimit(300);
+    SMBConnection::Options brief;
+    brief.timeLimitMs = 300;
 
     QElapsedTimer timer;
     timer.start();
-    SMBDatabase target(path, SMBDatabase::Access::ReadWrite);
+    SMBDatabase target(path, SMBDatabase::Access::ReadWrite, brief);
     QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
     const auto set = makeSet(QStringLiteral("Ana"), QStringLiteral("Export"), 2);
     const SMBResult r = target.import({set.get()}, false);
@@ -500,14 +571,19 @@ void SMBConnectionTest::slowSourceReadIsStopped()
     QVERIFY(execRaw(path, statements));
     QCOMPARE(rawCount(path, QStringLiteral("smb_value")), 8192);
 
-    SMBDatabase source(path);
-    QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
     // The time bound covers reads of an outside file: with none left, the
     // read stops and says so instead of handing out part of the file.
-    SMBConnection::setTimeLimit(0);
-    QVERIFY(source.readValues().empty());
-    QCOMPARE(source.failure(), Failure::TooSlow);
-    SMBConnection::setTimeLimit(10000);
+    // (Opening reads only the two tables' layout, too little to be stopped.)
+    SMBConnection::Options noTime;
+    noTime.timeLimitMs = 0;
+    {
+        SMBDatabase source(path, SMBDatabase::Access::ReadOnly, noTime);
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        QVERIFY(source.readValues().empty());
+        QCOMPARE(source.failure(), Failure::TooSlow);
+    }
+    SMBDatabase source(path);
+    QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
     const SMBValueList sets = source.readValues();
     QCOMPARE(sets.size(), size_t(1));
     QCOMPARE(sets.front()->entries.size(), 8192);

@@ -379,6 +379,8 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     QTemporaryDir other;
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(other.path()));
+    // As at a new start: the main connection and its cache go.
+    SMBDatabase::closeMainDatabase();
     const QString freshMain = mainPath();
     QVERIFY(freshMain.startsWith(other.path()));
     const QByteArray exportBytes = fileBytes(file);
@@ -404,6 +406,7 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     QCOMPARE(set->entries.back()->voltage, 99.99);
     QCOMPARE(set->entries.back()->current, 99999);
     qputenv("XDG_DATA_HOME", previous);
+    SMBDatabase::closeMainDatabase();
 }
 
 void SMBImportDialogTest::exportTwiceAddsOnce()
