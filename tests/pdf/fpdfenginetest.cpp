@@ -2,7 +2,7 @@
 #include "pdf/cpdftextpage.h"
 #include "pdf/cpdftextpagefind.h"
 
-#include "support/pdftestfiles.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 #include "testsupport.h"
 

@@ -2,8 +2,7 @@
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagenavigation.h"
 
-#include "support/pdftestfiles.h"
-#include "support/pdfviewfixture.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "pdf/qpdfdocument.h"
 
-#include "support/pdftestfiles.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 #include "testsupport.h"
 

@@ -1,8 +1,7 @@
 #include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfdocument.h"
 
-#include "support/pdftestfiles.h"
-#include "support/pdfviewfixture.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 
 #include <QSignalSpy>

@@ -2,8 +2,7 @@
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfpagerenderer_p.h"
 
-#include "support/pdftestfiles.h"
-#include "support/pdfviewfixture.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 #include "testsupport.h"
 

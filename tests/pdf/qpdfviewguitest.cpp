@@ -2,7 +2,7 @@
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
 
-#include "support/pdftestfiles.h"
+#include "pdftestfiles.h"
 #include "support/pdfviewfixture.h"
 #include "testmain.h"
 #include "testsupport.h"

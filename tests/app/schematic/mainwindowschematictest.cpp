@@ -12,12 +12,10 @@
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
-#include "pdf/qpdfview_p.h"
 #include "widgets/overlaysettings.h"
 
 #include "brdwriter.h"
 #include "pdftestfiles.h"
-#include "pdfviewfixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -343,7 +341,7 @@ private slots:
         QSignalSpy finished(pdf()->document(), &QPdfDocument::findFinished);
         emit m_window->activePinChanged(QStringLiteral("U1201-7"));
         QVERIFY(finished.wait()); // the search runs on the document's thread
-        const QPdfDocument::TextSelection hit = QPdfViewPrivate::get(pdf()->view())->selection;
+        const QPdfDocument::TextSelection hit = pdf()->view()->textSelection();
         QCOMPARE(hit.page, 1);
         QCOMPARE(pdf()->document()->text(hit), QStringLiteral("U1201"));
 

@@ -17,14 +17,6 @@
 
 class QPdfViewPrivate;
 
-namespace PdfTestFiles {
-
-// count pages of the given size; page i carries the words of texts[i] (when
-// there is one) at (40, 60) in 10-point type.
-QList<Page> equalPages(int count, const QSizeF& size, const QStringList& texts = {});
-
-} // namespace PdfTestFiles
-
 // A view over a document of its own: no frame, no scroll bars, a viewport of
 // exactly `viewport` pixels at 96 dots per inch whatever the test screen
 // says, the pages one below the other. `searches` records the document's
