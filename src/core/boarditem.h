@@ -136,6 +136,12 @@ constexpr int32_t Outline = 9000000;
 constexpr int32_t Ground = 9000001;
 constexpr int32_t NotConnected = 9000002;
 constexpr int32_t PinNumberLabel = 9000003;
+// A .brd part's outline: -1 for the first part of the file, -2 for the
+// second, ...: each its own, none a net's.
+constexpr int32_t partOutline(int32_t partNumber)
+{
+    return -partNumber;
+}
 } // namespace BoardNet
 
 Q_DECLARE_METATYPE(BoardSide)

@@ -752,7 +752,9 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         items.push_back(std::move(outline));
     }
 
+    int32_t partNumber = 0;
     for (const BoardPart& part : qAsConst(parts)) {
+        ++partNumber;
         if (part.name == QLatin1String("...") || (part.side != 0 && part.side != code))
             continue;
         if (part.pins.isEmpty())
@@ -863,6 +865,9 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         rect->tooltip = part.name;
         rect->shape = ShapeComponentOutline;
         rect->attr = BoardItem::Access;
+        // A part is no net: a net number of its own, below every net's, or
+        // it would be lit with the file's first net (number 0).
+        rect->netNumber = BoardNet::partOutline(partNumber);
         rect->side = side;
         rect->x = double(min.x) - 4;
         rect->y = double(min.y) - 4;

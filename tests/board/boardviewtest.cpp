@@ -1032,6 +1032,24 @@ private slots:
         QVERIFY(m_view->progressOverlay()->isHidden());
     }
 
+    // The file's first net (number 0) lights its pads and no part outline.
+    void brdFirstNetLightsNoPart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(400)));
+        QVERIFY(m_view->LoadFileBRD(path));
+        m_view->highlightNetNumber(0);
+        int pads = 0;
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            if (item->isOutline())
+                QVERIFY2(!item->isHighlighted(), qPrintable(item->boardItem()->name));
+            else if (item->isHighlighted() && item->isClickable())
+                ++pads;
+        }
+        QVERIFY(pads > 0);
+    }
+
     // A file read in part or not at all is reported once, after the load,
     // with the reader's words; a whole file is not.
     void brdProblemsAreReported_data()

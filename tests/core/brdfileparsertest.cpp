@@ -578,6 +578,9 @@ private slots:
         QCOMPARE(int(rect.attr), 3);
         QCOMPARE(rect.name, QStringLiteral("R1"));
         QCOMPARE(rect.tooltip, QStringLiteral("R1"));
+        // No net's number (net "A" is 0): each part's own.
+        QCOMPARE(a[1]->netNumber, 0);
+        QCOMPARE(rect.netNumber, -1);
         QCOMPARE(rect.x, 96.0);
         QCOMPARE(rect.y, 196.0);
         QCOMPARE(rect.w, 60.0 + 15 + 8);
@@ -593,6 +596,7 @@ private slots:
         QCOMPARE(int(b[3]->attr), 2);
         QCOMPARE(b[3]->netNumber, 9000002);
         QCOMPARE(b[5]->id, 13);
+        QCOMPARE(b[5]->netNumber, -2);
         QCOMPARE(board.parser->itemCounter, 13);
         // A two-pin part one above the other: size from its diagonal 30.
         QCOMPARE(b[1]->w, 12.0);
