@@ -267,6 +267,7 @@ void outlineFigures(BoardView& view, const QString& dir)
          [](int i) { return i % 2 ? QPoint(2000, 1000 - i % 7) : QPoint(i % 5, 0); }},
         // Every tooth in a cell of its own and fewer teeth than the corners an
         // outline keeps: the most a simplified outline can cross the board.
+        // Too costly to fill, it is drawn as its edge.
         {"comb of 8,000 teeth", 8000, [](int i) { return QPoint(i / 2 * 8, i % 2 ? 32000 : 0); }},
     };
     for (const Shape& shape : shapes) {

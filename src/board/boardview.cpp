@@ -533,10 +533,13 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         if (!curved)
             path = OutlineSimplifier::simplified(path);
         const QColor c = m_alternateOutline ? QColor(0x12, 0x46, 0x5a) : QColor(0x2c, 0x36, 0x44);
+        const bool filled =
+            curved
+            || OutlineSimplifier::crossingsPerLine(path) <= OutlineSimplifier::kMaxFilledCrossings;
         QGraphicsPathItem* outline = scene->addPath(
             path,
             QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
-            QBrush(c, Qt::SolidPattern));
+            filled ? QBrush(c, Qt::SolidPattern) : QBrush());
         outline->setZValue(0.0);
         if (isMirrored(item, false))
             outline->setTransform(mirrorTransform());

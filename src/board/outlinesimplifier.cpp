@@ -90,4 +90,18 @@ QPainterPath simplified(const QPainterPath& path)
     return result;
 }
 
+double crossingsPerLine(const QPainterPath& path)
+{
+    const double height = path.controlPointRect().height();
+    if (!(height > 0))
+        return 0;
+    double rise = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo())
+            rise += std::abs(e.y - path.elementAt(i - 1).y);
+    }
+    return rise / height;
+}
+
 } // namespace OutlineSimplifier

@@ -19,6 +19,14 @@ constexpr int kMaxOutlinePoints = 8192;
 // Closed polygons of `path` (lines only), simplified as above.
 QPainterPath simplified(const QPainterPath& path);
 
+// Filling costs time for every edge a line of pixels crosses; a real outline
+// is crossed a few times, a crafted comb thousands of times, and even
+// simplified its fill takes seconds. Such an outline is drawn as its edge.
+constexpr double kMaxFilledCrossings = 64;
+// How many edges of `path` a horizontal line crosses, on average over the
+// path's height.
+double crossingsPerLine(const QPainterPath& path);
+
 } // namespace OutlineSimplifier
 
 #endif

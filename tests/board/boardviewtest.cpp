@@ -488,6 +488,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<int>("maxElements");
+        QTest::addColumn<bool>("filled");
         QByteArray two;
         QByteArray three;
         QByteArray jittered;
@@ -497,16 +498,24 @@ private slots:
             jittered += i % 2 ? QByteArray("2000 " + QByteArray::number(1000 - i % 7) + '\n')
                               : QByteArray(QByteArray::number(i % 5) + " 0\n");
         }
-        QTest::newRow("between two corners") << two << 8;
-        QTest::newRow("among three corners") << three << 8;
-        QTest::newRow("between corners that move a little") << jittered << 64;
-        QTest::newRow("a real rectangle") << QByteArray("0 0\n2000 0\n2000 1000\n0 1000\n") << 6;
+        // Every tooth in a grid cell of its own and fewer corners than are
+        // kept: the outline stays whole, too costly to fill.
+        QByteArray comb;
+        for (int i = 0; i < 8000; ++i)
+            comb += QByteArray::number(i / 2 * 8) + (i % 2 ? " 32000\n" : " 0\n");
+        QTest::newRow("between two corners") << two << 8 << true;
+        QTest::newRow("among three corners") << three << 8 << true;
+        QTest::newRow("between corners that move a little") << jittered << 64 << true;
+        QTest::newRow("comb of 4,000 teeth") << comb << 8002 << false;
+        QTest::newRow("a real rectangle")
+            << QByteArray("0 0\n2000 0\n2000 1000\n0 1000\n") << 6 << true;
     }
 
     void outlineDrawsFromABoundedPath()
     {
         QFETCH(QByteArray, format);
         QFETCH(int, maxElements);
+        QFETCH(bool, filled);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("outline.brd"));
         QVERIFY(BrdWriter::writeFile(path, "Format:\n" + format + "\nParts:\n\nPins:\n\n"));
@@ -516,6 +525,8 @@ private slots:
             QVERIFY(frame);
             QVERIFY2(frame->path().elementCount() <= maxElements,
                      qPrintable(QString::number(frame->path().elementCount())));
+            QCOMPARE(frame->brush().style() != Qt::NoBrush, filled);
+            QCOMPARE(frame->pen().style(), Qt::SolidLine);
         }
         if (QByteArray(QTest::currentDataTag()) == "a real rectangle")
             QCOMPARE(boardOutline(*m_view, 0)->path().boundingRect(), QRectF(0, 0, 2000, 1000));
