@@ -8,7 +8,7 @@
 #include "pdf/qpdfview.h"
 #include "pdf/qpdfview_p.h"
 
-#include "support/pdftestfiles.h"
+#include "pdftestfiles.h"
 #include "testmain.h"
 #include "testsupport.h"
 

@@ -4,7 +4,7 @@
 #include "pdf/qpdfpagerenderer.h"
 #include "pdf/qpdfview_p.h"
 
-#include "support/pdftestfiles.h"
+#include "pdftestfiles.h"
 #include "support/pdfviewfixture.h"
 #include "testmain.h"
 #include "testsupport.h"
