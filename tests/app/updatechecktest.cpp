@@ -57,6 +57,8 @@ public:
     qint64 streamLimit = 0;
     qint64 streamed = 0;
     bool clientClosed = false;
+    // Connections closed after their answer, counted on this side.
+    int closed = 0;
 
     explicit LocalServer(const QString& certificate = QString())
     {
@@ -87,6 +89,7 @@ protected:
             tls->startServerEncryption();
             socket = tls;
         }
+        connect(socket, &QTcpSocket::disconnected, this, [this]() { ++closed; });
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer]() {
             *buffer += socket->readAll();
@@ -518,7 +521,7 @@ private slots:
             &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")),
             kTestTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
-        QTest::qWait(100);
+        QVERIFY(TestSupport::runQueuedWork());
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(plain.requests.size(), 0);
         QCOMPARE(watcher.shown.size(), 0);
@@ -557,7 +560,10 @@ private slots:
                                  reportUrl.host() + QStringLiteral(":443")};
             expected.sort();
             QCOMPARE(tunnels, expected);
-            QTest::qWait(50);
+            // Both refusals answered and read: a message about them would be
+            // on its way now.
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.closed, 2 * (start + 1), 10000);
+            QVERIFY(TestSupport::runQueuedWork());
         }
         QCOMPARE(watcher.shown.size(), 0);
     }
