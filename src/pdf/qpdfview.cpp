@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QScroller>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -799,33 +800,47 @@ void QPdfView::paintEvent(QPaintEvent* event)
         const QRect shown = geometry & d->viewport;
         painter.fillRect(shown, Qt::white);
 
-        // Whatever the cache holds of the page at other sizes stands in,
-        // scaled, until the images for this size arrive.
+        // The images of this size in view; whatever is missing is asked for.
         const QVector<QPdfViewPrivate::TileKey> tiles = d->tilesFor(page, geometry);
-        for (auto tile = d->tileCache.cbegin(); tile != d->tileCache.cend(); ++tile) {
-            const QPdfViewPrivate::TileKey& key = tile.key();
-            if (key.page != page || key.pageSize.isEmpty() || tiles.contains(key))
-                continue;
-            const qreal sx = qreal(geometry.width()) / key.pageSize.width();
-            const qreal sy = qreal(geometry.height()) / key.pageSize.height();
-            const QRectF target(geometry.x() + key.area.x() * sx, geometry.y() + key.area.y() * sy,
-                                key.area.width() * sx, key.area.height() * sy);
-            const QRectF visible = target & QRectF(shown);
-            if (visible.isEmpty())
-                continue;
-            const QRectF source((visible.x() - target.x()) / sx, (visible.y() - target.y()) / sy,
-                                visible.width() / sx, visible.height() / sy);
-            painter.drawImage(visible, tile.value().image, source);
-        }
+        QVarLengthArray<QHash<QPdfViewPrivate::TileKey, QPdfViewPrivate::Tile>::iterator, 16>
+            present;
+        bool missing = false;
         for (const QPdfViewPrivate::TileKey& key : tiles) {
             const auto tile = d->tileCache.find(key);
             if (tile == d->tileCache.end()) {
+                missing = true;
                 if (!d->failedTiles.contains(key))
                     wanted.insert(key);
                 continue;
             }
+            present.append(tile);
+        }
+        // Whatever the cache holds of the page at other sizes stands in,
+        // scaled, until the images for this size arrive. Once they are all
+        // there they cover the page in view, so nothing need stand in.
+        if (missing) {
+            const QSet<QPdfViewPrivate::TileKey> current(tiles.cbegin(), tiles.cend());
+            for (auto tile = d->tileCache.cbegin(); tile != d->tileCache.cend(); ++tile) {
+                const QPdfViewPrivate::TileKey& key = tile.key();
+                if (key.page != page || key.pageSize.isEmpty() || current.contains(key))
+                    continue;
+                const qreal sx = qreal(geometry.width()) / key.pageSize.width();
+                const qreal sy = qreal(geometry.height()) / key.pageSize.height();
+                const QRectF target(geometry.x() + key.area.x() * sx,
+                                    geometry.y() + key.area.y() * sy, key.area.width() * sx,
+                                    key.area.height() * sy);
+                const QRectF visible = target & QRectF(shown);
+                if (visible.isEmpty())
+                    continue;
+                const QRectF source((visible.x() - target.x()) / sx,
+                                    (visible.y() - target.y()) / sy, visible.width() / sx,
+                                    visible.height() / sy);
+                painter.drawImage(visible, tile.value().image, source);
+            }
+        }
+        for (const auto& tile : present) {
             tile.value().lastUse = d->paintUse;
-            painter.drawImage(geometry.topLeft() + key.area.topLeft(), tile.value().image);
+            painter.drawImage(geometry.topLeft() + tile.key().area.topLeft(), tile.value().image);
         }
         // Outlined at once, whether the page's image is there yet or not.
         if (selection.left() <= selection.right() && selection.top() <= selection.bottom()
