@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -99,6 +100,13 @@ public:
     void destroyAvailability();
     // First whole-word hit on one page, or no selection.
     QPdfDocument::TextSelection findOnPage(int page, const QString& text) const;
+    // The hits on the first `count` pages: with `once`, the last page's first
+    // hit searching backwards, else each page's from `firstPage` on. The lock
+    // is taken for one page at a time, so renders go between; nothing when
+    // the document closes meanwhile.
+    std::optional<QList<QPdfDocument::TextSelection>>
+    findPages(const QString& text, bool once, int firstPage, int count,
+              const std::atomic<bool>* cancelled = nullptr) const;
     quint64 startFind(const QString& text, bool once, int firstPage);
     void stopFind();
 
@@ -347,22 +355,10 @@ quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int first
     findCancelled = false;
     const int count = pageCount;
     finder.reset(QThread::create([this, text, once, firstPage, count, id] {
-        QList<QPdfDocument::TextSelection> hits;
-        for (int i = 0; i < count; ++i) {
-            const int page = once ? count - 1 - i : qMax(firstPage, 0) + i;
-            if (page >= count || findCancelled)
-                break;
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!doc)
-                return;
-            const QPdfDocument::TextSelection hit = findOnPage(page, text);
-            if (hit.page >= 0)
-                hits.append(hit);
-            if (once && hit.page >= 0)
-                break;
-        }
-        if (findCancelled)
+        const auto found = findPages(text, once, firstPage, count, &findCancelled);
+        if (!found || findCancelled)
             return;
+        const QList<QPdfDocument::TextSelection> hits = *found;
         QMetaObject::invokeMethod(
             q,
             [this, id, hits] {
@@ -374,6 +370,27 @@ quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int first
     finder->setObjectName(QStringLiteral("pdf-find"));
     finder->start();
     return id;
+}
+
+std::optional<QList<QPdfDocument::TextSelection>>
+QPdfDocumentPrivate::findPages(const QString& text, bool once, int firstPage, int count,
+                               const std::atomic<bool>* cancelled) const
+{
+    QList<QPdfDocument::TextSelection> hits;
+    for (int i = 0; i < count; ++i) {
+        const int page = once ? count - 1 - i : qMax(firstPage, 0) + i;
+        if (page >= count || (cancelled && *cancelled))
+            break;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!doc)
+            return std::nullopt;
+        const QPdfDocument::TextSelection hit = findOnPage(page, text);
+        if (hit.page >= 0)
+            hits.append(hit);
+        if (once && hit.page >= 0)
+            break;
+    }
+    return hits;
 }
 
 void QPdfDocumentPrivate::stopFind()
@@ -598,27 +615,13 @@ QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& 
 
 QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    if (!d->doc)
-        return TextSelection();
-    for (int page = d->pageCount - 1; page >= 0; --page) {
-        const TextSelection hit = d->findOnPage(page, text);
-        if (hit.page >= 0)
-            return hit;
-    }
-    return TextSelection();
+    const auto hits = d->findPages(text, true, 0, pageCount());
+    return hits && !hits->isEmpty() ? hits->first() : TextSelection();
 }
 
 QList<QPdfDocument::TextSelection> QPdfDocument::findText(const QString& text, int page) const
 {
-    QList<TextSelection> hits;
-    std::lock_guard<std::mutex> lock(d->mutex);
-    for (page = qMax(page, 0); page < pageCount(); ++page) {
-        const TextSelection hit = d->findOnPage(page, text);
-        if (hit.page >= 0)
-            hits.append(hit);
-    }
-    return hits;
+    return d->findPages(text, false, page, pageCount()).value_or(QList<TextSelection>());
 }
 
 quint64 QPdfDocument::startFindOnce(const QString& text)
