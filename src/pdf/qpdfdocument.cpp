@@ -132,7 +132,6 @@ public:
     // Read by a renderer on another thread.
     std::atomic<QPdfDocument::Status> status{QPdfDocument::Null};
     QPdfDocument::DocumentError lastError = QPdfDocument::NoError;
-    int pageCount = 0;
     QVector<QSizeF> pageSizes;
     QTimer* openPoll = nullptr;
     // The search running on a thread of its own; it takes the lock for one
@@ -313,11 +312,10 @@ void QPdfDocumentPrivate::checkComplete()
     lock.unlock();
 
     if (loadComplete) {
+        const bool countChanged = sizes.size() != pageSizes.size();
         pageSizes = sizes;
-        if (count != pageCount) {
-            pageCount = count;
-            emit q->pageCountChanged(pageCount);
-        }
+        if (countChanged)
+            emit q->pageCountChanged(count);
         setStatus(QPdfDocument::Ready);
     } else {
         lastError = QPdfDocument::InvalidFileFormatError;
@@ -353,7 +351,7 @@ quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int first
     stopFind();
     const quint64 id = ++lastFindId;
     findCancelled = false;
-    const int count = pageCount;
+    const int count = pageSizes.size();
     finder.reset(QThread::create([this, text, once, firstPage, count, id] {
         const auto found = findPages(text, once, firstPage, count, &findCancelled);
         if (!found || findCancelled)
@@ -461,9 +459,8 @@ void QPdfDocument::close()
     d->fileHandle = -1;
     lock.unlock();
 
-    d->pageSizes.clear();
-    if (d->pageCount != 0) {
-        d->pageCount = 0;
+    if (!d->pageSizes.isEmpty()) {
+        d->pageSizes.clear();
         emit pageCountChanged(0);
     }
     d->loadComplete = false;
@@ -481,7 +478,7 @@ QPdfDocument::Status QPdfDocument::status() const
 
 int QPdfDocument::pageCount() const
 {
-    return d->pageCount;
+    return d->pageSizes.size();
 }
 
 QSizeF QPdfDocument::pageSize(int page) const
