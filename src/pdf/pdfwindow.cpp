@@ -20,6 +20,12 @@ namespace {
 constexpr int kDockGap = 16;
 constexpr int kWidth = 500;
 
+// Said alike whether load() finds the file damaged or the opening does later.
+QString damagedFileText(const QString& name)
+{
+    return PdfWindow::tr("Not a PDF file, or a damaged one: %1").arg(name);
+}
+
 } // namespace
 
 PdfWindow::PdfWindow(QWidget* parent)
@@ -43,7 +49,7 @@ PdfWindow::PdfWindow(QWidget* parent)
         if (status == QPdfDocument::Ready)
             statusBar()->clearMessage();
         else if (status == QPdfDocument::Error && !m_fileName.isEmpty())
-            statusBar()->showMessage(tr("Not a PDF file, or a damaged one: %1").arg(m_fileName));
+            statusBar()->showMessage(damagedFileText(m_fileName));
     });
 
     addToolBar(m_toolBar);
@@ -112,7 +118,7 @@ void PdfWindow::loadAndShowPdf(const QString& path)
         problem = tr("The file could not be opened: %1").arg(path);
         break;
     case QPdfDocument::InvalidFileFormatError:
-        problem = tr("Not a PDF file, or a damaged one: %1").arg(name);
+        problem = damagedFileText(name);
         break;
     case QPdfDocument::IncorrectPasswordError:
         problem = tr("The PDF file is protected by a password: %1").arg(name);
