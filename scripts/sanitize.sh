@@ -99,20 +99,19 @@ tsan="$here/build-tsan"
 tsan_rc=0
 echo "== thread sanitizer build ($tsan)"
 mkdir -p "$tsan"
+tsan_tests=(fpdfenginetest qpdfpagerenderertest qpdfdocumenttest qpdfviewtest)
 if cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
      -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-     -DNORVANE_SANITIZER_TREE=ON >"$tsan/configure.log" 2>&1 \
-   && cmake --build "$tsan" -j "$jobs" \
-     --target tst_pdf_fpdfenginetest tst_pdf_qpdfpagerenderertest tst_pdf_qpdfdocumenttest \
-       tst_pdf_qpdfviewtest \
+     -DNORVANE_SANITIZER_TREE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$tsan/configure.log" 2>&1 \
+   && cmake --build "$tsan" -j "$jobs" --target "${tsan_tests[@]/#/tst_pdf_}" \
      >"$tsan/build.log" 2>&1; then
   echo "== PDF engine, document, renderer and view tests under ThreadSanitizer"
   # Qt itself is not instrumented: what it allocates and frees is not
   # counted, and the suppressions name its hand-overs between threads.
   (cd "$tsan" && TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$here/scripts/tsan-suppressions.txt" \
     ctest -j "$jobs" --timeout 600 --output-on-failure \
-    -R '^pdf/(fpdfenginetest|qpdfpagerenderertest|qpdfdocumenttest|qpdfviewtest)$') || tsan_rc=$?
+    -R "^pdf/($(IFS='|'; echo "${tsan_tests[*]}"))\$") || tsan_rc=$?
   [ "$tsan_rc" -eq 0 ] || echo "sanitize.sh: tests failed under ThreadSanitizer (exit $tsan_rc)" >&2
 else
   tail -n 60 "$tsan/configure.log" "$tsan/build.log" >&2 2>/dev/null || true

@@ -473,12 +473,16 @@ void MainWindow::openBoardButtonChanged(bool value)
 
 // --- after a load --------------------------------------------------------------
 
+NorvaneFileId MainWindow::currentBoardId() const
+{
+    return m_boardView->currentBoardKey();
+}
+
 void MainWindow::boardLoaded(const NorvaneFile& file)
 {
     m_currentBoard = file;
-    m_currentBoardId = boardKey(file);
-    if (isBrdBoardKey(m_currentBoardId)) {
-        smbRememberBoardTitle(m_currentBoardId, file.title);
+    if (isBrdBoardKey(currentBoardId())) {
+        smbRememberBoardTitle(currentBoardId(), file.title);
         // The schematic shown was another board's.
         closeSchematic();
     }
@@ -540,16 +544,20 @@ void MainWindow::updateSmartboxMenuItems()
     MainToolBar* bar = toolBar();
     bar->clearSmartBoxMenu();
     SMBDatabase db;
-    const QList<const SMBValue*> sets = db.values(m_currentBoardId);
-    // A read that failed is not "no sets": the user is told why.
-    QString readError = db.errorString();
     // Sets older versions stored under the id all tablets, or all .brd
     // boards, shared stay where they were shown, marked as such.
-    const NorvaneFileId legacy = sharedLegacyBoardKey(m_currentBoardId);
-    const QList<const SMBValue*> shared =
-        legacy != m_currentBoardId ? db.values(legacy) : QList<const SMBValue*>();
-    if (readError.isEmpty())
-        readError = db.errorString();
+    const NorvaneFileId board = currentBoardId();
+    const NorvaneFileId legacy = sharedLegacyBoardKey(board);
+    QList<const SMBValue*> sets;
+    QList<const SMBValue*> shared;
+    for (const SMBValue* set : db.values()) {
+        if (set->boardId == board)
+            sets.append(set);
+        else if (set->boardId == legacy)
+            shared.append(set);
+    }
+    // A read that failed is not "no sets": the user is told why.
+    const QString readError = db.errorString();
     if (!readError.isEmpty()) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"),
                                     tr("The SmartBox sets cannot be listed.\n%1").arg(readError),

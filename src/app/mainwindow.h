@@ -49,7 +49,7 @@ public:
     BoardView* boardView() const { return m_boardView; }
     // The key of the loaded board's SmartBox sets (boardKey); -1 before the
     // first load.
-    NorvaneFileId currentBoardId() const { return m_currentBoardId; }
+    NorvaneFileId currentBoardId() const;
     // The record of the loaded board, as the board view reported it.
     const NorvaneFile& currentBoard() const { return m_currentBoard; }
     // The schematic window: hidden until a schematic is shown.
@@ -170,7 +170,6 @@ private:
     QAction* m_actionSmartBoxSave = nullptr;
     QAction* m_actionSmartBoxImport = nullptr;
     QAction* m_actionSmartBoxExport = nullptr;
-    NorvaneFileId m_currentBoardId = NorvaneFileId(-1);
     NorvaneFile m_currentBoard;
     QPointer<QMessageBox> m_boardFileMessage;
 };

@@ -133,11 +133,11 @@ void MainWindow::smartBoxCreate()
             tr("The SmartBox measurements of the set being created or edited are not "
                "saved. Start a new set and leave them unsaved?")))
         return;
-    SmbCreateDialog dialog(m_currentBoardId, this);
+    SmbCreateDialog dialog(currentBoardId(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_boardView->clearSmartBoxItems();
-    m_boardView->createSmartBox(m_currentBoardId, dialog.author(), dialog.name());
+    m_boardView->createSmartBox(currentBoardId(), dialog.author(), dialog.name());
     toolBar()->smartBoxMenuUncheck();
     setSmartBoxFlowMode(SmartBoxMode::Create);
     m_actionSmartBoxCreate->setEnabled(false);
@@ -189,7 +189,7 @@ bool MainWindow::saveNewSmartBox()
         if (result.duplicateIds.isEmpty())
             return false;
         // Another name or author gives the set an id of its own.
-        SmbCreateDialog rename(m_currentBoardId, this);
+        SmbCreateDialog rename(currentBoardId(), this);
         rename.nameField()->setText(pending->description);
         rename.authorField()->setText(pending->author);
         if (rename.exec() != QDialog::Accepted)

@@ -266,7 +266,10 @@ NorvaneFileId sharedLegacyBoardKey(NorvaneFileId key)
 
 const NorvaneFile* boardFileByKey(NorvaneFileId key)
 {
-    if (key < kFirstTabletBoardKey || isBrdBoardKey(key)) {
+    // A .brd file's key names no row of the catalog.
+    if (isBrdBoardKey(key))
+        return &kUnknownBoard;
+    if (key < kFirstTabletBoardKey) {
         const NorvaneFile* row = boardFile(key);
         // -1 is no tablet's key any more.
         return row->kind == 2 ? &kUnknownBoard : row;

@@ -571,7 +571,6 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
 
 bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
 {
-    const QString file = QDir::toNativeSeparators(m_connection.filePath());
     QSet<QString> listed;
     QHash<QString, int> counted;
     QSqlQuery q(m_connection.database());
@@ -800,10 +799,7 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
         }
         result = db.import(sets, false);
         result.error = named(result.error);
-        const bool written =
-            result.ok
-            || (!result.duplicateIds.isEmpty()
-                && result.duplicateIds.size() + result.storedIds.size() == sets.size());
+        const bool written = result.ok || result.onlyDuplicatesSkipped(sets.size());
         if (!written) {
             removeJournal();
             return result;

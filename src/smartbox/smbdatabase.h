@@ -26,6 +26,11 @@ struct SMBResult {
     QStringList duplicateIds; // import: sets not written, their id is already stored there
 
     explicit operator bool() const { return ok; }
+    // Nothing failed of `asked` sets: those not written were there already.
+    bool onlyDuplicatesSkipped(int asked) const
+    {
+        return !duplicateIds.isEmpty() && duplicateIds.size() + storedIds.size() == asked;
+    }
 };
 
 // A short-lived handle on the main SmartBox database or on a separate export

@@ -198,8 +198,7 @@ bool SMBImportDialog::save()
     }
     if (result.ok)
         return true;
-    if (!result.duplicateIds.isEmpty()
-        && result.duplicateIds.size() + result.storedIds.size() == sets.size()) {
+    if (result.onlyDuplicatesSkipped(sets.size())) {
         // Nothing failed: some sets were there already and stay as they are.
         QMessageBox::information(
             this, m_type == Export ? tr("Export") : tr("Import"),

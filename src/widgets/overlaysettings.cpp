@@ -35,13 +35,6 @@ const QLatin1String kLanguageKey("language");
 const QLatin1String kSchematicFolderKey("cfg_schematic_folder");
 const QLatin1String kSchematicFileKey("cfg_schematic_");
 
-// Keys outside the settings service: written through a short-lived
-// QSettings and flushed at once; a failure is reported like the service's.
-void storeSetting(const QString& key, const QString& value)
-{
-    Util::storeSetting(key, value);
-}
-
 QString storedSetting(const QString& key)
 {
     const QSettings settings;
@@ -425,7 +418,7 @@ void OverlaySettings::createSettingsPage()
             return;
         }
         m_languageIndex = index;
-        storeSetting(kLanguageKey, code);
+        Util::storeSetting(kLanguageKey, code);
     });
     connect(m_splitBox, qOverload<int>(&QComboBox::activated), this,
             [settings](int index) { settings->setVerticalSplit(index == 1); });
@@ -494,7 +487,7 @@ void OverlaySettings::createSchematicsPage()
                                                                QFileDialog::ShowDirsOnly);
         if (path.isEmpty())
             return;
-        storeSetting(kSchematicFolderKey, path);
+        Util::storeSetting(kSchematicFolderKey, path);
         folderField->setText(path);
     });
     grid->addWidget(spacer(), 3, 0, 1, 3);
@@ -519,7 +512,7 @@ void OverlaySettings::createSchematicsPage()
                                                               tr("PDF File (*.pdf)"));
             if (path.isEmpty())
                 return;
-            storeSetting(key, path);
+            Util::storeSetting(key, path);
             // Every row of the same schematic shows it.
             updateSchematicFilePath(schematic, path);
         });

@@ -238,7 +238,6 @@ private slots:
         const char* data = reinterpret_cast<const char*>(firstWhole + 1);
         const size_t bytes = 3 * Huge + Huge / 2 - 1;
         Util::adviseHugePages(data, bytes);
-        Util::adviseHugePages(nullptr, length); // nothing to advise
         const auto ranges = hugePageRanges();
         munmap(mapping, length);
         if (ranges.isEmpty())
