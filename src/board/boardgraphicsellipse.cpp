@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-BoardGraphicsEllipse::BoardGraphicsEllipse(BoardItem* item)
-    : BoardGraphicsRect(item, true)
+BoardGraphicsEllipse::BoardGraphicsEllipse(BoardItem* item, SceneArena* arena)
+    : BoardGraphicsRect(item, true, arena)
 {
     setZValue(6.0);
     setRect(QRectF(item->x, item->y, item->w, item->h));

@@ -8,7 +8,7 @@
 class BoardGraphicsEllipse : public BoardGraphicsRect
 {
 public:
-    explicit BoardGraphicsEllipse(BoardItem* item);
+    explicit BoardGraphicsEllipse(BoardItem* item, SceneArena* arena = nullptr);
     ~BoardGraphicsEllipse() override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,

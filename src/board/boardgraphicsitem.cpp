@@ -1,7 +1,10 @@
 #include "boardgraphicsitem.h"
 
+#include "board/scenearena.h"
 #include "core/boarditem.h"
 #include "core/util.h"
+
+#include <QtWidgets/private/qgraphicsitem_p.h>
 
 #include <QBrush>
 #include <QHash>
@@ -20,7 +23,41 @@ const QColor MarkerColor(0xff, 0x47, 0x88);
 // handful (two fills and the three setting colours, each as set over time).
 constexpr int BrushCacheCeiling = 64;
 
+// Qt's private part of an item, from the item's arena. Qt deletes it through
+// its virtual destructor, so this class's delete is the one that runs.
+class ArenaItemPrivate final : public QGraphicsItemPrivate
+{
+public:
+    static void* operator new(size_t bytes, SceneArena* arena)
+    {
+        return SceneArena::allocate(bytes, arena);
+    }
+    static void operator delete(void* p, SceneArena*) noexcept { SceneArena::free(p); }
+    static void operator delete(void* p) noexcept { SceneArena::free(p); }
+};
+static_assert(alignof(ArenaItemPrivate) <= SceneArena::Alignment, "arena alignment");
+
 } // namespace
+
+void* BoardGraphicsItem::operator new(size_t bytes, SceneArena* arena)
+{
+    return SceneArena::allocate(bytes, arena);
+}
+
+void* BoardGraphicsItem::operator new(size_t bytes)
+{
+    return SceneArena::allocate(bytes, nullptr);
+}
+
+void BoardGraphicsItem::operator delete(void* p, SceneArena*) noexcept
+{
+    SceneArena::free(p);
+}
+
+void BoardGraphicsItem::operator delete(void* p) noexcept
+{
+    SceneArena::free(p);
+}
 
 QBrush BoardGraphicsItem::solidBrush(const QColor& colour)
 {
@@ -43,9 +80,10 @@ QBrush BoardGraphicsItem::solidBrush(const QColor& colour)
     return it.value();
 }
 
-BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
-    : QAbstractGraphicsShapeItem(nullptr)
+BoardGraphicsItem::BoardGraphicsItem(BoardItem* item, SceneArena* arena)
+    : QGraphicsItem(*new (arena) ArenaItemPrivate, nullptr)
     , m_boardItem(item)
+    , m_arena(arena)
 {
     setZValue(2.0);
     // Cosmetic and transparent: pads are drawn as fills without a border.
@@ -56,6 +94,30 @@ BoardGraphicsItem::BoardGraphicsItem(BoardItem* item)
     setBrush(solidBrush(color()));
     // No tool tip is stored on the item: toolTip() reads it from the record
     // when one is shown, sparing a string per item on big boards.
+}
+
+void BoardGraphicsItem::setPen(const QPen& pen)
+{
+    if (m_pen == pen)
+        return;
+    prepareGeometryChange();
+    m_pen = pen;
+    update();
+}
+
+void BoardGraphicsItem::setBrush(const QBrush& brush)
+{
+    if (m_brush == brush)
+        return;
+    m_brush = brush;
+    update();
+}
+
+QPainterPath BoardGraphicsItem::opaqueArea() const
+{
+    if (m_brush.isOpaque())
+        return isClipped() ? clipPath() : shape();
+    return QGraphicsItem::opaqueArea();
 }
 
 QString BoardGraphicsItem::toolTip() const

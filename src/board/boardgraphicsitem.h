@@ -1,18 +1,32 @@
 #ifndef NORVANE_BOARD_BOARDGRAPHICSITEM_H
 #define NORVANE_BOARD_BOARDGRAPHICSITEM_H
 
-#include <QAbstractGraphicsShapeItem>
 #include <QBrush>
 #include <QColor>
+#include <QGraphicsItem>
+#include <QPen>
+
+#include <cstddef>
 
 class BoardItem;
+class SceneArena;
 
 // Base of the scene items that draw one board element with the board's
 // colour rules. The record is not owned: the board view owns the records of
 // a board, a label text owns the record its maker gave it.
-class BoardGraphicsItem : public QAbstractGraphicsShapeItem
+//
+// Made with an arena, the item and Qt's private part of it live in the
+// board's SceneArena and deleting them frees nothing: the arena's blocks go
+// with the board. Hence the item keeps its own pen and brush, as Qt's shape
+// items do, rather than deriving from one, whose private part Qt hides.
+class BoardGraphicsItem : public QGraphicsItem
 {
 public:
+    static void* operator new(size_t bytes, SceneArena* arena);
+    static void* operator new(size_t bytes);
+    static void operator delete(void* p, SceneArena* arena) noexcept;
+    static void operator delete(void* p) noexcept;
+
     // type() numbers; the rest of the program tells the classes apart by
     // these alone.
     enum ItemType : int {
@@ -35,6 +49,14 @@ public:
     ~BoardGraphicsItem() override;
 
     BoardItem* boardItem() const { return m_boardItem; }
+    // The arena the item and its labels come from; null: the heap.
+    SceneArena* arena() const { return m_arena; }
+
+    QPen pen() const { return m_pen; }
+    void setPen(const QPen& pen);
+    QBrush brush() const { return m_brush; }
+    void setBrush(const QBrush& brush);
+    QPainterPath opaqueArea() const override;
 
     // The tool tip, made from the record when asked (outlines keep their
     // own). Hides QGraphicsItem::toolTip(), which is not virtual: views
@@ -70,7 +92,7 @@ public:
     virtual void highlightChanged();
 
 protected:
-    explicit BoardGraphicsItem(BoardItem* item);
+    explicit BoardGraphicsItem(BoardItem* item, SceneArena* arena = nullptr);
 
     // Below this many pixels across, a shape is drawn as a plain fill of
     // its box.
@@ -82,6 +104,9 @@ protected:
 
 private:
     BoardItem* const m_boardItem;
+    SceneArena* const m_arena;
+    QPen m_pen;
+    QBrush m_brush;
     bool m_highlighted = false;
 };
 

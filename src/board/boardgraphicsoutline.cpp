@@ -8,8 +8,8 @@
 
 #include <memory>
 
-BoardGraphicsOutline::BoardGraphicsOutline(BoardItem* item)
-    : BoardGraphicsRect(item, false)
+BoardGraphicsOutline::BoardGraphicsOutline(BoardItem* item, SceneArena* arena)
+    : BoardGraphicsRect(item, false, arena)
 {
     setPen(QPen(QBrush(QColor(0xff, 0xcb, 0x42), Qt::SolidPattern), 1.0, Qt::SolidLine,
                 Qt::SquareCap, Qt::BevelJoin));
@@ -65,7 +65,7 @@ BoardGraphicsText* BoardGraphicsOutline::makeNameLabel()
         record->rotation = 0;
     }
 
-    auto* label = new BoardGraphicsText(std::move(record));
+    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
     label->setFlag(ItemIgnoresParentOpacity);
     m_nameLabel = label;
     placeNameLetters();

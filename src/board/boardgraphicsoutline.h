@@ -11,7 +11,7 @@ class BoardGraphicsText;
 class BoardGraphicsOutline : public BoardGraphicsRect
 {
 public:
-    explicit BoardGraphicsOutline(BoardItem* item);
+    explicit BoardGraphicsOutline(BoardItem* item, SceneArena* arena = nullptr);
     ~BoardGraphicsOutline() override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,

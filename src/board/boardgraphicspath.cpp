@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-BoardGraphicsPath::BoardGraphicsPath(BoardItem* item, const QPainterPath& path)
-    : BoardGraphicsItem(item)
+BoardGraphicsPath::BoardGraphicsPath(BoardItem* item, const QPainterPath& path, SceneArena* arena)
+    : BoardGraphicsItem(item, arena)
 {
     if (!path.isEmpty())
         setPath(path);

@@ -10,7 +10,7 @@
 class BoardGraphicsPath : public BoardGraphicsItem
 {
 public:
-    BoardGraphicsPath(BoardItem* item, const QPainterPath& path);
+    BoardGraphicsPath(BoardItem* item, const QPainterPath& path, SceneArena* arena = nullptr);
     ~BoardGraphicsPath() override;
 
     QRectF boundingRect() const override;

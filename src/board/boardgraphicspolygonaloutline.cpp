@@ -5,8 +5,9 @@
 #include <QPen>
 
 BoardGraphicsPolygonalOutline::BoardGraphicsPolygonalOutline(BoardItem* item,
-                                                             const QPolygonF& polygon)
-    : BoardGraphicsItem(item)
+                                                             const QPolygonF& polygon,
+                                                             SceneArena* arena)
+    : BoardGraphicsItem(item, arena)
     , m_polygon(polygon)
 {
     m_boundingRect = shape().controlPointRect();

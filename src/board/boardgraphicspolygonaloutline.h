@@ -11,7 +11,8 @@
 class BoardGraphicsPolygonalOutline : public BoardGraphicsItem
 {
 public:
-    BoardGraphicsPolygonalOutline(BoardItem* item, const QPolygonF& polygon);
+    BoardGraphicsPolygonalOutline(BoardItem* item, const QPolygonF& polygon,
+                                  SceneArena* arena = nullptr);
     ~BoardGraphicsPolygonalOutline() override;
 
     QRectF boundingRect() const override;

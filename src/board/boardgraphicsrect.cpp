@@ -27,8 +27,8 @@ std::unique_ptr<BoardItem> labelRecord(BoardItem::LayerType attr, float size, co
 
 } // namespace
 
-BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse)
-    : BoardGraphicsItem(item)
+BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse, SceneArena* arena)
+    : BoardGraphicsItem(item, arena)
 {
     setZValue(6.0);
     setRect(QRectF(item->x, item->y, item->w, item->h));
@@ -116,7 +116,7 @@ BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
     else
         record->rotation = pad->rotation;
 
-    auto* label = new BoardGraphicsText(std::move(record));
+    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
     QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;
@@ -155,7 +155,7 @@ BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
 
     auto record = labelRecord(BoardItem::Access, size, text);
 
-    auto* label = new BoardGraphicsText(std::move(record));
+    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
     QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;

@@ -14,7 +14,7 @@ class QSize;
 class BoardGraphicsRect : public BoardGraphicsItem
 {
 public:
-    BoardGraphicsRect(BoardItem* item, bool isEllipse);
+    BoardGraphicsRect(BoardItem* item, bool isEllipse, SceneArena* arena = nullptr);
     ~BoardGraphicsRect() override;
 
     // Writes the net-name and pin-number labels its record asks for, the

@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-BoardGraphicsRing::BoardGraphicsRing(BoardItem* item)
-    : BoardGraphicsItem(item)
+BoardGraphicsRing::BoardGraphicsRing(BoardItem* item, SceneArena* arena)
+    : BoardGraphicsItem(item, arena)
 {
     setZValue(6.0);
     m_outerPath.addEllipse(

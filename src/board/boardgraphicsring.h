@@ -12,7 +12,7 @@
 class BoardGraphicsRing : public BoardGraphicsItem
 {
 public:
-    explicit BoardGraphicsRing(BoardItem* item);
+    explicit BoardGraphicsRing(BoardItem* item, SceneArena* arena = nullptr);
     ~BoardGraphicsRing() override;
 
     QRectF boundingRect() const override;

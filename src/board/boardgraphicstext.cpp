@@ -154,13 +154,13 @@ QVariant MyGraphicsTextItem::itemChange(GraphicsItemChange change, const QVarian
     return QGraphicsSimpleTextItem::itemChange(change, value);
 }
 
-BoardGraphicsText::BoardGraphicsText(BoardItem* item)
-    : BoardGraphicsText(item, item->w)
+BoardGraphicsText::BoardGraphicsText(BoardItem* item, SceneArena* arena)
+    : BoardGraphicsText(item, item->w, arena)
 {
 }
 
-BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize)
-    : BoardGraphicsItem(item)
+BoardGraphicsText::BoardGraphicsText(BoardItem* item, qreal fontSize, SceneArena* arena)
+    : BoardGraphicsItem(item, arena)
     , m_fontSize(fontSize)
 {
     setFlag(ItemHasNoContents);
@@ -193,8 +193,8 @@ void BoardGraphicsText::makeLetters()
         m_graphicsText->setTransform(QTransform::fromScale(1, -1));
 }
 
-BoardGraphicsText::BoardGraphicsText(std::unique_ptr<BoardItem> label)
-    : BoardGraphicsText(label.get(), labelFontSize(label->w))
+BoardGraphicsText::BoardGraphicsText(std::unique_ptr<BoardItem> label, SceneArena* arena)
+    : BoardGraphicsText(label.get(), labelFontSize(label->w), arena)
 {
     m_label = std::move(label);
 }

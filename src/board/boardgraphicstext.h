@@ -38,9 +38,9 @@ private:
 class BoardGraphicsText : public BoardGraphicsItem
 {
 public:
-    explicit BoardGraphicsText(BoardItem* item);
+    explicit BoardGraphicsText(BoardItem* item, SceneArena* arena = nullptr);
     // A label: the text owns the record it draws and frees it with itself.
-    explicit BoardGraphicsText(std::unique_ptr<BoardItem> label);
+    explicit BoardGraphicsText(std::unique_ptr<BoardItem> label, SceneArena* arena = nullptr);
     ~BoardGraphicsText() override;
 
     QRectF boundingRect() const override;
@@ -82,7 +82,7 @@ public:
     static constexpr qreal MaxLabelFontSize = 1 << 20;
 
 private:
-    BoardGraphicsText(BoardItem* item, qreal fontSize);
+    BoardGraphicsText(BoardItem* item, qreal fontSize, SceneArena* arena);
     void makeLetters();
 
     std::unique_ptr<BoardItem> m_label;

@@ -266,6 +266,7 @@ void BoardView::replaceScenes()
         d->setScene(new QGraphicsScene());
         delete old;
     }
+    m_sceneArena.release();
     for (BoardDrawing* d : m_drawings)
         d->init();
     m_smartBoxMarkers->setBoard(m_drawings[SideA]->scene(), m_drawings[SideB]->scene(),
@@ -547,32 +548,34 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
     }
     case ShapeComponentOutline:
     case ShapeComponentOutlineAlt:
-        made = new BoardGraphicsOutline(item);
+        made = new (&m_sceneArena) BoardGraphicsOutline(item, &m_sceneArena);
         mirror = isMirrored(item, true);
         break;
     case ShapePolygonalOutline:
-        made = new BoardGraphicsPolygonalOutline(item, polygonFromText(item->value));
+        made = new (&m_sceneArena)
+            BoardGraphicsPolygonalOutline(item, polygonFromText(item->value), &m_sceneArena);
         mirror = isMirrored(item, true);
         break;
     case ShapeRectPad:
-        made = new BoardGraphicsRect(item, false);
+        made = new (&m_sceneArena) BoardGraphicsRect(item, false, &m_sceneArena);
         mirror = isMirrored(item, false);
         break;
     case ShapeRoundPad:
-        made = new BoardGraphicsEllipse(item);
+        made = new (&m_sceneArena) BoardGraphicsEllipse(item, &m_sceneArena);
         mirror = isMirrored(item, false);
         break;
     case ShapeRing:
-        made = new BoardGraphicsRing(item);
+        made = new (&m_sceneArena) BoardGraphicsRing(item, &m_sceneArena);
         mirror = isMirrored(item, true);
         break;
     case ShapePath:
         if (item->value.count(QLatin1Char('[')) <= 2)
             return nullptr;
-        made = new BoardGraphicsPath(item, pathFromText(item->value, true, false));
+        made = new (&m_sceneArena)
+            BoardGraphicsPath(item, pathFromText(item->value, true, false), &m_sceneArena);
         break;
     case ShapeText: {
-        auto* text = new BoardGraphicsText(item);
+        auto* text = new (&m_sceneArena) BoardGraphicsText(item, &m_sceneArena);
         made = text;
         mirror = isMirrored(item, true);
         if (mirror)

@@ -2,6 +2,7 @@
 #define NORVANE_BOARD_BOARDVIEW_H
 
 #include "board/boardsearchentry.h"
+#include "board/scenearena.h"
 #include "core/boarditem.h"
 #include "core/norvane.h"
 #include "core/smartboxmode.h"
@@ -120,6 +121,8 @@ public:
     // The key of the loaded board's SmartBox sets: its own, unlike the id.
     NorvaneFileId currentBoardKey() const { return m_boardKey; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return m_boardItems; }
+    // Where the board's scene items live; emptied when the board goes.
+    const SceneArena& sceneArena() const { return m_sceneArena; }
     int netLineCurrentIndex() const { return m_netLineIndex; }
     const QList<BoardGraphicsItem*>& netLine() const { return m_netLineItems; }
     OverlayProgress* progressOverlay() const { return m_progress; }
@@ -171,6 +174,9 @@ private:
     void setHighlight(BoardGraphicsItem* item, bool on);
     void setHighlightIfChanged(BoardGraphicsItem* item, bool on);
 
+    // The board items of both scenes and Qt's parts of them; released only
+    // after the scenes deleted their items.
+    SceneArena m_sceneArena;
     // The records of the loaded board, in reading order; the scene items
     // point into them, so they are freed only after the scenes are cleared.
     std::vector<std::unique_ptr<BoardItem>> m_boardItems;

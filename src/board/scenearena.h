@@ -1,0 +1,56 @@
+#ifndef NORVANE_BOARD_SCENEARENA_H
+#define NORVANE_BOARD_SCENEARENA_H
+
+#include <cstddef>
+#include <vector>
+
+// Memory for the scene items of one board: a few large blocks taken from the
+// system (advised for huge pages), handed out in order and returned together
+// when the board goes. A big board makes close to a million items of two
+// allocations each; one heap allocation apiece spent most of a load on the
+// allocator and on first touches of fresh pages, and freeing them left the
+// heap to be trimmed.
+//
+// The arena never frees a single allocation: an item deleted before the
+// board goes keeps its bytes until release(). Whoever owns the arena clears
+// the scenes holding its items before releasing or destroying it.
+class SceneArena
+{
+public:
+    SceneArena();
+    ~SceneArena();
+
+    SceneArena(const SceneArena&) = delete;
+    SceneArena& operator=(const SceneArena&) = delete;
+
+    // Returns every block to the system.
+    void release();
+
+    // Bytes of the blocks this arena holds (what it took, not what it gave).
+    size_t bytesHeld() const { return m_bytesHeld; }
+    // Bytes of the blocks all arenas of the process hold.
+    static size_t totalBytesHeld();
+    // Whether p lies inside one of the blocks.
+    bool contains(const void* p) const;
+
+    // Memory for an object of the given size, aligned for anything up to
+    // Alignment, from the arena, or from the heap when arena is null. Either
+    // way free() takes it back; the arena's is kept until release().
+    static void* allocate(size_t bytes, SceneArena* arena);
+    static void free(void* p) noexcept;
+    static constexpr size_t Alignment = 8;
+
+private:
+    void* take(size_t bytes);
+
+    struct Block {
+        char* start;
+        size_t size;
+    };
+    std::vector<Block> m_blocks;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    size_t m_bytesHeld = 0;
+};
+
+#endif
