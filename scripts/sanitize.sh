@@ -5,7 +5,7 @@
 # files, the tests of who owns the SmartBox sets, entries and markers, and of
 # the arena the board items live in.
 # Runs the tests, then fuzzes the reader for a bounded time over its seed
-# corpus. Last, the PDF engine's, document's, renderer's and view's tests under
+# corpus. Last, the PDF engine's, text store's, document's, renderer's and view's tests under
 # ThreadSanitizer (build-tsan). Exits non-zero on any build failure, sanitizer report, test failure
 # or crash.
 # Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60;
@@ -101,7 +101,7 @@ tsan="$here/build-tsan"
 tsan_rc=0
 echo "== thread sanitizer build ($tsan)"
 mkdir -p "$tsan"
-tsan_tests=(fpdfenginetest qpdfpagerenderertest qpdfdocumenttest qpdfviewtest)
+tsan_tests=(fpdfenginetest textpagestoretest qpdfpagerenderertest qpdfdocumenttest qpdfviewtest)
 if cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
      -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \

@@ -2,6 +2,7 @@
 
 #include "pdf/cpdftextpage.h"
 #include "pdf/cpdftextpagefind.h"
+#include "pdf/textpagestore.h"
 
 // Poppler's core: documents, Splash rendering and the text extractor.
 #include <Error.h>
@@ -25,21 +26,13 @@
 #include <QSizeF>
 #include <QThread>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -144,267 +137,6 @@ QSizeF displayedSize(Page& page)
 }
 
 CPDF_TextPage buildTextPage(PDFDoc& document, int index, const std::atomic<bool>* abort);
-
-// The text pages of one document. Building one costs about as much as
-// rendering the page, and a search needs every page: they are built once,
-// ahead of use by background threads when asked to, and kept while the
-// document is open (the document never changes, so the page is all the key).
-// A page is built by one thread only: who asks for a page that another
-// thread is building waits for it, and meanwhile builds the background's
-// next page itself rather than idle.
-class TextPageStore
-{
-public:
-    // Builds one page's text on the calling thread.
-    using Builder = std::function<CPDF_TextPage(int page)>;
-    // Opens a document of the background thread's own, whose reads end
-    // once `abort` is set; null when it fails.
-    using Opener = std::function<std::unique_ptr<PDFDoc>(const std::atomic<bool>& abort)>;
-
-    explicit TextPageStore(int pageCount)
-        : m_slots(static_cast<std::size_t>(std::max(0, pageCount)))
-        , m_nextBackground(pageCount - 1)
-    {
-    }
-
-    ~TextPageStore() { stop(); }
-
-    // The text of `page` (0 to the page count less one), built with `build`
-    // on the calling thread unless it is built or being built already.
-    CPDF_TextPage get(int page, const Builder& build)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        releaseLocked();
-        for (;;) {
-            Slot& slot = m_slots[static_cast<std::size_t>(page)];
-            if (slot.state == Built) {
-                slot.lastUse = ++m_useClock;
-                return slot.text;
-            }
-            const int target = slot.state == Missing ? page : nextBackgroundPage();
-            if (target < 0) {
-                m_changed.wait(lock);
-                continue;
-            }
-            m_slots[static_cast<std::size_t>(target)].state = Building;
-            lock.unlock();
-            CPDF_TextPage text = build(target);
-            lock.lock();
-            store(target, std::move(text), page);
-        }
-    }
-
-    // Starts `threads` threads that build every page not yet built, from
-    // the last page down, as the pin search scans; once only.
-    void startBackground(int threads, const Opener& open)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_threads.empty() || m_stopping || m_slots.empty())
-            return;
-        for (int i = 0; i < threads; ++i) {
-            std::unique_ptr<QThread> thread(QThread::create([this, open] { work(open); }));
-            // Qt names the thread after the object as it starts, so that a
-            // profiler or a benchmark can tell them from the first moment.
-            thread->setObjectName(QLatin1String(kBackgroundThreadName));
-            thread->start();
-            m_threads.push_back(std::move(thread));
-        }
-    }
-
-    // Lets the background threads begin. They hold back until the first
-    // page is drawn or a text page is asked for (or a moment has passed):
-    // the page the user opened comes first.
-    void release()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        releaseLocked();
-    }
-
-    // Renders hold the background back until they have been quiet for a
-    // moment: its threads share Poppler's locks and the processor with the
-    // pages the user waits for, which drew two to three times slower beside
-    // them. A page being built is finished first.
-    void beginRender()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++m_rendering;
-    }
-
-    void endRender()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        --m_rendering;
-        m_quietFrom = QDeadlineTimer(kQuietAfterRender);
-        m_changed.notify_all();
-    }
-
-    int countBuilt() const
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return static_cast<int>(std::count_if(
-            m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.state == Built; }));
-    }
-
-    // Aborts the pages being built in the background and joins the threads.
-    void stop()
-    {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_stopping = true;
-            m_changed.notify_all();
-        }
-        m_abort = true;
-        for (const std::unique_ptr<QThread>& thread : m_threads)
-            thread->wait();
-        m_threads.clear();
-    }
-
-private:
-    enum State {
-        Missing,
-        Building,
-        Built,
-    };
-    struct Slot {
-        State state = Missing;
-        CPDF_TextPage text;
-        std::size_t bytes = 0;
-        unsigned long long lastUse = 0;
-    };
-
-    static constexpr const char* kBackgroundThreadName = "pdf-text";
-    static constexpr int kBackgroundNiceness = 5;
-
-    // About 25 bytes a character: some 300 dense sheets of 3,000 words. The
-    // background stops at the ceiling; pages asked for beyond it take the
-    // place of the least recently used.
-    static constexpr std::size_t kCeilingBytes = 192u << 20;
-
-    static constexpr int kHoldBack = 250; // milliseconds
-    static constexpr int kQuietAfterRender = 150; // milliseconds
-
-    void releaseLocked()
-    {
-        if (m_held) {
-            m_held = false;
-            m_changed.notify_all();
-        }
-    }
-
-    // The next page the background builds, claimed by whoever calls; -1
-    // when it has built all it will. Called with the mutex held.
-    int nextBackgroundPage()
-    {
-        if (m_stopping || m_threads.empty() || m_bytes >= kCeilingBytes)
-            return -1;
-        while (m_nextBackground >= 0
-               && m_slots[static_cast<std::size_t>(m_nextBackground)].state != Missing)
-            --m_nextBackground;
-        return m_nextBackground;
-    }
-
-    // Called with the mutex held; `keep` is never evicted.
-    void store(int page, CPDF_TextPage text, int keep)
-    {
-        Slot& slot = m_slots[static_cast<std::size_t>(page)];
-        slot.bytes = text.byteSize();
-        slot.text = std::move(text);
-        slot.state = Built;
-        slot.lastUse = ++m_useClock;
-        m_bytes += slot.bytes;
-        while (m_bytes > kCeilingBytes) {
-            Slot* oldest = nullptr;
-            for (std::size_t i = 0; i < m_slots.size(); ++i) {
-                Slot& candidate = m_slots[i];
-                if (candidate.state == Built && int(i) != page && int(i) != keep
-                    && (!oldest || candidate.lastUse < oldest->lastUse))
-                    oldest = &candidate;
-            }
-            if (!oldest)
-                break;
-            m_bytes -= oldest->bytes;
-            *oldest = Slot();
-        }
-        m_changed.notify_all();
-    }
-
-    // Waits for a change until `deadline`; false once it has passed.
-    bool waitUntil(std::unique_lock<std::mutex>& lock, const QDeadlineTimer& deadline)
-    {
-        const qint64 left = deadline.remainingTimeNSecs();
-        if (left < 0) {
-            m_changed.wait(lock);
-            return true;
-        }
-        return m_changed.wait_for(lock, std::chrono::nanoseconds(left))
-               == std::cv_status::no_timeout;
-    }
-
-    void work(const Opener& open)
-    {
-        // Behind the GUI thread, which renders and searches meanwhile, when
-        // the processor is short.
-        const id_t thread = static_cast<id_t>(syscall(SYS_gettid));
-        setpriority(PRIO_PROCESS, thread,
-                    std::min(19, getpriority(PRIO_PROCESS, thread) + kBackgroundNiceness));
-        // Opening reads the file's cross-reference table: done here, in
-        // parallel, and not at all when the work is stopped before.
-        std::unique_ptr<PDFDoc> document;
-        std::unique_lock<std::mutex> lock(m_mutex);
-        const QDeadlineTimer heldUntil(kHoldBack);
-        while (m_held && !m_stopping && waitUntil(lock, heldUntil)) {
-        }
-        while (!m_stopping) {
-            if (m_rendering > 0) {
-                m_changed.wait(lock);
-                continue;
-            }
-            if (!m_quietFrom.hasExpired()) {
-                waitUntil(lock, m_quietFrom);
-                continue;
-            }
-            const int page = nextBackgroundPage();
-            if (page < 0)
-                break;
-            lock.unlock();
-            if (!document) {
-                document = open(m_abort);
-                if (!document)
-                    return; // pages are built where they are asked for
-            }
-            lock.lock();
-            if (m_stopping || m_slots[static_cast<std::size_t>(page)].state != Missing)
-                continue;
-            m_slots[static_cast<std::size_t>(page)].state = Building;
-            lock.unlock();
-            CPDF_TextPage text = buildTextPage(*document, page, &m_abort);
-            lock.lock();
-            if (m_abort) {
-                m_slots[static_cast<std::size_t>(page)].state = Missing;
-                m_changed.notify_all();
-                break;
-            }
-            store(page, std::move(text), page);
-        }
-        lock.unlock();
-        // The document is freed on the thread that used it.
-        document.reset();
-    }
-
-    // Standard types, which ThreadSanitizer sees, rather than Qt's.
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<Slot> m_slots;
-    std::size_t m_bytes = 0;
-    unsigned long long m_useClock = 0;
-    int m_nextBackground;
-    bool m_stopping = false;
-    bool m_held = true;
-    int m_rendering = 0;
-    QDeadlineTimer m_quietFrom{0};
-    std::atomic<bool> m_abort{false};
-    std::vector<std::unique_ptr<QThread>> m_threads;
-};
 
 CFX_FloatRect toPageSpace(double xMin, double yMin, double xMax, double yMax, double pageHeight)
 {
@@ -1241,8 +973,12 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
     FPDF_FILEACCESS* file = document->file;
     const QByteArray password = document->password;
     const int pageCount = document->poppler->getNumPages();
-    auto open = [file, password, pageCount](const std::atomic<bool>& abort) {
-        return openOwnDocument(file, password, pageCount, abort);
+    auto open = [file, password,
+                 pageCount](const std::atomic<bool>& abort) -> TextPageStore::Builder {
+        std::shared_ptr<PDFDoc> own = openOwnDocument(file, password, pageCount, abort);
+        if (!own)
+            return {};
+        return [own, &abort](int page) { return buildTextPage(*own, page, &abort); };
     };
     document->textPages->startBackground(backgroundThreadCount(), open);
 }

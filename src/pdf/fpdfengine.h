@@ -176,7 +176,8 @@ CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
 // page asked for meanwhile comes from there, is awaited, or is built on the
 // calling thread; never twice. The threads begin once a page is rendered or
 // a text page is asked for (or a moment after the call), so that the page the
-// user opened is drawn first. FPDF_CloseDocument stops the work.
+// user opened is drawn first; after that, renders hold them back, except
+// while a text page is awaited. FPDF_CloseDocument stops the work.
 void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
 // The number of pages whose text page is built and kept.
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);
