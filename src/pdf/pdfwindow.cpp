@@ -12,6 +12,7 @@
 #include <QMoveEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <cmath>
 
@@ -183,10 +184,40 @@ void PdfWindow::mainWindowMoved(const QRect& r)
         place();
 }
 
+namespace {
+
+// What the window manager draws around w's inside.
+QMargins decorationOf(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect inside = w->geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+
+QSize sizeOf(const QMargins& m)
+{
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+} // namespace
+
+QMargins PdfWindow::decoration() const
+{
+    if (m_framed)
+        return decorationOf(this);
+    // Until the window manager frames the window its decorations read as
+    // none; it draws the same ones as around an ordinary main window.
+    if (const QWidget* main = parentWidget()) {
+        if (!(main->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+            return decorationOf(main);
+    }
+    return QMargins();
+}
+
 QRect PdfWindow::dockedFrame() const
 {
-    // The decorations the window manager draws around this window.
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = sizeOf(decoration());
     QScreen* screen = QGuiApplication::screenAt(m_mainRect.center());
     if (!screen)
         screen = this->screen();
@@ -205,25 +236,35 @@ void PdfWindow::place()
     // move the parent would report: ask it for its frame now.
     if (QWidget* main = parentWidget())
         m_mainRect = main->frameGeometry();
+    const QMargins decoration = this->decoration();
     const QRect frame = dockedFrame();
-    const QSize decoration = frameGeometry().size() - size();
     m_placedPos = frame.topLeft();
-    m_placedSize = frame.size() - decoration;
+    m_placedSize = frame.size() - sizeOf(decoration);
     m_placedDecoration = decoration;
-    move(m_placedPos);
-    resize(m_placedSize);
+    // Placed by its inside: a window not framed yet is put by the window
+    // manager with its inside where asked, so it moves once only, and only
+    // when the guessed decorations were wrong.
+    setGeometry(QRect(m_placedPos + QPoint(decoration.left(), decoration.top()), m_placedSize));
+}
+
+bool PdfWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_framed
+        && windowHandle()->isExposed()) {
+        // Framed and shown now: the decorations are known.
+        m_framed = true;
+        if (m_attached && (decoration() != m_placedDecoration || pos() != m_placedPos))
+            place();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PdfWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (pos() == m_placedPos) {
-        // The window manager's frame came after the window was placed.
-        if (m_attached && frameGeometry().size() - size() != m_placedDecoration)
-            place();
-        return;
-    }
-    if (!m_mainRect.isValid())
+    // Moves before the window is framed and shown are its settling in, and
+    // the one it was placed at is no drag.
+    if (!m_framed || pos() == m_placedPos || !m_mainRect.isValid())
         return;
     // Dropped with its corner near its docked place, the window docks again;
     // anywhere else it stays where it was put.
@@ -236,7 +277,11 @@ void PdfWindow::moveEvent(QMoveEvent* event)
 void PdfWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The window manager's frame is known only now.
+    m_framed = false;
+    if (QWindow* window = windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
+    }
     fitToolBar();
     if (m_attached)
         place();

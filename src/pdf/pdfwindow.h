@@ -2,6 +2,7 @@
 #define NORVANE_PDF_PDFWINDOW_H
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -58,8 +59,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the window manager adds around the window's inside, guessed until
+    // it has framed the window.
+    QMargins decoration() const;
     // The frame a docked window takes beside the main window now.
     QRect dockedFrame() const;
     void place();
@@ -73,9 +78,11 @@ private:
     QRect m_mainRect;
     QPoint m_placedPos{0, 0};
     QSize m_placedSize;
-    QSize m_placedDecoration;
+    QMargins m_placedDecoration;
     int m_dockWidth = 0;
     bool m_attached = false;
+    // Framed and shown since it was last shown.
+    bool m_framed = false;
     QString m_boardName;
     QString m_fileName;
     QPdfDocument* m_document = nullptr;

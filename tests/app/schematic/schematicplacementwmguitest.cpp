@@ -63,6 +63,11 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen_data()
     QTest::addColumn<QString>(
         "side"); // right, left, or edge: over the main window at the screen's edge
 
+    // Screen 1600x1200 less openbox's strips at the top and the right; the
+    // main window is at least 1000 wide.
+    QTest::newRow("room on the right") << "normal" << QRect(20, 100, 1000, 700) << "right";
+    QTest::newRow("room on the left only") << "normal" << QRect(550, 100, 1000, 700) << "left";
+    QTest::newRow("room on neither side") << "normal" << QRect(200, 100, 1300, 700) << "edge";
     QTest::newRow("maximised") << "maximised" << QRect(100, 100, 1000, 700) << "edge";
     QTest::newRow("full screen") << "fullscreen" << QRect(100, 100, 1000, 700) << "edge";
 }
@@ -103,18 +108,18 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
                                 .arg(pdf->frameGeometry().width())
                                 .arg(pdf->frameGeometry().height())));
     QTRY_COMPARE(pdf->frameGeometry().height(), qMin(mainFrame.height(), available.height()));
-    QCOMPARE(pdf->frameGeometry().top(),
-             qBound(available.top(), mainFrame.top(),
-                    available.bottom() - pdf->frameGeometry().height() + 1));
+    QTRY_COMPARE(pdf->frameGeometry().top(),
+                 qBound(available.top(), mainFrame.top(),
+                        available.bottom() - pdf->frameGeometry().height() + 1));
     QVERIFY(pdf->width() >= pdf->minimumWidth());
     if (side == QLatin1String("right")) {
-        QCOMPARE(pdf->frameGeometry().left(), mainFrame.right() + 16);
+        QTRY_COMPARE(pdf->frameGeometry().left(), mainFrame.right() + 16);
         QCOMPARE(pdf->width(), 500);
     } else if (side == QLatin1String("left")) {
-        QCOMPARE(pdf->frameGeometry().right(), mainFrame.left() - 16);
+        QTRY_COMPARE(pdf->frameGeometry().right(), mainFrame.left() - 16);
         QCOMPARE(pdf->width(), 500);
     } else {
-        QCOMPARE(pdf->frameGeometry().right(), available.right());
+        QTRY_COMPARE(pdf->frameGeometry().right(), available.right());
         QVERIFY(pdf->frameGeometry().intersects(mainFrame));
     }
     QVERIFY(pdf->isAttached());
@@ -124,6 +129,22 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
         main.move(main.pos() + QPoint(0, -40));
         QTRY_COMPARE(pdf->frameGeometry().top(), main.frameGeometry().top());
         QVERIFY(available.contains(pdf->frameGeometry()));
+
+        // Dragged away through the window manager it stays there; dropped
+        // near its place it docks again.
+        const QPoint docked = pdf->pos();
+        pdf->move(docked + QPoint(0, 150));
+        QTRY_VERIFY(!pdf->isAttached());
+        QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 150));
+        main.move(main.pos() + QPoint(0, 20));
+        QTRY_COMPARE(main.frameGeometry().top(), mainFrame.top() - 20);
+        // The window manager answers moves late: what counts is where the
+        // window ends.
+        QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 150));
+        QVERIFY(!pdf->isAttached());
+        pdf->move(docked + QPoint(4, 24));
+        QTRY_VERIFY(pdf->isAttached());
+        QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 20));
     }
 }
 
