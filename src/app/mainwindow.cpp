@@ -597,10 +597,10 @@ void MainWindow::showSchematic(bool show)
     }
     // Keys and names come from the catalog or the board's content key; a
     // .brd file's own name only names the file looked for in the folder.
-    const QString key = QStringLiteral("cfg_schematic_") + name;
+    const QString key = schematicFileSetting(name);
     const QString fileName = schematicFileName(m_currentBoard);
     QSettings settings;
-    const QString folder = settings.value(QStringLiteral("cfg_schematic_folder")).toString();
+    const QString folder = settings.value(schematicFolderSetting()).toString();
     const QString stored = settings.value(key).toString();
 
     // Looked up anew at every press: the folder first, then the file

@@ -319,6 +319,16 @@ QString schematicFileName(const NorvaneFile& file)
     return key.isEmpty() ? QString() : key + QStringLiteral(".pdf");
 }
 
+QString schematicFolderSetting()
+{
+    return QStringLiteral("cfg_schematic_folder");
+}
+
+QString schematicFileSetting(const QString& schematicKey)
+{
+    return QStringLiteral("cfg_schematic_") + schematicKey;
+}
+
 bool isMirroredBoard(NorvaneFileId id)
 {
     return id >= 19 && id <= 24;

@@ -102,6 +102,10 @@ const NorvaneFile* boardFileByKey(NorvaneFileId key);
 // empty where the board can have no schematic (tablets).
 QString schematicKey(const NorvaneFile& file);
 QString schematicFileName(const NorvaneFile& file);
+// The settings keys of the schematic folder and of the file chosen for the
+// schematic whose key schematicKey() gave.
+QString schematicFolderSetting();
+QString schematicFileSetting(const QString& schematicKey);
 
 // Catalog boards whose data draws side B's rings, component outlines and texts
 // the right way round only when the viewer mirrors them like the pads.

@@ -32,8 +32,6 @@ namespace {
 
 const char* const kTitleStyle = "font-weight: bold; font-size:16pt;";
 const QLatin1String kLanguageKey("language");
-const QLatin1String kSchematicFolderKey("cfg_schematic_folder");
-const QLatin1String kSchematicFileKey("cfg_schematic_");
 
 QString storedSetting(const QString& key)
 {
@@ -473,8 +471,8 @@ void OverlaySettings::createSchematicsPage()
 
     grid->addWidget(sectionTitle(tr("Open from folder")), 0, 0, 1, 3);
     grid->addWidget(line(), 1, 0, 1, 3);
-    const QString folder = storedSetting(kSchematicFolderKey);
-    QLineEdit* folderField = pathField(kSchematicFolderKey);
+    const QString folder = storedSetting(schematicFolderSetting());
+    QLineEdit* folderField = pathField(schematicFolderSetting());
     folderField->setObjectName(QStringLiteral("schematicFolderEdit"));
     auto* folderBrowse = new QPushButton(browse, this);
     folderBrowse->setObjectName(QStringLiteral("schematicFolderBrowse"));
@@ -487,7 +485,7 @@ void OverlaySettings::createSchematicsPage()
                                                                QFileDialog::ShowDirsOnly);
         if (path.isEmpty())
             return;
-        Util::storeSetting(kSchematicFolderKey, path);
+        Util::storeSetting(schematicFolderSetting(), path);
         folderField->setText(path);
     });
     grid->addWidget(spacer(), 3, 0, 1, 3);
@@ -500,7 +498,7 @@ void OverlaySettings::createSchematicsPage()
         if (schematic.isEmpty())
             continue; // tablets have no schematic
         const QString name = schematicFileName(file);
-        const QString key = kSchematicFileKey + schematic;
+        const QString key = schematicFileSetting(schematic);
         QLineEdit* field = pathField(key);
         auto* button = new QPushButton(browse, this);
         grid->addWidget(boldLabel(file.title), row, 0);
