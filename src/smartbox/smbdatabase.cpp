@@ -121,8 +121,8 @@ QString SMBDatabase::errorString() const
 QString SMBDatabase::checkMainDatabase()
 {
     SMBDatabase db;
-    if (!db.isOpen() && db.failure() == SMBConnection::Failure::Corrupt)
-        db.noteDamage(db.errorString());
+    if (!db.isOpen())
+        db.noteIfDamaged();
     if (!db.isOpen() || !db.checkIntegrity())
         return db.errorString();
     return QString();
@@ -151,6 +151,12 @@ bool SMBDatabase::noteDamage(QString message)
         mainState(m_connection.filePath()).damage = message;
     }
     return m_connection.fail(SMBConnection::Failure::Corrupt, message);
+}
+
+void SMBDatabase::noteIfDamaged()
+{
+    if (failure() == SMBConnection::Failure::Corrupt)
+        noteDamage(errorString());
 }
 
 bool SMBDatabase::checkIntegrity()
@@ -222,8 +228,8 @@ SMBValue* SMBDatabase::value(const QString& id)
     if (!SMBRows::isValidSetId(id))
         return nullptr;
     SMBValue* set = readAndCacheValue(id);
-    if (!set && failure() == SMBConnection::Failure::Corrupt)
-        noteDamage(errorString());
+    if (!set)
+        noteIfDamaged();
     return set;
 }
 
@@ -361,8 +367,7 @@ QList<const SMBValue*> SMBDatabase::values()
     }
     SMBValueList fresh;
     if (!readSets(fresh, true)) {
-        if (failure() == SMBConnection::Failure::Corrupt)
-            noteDamage(errorString());
+        noteIfDamaged();
         return {};
     }
     for (auto& set : fresh)

@@ -174,6 +174,8 @@ private:
     bool tooLong();
     bool damaged(const QString& detail);
     bool noteDamage(QString message);
+    // After a failed read: a damaged file is noted as such.
+    void noteIfDamaged();
     bool readsBack(const QHash<QString, int>& entryCounts);
 
     static SMBCache& cache();
