@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/util.h"
+#include "smbtestfiles.h"
 #include "widgets/fancytab.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -374,24 +373,9 @@ private slots:
         // (the tables' own) are then zeroed.
         const QString damaged = m_dirs.filePath(QStringLiteral("damaged.db"));
         if (!QFile::exists(damaged)) {
-            {
-                QSqlDatabase db =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-                db.setDatabaseName(damaged);
-                QVERIFY(db.open());
-                QSqlQuery q(db);
-                QVERIFY(q.exec(QStringLiteral(
-                    "CREATE TABLE smb_list (id TEXT NOT NULL UNIQUE, board_id INTEGER NOT "
-                    "NULL, author TEXT, description TEXT NOT NULL)")));
-                QVERIFY(q.exec(QStringLiteral(
-                    "CREATE TABLE smb_value (id INTEGER NOT NULL, pin_id INTEGER NOT NULL, "
-                    "x REAL NOT NULL, y REAL NOT NULL, voltage REAL NOT NULL, current "
-                    "NUMERIC)")));
-                QVERIFY(q.exec(QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'a', 'b')")
-                                   .arg(QString(40, QLatin1Char('a')))));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+            QVERIFY(execRaw(damaged, smbSchema() << insertSet(QString(40, QLatin1Char('a')), 3,
+                                                              QStringLiteral("a"),
+                                                              QStringLiteral("b"), 0, 1)));
             QFile f(damaged);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.size() > 4096);
