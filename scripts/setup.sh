@@ -18,7 +18,7 @@ packages=(
   qttranslations5-l10n fonts-khmeros
   xvfb xauth libgl1-mesa-dri
   # a window manager for the window placement tests
-  openbox wmctrl
+  openbox wmctrl x11-utils
   clang libclang-rt-14-dev
   # scripts/check-format.sh
   clang-format

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -186,13 +187,18 @@ void PdfWindow::mainWindowMoved(const QRect& r)
 
 namespace {
 
-// What the window manager draws around w's inside.
-QMargins decorationOf(const QWidget* w)
+// What the window manager draws around w's inside; nothing while that
+// reads as no frame at all: hidden, or measured by Qt before the window
+// manager gave its frame a size (a frame 1 pixel wide has been seen).
+std::optional<QMargins> decorationOf(const QWidget* w)
 {
     const QRect frame = w->frameGeometry();
     const QRect inside = w->geometry();
-    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
-                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QMargins m(inside.left() - frame.left(), inside.top() - frame.top(),
+                     frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return std::nullopt;
+    return m;
 }
 
 QSize sizeOf(const QMargins& m)
@@ -204,13 +210,18 @@ QSize sizeOf(const QMargins& m)
 
 QMargins PdfWindow::decoration() const
 {
-    if (m_framed)
-        return decorationOf(this);
-    // Until the window manager frames the window its decorations read as
-    // none; it draws the same ones as around an ordinary main window.
+    // Framed and shown, the window can still read as having no frame for a
+    // moment, until Qt hears of the one it got.
+    if (m_framed) {
+        const std::optional<QMargins> own = decorationOf(this);
+        if (own && !own->isNull())
+            return *own;
+    }
+    // Until then its decorations are not known; the window manager draws the
+    // same ones as around an ordinary main window.
     if (const QWidget* main = parentWidget()) {
         if (!(main->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-            return decorationOf(main);
+            return decorationOf(main).value_or(QMargins());
     }
     return QMargins();
 }
@@ -235,7 +246,7 @@ void PdfWindow::place()
     // The window manager frames the parent after it was mapped, without a
     // move the parent would report: ask it for its frame now.
     if (QWidget* main = parentWidget())
-        m_mainRect = main->frameGeometry();
+        m_mainRect = decorationOf(main) ? main->frameGeometry() : main->geometry();
     const QMargins decoration = this->decoration();
     const QRect frame = dockedFrame();
     m_placedPos = frame.topLeft();
@@ -264,8 +275,14 @@ void PdfWindow::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     // Moves before the window is framed and shown are its settling in, and
     // the one it was placed at is no drag.
-    if (!m_framed || pos() == m_placedPos || !m_mainRect.isValid())
+    if (!m_framed || !m_mainRect.isValid())
         return;
+    if (pos() == m_placedPos) {
+        // The frame's true size can come after the window was placed.
+        if (m_attached && decoration() != m_placedDecoration)
+            place();
+        return;
+    }
     // Dropped with its corner near its docked place, the window docks again;
     // anywhere else it stays where it was put.
     const QRect dockSquare(dockedFrame().topLeft() - QPoint(kDockGap, 0), QSize(32, 32));

@@ -2,6 +2,8 @@
 // window manager: tests/run-test.sh runs this test under openbox, whose
 // configuration keeps a strip at the top and the right of the screen free,
 // as a panel would, so the screen's available area is smaller than it.
+// Frames are read from the X server (xwininfo, xprop), where they are
+// sure, rather than from Qt, which can hear of them late.
 
 #include "testmain.h"
 
@@ -15,6 +17,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 QString run(const QString& program, const QStringList& arguments)
@@ -24,6 +28,41 @@ QString run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(10000) || process.exitCode() != 0)
         return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The frame as the X server has it: the window's inside where the server
+// put it, widened by the extents the window manager set on it. Qt's own
+// reading of a new frame can lag behind under load. Invalid until both
+// are there.
+QRect serverFrame(QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto field = [&info](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const QString extents = run(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpressionMatch e =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    const int x = field("Absolute upper-left X");
+    const int y = field("Absolute upper-left Y");
+    const int width = field("Width");
+    const int height = field("Height");
+    if (!e.hasMatch() || x == INT_MIN || y == INT_MIN || width <= 0 || height <= 0)
+        return QRect();
+    const int left = e.captured(1).toInt();
+    const int right = e.captured(2).toInt();
+    const int top = e.captured(3).toInt();
+    const int bottom = e.captured(4).toInt();
+    return QRect(x - left, y - top, width + left + right, height + top + bottom);
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
@@ -98,37 +137,33 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
     PdfWindow* pdf = main.pdfWindow();
     pdf->show();
     QVERIFY(QTest::qWaitForWindowExposed(pdf));
-    const QRect mainFrame = main.frameGeometry();
+    QTRY_VERIFY(serverFrame(&main).isValid());
+    const QRect mainFrame = serverFrame(&main);
     // Wholly on the screen's available area, as high as the main window
     // allows there, level with it where it can be.
-    QTRY_VERIFY2(available.contains(pdf->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(pdf->frameGeometry().x())
-                                .arg(pdf->frameGeometry().y())
-                                .arg(pdf->frameGeometry().width())
-                                .arg(pdf->frameGeometry().height())));
-    QTRY_COMPARE(pdf->frameGeometry().height(), qMin(mainFrame.height(), available.height()));
-    QTRY_COMPARE(pdf->frameGeometry().top(),
+    QTRY_VERIFY2(available.contains(serverFrame(pdf)), qPrintable(text(serverFrame(pdf))));
+    QTRY_COMPARE(serverFrame(pdf).height(), qMin(mainFrame.height(), available.height()));
+    QTRY_COMPARE(serverFrame(pdf).top(),
                  qBound(available.top(), mainFrame.top(),
-                        available.bottom() - pdf->frameGeometry().height() + 1));
+                        available.bottom() - serverFrame(pdf).height() + 1));
     QVERIFY(pdf->width() >= pdf->minimumWidth());
     if (side == QLatin1String("right")) {
-        QTRY_COMPARE(pdf->frameGeometry().left(), mainFrame.right() + 16);
+        QTRY_COMPARE(serverFrame(pdf).left(), mainFrame.right() + 16);
         QCOMPARE(pdf->width(), 500);
     } else if (side == QLatin1String("left")) {
-        QTRY_COMPARE(pdf->frameGeometry().right(), mainFrame.left() - 16);
+        QTRY_COMPARE(serverFrame(pdf).right(), mainFrame.left() - 16);
         QCOMPARE(pdf->width(), 500);
     } else {
-        QTRY_COMPARE(pdf->frameGeometry().right(), available.right());
-        QVERIFY(pdf->frameGeometry().intersects(mainFrame));
+        QTRY_COMPARE(serverFrame(pdf).right(), available.right());
+        QVERIFY(serverFrame(pdf).intersects(mainFrame));
     }
     QVERIFY(pdf->isAttached());
 
     // And it follows the main window from there.
     if (state == QLatin1String("normal")) {
         main.move(main.pos() + QPoint(0, -40));
-        QTRY_COMPARE(pdf->frameGeometry().top(), main.frameGeometry().top());
-        QVERIFY(available.contains(pdf->frameGeometry()));
+        QTRY_COMPARE(serverFrame(pdf).top(), serverFrame(&main).top());
+        QVERIFY(available.contains(serverFrame(pdf)));
 
         // Dragged away through the window manager it stays there; dropped
         // near its place it docks again.
@@ -137,7 +172,7 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
         QTRY_VERIFY(!pdf->isAttached());
         QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 150));
         main.move(main.pos() + QPoint(0, 20));
-        QTRY_COMPARE(main.frameGeometry().top(), mainFrame.top() - 20);
+        QTRY_COMPARE(serverFrame(&main).top(), mainFrame.top() - 20);
         // The window manager answers moves late: what counts is where the
         // window ends.
         QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 150));
@@ -145,6 +180,14 @@ void SchematicPlacementWmGuiTest::opensBesideTheMainWindowOnScreen()
         pdf->move(docked + QPoint(4, 24));
         QTRY_VERIFY(pdf->isAttached());
         QTRY_COMPARE(pdf->pos(), docked + QPoint(0, 20));
+
+        // Closed and opened again: where it was, framed as before.
+        const QRect shown = serverFrame(pdf);
+        pdf->hide();
+        QTRY_VERIFY(!pdf->windowHandle()->isExposed());
+        pdf->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pdf));
+        QTRY_COMPARE(serverFrame(pdf), shown);
     }
 }
 
