@@ -5,9 +5,9 @@
 # files, the tests of who owns the SmartBox sets, entries and markers, and of
 # the arena the board items live in.
 # Runs the tests, then fuzzes the reader for a bounded time over its seed
-# corpus. Last, the PDF engine's, text store's, document's, renderer's and view's tests under
-# ThreadSanitizer (build-tsan). Exits non-zero on any build failure, sanitizer report, test failure
-# or crash.
+# corpus. Last, the PDF engine's, text store's, document's, renderer's and
+# view's tests under ThreadSanitizer (build-tsan). Exits non-zero on any build
+# failure, sanitizer report, test failure or crash.
 # Usage: scripts/sanitize.sh   (NORVANE_FUZZ_SECONDS sets the fuzzing time, default 60;
 # NORVANE_JOBS the parallel jobs, default all cores)
 set -euo pipefail

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <cstddef>
+#include <utility>
 
 class BoardItem;
 class SceneArena;
@@ -26,6 +27,14 @@ public:
     static void* operator new(size_t bytes);
     static void operator delete(void* p, SceneArena* arena) noexcept;
     static void operator delete(void* p) noexcept;
+
+    // An item of class T made in `arena` (the heap when null), Qt's part of
+    // it too: T's constructor takes the arena last.
+    template <class T, class... Args>
+    static T* make(SceneArena* arena, Args&&... args)
+    {
+        return new (arena) T(std::forward<Args>(args)..., arena);
+    }
 
     // type() numbers; the rest of the program tells the classes apart by
     // these alone.

@@ -65,7 +65,7 @@ BoardGraphicsText* BoardGraphicsOutline::makeNameLabel()
         record->rotation = 0;
     }
 
-    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
+    auto* label = make<BoardGraphicsText>(arena(), std::move(record));
     label->setFlag(ItemIgnoresParentOpacity);
     m_nameLabel = label;
     placeNameLetters();

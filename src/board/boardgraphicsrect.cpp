@@ -116,7 +116,7 @@ BoardGraphicsText* BoardGraphicsRect::makeNetNameLabel()
     else
         record->rotation = pad->rotation;
 
-    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
+    auto* label = make<BoardGraphicsText>(arena(), std::move(record));
     QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;
@@ -155,7 +155,7 @@ BoardGraphicsText* BoardGraphicsRect::makePinNumberLabel()
 
     auto record = labelRecord(BoardItem::Access, size, text);
 
-    auto* label = new (arena()) BoardGraphicsText(std::move(record), arena());
+    auto* label = make<BoardGraphicsText>(arena(), std::move(record));
     QGraphicsItem* letters = label->writeLetters();
     const QRectF br = letters->boundingRect();
     const bool sideB = pad->side == SideB;

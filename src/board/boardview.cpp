@@ -548,34 +548,34 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
     }
     case ShapeComponentOutline:
     case ShapeComponentOutlineAlt:
-        made = new (&m_sceneArena) BoardGraphicsOutline(item, &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsOutline>(&m_sceneArena, item);
         mirror = isMirrored(item, true);
         break;
     case ShapePolygonalOutline:
-        made = new (&m_sceneArena)
-            BoardGraphicsPolygonalOutline(item, polygonFromText(item->value), &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsPolygonalOutline>(&m_sceneArena, item,
+                                                                      polygonFromText(item->value));
         mirror = isMirrored(item, true);
         break;
     case ShapeRectPad:
-        made = new (&m_sceneArena) BoardGraphicsRect(item, false, &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsRect>(&m_sceneArena, item, false);
         mirror = isMirrored(item, false);
         break;
     case ShapeRoundPad:
-        made = new (&m_sceneArena) BoardGraphicsEllipse(item, &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsEllipse>(&m_sceneArena, item);
         mirror = isMirrored(item, false);
         break;
     case ShapeRing:
-        made = new (&m_sceneArena) BoardGraphicsRing(item, &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsRing>(&m_sceneArena, item);
         mirror = isMirrored(item, true);
         break;
     case ShapePath:
         if (item->value.count(QLatin1Char('[')) <= 2)
             return nullptr;
-        made = new (&m_sceneArena)
-            BoardGraphicsPath(item, pathFromText(item->value, true, false), &m_sceneArena);
+        made = BoardGraphicsItem::make<BoardGraphicsPath>(&m_sceneArena, item,
+                                                          pathFromText(item->value, true, false));
         break;
     case ShapeText: {
-        auto* text = new (&m_sceneArena) BoardGraphicsText(item, &m_sceneArena);
+        auto* text = BoardGraphicsItem::make<BoardGraphicsText>(&m_sceneArena, item);
         made = text;
         mirror = isMirrored(item, true);
         if (mirror)

@@ -226,9 +226,9 @@ QMargins PdfWindow::decoration() const
     return QMargins();
 }
 
-QRect PdfWindow::dockedFrame() const
+QRect PdfWindow::dockedFrame(const QMargins& decoration) const
 {
-    const QSize frame = sizeOf(decoration());
+    const QSize frame = sizeOf(decoration);
     QScreen* screen = QGuiApplication::screenAt(m_mainRect.center());
     if (!screen)
         screen = this->screen();
@@ -248,7 +248,7 @@ void PdfWindow::place()
     if (QWidget* main = parentWidget())
         m_mainRect = decorationOf(main) ? main->frameGeometry() : main->geometry();
     const QMargins decoration = this->decoration();
-    const QRect frame = dockedFrame();
+    const QRect frame = dockedFrame(decoration);
     m_placedPos = frame.topLeft();
     m_placedSize = frame.size() - sizeOf(decoration);
     m_placedDecoration = decoration;
@@ -285,7 +285,8 @@ void PdfWindow::moveEvent(QMoveEvent* event)
     }
     // Dropped with its corner near its docked place, the window docks again;
     // anywhere else it stays where it was put.
-    const QRect dockSquare(dockedFrame().topLeft() - QPoint(kDockGap, 0), QSize(32, 32));
+    const QRect dockSquare(dockedFrame(decoration()).topLeft() - QPoint(kDockGap, 0),
+                           QSize(32, 32));
     m_attached = dockSquare.intersects(QRect(pos(), QSize(16, 16)));
     if (m_attached)
         place();
@@ -295,10 +296,9 @@ void PdfWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     m_framed = false;
-    if (QWindow* window = windowHandle()) {
-        window->removeEventFilter(this);
+    // Heard once however often the window is shown: Qt keeps a filter once.
+    if (QWindow* window = windowHandle())
         window->installEventFilter(this);
-    }
     fitToolBar();
     if (m_attached)
         place();

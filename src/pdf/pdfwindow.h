@@ -65,8 +65,9 @@ private:
     // What the window manager adds around the window's inside, guessed until
     // it has framed the window.
     QMargins decoration() const;
-    // The frame a docked window takes beside the main window now.
-    QRect dockedFrame() const;
+    // The frame a docked window with these decorations takes beside the
+    // main window now.
+    QRect dockedFrame(const QMargins& decoration) const;
     void place();
     void fitToolBar();
     void updateTitle();
