@@ -59,6 +59,19 @@ const OpenGLSupport& openGLSupport()
     return support;
 }
 
+// Events QGraphicsView turns into the scene's activation. A scene without
+// an active panel then lists every item in stacking order and sends each an
+// event: seconds on a big panel, at each switch between the main and the
+// schematic window or between the sides. Our scenes hold no panels, widgets
+// or focusable items, so being active changes nothing in them (selecting
+// and moving SmartBox labels does not depend on it): the viewport alone
+// gets these.
+bool handsActivationToScene(QEvent::Type type)
+{
+    return type == QEvent::WindowActivate || type == QEvent::WindowDeactivate
+           || type == QEvent::Show || type == QEvent::Hide;
+}
+
 int manhattan(const QPoint& a, const QPoint& b)
 {
     return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
@@ -734,6 +747,8 @@ void BoardDrawing::wheelEvent(QWheelEvent* event)
 
 bool BoardDrawing::viewportEvent(QEvent* event)
 {
+    if (handsActivationToScene(event->type()))
+        return QAbstractScrollArea::viewportEvent(event);
     if (event->type() != QEvent::ToolTip || !scene())
         return QGraphicsView::viewportEvent(event);
     // What the scene does for a help event, with the tips board items make

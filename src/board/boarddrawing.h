@@ -102,7 +102,8 @@ signals:
     void onSmartBoxItemCreate(QPointF pt, BoardGraphicsItem* startItem);
 
 protected:
-    // Shows board items' tool tips, which live in their records.
+    // Shows board items' tool tips, which live in their records, and keeps
+    // window and visibility changes from walking the whole scene.
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

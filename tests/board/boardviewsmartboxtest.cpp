@@ -20,6 +20,7 @@
 #include "smartbox/smbgraphicsline.h"
 
 #include <QDoubleSpinBox>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMessageBox>
@@ -108,6 +109,22 @@ QString storeSet(const QString& author, const QList<int32_t>& pins)
     return SmartBoxSets::store(NorvaneFileId(3), author, QStringLiteral("Rails"), pins,
                                QPointF(200, 250), 1.25, 150);
 }
+
+// A board item's stand-in that notes the activation events the scene sends
+// its top-level items.
+struct ActivationRecorder : QGraphicsRectItem {
+    ActivationRecorder()
+        : QGraphicsRectItem(0, 0, 1, 1)
+    {
+    }
+    bool sceneEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            received << event->type();
+        return QGraphicsRectItem::sceneEvent(event);
+    }
+    QList<QEvent::Type> received;
+};
 
 } // namespace
 
@@ -588,6 +605,99 @@ private slots:
         NORVANE_VERIFY_ANSWERED(driver);
         m_view->showSmartboxValues(id);
         QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+    }
+
+    // Clicking into another window and back, or showing one side and then
+    // the other, sends the board's items nothing: on a big panel every such
+    // event made the scene walk its whole board. Hovering, clicking and the
+    // SmartBox labels work as before afterwards.
+    void switchesLeaveTheBoardAlone_data()
+    {
+        QTest::addColumn<QString>("switchTo");
+        QTest::newRow("another window and back") << QStringLiteral("window");
+        QTest::newRow("one side, then the other") << QStringLiteral("side");
+        QTest::newRow("window hidden and shown") << QStringLiteral("hidden");
+    }
+
+    void switchesLeaveTheBoardAlone()
+    {
+        QFETCH(QString, switchTo);
+        QJsonArray board = twoPads();
+        board.append(component(20, "TopLayer", 100, 100, 60, 60, "U1"));
+        loadBoard(*m_view, board);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        ActivationRecorder recorders[2];
+        for (int side = 0; side < 2; ++side)
+            m_view->drawing(BoardSide(side))->scene()->addItem(&recorders[side]);
+
+        QWidget other;
+        if (switchTo == QLatin1String("window")) {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!m_window->isActiveWindow());
+            QApplication::setActiveWindow(m_window);
+            QVERIFY(QTest::qWaitForWindowActive(m_window));
+        } else if (switchTo == QLatin1String("side")) {
+            m_view->showBoardSide(SideB);
+            m_view->showBoardSide(SideA);
+            m_view->showBothSides();
+        } else {
+            m_window->hide();
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowActive(m_window));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_view->visibleSide(), int(SideBoth));
+        for (const ActivationRecorder& recorder : recorders)
+            QCOMPARE(recorder.received, QList<QEvent::Type>());
+
+        BoardDrawing* drawing = m_view->drawing(SideA);
+        BoardGraphicsItem* pad = padWithId(*m_view, 1000011);
+        const QPoint onPad = drawing->mapFromScene(pad->sceneBoundingRect().center());
+        // A click lights the pad's net.
+        mouse(drawing, QEvent::MouseButtonPress, onPad, Qt::LeftButton, Qt::LeftButton);
+        mouse(drawing, QEvent::MouseButtonRelease, onPad, Qt::LeftButton, Qt::NoButton);
+        QTRY_VERIFY(pad->isHighlighted());
+        // Hovering names the part under the mouse once it is shown (found).
+        m_view->highlightItem(padWithId(*m_view, 1000020));
+        QSignalSpy hover(drawing, &BoardDrawing::onHoverItemChange);
+        mouse(drawing, QEvent::MouseMove, onPad + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(hover.size(), 1);
+        QCOMPARE(hover.first().first().toString(), QStringLiteral("U1"));
+
+        // A new label is selected by a click and follows a left drag.
+        m_view->createSmartBox(3, QStringLiteral("Tech"), QStringLiteral("Switches"));
+        m_view->setSmartBoxMode(SmartBoxMode::Create);
+        ModalDriver driver;
+        driver.then(answer(true, 3.3, 10));
+        rightDrag(drawing, pad, pad->sceneBoundingRect().center() + QPointF(80, 80));
+        QTRY_COMPARE(driver.pending(), 0);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);
+        SMBGraphicsItem* label = m_view->smartBoxMarkers().items().front().item;
+        QVERIFY(!label->isSelected());
+        const QPointF before = label->pos();
+        const QPoint grip = drawing->mapFromScene(label->rect().center());
+        const QPoint to = grip + QPoint(40, 30);
+        mouse(drawing, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+        mouse(drawing, QEvent::MouseMove, grip + QPoint(20, 15), Qt::NoButton, Qt::LeftButton);
+        mouse(drawing, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(drawing, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(label->isSelected());
+        const QPointF moved = drawing->mapToScene(to) - drawing->mapToScene(grip);
+        QVERIFY2((label->pos() - (before + moved)).manhattanLength()
+                     < 2 / drawing->transform().m11(),
+                 qPrintable(QStringLiteral("%1,%2").arg(label->pos().x()).arg(label->pos().y())));
+        const SMBEntry* entry = label->entry();
+        QCOMPARE(QPointF(entry->x, entry->y), label->pos());
+
+        // What the recorders would have seen of a scene walk.
+        for (int side = 0; side < 2; ++side) {
+            QGraphicsScene* scene = m_view->drawing(BoardSide(side))->scene();
+            QEvent change(scene->isActive() ? QEvent::WindowDeactivate : QEvent::WindowActivate);
+            QApplication::sendEvent(scene, &change);
+            QCOMPARE(recorders[side].received, QList<QEvent::Type>{change.type()});
+        }
     }
 
     void newSetClearsTheBoard()
