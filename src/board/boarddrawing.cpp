@@ -172,6 +172,7 @@ void BoardDrawing::init()
     m_unnamedOutlines.clear();
     m_labelledRect = QRectF();
     m_labelledLevel = 0.0;
+    m_deferredReach = 0;
     // A pending line lived in the scene the caller cleared, which deleted it.
     m_rubberLine = nullptr;
     if (scene() && Util::AppSettings()->darkMode())
@@ -370,14 +371,23 @@ BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
     // Other classes may carry the text type number (stand-ins).
     entry.lazy = dynamic_cast<BoardGraphicsText*>(text);
     if (entry.lazy && !entry.lazy->hasLetters()) {
-        // Letters of n characters at p points reach at most about n + 1 ems
-        // from where they start, in any direction their rotation gives.
         const QPointF start = text->mapToScene(QPointF(record->x, record->y));
-        const double p = std::isfinite(record->w) ? std::abs(record->w) : 0.0;
-        const double r = 1.5 * p * (record->value.size() + 1);
+        const double r = letterReach(*record);
         entry.reach = QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r));
     }
     return entry;
+}
+
+double BoardDrawing::letterReach(const BoardItem& record)
+{
+    // Letters of n characters at p points reach at most about n + 1 ems.
+    const double p = std::isfinite(record.w) ? std::abs(record.w) : 0.0;
+    return 1.5 * p * (record.value.size() + 1);
+}
+
+void BoardDrawing::noteDeferredText(const BoardItem& record)
+{
+    m_deferredReach = std::max(m_deferredReach, letterReach(record));
 }
 
 void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qreal lod)
@@ -452,9 +462,12 @@ void BoardDrawing::labelItemsInView()
         }
     }
     if (pins) {
+        // Pads just outside the view may hold pin numbers reaching into it.
+        const double m = m_deferredReach;
+        const QRectF around = visible.adjusted(-m, -m, m, m);
         // Unsorted: the order does not matter here, sorting would.
-        const QList<QGraphicsItem*> found = scene()->items(visible, Qt::IntersectsItemBoundingRect,
-                                                           Qt::SortOrder(-1), QTransform());
+        const QList<QGraphicsItem*> found =
+            scene()->items(around, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
         for (QGraphicsItem* item : found) {
             const int type = item->type();
             if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
@@ -462,7 +475,21 @@ void BoardDrawing::labelItemsInView()
                 continue;
             // Other classes may carry these type numbers (stand-ins).
             auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
-            if (!pad || pad->labelsMade() || !bigEnough(pad->boundingRect()))
+            if (!pad)
+                continue;
+            if (const BoardItem* number = pad->deferredNumberLabel()) {
+                // Made when its letters would be written (writeLettersInView).
+                const QPointF start = pad->mapToScene(QPointF(number->x, number->y));
+                const double r = letterReach(*number);
+                if (number->w * lod * 4 / 3 >= MyGraphicsTextItem::MinReadablePixels
+                    && QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r)).intersects(visible)) {
+                    if (BoardGraphicsText* label = pad->makeNumberLabel())
+                        addMadeText(label, true);
+                }
+            }
+            if (pad->labelsMade() || !bigEnough(pad->boundingRect()))
+                continue;
+            if (m > 0 && !pad->sceneBoundingRect().intersects(visible))
                 continue;
             for (BoardGraphicsText* label : pad->makeLabels())
                 addMadeText(label, true);

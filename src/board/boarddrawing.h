@@ -10,6 +10,7 @@
 #include <QVector>
 
 class BoardGraphicsItem;
+class BoardItem;
 class BoardGraphicsOutline;
 class BoardGraphicsText;
 class QGraphicsItem;
@@ -45,6 +46,10 @@ public:
 
     // Prepares the view for a new board, after the caller set a new scene.
     void init();
+    // A text the board view left to its pad to make when it could be read
+    // (BoardGraphicsRect::deferNumberLabel): looking for such pads, the view
+    // looks as far beyond its edges as the text's letters could reach.
+    void noteDeferredText(const BoardItem& record);
     void setFrameItem(QGraphicsItem* item);
     QGraphicsItem* frameItem() const { return m_frameItem; }
     // What fitting shows on a board without an outline (scene coordinates,
@@ -156,6 +161,10 @@ private:
         QRectF reach;
     };
     TextEntry textEntry(BoardGraphicsItem* text) const;
+    // How far from where a text of this record starts its letters could
+    // reach, in any direction its rotation gives.
+    static double letterReach(const BoardItem& record);
+    double m_deferredReach = 0;
     static void setTextShown(const TextEntry& text, bool shown);
     // Grouped by the rule that decides them: pin and net texts, component
     // names above 20 points, and the others (value markers are left out).

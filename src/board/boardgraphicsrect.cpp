@@ -3,6 +3,7 @@
 #include "boardgraphicstext.h"
 #include "core/boarditem.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QSize>
 #include <QTransform>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,21 @@ QList<BoardGraphicsText*> BoardGraphicsRect::makeLabels()
             made.append(label);
     }
     return made;
+}
+
+BoardGraphicsText* BoardGraphicsRect::makeNumberLabel()
+{
+    BoardItem* record = std::exchange(m_numberRecord, nullptr);
+    if (!record || !scene())
+        return nullptr;
+    auto* label = make<BoardGraphicsText>(arena(), record);
+    // Mirrored as the board view mirrors a text of the pad's side.
+    if (!transform().isIdentity()) {
+        label->flipLetters();
+        label->setTransform(transform());
+    }
+    scene()->addItem(label);
+    return label;
 }
 
 BoardGraphicsRect::~BoardGraphicsRect() = default;

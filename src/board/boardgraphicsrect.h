@@ -25,6 +25,17 @@ public:
     QList<BoardGraphicsText*> makeLabels();
     bool labelsMade() const { return m_labelsMade; }
 
+    // A .brd pad's pin number is a text record of its own, placed on the
+    // pad and mirrored like it. Its item is made only when the number could
+    // be read (BoardDrawing::labelItemsInView): hidden, it was a scene item
+    // per pin, a third of what a panel of a million pins cost to load.
+    void deferNumberLabel(BoardItem* record) { m_numberRecord = record; }
+    const BoardItem* deferredNumberLabel() const { return m_numberRecord; }
+    // Makes the deferred pin-number text in the pad's scene, once: the item
+    // the board view would have made for the record. Null when there is
+    // none or it was made.
+    BoardGraphicsText* makeNumberLabel();
+
     // Used while constructing only: the scene is not told.
     void setRect(const QRectF& rect);
 
@@ -48,6 +59,7 @@ private:
     BoardGraphicsText* makePinNumberLabel();
 
     QRectF m_rect;
+    BoardItem* m_numberRecord = nullptr;
     bool m_isEllipse = false;
     bool m_labelsMade = false;
 };

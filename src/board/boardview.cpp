@@ -40,6 +40,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -288,6 +289,7 @@ void BoardView::replaceScenes()
 
 void BoardView::clearBoard()
 {
+    m_lastPad = nullptr;
     replaceScenes();
     emit smartBoxCleared();
     graphicsItems.clear();
@@ -483,6 +485,7 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
 
 void BoardView::finishLoad()
 {
+    m_lastPad = nullptr;
     for (BoardDrawing* d : m_drawings)
         settleScene(d->scene());
     m_progress->setProgressValue(kProgressMaximum);
@@ -516,6 +519,8 @@ bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const
 
 QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
 {
+    // Only the record right after a pad can be its pin number.
+    BoardGraphicsRect* const pad = std::exchange(m_lastPad, nullptr);
     if (!item || !scene)
         return nullptr;
 
@@ -575,6 +580,19 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
                                                           pathFromText(item->value, true, false));
         break;
     case ShapeText: {
+        // A .brd pin number right after its pad, where the pad is and
+        // mirrored alike: its item waits until the number can be read.
+        if (m_brdBoard && item->netNumber == BoardNet::PinNumberLabel && pad
+            && pad->scene() == scene && !pad->deferredNumberLabel()
+            && pad->boardItem()->x == item->x && pad->boardItem()->y == item->y
+            && isMirrored(pad->boardItem(), false) == isMirrored(item, true)) {
+            pad->deferNumberLabel(item);
+            for (BoardDrawing* d : m_drawings) {
+                if (d->scene() == scene)
+                    d->noteDeferredText(*item);
+            }
+            return nullptr;
+        }
         auto* text = BoardGraphicsItem::make<BoardGraphicsText>(&m_sceneArena, item);
         made = text;
         mirror = isMirrored(item, true);
@@ -597,6 +615,8 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         return nullptr;
     }
 
+    if (item->shape == ShapeRectPad || item->shape == ShapeRoundPad)
+        m_lastPad = static_cast<BoardGraphicsRect*>(made);
     scene->addItem(made);
     graphicsItems.append(made);
     m_netItems[item->netNumber].append(made);

@@ -21,6 +21,7 @@
 
 class BoardDrawing;
 class BoardGraphicsItem;
+class BoardGraphicsRect;
 class OverlayProgress;
 class QAction;
 class QGraphicsItem;
@@ -187,6 +188,9 @@ private:
     // A .brd board has no mirrored drawing data of its own: everything on
     // side B is turned like its pads.
     bool m_brdBoard = false;
+    // The pad made from the record before, while a board is built: the pin
+    // number a .brd file writes after each pad is left to it.
+    BoardGraphicsRect* m_lastPad = nullptr;
     // The key the loaded board's SmartBox sets are stored under (boardKey).
     NorvaneFileId m_boardKey = NorvaneFileId(-1);
     OverlayProgress* m_progress = nullptr;

@@ -17,6 +17,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -641,6 +642,111 @@ private slots:
         Util::AppSettings()->setShowPinName(true);
         side->viewport()->grab();
         QCOMPARE(labels(far).size(), 1);
+    }
+
+    // A .brd file writes each pin's number as a text after its pad. The
+    // text becomes an item only once it could be read, in view: on its pad,
+    // reading right on either side, and following the pin-text setting.
+    void brdPinNumbersAppearWhereTheyCanBeRead_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("side A") << int(SideA);
+        QTest::newRow("side B") << int(SideB);
+    }
+
+    void brdPinNumbersAppearWhereTheyCanBeRead()
+    {
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        // A board of a few hundred units, small enough for the numbers'
+        // 5 points to be read close up: an 8-pin chip on side A, two parts
+        // of two pins far apart on side B.
+        QByteArray pins;
+        for (int i = 0; i < 8; ++i)
+            pins += QByteArray::number(100 + 30 * i) + " 100 " + QByteArray::number(i + 1)
+                    + " 1 NET_" + QByteArray::number(i) + '\n';
+        pins += "200 300 9 2 NET_1\n230 300 10 2 NET_2\n";
+        pins += "450 300 11 3 NET_3\n480 300 12 3 NET_4\n";
+        QVERIFY(BrdWriter::writeFile(path, "var_data: 4 3 12 0\n"
+                                           "Format:\n0 0\n600 0\n600 400\n0 400\n\n"
+                                           "Parts:\nU1 5 0\nC2 10 0\nR3 10 0\n\n"
+                                           "Pins:\n"
+                                               + pins + "\nNails:\n"));
+        Util::AppSettings()->setShowPinName(true);
+        QVERIFY(m_view->LoadFileBRD(path));
+        BoardDrawing* d = m_view->drawing(BoardSide(side));
+        const auto numberTexts = [d] {
+            QList<BoardGraphicsText*> texts;
+            for (QGraphicsItem* item : d->scene()->items()) {
+                auto* text = dynamic_cast<BoardGraphicsText*>(item);
+                if (text && text->boardItem()->netNumber == BoardNet::PinNumberLabel)
+                    texts << text;
+            }
+            return texts;
+        };
+        // Every pad holds its number, none is an item yet.
+        QList<BoardGraphicsRect*> pads;
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
+            const BoardItem* record = item->boardItem();
+            if (!pad || record->side != side
+                || (record->shape != ShapeRectPad && record->shape != ShapeRoundPad))
+                continue;
+            pads << pad;
+            const BoardItem* number = pad->deferredNumberLabel();
+            QVERIFY2(number, qPrintable(pad->boardItem()->name));
+            QCOMPARE(number->value, pad->boardItem()->name.section(QLatin1Char('-'), -1));
+        }
+        QCOMPARE(pads.size(), side == SideA ? 8 : 4);
+        d->viewport()->grab();
+        QVERIFY(numberTexts().isEmpty()); // fitted: pin texts do not show
+
+        BoardGraphicsRect* pad = pads.at(pads.size() / 2);
+        const BoardItem* own = pad->deferredNumberLabel();
+        d->zoomLevel(10);
+        d->centerOn(pad);
+        d->viewport()->grab();
+        const QRectF visible = d->mapToScene(d->viewport()->rect()).boundingRect();
+        const QList<BoardGraphicsText*> made = numberTexts();
+        QVERIFY(!made.isEmpty());
+        QVERIFY(made.size() < pads.size()); // only around the view
+        for (BoardGraphicsText* text : made) {
+            QVERIFY(text->isVisible());
+            if (!text->hasLetters())
+                continue;
+            QGraphicsItem* letters = text->writeLetters();
+            QVERIFY(letters->deviceTransform(d->viewportTransform()).determinant() > 0);
+            QVERIFY(letters->sceneBoundingRect().intersects(visible.adjusted(-50, -50, 50, 50)));
+        }
+        // The centred pad's number starts on it and is written over it.
+        QVERIFY(!pad->deferredNumberLabel());
+        BoardGraphicsText* ownText = nullptr;
+        for (BoardGraphicsText* text : made) {
+            if (text->boardItem() == own)
+                ownText = text;
+        }
+        QVERIFY(ownText);
+        QVERIFY(ownText->hasLetters());
+        const QRectF padRect = pad->sceneBoundingRect().adjusted(-0.01, -0.01, 0.01, 0.01);
+        QVERIFY(padRect.contains(ownText->mapToScene(QPointF(own->x, own->y))));
+        QVERIFY(ownText->writeLetters()->sceneBoundingRect().intersects(padRect));
+        // Each number is made once; pads far away keep theirs unmade.
+        d->viewport()->grab();
+        QCOMPARE(numberTexts().size(), made.size());
+        int unmade = 0;
+        for (BoardGraphicsRect* p : qAsConst(pads))
+            unmade += p->deferredNumberLabel() != nullptr;
+        QCOMPARE(unmade, pads.size() - made.size());
+
+        // The setting hides and shows them as any pin text.
+        Util::AppSettings()->setShowPinName(false);
+        for (BoardGraphicsText* text : made)
+            QVERIFY(!text->isVisible());
+        Util::AppSettings()->setShowPinName(true);
+        d->viewport()->grab();
+        for (BoardGraphicsText* text : made)
+            QVERIFY(text->isVisible());
     }
 
     void highlightItemFindsPadsOfMirroredPart()
