@@ -15,7 +15,9 @@
 //   bench_brdload --keep DIR   the same, the boards written into DIR and kept
 //   bench_brdload --one FILE   one load (what the children run)
 //   bench_brdload --tiled      only the panels of 10 by 10 and 20 by 20 boards
-//                              (224,000 and 895,200 pins)
+//                              (224,000 and 895,200 pins), and how long a
+//                              switch to another window or to one side and
+//                              back takes with them loaded
 //
 // Run under QT_QPA_PLATFORM=offscreen (the default here).
 
@@ -41,6 +43,8 @@ namespace {
 
 constexpr rlim_t ChildMemoryLimit = rlim_t(6) << 30;
 constexpr int ChildTimeLimitMs = 300000;
+// A switch between windows or sides of a loaded board.
+constexpr double SwitchGoalMs = 100;
 
 // A status line of /proc/self/status in KiB ("VmHWM", "VmRSS").
 qint64 statusKiB(const char* key)
@@ -81,8 +85,31 @@ int loadOne(int argc, char* argv[], const QString& path)
     for (int side = 0; side < 2; ++side)
         view->drawing(BoardSide(side))->viewport()->grab();
     const qint64 drawnNs = timer.nsecsElapsed();
-    std::printf("RESULT %lld %lld %lld %lld %d %lld\n", loadNs, drawnNs, before, statusKiB("VmHWM"),
-                int(view->records().size()), statusKiB("VmRSS"));
+    const qint64 peak = statusKiB("VmHWM");
+    const qint64 after = statusKiB("VmRSS");
+
+    // A click into another window (the schematic window beside this one)
+    // and back: the window is deactivated and activated again.
+    QWidget other;
+    other.resize(200, 200);
+    other.show();
+    // The platform activates a window as it shows.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&window);
+    qint64 switchNs = -1;
+    if (window.isActiveWindow()) {
+        timer.restart();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&window);
+        switchNs = timer.nsecsElapsed();
+    }
+    // One side alone, then both sides again.
+    timer.restart();
+    view->showBoardSide(SideB);
+    view->showBothSides();
+    const qint64 sidesNs = timer.nsecsElapsed();
+    std::printf("RESULT %lld %lld %lld %lld %d %lld %lld %lld\n", loadNs, drawnNs, before, peak,
+                int(view->records().size()), after, switchNs, sidesNs);
     return 0;
 }
 
@@ -95,6 +122,8 @@ struct Result {
     double peakMiB = 0;
     double afterMiB = 0;
     int records = 0;
+    double switchMs = -1;
+    double sidesMs = -1;
 };
 
 Result runChild(const QString& path)
@@ -126,6 +155,12 @@ Result runChild(const QString& path)
     r.peakMiB = f.value(3).toLongLong() / 1024.0;
     r.records = f.value(4).toInt();
     r.afterMiB = f.value(5).toLongLong() / 1024.0;
+    const auto msOrNone = [&f](int i) {
+        const qint64 ns = f.value(i, QByteArrayLiteral("-1")).toLongLong();
+        return ns < 0 ? -1.0 : ns / 1e6;
+    };
+    r.switchMs = msOrNone(6);
+    r.sidesMs = msOrNone(7);
     return r;
 }
 
@@ -176,6 +211,9 @@ int main(int argc, char* argv[])
                         "MiB\n",
                         panel.n, panel.n, text.size() / 1e6, r.records, r.drawnMs, panel.goalMs,
                         r.afterMiB, panel.goalMiB, r.peakMiB);
+            std::printf("tiled %d by %d: to another window and back %.1f ms, one side and back "
+                        "%.1f ms (goal < %.0f ms each; -1: the window could not be activated)\n",
+                        panel.n, panel.n, r.switchMs, r.sidesMs, SwitchGoalMs);
         }
     }
     if (args.contains(QStringLiteral("--tiled")))

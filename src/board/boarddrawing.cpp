@@ -339,7 +339,12 @@ void BoardDrawing::gatherTexts()
     // Qt::SortOrder(-1) asks the scene index for its items unsorted:
     // sorting a whole board by stacking order costs far more than the
     // walk, and the walk does not care about order.
-    const QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
+    QList<QGraphicsItem*> all = scene()->items(Qt::SortOrder(-1));
+    // The texts are counted first and moved to the front of the list, so
+    // each group is allocated once: grown by appending, a group of a big
+    // panel is copied into fresh memory again and again.
+    int counts[TextGroupCount] = {};
+    int texts = 0;
     for (QGraphicsItem* item : all) {
         // Recognise texts by number first: most of a board's items are pads.
         if (item->type() == BoardGraphicsItem::OutlineType) {
@@ -350,18 +355,28 @@ void BoardDrawing::gatherTexts()
         }
         if (item->type() != BoardGraphicsItem::TextType)
             continue;
-        const TextEntry entry = textEntry(BoardGraphicsItem::cast(item));
-        switch (entry.attr) {
-        case BoardItem::ValueMarker: // shown and hidden by the main window
-            break;
-        case BoardItem::NotConnected: // component name label
-            m_texts[entry.pointSize > 20.0 ? BigNames : SmallNames].append(entry);
-            break;
-        default:
-            m_texts[PinTexts].append(entry);
-            break;
-        }
+        const BoardItem* record = BoardGraphicsItem::cast(item)->boardItem();
+        const TextGroup group = textGroup(record->attr, record->w);
+        if (group == TextGroupCount) // value markers: shown and hidden by the main window
+            continue;
+        ++counts[group];
+        all[texts++] = item;
     }
+    for (int group = 0; group < TextGroupCount; ++group)
+        m_texts[group].reserve(counts[group]);
+    for (int i = 0; i < texts; ++i) {
+        const TextEntry entry = textEntry(BoardGraphicsItem::cast(all.at(i)));
+        m_texts[textGroup(entry.attr, entry.pointSize)].append(entry);
+    }
+}
+
+BoardDrawing::TextGroup BoardDrawing::textGroup(int attr, double pointSize)
+{
+    if (attr == BoardItem::ValueMarker)
+        return TextGroupCount;
+    if (attr == BoardItem::NotConnected) // component name label
+        return pointSize > 20.0 ? BigNames : SmallNames;
+    return PinTexts;
 }
 
 BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
@@ -407,12 +422,11 @@ void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qr
 void BoardDrawing::addMadeText(BoardGraphicsItem* text, bool shown)
 {
     const TextEntry entry = textEntry(text);
-    if (entry.attr == BoardItem::NotConnected) {
-        m_texts[entry.pointSize > 20.0 ? BigNames : SmallNames].append(entry);
+    // Pad and part labels, never value markers.
+    const TextGroup group = textGroup(entry.attr, entry.pointSize);
+    m_texts[group].append(entry);
+    if (group != PinTexts)
         text->setOpacity(0.7);
-    } else {
-        m_texts[PinTexts].append(entry);
-    }
     setTextShown(entry, shown);
 }
 

@@ -169,6 +169,8 @@ private:
     // Grouped by the rule that decides them: pin and net texts, component
     // names above 20 points, and the others (value markers are left out).
     enum TextGroup { PinTexts, BigNames, SmallNames, TextGroupCount };
+    // TextGroupCount for value markers, which are in no group.
+    static TextGroup textGroup(int attr, double pointSize);
     QVector<TextEntry> m_texts[TextGroupCount];
     const QGraphicsScene* m_textsScene = nullptr;
     bool m_textsValid = false;
