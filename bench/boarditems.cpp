@@ -227,9 +227,10 @@ void place(BoardItem* r, QGraphicsScene* scene, int boardId)
     }
     if (!item)
         return;
-    scene->addItem(item);
+    // As the board view does: mirrored before joining the scene.
     if (mirrored)
-        item->setTransform(QTransform().scale(1, -1).translate(1, -99000));
+        item->setMirrored();
+    scene->addItem(item);
 }
 
 void makeRecords(const Source& source, Built& built)

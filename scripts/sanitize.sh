@@ -3,7 +3,8 @@
 # of their own (build-sanitize): the .brd reader's unit test and fuzz target,
 # the tests of the SmartBox store and of the PDF layer, which read the user's
 # files, the tests of who owns the SmartBox sets, entries and markers, and of
-# the arena the board items live in.
+# the arena the board items live in and of the transform block mirrored
+# board items share.
 # Runs the tests, then fuzzes the reader for a bounded time over its seed
 # corpus. Last, the PDF engine's, text store's, document's, renderer's and
 # view's tests under ThreadSanitizer (build-tsan). Exits non-zero on any build
@@ -34,7 +35,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" \
   --target tst_core_brdfileparsertest tst_board_smartboxmarkerstest tst_board_boardviewsmartboxtest \
-           tst_board_scenearenatest \
+           tst_board_scenearenatest tst_board_mirroreditemstest \
            tests/smartbox/all tests/pdf/all fuzz_brdfileparser fuzz_brdfileparser_seeds \
   >"$build/build.log" 2>&1 \
   || { tail -n 60 "$build/build.log" >&2; echo "sanitize.sh: build failed, log $build/build.log" >&2; exit 1; }
@@ -58,7 +59,7 @@ echo "== reader, SmartBox ownership, smartbox and pdf tests under ASan and UBSan
 test_rc=0
 (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
   ctest -j "$jobs" --timeout 600 --output-on-failure -L offscreen \
-  -R '^(core/brdfileparsertest|board/smartboxmarkerstest|board/boardviewsmartboxtest|board/scenearenatest|smartbox/.*|pdf/.*)$') \
+  -R '^(core/brdfileparsertest|board/smartboxmarkerstest|board/boardviewsmartboxtest|board/scenearenatest|board/mirroreditemstest|smartbox/.*|pdf/.*)$') \
   || test_rc=$?
 if [ "$test_rc" -ne 0 ]; then
   echo "sanitize.sh: tests failed under the sanitizers (exit $test_rc)" >&2

@@ -37,6 +37,21 @@ public:
 };
 static_assert(alignof(ArenaItemPrivate) <= SceneArena::Alignment, "arena alignment");
 
+// The transform block of every mirrored board item, never freed. Qt's
+// setTransform, setRotation, setScale and setTransformOriginPoint write into
+// the block they find, so calling any of them on a mirrored item would move
+// all of them: nothing in the program does (the letters of labels and texts
+// are children with transforms of their own).
+QGraphicsItemPrivate::TransformData* sharedMirror()
+{
+    static QGraphicsItemPrivate::TransformData mirror = [] {
+        QGraphicsItemPrivate::TransformData data;
+        data.transform = BoardGraphicsItem::mirrorTransform();
+        return data;
+    }();
+    return &mirror;
+}
+
 } // namespace
 
 void* BoardGraphicsItem::operator new(size_t bytes, SceneArena* arena)
@@ -136,7 +151,42 @@ QString BoardGraphicsItem::toolTipAt(const QGraphicsItem* item)
     return item->toolTip();
 }
 
-BoardGraphicsItem::~BoardGraphicsItem() = default;
+BoardGraphicsItem::~BoardGraphicsItem()
+{
+    // ~QGraphicsItem, which runs next, deletes the item's transform block:
+    // not the shared one.
+    QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(this);
+    if (d->transformData == sharedMirror())
+        d->transformData = nullptr;
+}
+
+QTransform BoardGraphicsItem::mirrorTransform()
+{
+    QTransform t;
+    t.scale(1, -1);
+    t.translate(1, -99000);
+    return t;
+}
+
+void BoardGraphicsItem::setMirrored()
+{
+    QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(this);
+    // Outside a scene, without parent, effect or scene position watchers,
+    // setTransform stores the transform and marks the scene transform stale,
+    // nothing more; anywhere else it does more, so it does the work.
+    const bool plain = !d->scene && !d->parent && !d->transformData
+#if QT_CONFIG(graphicseffect)
+                       && !d->graphicsEffect
+#endif
+                       && !d->scenePosDescendants
+                       && !(flags() & (ItemSendsGeometryChanges | ItemSendsScenePositionChanges));
+    if (!plain) {
+        setTransform(mirrorTransform());
+        return;
+    }
+    d->transformData = sharedMirror();
+    d->dirtySceneTransform = 1;
+}
 
 bool BoardGraphicsItem::isCastableType(int type)
 {

@@ -53,6 +53,16 @@ public:
     // ignore their parent's opacity (outline name labels) still show.
     static constexpr qreal HiddenOpacity = 2.220446049250313e-16;
 
+    // Mirrors side B about the board's horizontal axis: (x, y) ->
+    // (x + 1, 99000 - y).
+    static QTransform mirrorTransform();
+    // Gives the item mirrorTransform(). Called before the item joins a
+    // scene, it shares one transform block with every other mirrored item
+    // instead of Qt allocating one per item (a million on a big panel);
+    // otherwise it is setTransform(). The transform of a mirrored item must
+    // not change afterwards.
+    void setMirrored();
+
     BoardGraphicsItem(const BoardGraphicsItem&) = delete;
     BoardGraphicsItem& operator=(const BoardGraphicsItem&) = delete;
     ~BoardGraphicsItem() override;

@@ -62,10 +62,14 @@ BoardGraphicsText* BoardGraphicsRect::makeNumberLabel()
     if (!record || !scene())
         return nullptr;
     auto* label = make<BoardGraphicsText>(arena(), record);
-    // Mirrored as the board view mirrors a text of the pad's side.
+    // Mirrored as the board view mirrors a text of the pad's side, sharing
+    // the mirror's transform block as the pad does.
     if (!transform().isIdentity()) {
         label->flipLetters();
-        label->setTransform(transform());
+        if (transform() == mirrorTransform())
+            label->setMirrored();
+        else
+            label->setTransform(transform());
     }
     scene()->addItem(label);
     return label;

@@ -52,15 +52,6 @@ constexpr int MaxIndexDepth = 17;
 // SmartBox labels sit over pads and take their clicks.
 constexpr int kSmartBoxLabelType = QGraphicsItem::UserType + 15;
 
-// Mirrors side B about the board's horizontal axis: (x, y) -> (x + 1, 99000 - y).
-QTransform mirrorTransform()
-{
-    QTransform t;
-    t.scale(1, -1);
-    t.translate(1, -99000);
-    return t;
-}
-
 // The item under a click when it is a pad, pin, path or ring.
 BoardGraphicsItem* boarditem_cast(QGraphicsItem* item)
 {
@@ -548,7 +539,7 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             filled ? QBrush(c, Qt::SolidPattern) : QBrush());
         outline->setZValue(0.0);
         if (isMirrored(item, false))
-            outline->setTransform(mirrorTransform());
+            outline->setTransform(BoardGraphicsItem::mirrorTransform());
         return outline;
     }
     case ShapeComponentOutline:
@@ -617,16 +608,18 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
 
     if (item->shape == ShapeRectPad || item->shape == ShapeRoundPad)
         m_lastPad = static_cast<BoardGraphicsRect*>(made);
+    // Mirrored before it joins the scene: the item then shares the one
+    // mirror transform block.
+    if (mirror) {
+        made->setMirrored();
+        if (made->type() == BoardGraphicsItem::OutlineType)
+            static_cast<BoardGraphicsOutline*>(made)->counterMirrorNameLabel();
+    }
     scene->addItem(made);
     graphicsItems.append(made);
     m_netItems[item->netNumber].append(made);
     if (QVector<BoardGraphicsItem*>* marked = markedClass(item->attr))
         marked->append(made);
-    if (mirror) {
-        made->setTransform(mirrorTransform());
-        if (made->type() == BoardGraphicsItem::OutlineType)
-            static_cast<BoardGraphicsOutline*>(made)->counterMirrorNameLabel();
-    }
     return nullptr;
 }
 

@@ -27,14 +27,6 @@ using namespace BoardFixture;
 
 namespace {
 
-NorvaneFile fakeEntry(int id, int pane = 0)
-{
-    // A resource that does not exist: Load() then leaves an empty board with
-    // the entry's id, and the test builds the board from its own bytes.
-    return NorvaneFile(NorvaneFileId(id), 0, pane, QStringLiteral("no_such_board"),
-                       QStringLiteral("T"), QString());
-}
-
 QList<int> idsOf(const BoardView& view)
 {
     QList<int> ids;
@@ -58,14 +50,6 @@ QGraphicsPathItem* boardOutline(const BoardView& view, int side)
     return frame && frame->type() == QGraphicsPathItem::Type
                ? static_cast<QGraphicsPathItem*>(frame)
                : nullptr;
-}
-
-// Loads elements into view as the board with the given catalog id.
-void loadAs(BoardView& view, int boardId, const QJsonArray& elements, int pane = 0)
-{
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-    view.Load(fakeEntry(boardId, pane));
-    view.LoadFromBuffer(boardFile(elements));
 }
 
 // Counts the paints a widget gets.

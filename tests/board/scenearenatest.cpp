@@ -38,13 +38,7 @@ class SceneArenaTest : public QObject
     BoardView* m_view = nullptr;
     QTemporaryDir m_dir;
 
-    // Writes a synthetic board of the given pins and loads it into m_view.
-    bool loadPins(int pins)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("board%1.brd").arg(pins));
-        return BrdWriter::writeFile(path, BrdWriter::syntheticBoard(pins))
-               && m_view->LoadFileBRD(path);
-    }
+    bool loadPins(int pins) { return loadSyntheticBrd(*m_view, m_dir.path(), pins); }
 
 private slots:
     void init()
