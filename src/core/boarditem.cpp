@@ -440,6 +440,10 @@ bool BoardItem::readBoardFast(const QByteArray& json,
     if (parser.allocate(size) != simdjson::SUCCESS)
         return false;
     const size_t capacity = parser.capacity();
+    // The parser makes its document's buffers, the largest of all, only as
+    // it parses: made here, they can be advised too.
+    if (parser.doc.allocate(capacity) != simdjson::SUCCESS)
+        return false;
     Util::adviseHugePages(parser.doc.tape.get(), (capacity + 3) * sizeof(uint64_t));
     Util::adviseHugePages(parser.doc.string_buf.get(), 5 * capacity / 3);
     if (parser.implementation)
