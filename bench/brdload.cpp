@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -43,8 +44,9 @@ namespace {
 
 constexpr rlim_t ChildMemoryLimit = rlim_t(6) << 30;
 constexpr int ChildTimeLimitMs = 300000;
-// A switch between windows or sides of a loaded board.
+// A switch between windows or sides of a loaded board, each of a few.
 constexpr double SwitchGoalMs = 100;
+constexpr int SwitchRounds = 5;
 
 // A status line of /proc/self/status in KiB ("VmHWM", "VmRSS").
 qint64 statusKiB(const char* key)
@@ -89,7 +91,8 @@ int loadOne(int argc, char* argv[], const QString& path)
     const qint64 after = statusKiB("VmRSS");
 
     // A click into another window (the schematic window beside this one)
-    // and back: the window is deactivated and activated again.
+    // and back: the window is deactivated and activated again. Then one
+    // side alone and both sides again. The slowest of a few of each.
     QWidget other;
     other.resize(200, 200);
     other.show();
@@ -97,17 +100,21 @@ int loadOne(int argc, char* argv[], const QString& path)
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(&window);
     qint64 switchNs = -1;
-    if (window.isActiveWindow()) {
+    qint64 sidesNs = -1;
+    for (int round = 0; round < SwitchRounds && window.isActiveWindow(); ++round) {
         timer.restart();
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(&window);
-        switchNs = timer.nsecsElapsed();
+        switchNs = std::max(switchNs, timer.nsecsElapsed());
+        QCoreApplication::processEvents();
     }
-    // One side alone, then both sides again.
-    timer.restart();
-    view->showBoardSide(SideB);
-    view->showBothSides();
-    const qint64 sidesNs = timer.nsecsElapsed();
+    for (int round = 0; round < SwitchRounds; ++round) {
+        timer.restart();
+        view->showBoardSide(SideB);
+        view->showBothSides();
+        sidesNs = std::max(sidesNs, timer.nsecsElapsed());
+        QCoreApplication::processEvents();
+    }
     std::printf("RESULT %lld %lld %lld %lld %d %lld %lld %lld\n", loadNs, drawnNs, before, peak,
                 int(view->records().size()), after, switchNs, sidesNs);
     return 0;
@@ -211,9 +218,10 @@ int main(int argc, char* argv[])
                         "MiB\n",
                         panel.n, panel.n, text.size() / 1e6, r.records, r.drawnMs, panel.goalMs,
                         r.afterMiB, panel.goalMiB, r.peakMiB);
-            std::printf("tiled %d by %d: to another window and back %.1f ms, one side and back "
-                        "%.1f ms (goal < %.0f ms each; -1: the window could not be activated)\n",
-                        panel.n, panel.n, r.switchMs, r.sidesMs, SwitchGoalMs);
+            std::printf("tiled %d by %d, slowest of %d: to another window and back %.3f ms, one "
+                        "side and back %.3f ms (goal < %.0f ms each; -1: the window could not be "
+                        "activated)\n",
+                        panel.n, panel.n, SwitchRounds, r.switchMs, r.sidesMs, SwitchGoalMs);
         }
     }
     if (args.contains(QStringLiteral("--tiled")))
