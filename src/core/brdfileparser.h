@@ -130,13 +130,14 @@ public:
     // (outline record and item) besides its name; one net besides its name.
     // Measured by bench_brdload as the peak memory each further pin adds
     // between boards of 10,000 and 100,000 pins, the reader's tables still
-    // held while the scenes are built: 2,490 bytes on ordinary boards, 2,710
+    // held while the scenes are built: 1,793 bytes on ordinary boards, 2,005
     // with spread-out parts (their scene index files each item in more
-    // cells); these costs estimate 2,700 and 2,820, within 10% above.
-    // Labels are made only for pads the user looks at up close, so a load
-    // does not make them; what they take is bounded by the pads a screen
-    // can show.
-    static constexpr qint64 PinElementBytes = 2432;
+    // cells), 1,768 with a net per pin; these costs estimate 1,995, 2,112 and
+    // 1,974, within 12% above.
+    // Labels, pin numbers included, are made only for pads the user looks at
+    // up close, so a load does not make them; what they take is bounded by
+    // the pads a screen can show.
+    static constexpr qint64 PinElementBytes = 1728;
     static constexpr qint64 PartElementBytes = 1024;
     static constexpr qint64 NetBytes = 64;
 
