@@ -385,11 +385,8 @@ BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
     TextEntry entry{text, int(record->attr), record->w, nullptr, QRectF()};
     // Other classes may carry the text type number (stand-ins).
     entry.lazy = dynamic_cast<BoardGraphicsText*>(text);
-    if (entry.lazy && !entry.lazy->hasLetters()) {
-        const QPointF start = text->mapToScene(QPointF(record->x, record->y));
-        const double r = letterReach(*record);
-        entry.reach = QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    }
+    if (entry.lazy && !entry.lazy->hasLetters())
+        entry.reach = letterReach(*record, text->mapToScene(QPointF(record->x, record->y)));
     return entry;
 }
 
@@ -398,6 +395,19 @@ double BoardDrawing::letterReach(const BoardItem& record)
     // Letters of n characters at p points reach at most about n + 1 ems.
     const double p = std::isfinite(record.w) ? std::abs(record.w) : 0.0;
     return 1.5 * p * (record.value.size() + 1);
+}
+
+QRectF BoardDrawing::letterReach(const BoardItem& record, const QPointF& start)
+{
+    const double r = letterReach(record);
+    return QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r));
+}
+
+bool BoardDrawing::lettersReadable(double pointSize, qreal lod)
+{
+    // 1 point is 4/3 pixels at 96 dpi; below MinReadablePixels nothing
+    // would be drawn.
+    return pointSize * lod * 4 / 3 >= MyGraphicsTextItem::MinReadablePixels;
 }
 
 void BoardDrawing::noteDeferredText(const BoardItem& record)
@@ -410,9 +420,7 @@ void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qr
     for (const TextEntry& text : qAsConst(m_texts[group])) {
         if (!text.lazy || text.lazy->hasLetters() || !text.item->isVisible())
             continue;
-        // 1 point is 4/3 pixels at 96 dpi; below MinReadablePixels nothing
-        // would be drawn.
-        if (text.pointSize * lod * 4 / 3 < MyGraphicsTextItem::MinReadablePixels)
+        if (!lettersReadable(text.pointSize, lod))
             continue;
         if (text.reach.intersects(visible))
             text.lazy->writeLetters();
@@ -494,9 +502,8 @@ void BoardDrawing::labelItemsInView()
             if (const BoardItem* number = pad->deferredNumberLabel()) {
                 // Made when its letters would be written (writeLettersInView).
                 const QPointF start = pad->mapToScene(QPointF(number->x, number->y));
-                const double r = letterReach(*number);
-                if (number->w * lod * 4 / 3 >= MyGraphicsTextItem::MinReadablePixels
-                    && QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r)).intersects(visible)) {
+                if (lettersReadable(number->w, lod)
+                    && letterReach(*number, start).intersects(visible)) {
                     if (BoardGraphicsText* label = pad->makeNumberLabel())
                         addMadeText(label, true);
                 }

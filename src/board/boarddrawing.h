@@ -162,8 +162,12 @@ private:
     };
     TextEntry textEntry(BoardGraphicsItem* text) const;
     // How far from where a text of this record starts its letters could
-    // reach, in any direction its rotation gives.
+    // reach, in any direction its rotation gives; and the square they could
+    // reach from `start` (scene coordinates).
     static double letterReach(const BoardItem& record);
+    static QRectF letterReach(const BoardItem& record, const QPointF& start);
+    // Whether letters of this size are drawn at all at this level of detail.
+    static bool lettersReadable(double pointSize, qreal lod);
     double m_deferredReach = 0;
     static void setTextShown(const TextEntry& text, bool shown);
     // Grouped by the rule that decides them: pin and net texts, component

@@ -25,16 +25,8 @@ constexpr int BrushCacheCeiling = 64;
 
 // Qt's private part of an item, from the item's arena. Qt deletes it through
 // its virtual destructor, so this class's delete is the one that runs.
-class ArenaItemPrivate final : public QGraphicsItemPrivate
-{
-public:
-    static void* operator new(size_t bytes, SceneArena* arena)
-    {
-        return SceneArena::allocate(bytes, arena);
-    }
-    static void operator delete(void* p, SceneArena*) noexcept { SceneArena::free(p); }
-    static void operator delete(void* p) noexcept { SceneArena::free(p); }
-};
+class ArenaItemPrivate final : public QGraphicsItemPrivate, public SceneArena::Allocated
+{};
 static_assert(alignof(ArenaItemPrivate) <= SceneArena::Alignment, "arena alignment");
 
 // The transform block of every mirrored board item, never freed. Qt's
@@ -53,26 +45,6 @@ QGraphicsItemPrivate::TransformData* sharedMirror()
 }
 
 } // namespace
-
-void* BoardGraphicsItem::operator new(size_t bytes, SceneArena* arena)
-{
-    return SceneArena::allocate(bytes, arena);
-}
-
-void* BoardGraphicsItem::operator new(size_t bytes)
-{
-    return SceneArena::allocate(bytes, nullptr);
-}
-
-void BoardGraphicsItem::operator delete(void* p, SceneArena*) noexcept
-{
-    SceneArena::free(p);
-}
-
-void BoardGraphicsItem::operator delete(void* p) noexcept
-{
-    SceneArena::free(p);
-}
 
 QBrush BoardGraphicsItem::solidBrush(const QColor& colour)
 {

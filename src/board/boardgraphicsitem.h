@@ -1,6 +1,8 @@
 #ifndef NORVANE_BOARD_BOARDGRAPHICSITEM_H
 #define NORVANE_BOARD_BOARDGRAPHICSITEM_H
 
+#include "board/scenearena.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsItem>
@@ -10,7 +12,6 @@
 #include <utility>
 
 class BoardItem;
-class SceneArena;
 
 // Base of the scene items that draw one board element with the board's
 // colour rules. The record is not owned: the board view owns the records of
@@ -20,14 +21,9 @@ class SceneArena;
 // board's SceneArena and deleting them frees nothing: the arena's blocks go
 // with the board. Hence the item keeps its own pen and brush, as Qt's shape
 // items do, rather than deriving from one, whose private part Qt hides.
-class BoardGraphicsItem : public QGraphicsItem
+class BoardGraphicsItem : public QGraphicsItem, public SceneArena::Allocated
 {
 public:
-    static void* operator new(size_t bytes, SceneArena* arena);
-    static void* operator new(size_t bytes);
-    static void operator delete(void* p, SceneArena* arena) noexcept;
-    static void operator delete(void* p) noexcept;
-
     // An item of class T made in `arena` (the heap when null), Qt's part of
     // it too: T's constructor takes the arena last.
     template <class T, class... Args>

@@ -62,14 +62,11 @@ BoardGraphicsText* BoardGraphicsRect::makeNumberLabel()
     if (!record || !scene())
         return nullptr;
     auto* label = make<BoardGraphicsText>(arena(), record);
-    // Mirrored as the board view mirrors a text of the pad's side, sharing
-    // the mirror's transform block as the pad does.
+    // Mirrored as its pad (the only transform a pad is given), sharing the
+    // mirror's transform block.
     if (!transform().isIdentity()) {
         label->flipLetters();
-        if (transform() == mirrorTransform())
-            label->setMirrored();
-        else
-            label->setTransform(transform());
+        label->setMirrored();
     }
     scene()->addItem(label);
     return label;

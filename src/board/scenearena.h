@@ -40,6 +40,19 @@ public:
     static void free(void* p) noexcept;
     static constexpr size_t Alignment = 8;
 
+    // A base that gives a class new and delete through allocate() and
+    // free(): `new (arena) T(...)` makes it in the arena, plain `new` on the
+    // heap, and delete suits both.
+    struct Allocated {
+        static void* operator new(size_t bytes, SceneArena* arena)
+        {
+            return allocate(bytes, arena);
+        }
+        static void* operator new(size_t bytes) { return allocate(bytes, nullptr); }
+        static void operator delete(void* p, SceneArena*) noexcept { free(p); }
+        static void operator delete(void* p) noexcept { free(p); }
+    };
+
 private:
     void* take(size_t bytes);
 
