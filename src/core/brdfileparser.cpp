@@ -1,5 +1,7 @@
 #include "brdfileparser.h"
 
+#include "memorybudget.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -178,7 +179,7 @@ BRDFileParser::BRDFileParser()
     : itemCounter(1)
     , frame_min{0, 0}
     , frame_max{400000, 400000}
-    , m_memoryBudget(memoryBudgetFor(physicalMemory()))
+    , m_memoryBudget(Util::memoryBudget())
 {
     m_hashKey[0] = QRandomGenerator::global()->generate64();
     m_hashKey[1] = QRandomGenerator::global()->generate64();
@@ -343,20 +344,6 @@ void BRDFileParser::clear()
     m_netKeys.clear();
     m_pinsRead = 0;
     m_netIndexValid = false;
-}
-
-qint64 BRDFileParser::memoryBudgetFor(qint64 physicalBytes)
-{
-    return physicalBytes > 0 ? physicalBytes / 2 : UnknownMemoryBudget;
-}
-
-qint64 BRDFileParser::physicalMemory()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return 0;
-    return qint64(pages) * qint64(pageSize);
 }
 
 qint64 BRDFileParser::estimatedMemory() const

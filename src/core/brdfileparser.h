@@ -112,16 +112,10 @@ public:
     // Memory a whole board load may take: the reader's records and both
     // sides' scene items. A file whose content would need more is refused
     // with a warning, checked while it is read, before the memory is spent.
-    // By default a share of the machine's memory (memoryBudgetFor of its
-    // physical memory); set before loadFromFile to use another.
+    // By default a share of the machine's memory (Util::memoryBudget); set
+    // before loadFromFile to use another.
     qint64 memoryBudget() const { return m_memoryBudget; }
     void setMemoryBudget(qint64 bytes) { m_memoryBudget = bytes; }
-    // Half the given physical memory: the rest is the system's and the other
-    // programs'. UnknownMemoryBudget when the memory cannot be told (0).
-    static qint64 memoryBudgetFor(qint64 physicalBytes);
-    // The machine's physical memory in bytes, or 0 when it cannot be told.
-    static qint64 physicalMemory();
-    static constexpr qint64 UnknownMemoryBudget = qint64(2) << 30;
     // What a board load of the parts and pins read would take, by the costs
     // below (measured on generated boards; see bench/brdload.cpp).
     qint64 estimatedMemory() const;

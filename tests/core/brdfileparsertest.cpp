@@ -1,6 +1,7 @@
 #include "core/brdfileparser.h"
 #include "brdwriter.h"
 #include "core/boarditem.h"
+#include "core/memorybudget.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -1339,7 +1340,7 @@ private slots:
         QFETCH(qint64, physical);
         QFETCH(QByteArray, text);
         QFETCH(bool, refused);
-        const qint64 budget = BRDFileParser::memoryBudgetFor(physical);
+        const qint64 budget = Util::memoryBudgetFor(physical);
         QCOMPARE(budget, physical / 2);
         const Loaded board = load(text, budget);
         QCOMPARE(board.parser->parts.isEmpty(), refused);
@@ -1367,13 +1368,12 @@ private slots:
         QVERIFY(total.hasMatch());
         const qint64 physical = total.captured(1).toLongLong() * 1024;
         // MemTotal leaves out what the kernel keeps for itself.
-        QVERIFY(BRDFileParser::physicalMemory() >= physical);
-        QVERIFY(BRDFileParser::physicalMemory() < physical + physical / 8);
+        QVERIFY(Util::physicalMemory() >= physical);
+        QVERIFY(Util::physicalMemory() < physical + physical / 8);
         const BRDFileParser parser;
-        QCOMPARE(parser.memoryBudget(),
-                 BRDFileParser::memoryBudgetFor(BRDFileParser::physicalMemory()));
+        QCOMPARE(parser.memoryBudget(), Util::memoryBudgetFor(Util::physicalMemory()));
         QVERIFY(parser.memoryBudget() > (qint64(2) << 30) || physical < (qint64(4) << 30));
-        QCOMPARE(BRDFileParser::memoryBudgetFor(0), BRDFileParser::UnknownMemoryBudget);
+        QCOMPARE(Util::memoryBudgetFor(0), Util::UnknownMemoryBudget);
 
         // A board beyond this machine's budget is still refused, while it
         // is read. (Ten bytes a pin: a file of a few dozen MB here.)
