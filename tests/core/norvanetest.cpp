@@ -47,8 +47,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("first of a shared id") << 27 << "IPhone 11 Pro Max Core Board";
         QTest::newRow("tablets share -1") << -1 << "IPad 2";
-        QTest::newRow("5C 4G") << 3 << "IPhone 5C [820-3581-A]";
-        QTest::newRow("5C 3G") << 10001 << "IPhone 5C [820-3581-A]";
+        QTest::newRow("5C 4G") << 3 << "IPhone 5C [820-3581-A 4G]";
+        QTest::newRow("5C 3G") << 10001 << "IPhone 5C [820-3581-A 3G]";
         QTest::newRow("X Qualcomm baseband") << 118 << "IPhone X Baseband [Qualcomm]";
         QTest::newRow("iPhone 4") << 0 << "IPhone 4 [820-2548-B]";
     }
@@ -107,6 +107,19 @@ private slots:
         const QString result = schematicId(NorvaneFileId(id));
         QCOMPARE(result, name);
         QCOMPARE(result.isEmpty(), name.isEmpty());
+    }
+
+    // Every board is named by a title of its own: in the phone and tablet
+    // lists, the window title, the progress overlay and the SmartBox dialogs
+    // alike. The two 5C boards once shared theirs.
+    void shownTitlesAreTheBoardsOwn()
+    {
+        QHash<QString, QString> owners;
+        for (const NorvaneFile& f : *BoardFileList()) {
+            QVERIFY2(!owners.contains(f.title),
+                     qPrintable(f.resourceName + QStringLiteral(" and ") + owners.value(f.title)));
+            owners.insert(f.title, f.resourceName);
+        }
     }
 
     // Every board keys its SmartBox sets with a key of its own: phones keep

@@ -501,7 +501,9 @@ private slots:
                             << "iphone_xr";
         QTest::newRow("11 core board") << "IPhone 11 Core Board"
                                        << "iphone_11_coreboard";
-        QTest::newRow("5C 4G, from its pdf") << "IPhone 5C [820-3581-A]"
+        QTest::newRow("5C 4G, from its pdf") << "IPhone 5C [820-3581-A 4G]"
+                                             << "iphone_5c";
+        QTest::newRow("5C 3G, from its pdf") << "IPhone 5C [820-3581-A 3G]"
                                              << "iphone_5c";
         QTest::newRow("X core board, from its pdf") << "IPhone X Core Board"
                                                     << "iphone_x";
