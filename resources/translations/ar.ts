@@ -488,6 +488,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Newest version: %1</source>
         <translation>أحدث إصدار: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>مجموعة قياس أقدم، قد يشترك مفتاحها مع ملف .brd آخر</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>مجموعة قياس أقدم، مشتركة مع %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -963,6 +971,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
             <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
             <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (مجموعات أقدم)</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>Newest version: %1</source>
         <translation>Nyeste version: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>ældre målesæt, dets nøgle kan deles med en anden .brd-fil</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>ældre målesæt, fælles med %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
             <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n række i den indeholder ugyldige værdier.</numerusform>
             <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n rækker i den indeholder ugyldige værdier.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (ældre målesæt)</translation>
     </message>
 </context>
 <context>

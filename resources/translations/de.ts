@@ -460,6 +460,14 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>Newest version: %1</source>
         <translation>Neueste Version: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>älterer Messsatz, sein Schlüssel kann mit einer anderen .brd-Datei geteilt sein</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>älterer Messsatz, gemeinsam mit %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
             <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeile darin enthält ungültige Werte.</numerusform>
             <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeilen darin enthalten ungültige Werte.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (ältere Messsätze)</translation>
     </message>
 </context>
 <context>

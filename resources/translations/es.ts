@@ -460,6 +460,14 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>Newest version: %1</source>
         <translation>Versión más reciente: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>conjunto antiguo, su clave puede compartirla otro archivo .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>conjunto antiguo, compartido con %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
             <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n fila contiene valores no válidos.</numerusform>
             <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n filas contienen valores no válidos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (conjuntos antiguos)</translation>
     </message>
 </context>
 <context>

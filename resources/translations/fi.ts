@@ -460,6 +460,14 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>Newest version: %1</source>
         <translation>Uusin versio: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>vanhempi mittaussarja, sen avain voi olla yhteinen toisen .brd-tiedoston kanssa</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>vanhempi mittaussarja, yhteinen piirilevyn %1 kanssa</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
             <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
             <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (vanhemmat mittaussarjat)</translation>
     </message>
 </context>
 <context>

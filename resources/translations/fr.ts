@@ -460,6 +460,14 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>Newest version: %1</source>
         <translation>Dernière version : %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>ancien jeu de mesures, sa clé peut être commune à un autre fichier .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>ancien jeu de mesures, commun avec %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
             <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n ligne contient des valeurs non valides.</numerusform>
             <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n lignes contiennent des valeurs non valides.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (anciens jeux de mesures)</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,14 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>Newest version: %1</source>
         <translation>Najnovija verzija: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>stariji skup, njegov ključ može dijeliti i druga .brd datoteka</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>stariji skup, zajednički s pločicom %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -936,6 +944,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
             <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n retka u njoj sadrže neispravne vrijednosti.</numerusform>
             <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n redaka u njoj sadrži neispravne vrijednosti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (stariji skupovi)</translation>
     </message>
 </context>
 <context>

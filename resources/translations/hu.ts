@@ -453,6 +453,14 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>Newest version: %1</source>
         <translation>Legújabb verzió: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>régebbi készlet, a kulcsa egy másik .brd-fájléval is egyezhet</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>régebbi készlet, közös ezzel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -918,6 +926,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>
             <numerusform>„%1” nem tartalmaz importálható készletet: %n sora érvénytelen értékeket tartalmaz.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (régebbi készletek)</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,14 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>Newest version: %1</source>
         <translation>Versione più recente: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>set più vecchio, la sua chiave può essere comune a un altro file .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>set più vecchio, comune con %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
             <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n riga contiene valori non validi.</numerusform>
             <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n righe contengono valori non validi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (set più vecchi)</translation>
     </message>
 </context>
 <context>

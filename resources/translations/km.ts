@@ -460,6 +460,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Newest version: %1</source>
         <translation>កំណែថ្មីបំផុត៖ %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>សំណុំចាស់ កូនសោរបស់វាអាចប្រើរួមជាមួយឯកសារ .brd ផ្សេងទៀត</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>សំណុំចាស់ ដែលប្រើរួមជាមួយ %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
             <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
             <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (សំណុំចាស់)</translation>
     </message>
 </context>
 <context>

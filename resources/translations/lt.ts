@@ -467,6 +467,14 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>Newest version: %1</source>
         <translation>Naujausia versija: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>senesnis rinkinys, jo raktas gali sutapti su kito .brd failo raktu</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>senesnis rinkinys, bendras su plokšte %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -936,6 +944,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
             <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilutėse yra netinkamų verčių.</numerusform>
             <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilučių yra netinkamų verčių.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (senesni rinkiniai)</translation>
     </message>
 </context>
 <context>

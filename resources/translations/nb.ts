@@ -460,6 +460,14 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>Newest version: %1</source>
         <translation>Nyeste versjon: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>eldre målesett, nøkkelen kan deles med en annen .brd-fil</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>eldre målesett, felles med %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
             <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rad i den inneholder ugyldige verdier.</numerusform>
             <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rader i den inneholder ugyldige verdier.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (eldre målesett)</translation>
     </message>
 </context>
 <context>

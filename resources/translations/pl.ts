@@ -467,6 +467,14 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>Newest version: %1</source>
         <translation>Najnowsza wersja: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>starszy zestaw, jego klucz może być wspólny z innym plikiem .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>starszy zestaw, wspólny z płytką %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -936,6 +944,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
             <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wiersze zawierają nieprawidłowe wartości.</numerusform>
             <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wierszy zawiera nieprawidłowe wartości.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (starsze zestawy)</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,14 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>Newest version: %1</source>
         <translation>Versão mais recente: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>conjunto antigo, sua chave pode ser compartilhada por outro arquivo .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>conjunto antigo, compartilhado com %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -927,6 +935,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
             <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linha dele contém valores inválidos.</numerusform>
             <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linhas dele contêm valores inválidos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (conjuntos antigos)</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,14 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>Newest version: %1</source>
         <translation>Новейшая версия: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>старый набор, его ключ может совпадать с ключом другого файла .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>старый набор, общий с платой %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -936,6 +944,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
             <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строки в нём содержат недопустимые значения.</numerusform>
             <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строк в нём содержат недопустимые значения.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (старые наборы)</translation>
     </message>
 </context>
 <context>

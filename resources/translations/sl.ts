@@ -474,6 +474,14 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>Newest version: %1</source>
         <translation>Najnovejša različica: %1</translation>
     </message>
+    <message>
+        <source>older set, its key may be shared by another .brd file</source>
+        <translation>starejši nabor, njegov ključ ima lahko tudi druga datoteka .brd</translation>
+    </message>
+    <message>
+        <source>older set, shared with %1</source>
+        <translation>starejši nabor, skupen s tiskanino %1</translation>
+    </message>
 </context>
 <context>
     <name>Norvane::App</name>
@@ -945,6 +953,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
             <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstice vsebujejo neveljavne vrednosti.</numerusform>
             <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstic vsebuje neveljavne vrednosti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (older sets)</source>
+        <translation>%1 (starejši nabori)</translation>
     </message>
 </context>
 <context>

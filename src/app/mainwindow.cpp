@@ -544,16 +544,17 @@ void MainWindow::updateSmartboxMenuItems()
     MainToolBar* bar = toolBar();
     bar->clearSmartBoxMenu();
     SMBDatabase db;
-    // Sets older versions stored under the id all tablets, or all .brd
-    // boards, shared stay where they were shown, marked as such.
+    // Sets older versions stored under a key other boards share (all
+    // tablets, all .brd boards, a core board and its base band) stay where
+    // they were shown, marked as such.
     const NorvaneFileId board = currentBoardId();
-    const NorvaneFileId legacy = sharedLegacyBoardKey(board);
+    const QVector<NorvaneFileId>& olderKeys = m_boardView->olderBoardKeys();
     QList<const SMBValue*> sets;
     QList<const SMBValue*> shared;
     for (const SMBValue* set : db.values()) {
         if (set->boardId == board)
             sets.append(set);
-        else if (set->boardId == legacy)
+        else if (olderKeys.contains(set->boardId))
             shared.append(set);
     }
     // A read that failed is not "no sets": the user is told why.
@@ -572,10 +573,25 @@ void MainWindow::updateSmartboxMenuItems()
         return;
     for (const SMBValue* set : sets)
         bar->addSmartBoxMenuItem(set);
-    const QString note = legacy == kBrdFileBoardId ? tr("older set, shared by all .brd files")
-                                                   : tr("older set, shared by all tablets");
     for (const SMBValue* set : shared)
-        bar->addSmartBoxMenuItem(set, note);
+        bar->addSmartBoxMenuItem(set, olderSetNote(set->boardId));
+}
+
+QString MainWindow::olderSetNote(NorvaneFileId olderKey) const
+{
+    if (olderKey == kBrdFileBoardId)
+        return tr("older set, shared by all .brd files");
+    if (olderKey == NorvaneFileId(-1))
+        return tr("older set, shared by all tablets");
+    if (isLegacyBrdBoardKey(olderKey))
+        return tr("older set, its key may be shared by another .brd file");
+    // The other boards of the catalog that list it, by name.
+    QStringList others;
+    for (const NorvaneFile* row : boardsSharingLegacyKey(olderKey)) {
+        if (boardKey(*row) != currentBoardId())
+            others.append(row->title);
+    }
+    return tr("older set, shared with %1").arg(others.join(QStringLiteral(", ")));
 }
 
 void MainWindow::searchActivated(const ComponentItemModel::Item& item)
@@ -590,28 +606,37 @@ void MainWindow::searchActivated(const ComponentItemModel::Item& item)
 
 void MainWindow::showSchematic(bool show)
 {
-    const QString name = schematicKey(m_currentBoard);
-    if (!show || name.isEmpty()) {
+    // Keys and names come from the catalog or the board's content key; a
+    // .brd file's own name only names the file looked for in the folder.
+    const QVector<SchematicName> names =
+        schematicNames(m_currentBoard, m_boardView->olderBoardKeys());
+    if (!show || names.isEmpty()) {
         m_pdfWindow->hide();
         return;
     }
-    // Keys and names come from the catalog or the board's content key; a
-    // .brd file's own name only names the file looked for in the folder.
+    const QString name = names.front().key;
     const QString key = schematicFileSetting(name);
-    const QString fileName = schematicFileName(m_currentBoard);
+    const QString fileName = names.front().fileName;
     QSettings settings;
     const QString folder = settings.value(schematicFolderSetting()).toString();
-    const QString stored = settings.value(key).toString();
+    const bool hasFolder = !folder.isEmpty() && QFileInfo(folder).isDir();
 
     // Looked up anew at every press: the folder first, then the file
-    // remembered for the board, then the user is asked.
+    // remembered for the board, then the user is asked. The board's own
+    // names come before those older versions used, which other boards may
+    // share: they serve only until it has one of its own.
     QString path;
-    const QString inFolder = folder + QLatin1Char('/') + fileName;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir() && QFileInfo(inFolder).isFile()) {
-        path = inFolder;
-    } else if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
-        path = stored;
-    } else {
+    for (const SchematicName& place : names) {
+        const QString inFolder = folder + QLatin1Char('/') + place.fileName;
+        const QString stored = settings.value(schematicFileSetting(place.key)).toString();
+        if (hasFolder && !place.fileName.isEmpty() && QFileInfo(inFolder).isFile())
+            path = inFolder;
+        else if (!stored.isEmpty() && QFileInfo(stored).isFile())
+            path = stored;
+        if (!path.isEmpty())
+            break;
+    }
+    if (path.isEmpty()) {
         path = QFileDialog::getOpenFileName(this, tr("Open Pdf File"), fileName,
                                             tr("PDF File (*.pdf)"));
         if (path.isEmpty()) {

@@ -121,6 +121,9 @@ private:
     void tabChanged(int index);
     void openBoardButtonChanged(bool value);
     void boardLoaded(const NorvaneFile& file);
+    // What the SmartBox menu says of a set stored under an older key of the
+    // loaded board: which boards share it.
+    QString olderSetNote(NorvaneFileId olderKey) const;
     void showBoardFileProblems(const QString& path, const QString& problems, bool nothingRead);
     void searchActivated(const ComponentItemModel::Item& item);
     void hoverItemChanged(const QString& name);

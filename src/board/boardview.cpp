@@ -304,6 +304,9 @@ void BoardView::Load(const NorvaneFile& file)
     clearBoard();
     m_boardId = file.id;
     m_boardKey = boardKey(file);
+    m_olderBoardKeys.clear();
+    if (sharedLegacyBoardKey(m_boardKey) != m_boardKey)
+        m_olderBoardKeys.append(sharedLegacyBoardKey(m_boardKey));
 
     QFile resource(QLatin1String(":/") + file.resourceName);
     if (resource.open(QIODevice::ReadOnly))
@@ -402,13 +405,17 @@ bool BoardView::LoadFileBRD(const QString& path)
     fitToBoard();
     const QString problems = parser.errorString();
     const quint64 contentHash = parser.contentHash();
+    const QByteArray contentDigest = parser.contentDigest();
     // The file's own tables go before the memory is handed back.
     reader.reset();
     finishLoad();
     // A board of its own, by its content: its SmartBox sets and schematic
     // setting are neither a catalog board's nor another file's.
-    const NorvaneFile brd = brdBoardFile(brdBoardKey(contentHash), QFileInfo(path).fileName());
+    const NorvaneFile brd = brdBoardFile(brdBoardKey(contentDigest), QFileInfo(path).fileName());
     m_boardKey = brd.id;
+    // What older versions stored for it: under the narrower key of its own,
+    // then under the id every .brd board shared.
+    m_olderBoardKeys = {legacyBrdBoardKey(contentHash), sharedLegacyBoardKey(m_boardKey)};
     emit boardLoaded(brd);
     if (!problems.isEmpty())
         emit boardFileProblems(path, problems, false);
@@ -969,7 +976,7 @@ void BoardView::setSmartBoxMode(SmartBoxMode mode)
 
 // --- SmartBox markers -------------------------------------------------------------
 
-void BoardView::createSmartBox(int boardId, const QString& author, const QString& name)
+void BoardView::createSmartBox(qint64 boardId, const QString& author, const QString& name)
 {
     m_smartBoxMarkers->createSmartBox(NorvaneFileId(boardId), author, name);
 }
@@ -1000,7 +1007,7 @@ void BoardView::createSmartBoxItemDialog(BoardSide side, const QPointF& position
     if (!pad || (m_smartBoxMode != SmartBoxMode::Create && m_smartBoxMode != SmartBoxMode::Edit))
         return;
     // Asking for values that could not be kept would lose them.
-    if (!m_smartBoxMarkers->acceptsMeasurements(m_boardKey)) {
+    if (!m_smartBoxMarkers->acceptsMeasurements(m_boardKey, m_olderBoardKeys)) {
         QMessageBox::information(
             this, tr("SmartBox"),
             tr("There is no SmartBox set to add this measurement to. Create a set, "

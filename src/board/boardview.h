@@ -100,7 +100,7 @@ public:
 
     // SmartBox markers. A new set to measure into; the markers on the board
     // go, the set created before is freed.
-    void createSmartBox(int boardId, const QString& author, const QString& name);
+    void createSmartBox(qint64 boardId, const QString& author, const QString& name);
     // The set being created (owned here), or null.
     SMBValue* getSmartBoxNew() const;
     // The id of the stored set shown last.
@@ -121,6 +121,9 @@ public:
     int32_t currentBoardId() const { return m_boardId; }
     // The key of the loaded board's SmartBox sets: its own, unlike the id.
     NorvaneFileId currentBoardKey() const { return m_boardKey; }
+    // The keys older versions stored the loaded board's sets and schematic
+    // choice under, which other boards may share; new ones never go there.
+    const QVector<NorvaneFileId>& olderBoardKeys() const { return m_olderBoardKeys; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return m_boardItems; }
     // Where the board's scene items live; emptied when the board goes.
     const SceneArena& sceneArena() const { return m_sceneArena; }
@@ -193,6 +196,7 @@ private:
     BoardGraphicsRect* m_lastPad = nullptr;
     // The key the loaded board's SmartBox sets are stored under (boardKey).
     NorvaneFileId m_boardKey = NorvaneFileId(-1);
+    QVector<NorvaneFileId> m_olderBoardKeys;
     OverlayProgress* m_progress = nullptr;
     std::array<BoardDrawing*, 2> m_drawings{};
     SmartBoxMode m_smartBoxMode = SmartBoxMode::Off;

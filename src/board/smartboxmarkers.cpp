@@ -76,12 +76,13 @@ SMBValue* SmartBoxMarkers::targetSet() const
     return m_pending.get();
 }
 
-bool SmartBoxMarkers::acceptsMeasurements(NorvaneFileId board) const
+bool SmartBoxMarkers::acceptsMeasurements(NorvaneFileId board,
+                                          const QVector<NorvaneFileId>& olderKeys) const
 {
     const SMBValue* set = targetSet();
-    // An older set, stored under the id every board of this kind shared, is
-    // listed with the board, and so can be edited there too.
-    return set && (set->boardId == board || set->boardId == sharedLegacyBoardKey(board));
+    // An older set, stored under a key other boards may share, is listed
+    // with the board, and so can be edited there too; another board's not.
+    return set && (set->boardId == board || olderKeys.contains(set->boardId));
 }
 
 SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& position,

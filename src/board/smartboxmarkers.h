@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <cstdint>
@@ -55,10 +56,11 @@ public:
     SMBValue* pendingSet() const { return m_pending.get(); }
     QString shownSetId() const { return m_shownId; }
 
-    // Whether addMeasurement() has a set of `board` to join now. A set made
-    // or shown before another board was loaded belongs to that board: its
-    // pin ids name other pads.
-    bool acceptsMeasurements(NorvaneFileId board) const;
+    // Whether addMeasurement() has a set of `board` to join now: one stored
+    // under its key or under one of the older keys its sets are listed by.
+    // A set made or shown before another board was loaded belongs to that
+    // board: its pin ids name other pads.
+    bool acceptsMeasurements(NorvaneFileId board, const QVector<NorvaneFileId>& olderKeys) const;
     // A new measurement of `pad`, label at `position`: in edit mode it joins
     // the shown set (marked modified, so saving stores it), otherwise the
     // pending set. Null when there is no set for it to join.

@@ -2,6 +2,7 @@
 
 #include "memorybudget.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -202,6 +203,7 @@ void BRDFileParser::decodeByteArray(QByteArray& data)
 bool BRDFileParser::loadFromFile(const QString& path)
 {
     m_contentHash = 0;
+    m_contentDigest.clear();
     m_problems.clear();
     m_nothingRead = false;
     // Each problem once, in words for the user; the log gets them on one
@@ -241,10 +243,10 @@ bool BRDFileParser::loadFromFile(const QString& path)
         return true;
     }
     // The board's key for its SmartBox sets and schematic: from the bytes
-    // as they are on disk, so a copy of the file keeps them. A fixed key,
-    // unlike the net table's: the result is stored.
-    static constexpr uint64_t kContentKey[2] = {0x4e6f7276616e6521ULL, 0x2e62726420626f61ULL};
-    m_contentHash = sipHash13(kContentKey, data.constData(), data.size());
+    // as they are on disk, so a copy of the file keeps them. The hash older
+    // versions keyed by stays, so what they stored is still found.
+    m_contentHash = contentHashOf(data);
+    m_contentDigest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
     decodeByteArray(data);
 
     Issues issues;
@@ -532,6 +534,13 @@ bool BRDFileParser::parseNail(const Fields& fields)
     nail.net = fields.nameText(4);
     nails.append(nail);
     return true;
+}
+
+quint64 BRDFileParser::contentHashOf(const QByteArray& bytes)
+{
+    // A fixed key, unlike the net table's: the result is stored.
+    static constexpr uint64_t kContentKey[2] = {0x4e6f7276616e6521ULL, 0x2e62726420626f61ULL};
+    return sipHash13(kContentKey, bytes.constData(), bytes.size());
 }
 
 // SipHash-1-3 of the bytes under the reader's random key.

@@ -86,9 +86,15 @@ public:
     // True when nothing of a board was read: the file could not be opened or
     // read, was empty or too large, or held no board.
     bool nothingRead() const { return m_nothingRead; }
-    // A hash of the file's bytes as read (0 when nothing could be read): the
-    // same for every copy of a file, different for any other content.
+    // A SHA-256 digest of the file's bytes as read (empty when nothing could
+    // be read): the same for every copy of a file; no other content can be
+    // made to give it. The board's key comes from it (brdBoardKey).
+    QByteArray contentDigest() const { return m_contentDigest; }
+    // The 64-bit hash of the file's bytes (0 when nothing could be read) that
+    // older versions keyed the board by (legacyBrdBoardKey).
     quint64 contentHash() const { return m_contentHash; }
+    // That hash of a file's bytes as they are on disk.
+    static quint64 contentHashOf(const QByteArray& bytes);
 
     // The elements of one side: the board outline, a pad and a pin-number
     // label per pin, an outline rectangle per part. Ids continue from one call
@@ -209,6 +215,7 @@ private:
     bool m_nothingRead = false;
     qint64 m_memoryBudget;
     quint64 m_contentHash = 0;
+    QByteArray m_contentDigest;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "norvane.h"
 
+#include <QHash>
+
 // The catalog, the language list and the version are built before main() and
 // never change afterwards: everything here is read-only after start.
 
@@ -215,36 +217,81 @@ bool isKnownBoard(const NorvaneFile* file)
 
 QString schematicId(NorvaneFileId id)
 {
-    const int n = static_cast<int>(id);
-    if (n < 0 || n >= 20 || !kSchematicNames[n])
+    // Compared at full width: a .brd key's low bits are no catalog id.
+    if (id < 0 || id >= 20 || !kSchematicNames[id])
         return QString();
-    return QString::fromLatin1(kSchematicNames[n]);
+    return QString::fromLatin1(kSchematicNames[id]);
 }
+
+namespace {
+
+// Each catalog row's board key, and the row of each key, made once: the
+// rows never change.
+struct CatalogKeys {
+    QHash<QString, NorvaneFileId> byResource;
+    QHash<qint64, const NorvaneFile*> rowByKey;
+};
+
+const CatalogKeys& catalogKeys()
+{
+    static const CatalogKeys keys = [] {
+        CatalogKeys k;
+        QHash<qint64, int> phonesById;
+        for (const NorvaneFile& row : boardFileList) {
+            if (row.kind == 0)
+                ++phonesById[row.id];
+        }
+        int index = 0;
+        int tablet = 0;
+        for (const NorvaneFile& row : boardFileList) {
+            NorvaneFileId key = row.id;
+            if (row.kind == 2)
+                key = NorvaneFileId(kFirstTabletBoardKey + tablet++);
+            else if (phonesById.value(row.id) > 1)
+                key = NorvaneFileId(kFirstPairBoardKey + index);
+            k.byResource.insert(row.resourceName, key);
+            k.rowByKey.insert(key, &row);
+            ++index;
+        }
+        return k;
+    }();
+    return keys;
+}
+
+} // namespace
 
 NorvaneFileId boardKey(const NorvaneFile& file)
 {
-    if (file.kind != 2)
+    // A record that is no catalog row (a .brd board's) keys by its id.
+    const auto it = catalogKeys().byResource.constFind(file.resourceName);
+    if (it == catalogKeys().byResource.constEnd())
         return file.id;
-    int place = 0;
-    for (const NorvaneFile& row : boardFileList) {
-        if (row.kind != 2)
-            continue;
-        if (row.resourceName == file.resourceName)
-            return NorvaneFileId(kFirstTabletBoardKey + place);
-        ++place;
-    }
-    return file.id;
+    return *it;
 }
 
-NorvaneFileId brdBoardKey(quint64 contentHash)
+NorvaneFileId brdBoardKey(const QByteArray& contentDigest)
 {
-    // The top 30 bits: all of the range, none of the sign bit.
-    return NorvaneFileId(kFirstBrdBoardKey + int32_t(contentHash >> 34));
+    quint64 bits = 0;
+    for (int i = 0; i < 8 && i < contentDigest.size(); ++i)
+        bits = (bits << 8) | quint8(contentDigest.at(i));
+    // The top 62 bits, under the range's own bit: never the sign bit.
+    return NorvaneFileId(kFirstBrdBoardKey | int64_t(bits >> 2));
 }
 
 bool isBrdBoardKey(NorvaneFileId key)
 {
     return key >= kFirstBrdBoardKey;
+}
+
+NorvaneFileId legacyBrdBoardKey(quint64 contentHash)
+{
+    // The top 30 bits: all of the range, none of the sign bit of 32.
+    return NorvaneFileId(kFirstLegacyBrdBoardKey + int64_t(contentHash >> 34));
+}
+
+bool isLegacyBrdBoardKey(NorvaneFileId key)
+{
+    return key >= kFirstLegacyBrdBoardKey && key < 2 * kFirstLegacyBrdBoardKey;
 }
 
 NorvaneFile brdBoardFile(NorvaneFileId key, const QString& fileName)
@@ -259,27 +306,25 @@ NorvaneFileId sharedLegacyBoardKey(NorvaneFileId key)
 {
     if (isBrdBoardKey(key))
         return kBrdFileBoardId;
-    if (key >= kFirstTabletBoardKey && isKnownBoard(boardFileByKey(key)))
-        return NorvaneFileId(-1);
-    return key;
+    const NorvaneFile* row = boardFileByKey(key);
+    // A tablet's or a pair's row holds the id its kind shared.
+    return isKnownBoard(row) ? row->id : key;
+}
+
+QList<const NorvaneFile*> boardsSharingLegacyKey(NorvaneFileId legacyKey)
+{
+    QList<const NorvaneFile*> rows;
+    for (const NorvaneFile& row : boardFileList) {
+        const NorvaneFileId key = boardKey(row);
+        if (key != legacyKey && sharedLegacyBoardKey(key) == legacyKey)
+            rows.append(&row);
+    }
+    return rows;
 }
 
 const NorvaneFile* boardFileByKey(NorvaneFileId key)
 {
-    // A .brd file's key names no row of the catalog.
-    if (isBrdBoardKey(key))
-        return &kUnknownBoard;
-    if (key < kFirstTabletBoardKey) {
-        const NorvaneFile* row = boardFile(key);
-        // -1 is no tablet's key any more.
-        return row->kind == 2 ? &kUnknownBoard : row;
-    }
-    int place = kFirstTabletBoardKey;
-    for (const NorvaneFile& row : boardFileList) {
-        if (row.kind == 2 && place++ == key)
-            return &row;
-    }
-    return &kUnknownBoard;
+    return catalogKeys().rowByKey.value(key, &kUnknownBoard);
 }
 
 namespace {
@@ -290,16 +335,37 @@ QString withoutSuffix(const QString& name, QLatin1String suffix)
                                                       : name;
 }
 
+QString brdSchematicKey(NorvaneFileId key, int hexDigits)
+{
+    return QStringLiteral("brd_%1").arg(quint64(key), hexDigits, 16, QLatin1Char('0'));
+}
+
+// A schematic name that catalog rows with different PDFs share (the two
+// 7 Plus boards) is no board's own any more.
+bool namesDifferentPdfs(const QString& name)
+{
+    QString pdf;
+    for (const NorvaneFile& row : boardFileList) {
+        if (row.kind != 0 || schematicId(row.id) != name)
+            continue;
+        if (pdf.isNull())
+            pdf = row.pdfName;
+        else if (row.pdfName != pdf)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString schematicKey(const NorvaneFile& file)
 {
     if (isBrdBoardKey(file.id))
-        return QStringLiteral("brd_%1").arg(uint32_t(file.id), 8, 16, QLatin1Char('0'));
+        return brdSchematicKey(file.id, 16);
     if (file.kind != 0)
         return QString();
     const QString named = schematicId(file.id);
-    if (!named.isEmpty())
+    if (!named.isEmpty() && !namesDifferentPdfs(named))
         return named;
     if (!file.pdfName.isEmpty())
         return withoutSuffix(file.pdfName, QLatin1String(".pdf"));
@@ -317,6 +383,28 @@ QString schematicFileName(const NorvaneFile& file)
     }
     const QString key = schematicKey(file);
     return key.isEmpty() ? QString() : key + QStringLiteral(".pdf");
+}
+
+QVector<SchematicName> schematicNames(const NorvaneFile& file,
+                                      const QVector<NorvaneFileId>& olderBoardKeys)
+{
+    QVector<SchematicName> names;
+    const QString own = schematicKey(file);
+    if (own.isEmpty())
+        return names;
+    names.append({own, schematicFileName(file)});
+    if (isBrdBoardKey(file.id)) {
+        // The folder is searched by the file's name, which has not changed.
+        for (const NorvaneFileId older : olderBoardKeys) {
+            if (isLegacyBrdBoardKey(older))
+                names.append({brdSchematicKey(older, 8), QString()});
+        }
+        return names;
+    }
+    const QString shared = schematicId(file.id);
+    if (!shared.isEmpty() && shared != own)
+        names.append({shared, shared + QStringLiteral(".pdf")});
+    return names;
 }
 
 QString schematicFolderSetting()

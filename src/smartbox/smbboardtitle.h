@@ -7,8 +7,9 @@
 
 // The title a SmartBox dialog shows for a set's board key (boardKey): the
 // catalog title of a phone or tablet, the file name of a .brd board opened
-// here, a name for the ids older versions shared among all tablets or all
-// .brd boards, and "Board" with the key for anything else (a file made
+// here (also under the key older versions gave it), a name for the ids older
+// versions shared among all tablets, all .brd boards or a core board and its
+// base band, and "Board" with the key for anything else (a file made
 // elsewhere): never an empty or another board's title.
 QString smbBoardTitle(NorvaneFileId board);
 

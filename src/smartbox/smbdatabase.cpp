@@ -518,7 +518,7 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
             continue;
         }
         insertSet.bindValue(QStringLiteral(":id"), id);
-        insertSet.bindValue(QStringLiteral(":board_id"), int(set->boardId));
+        insertSet.bindValue(QStringLiteral(":board_id"), qint64(set->boardId));
         insertSet.bindValue(QStringLiteral(":author"), set->author);
         insertSet.bindValue(QStringLiteral(":description"), set->description);
         if (!insertSet.exec())

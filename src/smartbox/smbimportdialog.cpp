@@ -76,7 +76,7 @@ void SMBImportDialog::createControls()
 
 void SMBImportDialog::addSet(const SMBValue* set)
 {
-    const int board = int(set->boardId);
+    const qint64 board = set->boardId;
     QTreeWidgetItem* boardRow = m_boardRows.value(board);
     if (!boardRow) {
         boardRow = new QTreeWidgetItem(m_tree);

@@ -53,7 +53,7 @@ private:
     Type m_type;
     QTreeWidget* m_tree = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
-    QHash<int, QTreeWidgetItem*> m_boardRows;
+    QHash<qint64, QTreeWidgetItem*> m_boardRows;
     // Import: the records read from the file, owned here; saving copies
     // them into the main database's cache.
     SMBValueList m_fileSets;

@@ -11,6 +11,8 @@ namespace SMBRows {
 namespace {
 
 constexpr qint64 kMaxInt32 = std::numeric_limits<int32_t>::max();
+// A .brd board's key takes all of the column's 64 bits.
+constexpr qint64 kMaxBoardId = std::numeric_limits<qint64>::max();
 constexpr qint64 kMinInt32 = std::numeric_limits<int32_t>::min();
 
 bool isNumber(const QVariant& v)
@@ -33,7 +35,10 @@ bool readInteger(const QVariant& v, qint64 min, qint64 max, qint64* out)
     if (v.userType() == QMetaType::Double) {
         // A whole REAL (150.0) is an integer that went through a NUMERIC column.
         const double d = v.toDouble();
-        if (!std::isfinite(d) || d != std::floor(d) || d < double(min) || d > double(max))
+        // 2^63 itself is the double nearest the largest qint64: out of range.
+        constexpr double kTwoTo63 = 9223372036854775808.0;
+        if (!std::isfinite(d) || d != std::floor(d) || d < double(min) || d > double(max)
+            || d >= kTwoTo63)
             return false;
         n = qint64(d);
     } else {
@@ -116,7 +121,7 @@ Decoded decodeSet(const QVariant& id, const QVariant& boardId, const QVariant& a
     qint64 board = 0;
     if (!isText(id) || !isValidSetId(id.toString()))
         return Decoded::Invalid;
-    if (!readInteger(boardId, kMinBoardId, kMaxInt32, &board))
+    if (!readInteger(boardId, kMinBoardId, kMaxBoardId, &board))
         return Decoded::Invalid;
     const bool authorNull = author.isNull() && author.userType() != QMetaType::QByteArray;
     if (!authorNull && !isText(author))

@@ -101,11 +101,16 @@ QString HelpButton::helpText()
     QString table = QStringLiteral(
         "<table border='1' width='100%' cellspacing='0'><tr><th>Model</th><th>File name</th></tr>");
     for (const NorvaneFile& file : *BoardFileList()) {
-        const QString name = schematicFileName(file);
-        if (name.isEmpty())
+        // In the order they are tried: the board's own name first.
+        QStringList names;
+        for (const SchematicName& name : schematicNames(file)) {
+            if (!name.fileName.isEmpty())
+                names.append(name.fileName);
+        }
+        if (names.isEmpty())
             continue;
-        table += QStringLiteral("<tr><td>") + file.title + QStringLiteral("</td><td>&nbsp;") + name
-                 + QStringLiteral("</td></tr>");
+        table += QStringLiteral("<tr><td>") + file.title + QStringLiteral("</td><td>&nbsp;")
+                 + names.join(QStringLiteral(", ")) + QStringLiteral("</td></tr>");
     }
     table += QStringLiteral("</table><span>&nbsp;</span>");
 
@@ -494,12 +499,17 @@ void OverlaySettings::createSchematicsPage()
 
     int row = 6;
     for (const NorvaneFile& file : *BoardFileList()) {
-        const QString schematic = schematicKey(file);
-        if (schematic.isEmpty())
+        const QVector<SchematicName> names = schematicNames(file);
+        if (names.isEmpty())
             continue; // tablets have no schematic
-        const QString name = schematicFileName(file);
+        const QString schematic = names.front().key;
+        const QString name = names.front().fileName;
         const QString key = schematicFileSetting(schematic);
         QLineEdit* field = pathField(key);
+        // A file chosen under a name this board shared with another stays
+        // its choice, and is shown, until it is given its own.
+        for (int i = 1; i < names.size() && field->text().isEmpty(); ++i)
+            field->setText(storedSetting(schematicFileSetting(names.at(i).key)));
         auto* button = new QPushButton(browse, this);
         grid->addWidget(boldLabel(file.title), row, 0);
         grid->addWidget(field, row, 1);

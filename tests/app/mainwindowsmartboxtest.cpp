@@ -15,6 +15,7 @@
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "board/smartboxmarkers.h"
+#include "core/brdfileparser.h"
 #include "smartbox/smbconnection.h"
 #include "smartbox/smbcreatedialog.h"
 #include "smartbox/smbdatabase.h"
@@ -106,6 +107,26 @@ class MainWindowSmartBoxTest : public QObject
         view()->LoadFromBuffer(boardFile(QJsonArray{
             outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
             BoardFixture::pad(12, "BottomLayer", 300, 100, 2, "PP_B")}));
+    }
+
+    // A catalog board, with two pads: the test build has no board data.
+    void loadCatalogBoard(const NorvaneFile& file)
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view()->Load(file);
+        view()->LoadFromBuffer(boardFile(QJsonArray{
+            outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
+            BoardFixture::pad(12, "BottomLayer", 300, 100, 2, "PP_B")}));
+    }
+
+    BoardGraphicsItem* firstPad() const
+    {
+        for (BoardGraphicsItem* item : view()->graphicsItems) {
+            const BoardShape shape = item->boardItem()->shape;
+            if (shape == ShapeRectPad || shape == ShapeRoundPad)
+                return item;
+        }
+        return nullptr;
     }
 
     BoardGraphicsItem* pad(int id) const
@@ -812,6 +833,159 @@ private slots:
         view()->LoadFileBRD(copy);
         QCOMPARE(m_window->currentBoardId(), keyA);
         QVERIFY(toolbarMenu().contains(QStringLiteral("Brd <Own>")));
+    }
+
+    // Two .brd files that older versions gave one key (30 bits of a hash
+    // with a fixed key: easily crafted, and met by chance among thousands of
+    // files): each keeps its new sets. Sets stored under that older key are
+    // still listed on the files, marked.
+    void brdFilesWithOneOlderKeyKeepTheirSetsApart()
+    {
+        const QPair<QByteArray, QByteArray> files =
+            BrdWriter::withOneLegacyBoardKey(BrdWriter::syntheticBoard(40));
+        QVERIFY(!files.first.isEmpty());
+        QVERIFY(files.first != files.second);
+        const NorvaneFileId legacy = legacyBrdBoardKey(BRDFileParser::contentHashOf(files.first));
+        QCOMPARE(legacyBrdBoardKey(BRDFileParser::contentHashOf(files.second)), legacy);
+        QTemporaryDir dir;
+        const QString one = dir.filePath(QStringLiteral("one.brd"));
+        const QString two = dir.filePath(QStringLiteral("two.brd"));
+        QVERIFY(BrdWriter::writeRawFile(one, files.first));
+        QVERIFY(BrdWriter::writeRawFile(two, files.second));
+
+        view()->LoadFileBRD(one);
+        const NorvaneFileId keyOne = m_window->currentBoardId();
+        QVERIFY(isBrdBoardKey(keyOne));
+        BoardGraphicsItem* p = firstPad();
+        QVERIFY(p);
+        QVERIFY(!SmartBoxSets::store(legacy, QStringLiteral("Brd"), QStringLiteral("Narrow"),
+                                     {p->boardItem()->id}, QPointF(10, 10), 1, 100)
+                     .isEmpty());
+        const QString older =
+            QStringLiteral("Brd <Narrow> (older set, its key may be shared by another .brd file)");
+        m_window->updateSmartboxMenuItems();
+        ModalDriver driver;
+        driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("One")));
+        choose(m_window->smartBoxCreateAction());
+        driver.then(valueDialog(0.9, 333));
+        view()->createSmartBoxItemDialog(p->boardItem()->side,
+                                         p->sceneBoundingRect().center() + QPointF(40, 40), p);
+        choose(m_window->smartBoxSaveAction());
+        NORVANE_VERIFY_ANSWERED(driver);
+        const SMBValue* made = SMBDatabase().value(SMBDatabase::createId(view()->getSmartBoxNew()));
+        QVERIFY(made);
+        QCOMPARE(made->boardId, keyOne);
+        QVERIFY(toolbarMenu().contains(QStringLiteral("Tech <One>")));
+        QVERIFY(toolbarMenu().contains(older));
+
+        view()->LoadFileBRD(two);
+        QVERIFY(isBrdBoardKey(m_window->currentBoardId()));
+        QVERIFY(m_window->currentBoardId() != keyOne);
+        QVERIFY(!toolbarMenu().contains(QStringLiteral("Tech <One>")));
+        QVERIFY(toolbarMenu().contains(older));
+
+        // The older set is still shown and edited there.
+        QAction* entry = nullptr;
+        for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
+            if (a->text() == older)
+                entry = a;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+    }
+
+    // A core board and the base band that shared its catalog id: each keeps
+    // its own sets, and a set is made on the board named in the dialog; the
+    // sets stored under the shared id stay listed on both, marked with the
+    // other board's name, and take measurements on either.
+    void pairBoardsKeepTheirOwnSets_data()
+    {
+        QTest::addColumn<int>("core");
+        QTest::addColumn<int>("base");
+        QTest::newRow("11 Pro Max") << 0 << 1;
+        QTest::newRow("11 Pro") << 2 << 3;
+        QTest::newRow("11") << 4 << 5;
+    }
+
+    void pairBoardsKeepTheirOwnSets()
+    {
+        QFETCH(int, core);
+        QFETCH(int, base);
+        const NorvaneFile coreBoard = BoardFileList()->at(core);
+        const NorvaneFile baseBoard = BoardFileList()->at(base);
+        QCOMPARE(coreBoard.id, baseBoard.id);
+        // Names of their own in each row: a set's id comes from them.
+        const QString shared = QStringLiteral("Old <Shared %1> (older set, shared with %2)");
+        const QString own = QStringLiteral("Tech <Core rails %1>").arg(core);
+        const QString older = SmartBoxSets::store(coreBoard.id, QStringLiteral("Old"),
+                                                  QStringLiteral("Shared %1").arg(core), {1000011},
+                                                  QPointF(200, 200), 1, 100);
+        QVERIFY(!older.isEmpty());
+
+        loadCatalogBoard(coreBoard);
+        QCOMPARE(createDialogBoardTitle(), coreBoard.title);
+        {
+            ModalDriver driver;
+            driver.then(
+                createDialog(QStringLiteral("Tech"), QStringLiteral("Core rails %1").arg(core)));
+            choose(m_window->smartBoxCreateAction());
+            measure(driver, 0.9, 333);
+            choose(m_window->smartBoxSaveAction());
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        const SMBValue* made = SMBDatabase().value(SMBDatabase::createId(view()->getSmartBoxNew()));
+        QVERIFY(made);
+        QCOMPARE(made->boardId, boardKey(coreBoard));
+        QVERIFY(toolbarMenu().contains(own));
+        QVERIFY(toolbarMenu().contains(shared.arg(core).arg(baseBoard.title)));
+
+        loadCatalogBoard(baseBoard);
+        QCOMPARE(m_window->currentBoardId(), boardKey(baseBoard));
+        QVERIFY(m_window->currentBoardId() != boardKey(coreBoard));
+        QVERIFY(!toolbarMenu().contains(own));
+        QCOMPARE(toolbarMenu(), QStringList{shared.arg(core).arg(coreBoard.title)});
+        QCOMPARE(createDialogBoardTitle(), baseBoard.title);
+
+        // The older set is shown and edited on the base band too.
+        m_window->toolBar()->smartBoxMenu()->actions().front()->trigger();
+        QCOMPARE(view()->currentSmartBoxId(), older);
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 1);
+        choose(m_window->smartBoxEditAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
+        ModalDriver driver;
+        measure(driver, 1.2, 150);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(SMBDatabase().value(older)->entries.size(), 2);
+    }
+
+    // A set being made on a core board takes no measurement of its base
+    // band: its pin ids would name pads of another board.
+    void measurementsJoinOnlyASetOfTheirBoard_data() { pairBoardsKeepTheirOwnSets_data(); }
+
+    void measurementsJoinOnlyASetOfTheirBoard()
+    {
+        QFETCH(int, core);
+        QFETCH(int, base);
+        loadCatalogBoard(BoardFileList()->at(core));
+        ModalDriver driver;
+        driver.then(createDialog(QStringLiteral("Tech"), QStringLiteral("Mixed %1").arg(core)));
+        choose(m_window->smartBoxCreateAction());
+        measure(driver, 0.9, 333);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
+
+        loadCatalogBoard(BoardFileList()->at(base));
+        QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxCreate);
+        driver.then(message(view(), QStringLiteral("no SmartBox set to add this measurement to"),
+                            QMessageBox::Ok));
+        BoardGraphicsItem* p = pad(1000011);
+        view()->createSmartBoxItemDialog(SideA, p->sceneBoundingRect().center() + QPointF(40, 40),
+                                         p);
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
+        QVERIFY(view()->smartBoxMarkers().items().isEmpty());
     }
 
     void importAndExportRunTheDialog()

@@ -1,6 +1,9 @@
 #include "brdwriter.h"
 
+#include "core/brdfileparser.h"
+
 #include <QFile>
+#include <QHash>
 #include <QList>
 
 namespace BrdWriter {
@@ -205,6 +208,30 @@ QByteArray tiledBoard(int tilePins, int nx, int ny)
     text += "Parts:\n" + parts + '\n';
     text += "Pins:\n" + pins;
     return text;
+}
+
+QPair<QByteArray, QByteArray> withOneLegacyBoardKey(const QByteArray& text)
+{
+    // A birthday search over 30 bits: about 40,000 tries. The encoding is
+    // byte by byte, so the board is encoded once.
+    const QByteArray board = encode(text);
+    const auto file = [&board](int i) {
+        QByteArray line("crafted ");
+        line += QByteArray::number(i, 16);
+        line += '\n';
+        QByteArray bytes = encode(line);
+        bytes += board;
+        return bytes;
+    };
+    QHash<quint64, int> seen;
+    for (int i = 0; i < (1 << 20); ++i) {
+        const quint64 top = BRDFileParser::contentHashOf(file(i)) >> 34;
+        const auto it = seen.constFind(top);
+        if (it != seen.constEnd())
+            return {file(*it), file(i)};
+        seen.insert(top, i);
+    }
+    return {};
 }
 
 } // namespace BrdWriter

@@ -2,6 +2,7 @@
 #define NORVANE_TESTS_COMMON_BRDWRITER_H
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 
 // Writes .brd files from readable text, for the reader's tests, its benchmark
@@ -41,6 +42,12 @@ QByteArray manyNets(int pinCount);
 // (syntheticBoard), side by side in one frame; each copy's parts and nets
 // get a suffix of their own, as on a panel of boards.
 QByteArray tiledBoard(int tilePins, int nx, int ny);
+
+// Two encoded files of the board `text` (decoded) that differ only in a line
+// before the first section, which the reader skips, found so that their
+// content hashes (BRDFileParser::contentHash) agree in the top 30 bits:
+// older versions gave both the same board key. Empty when none was found.
+QPair<QByteArray, QByteArray> withOneLegacyBoardKey(const QByteArray& text);
 
 } // namespace BrdWriter
 

@@ -4,6 +4,7 @@
 #include "core/memorybudget.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -1442,9 +1443,10 @@ private slots:
         }
     }
 
-    // The content hash keys a .brd board's SmartBox sets and schematic: the
-    // same for a copy under another name, different for any other byte,
-    // independent of the reader (the net table's hash is keyed per reader).
+    // The content digest keys a .brd board's SmartBox sets and schematic,
+    // the content hash older versions' keys: both the same for a copy under
+    // another name, different for any other byte, independent of the reader
+    // (the net table's hash is keyed per reader).
     void contentHashFollowsTheBytes()
     {
         const QByteArray board = BrdWriter::encode(BrdWriter::syntheticBoard(200));
@@ -1456,20 +1458,24 @@ private slots:
         const auto hashOf = [this](const QString& name) {
             BRDFileParser parser;
             parser.loadFromFile(path(name));
-            return parser.contentHash();
+            return qMakePair(parser.contentHash(), parser.contentDigest());
         };
-        const quint64 a = hashOf(QStringLiteral("a.brd"));
-        QVERIFY(a != 0);
+        const auto a = hashOf(QStringLiteral("a.brd"));
+        QVERIFY(a.first != 0);
+        QCOMPARE(a.first, BRDFileParser::contentHashOf(board));
+        QCOMPARE(a.second, QCryptographicHash::hash(board, QCryptographicHash::Sha256));
         QCOMPARE(hashOf(QStringLiteral("a.brd")), a);
         QCOMPARE(hashOf(QStringLiteral("copy of a.brd")), a);
-        QVERIFY(hashOf(QStringLiteral("changed.brd")) != a);
-        QCOMPARE(hashOf(QStringLiteral("missing.brd")), quint64(0));
+        QVERIFY(hashOf(QStringLiteral("changed.brd")).first != a.first);
+        QVERIFY(hashOf(QStringLiteral("changed.brd")).second != a.second);
+        QCOMPARE(hashOf(QStringLiteral("missing.brd")), qMakePair(quint64(0), QByteArray()));
 
-        // A reader used again forgets the previous file's hash.
+        // A reader used again forgets the previous file's hashes.
         BRDFileParser parser;
         parser.loadFromFile(path(QStringLiteral("a.brd")));
         parser.loadFromFile(path(QStringLiteral("missing.brd")));
         QCOMPARE(parser.contentHash(), quint64(0));
+        QVERIFY(parser.contentDigest().isEmpty());
     }
 
     void toBoardItemsWithoutLoadIsEmpty()

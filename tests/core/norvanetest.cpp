@@ -1,4 +1,6 @@
 #include "core/norvane.h"
+
+#include "catalogrows.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -6,6 +8,15 @@
 class NorvaneTest : public QObject
 {
     Q_OBJECT
+
+    static const NorvaneFile* catalogRow(const QString& resource)
+    {
+        for (const NorvaneFile& f : *BoardFileList()) {
+            if (f.resourceName == resource)
+                return &f;
+        }
+        return nullptr;
+    }
 
 private slots:
     void catalogHoldsPhonesThenTablets()
@@ -122,60 +133,144 @@ private slots:
         }
     }
 
-    // Every board keys its SmartBox sets with a key of its own: phones keep
-    // their ids (two rows of one model share it), each tablet has its own,
-    // and no key is a catalog id of another board or a .brd key.
+    // Every board keys its SmartBox sets with a key of its own: a phone
+    // whose id no other row has keeps it, a core board and a base band that
+    // share an id each get one, as each tablet does; the id they shared is
+    // their older shared key. No key is another board's, a .brd key or an
+    // id older versions shared.
+    void boardKeysAreTheBoardsOwn_data() { addCatalogRows(); }
+
     void boardKeysAreTheBoardsOwn()
     {
-        QHash<int, QString> owners;
-        for (const NorvaneFile& f : *BoardFileList()) {
-            const NorvaneFileId key = boardKey(f);
-            if (f.kind == 0) {
-                QCOMPARE(key, f.id);
-            } else {
-                QVERIFY2(!owners.contains(int(key)), qPrintable(f.title));
-                QVERIFY(key >= kFirstTabletBoardKey);
-                QCOMPARE(sharedLegacyBoardKey(key), NorvaneFileId(-1));
-            }
-            QVERIFY(key != NorvaneFileId(-1) && key != kBrdFileBoardId && !isBrdBoardKey(key));
-            QCOMPARE(boardFileByKey(key), f.kind == 0 ? boardFile(f.id) : &f);
-            owners.insert(int(key), f.title);
+        QFETCH(int, row);
+        const QList<NorvaneFile>& list = *BoardFileList();
+        const NorvaneFile& f = list.at(row);
+        const NorvaneFileId key = boardKey(f);
+        int sharing = 0;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).id == f.id)
+                ++sharing;
+            if (i != row)
+                QVERIFY2(boardKey(list.at(i)) != key, qPrintable(list.at(i).title));
         }
-        // Stored sets name these numbers: they never move.
-        QCOMPARE(int(boardKey(BoardFileList()->at(33))), 20000);
-        QCOMPARE(int(boardKey(BoardFileList()->at(63))), 20030);
-        QCOMPARE(sharedLegacyBoardKey(NorvaneFileId(27)), NorvaneFileId(27));
+        QCOMPARE(boardFileByKey(key), &f);
+        QVERIFY(key != NorvaneFileId(-1) && key != kBrdFileBoardId);
+        QVERIFY(!isBrdBoardKey(key) && !isLegacyBrdBoardKey(key));
+        if (sharing == 1) {
+            QCOMPARE(key, f.id);
+            QCOMPARE(sharedLegacyBoardKey(key), key);
+            QVERIFY(boardsSharingLegacyKey(key).isEmpty());
+        } else {
+            // The shared id lists the older sets on every board that had it.
+            QVERIFY(key >= (f.kind == 2 ? kFirstTabletBoardKey : kFirstPairBoardKey));
+            QCOMPARE(sharedLegacyBoardKey(key), f.id);
+            QVERIFY(!isKnownBoard(boardFileByKey(f.id)));
+            const QList<const NorvaneFile*> sharers = boardsSharingLegacyKey(f.id);
+            QCOMPARE(sharers.size(), sharing);
+            QVERIFY(sharers.contains(&f));
+        }
+    }
+
+    // Stored sets name these numbers: they never move.
+    void boardKeysStay()
+    {
+        const QList<NorvaneFile>& list = *BoardFileList();
+        QCOMPARE(int(boardKey(list.at(0))), 30000); // 11 Pro Max core board
+        QCOMPARE(int(boardKey(list.at(1))), 30001); // its base band
+        QCOMPARE(int(boardKey(list.at(5))), 30005); // 11 base band
+        QCOMPARE(int(boardKey(list.at(6))), 23); // XS Max RF keeps its id
+        QCOMPARE(int(boardKey(list.at(33))), 20000);
+        QCOMPARE(int(boardKey(list.at(63))), 20030);
+        QCOMPARE(boardsSharingLegacyKey(NorvaneFileId(27)),
+                 QList<const NorvaneFile*>({&list.at(0), &list.at(1)}));
+        QCOMPARE(boardsSharingLegacyKey(NorvaneFileId(-1)).size(), 31);
         QVERIFY(!isKnownBoard(boardFileByKey(NorvaneFileId(-1))));
         QVERIFY(!isKnownBoard(boardFileByKey(NorvaneFileId(20031))));
+        QVERIFY(!isKnownBoard(boardFileByKey(NorvaneFileId(30006))));
         QVERIFY(!isKnownBoard(boardFileByKey(kBrdFileBoardId)));
+        // A record that is no catalog row keeps its id as its key.
+        QCOMPARE(boardKey(NorvaneFile(NorvaneFileId(27), 0, 0, QStringLiteral("no_such_board"),
+                                      QStringLiteral("T"), QString())),
+                 NorvaneFileId(27));
     }
 
     void brdBoardKeysLieAboveEveryOtherKey_data()
     {
-        QTest::addColumn<quint64>("hash");
-        QTest::newRow("zero") << quint64(0);
-        QTest::newRow("small") << quint64(100000);
-        QTest::newRow("top bit") << (quint64(1) << 63);
-        QTest::newRow("all ones") << ~quint64(0);
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("zero") << QByteArray(32, '\0');
+        QTest::newRow("small") << QByteArray::fromHex("00000000000186a0");
+        QTest::newRow("top bit") << QByteArray::fromHex("8000000000000000");
+        QTest::newRow("all ones") << QByteArray(32, '\xff');
+        QTest::newRow("empty") << QByteArray();
     }
 
     void brdBoardKeysLieAboveEveryOtherKey()
     {
-        QFETCH(quint64, hash);
-        const NorvaneFileId key = brdBoardKey(hash);
+        QFETCH(QByteArray, digest);
+        const NorvaneFileId key = brdBoardKey(digest);
         QVERIFY(isBrdBoardKey(key));
+        QVERIFY(!isLegacyBrdBoardKey(key));
         QVERIFY(key >= kFirstBrdBoardKey);
-        QVERIFY(key > kBrdFileBoardId);
+        QVERIFY(key > 0);
         QVERIFY(!isKnownBoard(boardFileByKey(key)));
         QCOMPARE(sharedLegacyBoardKey(key), kBrdFileBoardId);
         QVERIFY(!isMirroredBoard(key));
+        QVERIFY(schematicId(key).isEmpty());
         for (const NorvaneFile& f : *BoardFileList())
             QVERIFY(boardKey(f) != key);
-        // Hashes that differ in their top bits give different keys.
-        QVERIFY(brdBoardKey(hash ^ (quint64(1) << 40)) != key);
         const NorvaneFile brd = brdBoardFile(key, QStringLiteral("logic.brd"));
         QCOMPARE(boardKey(brd), key);
         QCOMPARE(brd.title, QStringLiteral("logic.brd"));
+    }
+
+    // Two digests that agree in every bit older keys kept, or in the low 32
+    // bits of a key, still give keys of their own: 62 bits are kept.
+    void brdBoardKeysKeepSixtyTwoBits_data()
+    {
+        QTest::addColumn<QByteArray>("one");
+        QTest::addColumn<QByteArray>("other");
+        QTest::newRow("top 30 bits alike")
+            << QByteArray::fromHex("1234567800000000") << QByteArray::fromHex("1234567900000004");
+        QTest::newRow("low 32 bits of the key alike")
+            << QByteArray::fromHex("0000000012345678") << QByteArray::fromHex("8000000012345678");
+        QTest::newRow("last kept bit")
+            << QByteArray::fromHex("0000000000000004") << QByteArray::fromHex("0000000000000000");
+    }
+
+    void brdBoardKeysKeepSixtyTwoBits()
+    {
+        QFETCH(QByteArray, one);
+        QFETCH(QByteArray, other);
+        QVERIFY(brdBoardKey(one) != brdBoardKey(other));
+        QVERIFY(schematicKey(brdBoardFile(brdBoardKey(one), QStringLiteral("a.brd")))
+                != schematicKey(brdBoardFile(brdBoardKey(other), QStringLiteral("a.brd"))));
+    }
+
+    // The keys older versions gave .brd boards: 30 bits of the content hash,
+    // above every catalog id and key, below every new .brd key.
+    void legacyBrdBoardKeys_data()
+    {
+        QTest::addColumn<quint64>("hash");
+        QTest::addColumn<qint64>("key");
+        QTest::newRow("zero") << quint64(0) << qint64(0x40000000);
+        QTest::newRow("top bit") << (quint64(1) << 63) << qint64(0x60000000);
+        QTest::newRow("all ones") << ~quint64(0) << qint64(0x7fffffff);
+        QTest::newRow("below the kept bits") << ((quint64(1) << 34) - 1) << qint64(0x40000000);
+    }
+
+    void legacyBrdBoardKeys()
+    {
+        QFETCH(quint64, hash);
+        QFETCH(qint64, key);
+        const NorvaneFileId legacy = legacyBrdBoardKey(hash);
+        QCOMPARE(qint64(legacy), key);
+        QVERIFY(isLegacyBrdBoardKey(legacy));
+        QVERIFY(!isBrdBoardKey(legacy));
+        QVERIFY(!isKnownBoard(boardFileByKey(legacy)));
+        QVERIFY(boardsSharingLegacyKey(legacy).isEmpty());
+        QVERIFY(!isLegacyBrdBoardKey(kBrdFileBoardId));
+        for (const NorvaneFile& f : *BoardFileList())
+            QVERIFY(!isLegacyBrdBoardKey(boardKey(f)));
     }
 
     // Each phone row has a schematic key and a file name of its own kind:
@@ -189,9 +284,18 @@ private slots:
         QTest::newRow("named") << "board_iphone_6"
                                << "iphone_6"
                                << "iphone_6.pdf";
-        QTest::newRow("named, pdf differs") << "board_iphone_7_plus_intel"
-                                            << "iphone_7_plus"
-                                            << "iphone_7_plus.pdf";
+        QTest::newRow("named, pdf differs") << "board_iphone_5s"
+                                            << "iphone_5s"
+                                            << "iphone_5s.pdf";
+        QTest::newRow("7 Plus Qualcomm from its pdf") << "board_iphone_7_plus_qcom"
+                                                      << "iphone_7_plus_820_00229"
+                                                      << "iphone_7_plus_820_00229.pdf";
+        QTest::newRow("7 Plus Intel from its pdf") << "board_iphone_7_plus_intel"
+                                                   << "iphone_7_plus_820_00249"
+                                                   << "iphone_7_plus_820_00249.pdf";
+        QTest::newRow("8 Plus shares its pdf") << "board_iphone_8_plus_qcom"
+                                               << "iphone_8"
+                                               << "iphone_8.pdf";
         QTest::newRow("3 from its pdf") << "board_iphone_5c_4g"
                                         << "iphone_5c"
                                         << "iphone_5c.pdf";
@@ -223,11 +327,7 @@ private slots:
         QFETCH(QString, resource);
         QFETCH(QString, key);
         QFETCH(QString, fileName);
-        const NorvaneFile* row = nullptr;
-        for (const NorvaneFile& f : *BoardFileList()) {
-            if (f.resourceName == resource)
-                row = &f;
-        }
+        const NorvaneFile* row = catalogRow(resource);
         QVERIFY(row);
         QCOMPARE(schematicKey(*row), key);
         QCOMPARE(schematicFileName(*row), fileName);
@@ -242,15 +342,73 @@ private slots:
         }
     }
 
+    // Boards share a schematic key and folder name only where the catalog
+    // gives them one PDF: a PDF chosen for one board never opens for a
+    // board drawn from another schematic.
+    void boardsWithDifferentPdfsHaveDifferentSchematics_data() { addCatalogRows(0); }
+
+    void boardsWithDifferentPdfsHaveDifferentSchematics()
+    {
+        QFETCH(int, row);
+        const NorvaneFile& f = BoardFileList()->at(row);
+        for (const NorvaneFile& other : *BoardFileList()) {
+            if (other.kind != 0 || &other == &f || other.pdfName == f.pdfName)
+                continue;
+            QVERIFY2(schematicKey(other) != schematicKey(f), qPrintable(other.title));
+            QVERIFY2(schematicFileName(other) != schematicFileName(f), qPrintable(other.title));
+        }
+    }
+
+    // Where a board's schematic is looked for: its own names, then those
+    // older versions used (a PDF chosen there is not lost).
+    void schematicNamesOwnFirst_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("fileNames");
+        QTest::newRow("7 Plus Qualcomm")
+            << "board_iphone_7_plus_qcom"
+            << QStringList({"iphone_7_plus_820_00229", "iphone_7_plus"})
+            << QStringList({"iphone_7_plus_820_00229.pdf", "iphone_7_plus.pdf"});
+        QTest::newRow("7 Plus Intel")
+            << "board_iphone_7_plus_intel"
+            << QStringList({"iphone_7_plus_820_00249", "iphone_7_plus"})
+            << QStringList({"iphone_7_plus_820_00249.pdf", "iphone_7_plus.pdf"});
+        QTest::newRow("named") << "board_iphone_6" << QStringList({"iphone_6"})
+                               << QStringList({"iphone_6.pdf"});
+        QTest::newRow("from its pdf")
+            << "board_iphone_5c_3g" << QStringList({"iphone_5c"}) << QStringList({"iphone_5c.pdf"});
+        QTest::newRow("tablet") << "board_ipad_2" << QStringList() << QStringList();
+    }
+
+    void schematicNamesOwnFirst()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, fileNames);
+        const NorvaneFile* row = catalogRow(resource);
+        QVERIFY(row);
+        QStringList gotKeys;
+        QStringList gotFiles;
+        // Older board keys are a .brd file's business only.
+        for (const SchematicName& name : ::schematicNames(*row, {NorvaneFileId(0x40000001)})) {
+            gotKeys << name.key;
+            gotFiles << name.fileName;
+        }
+        QCOMPARE(gotKeys, keys);
+        QCOMPARE(gotFiles, fileNames);
+    }
+
     // A .brd board: a key from its content key, no catalog board's; its file
     // name in the folder is its own with .pdf in place of .brd.
     void brdSchematicKeys()
     {
-        const NorvaneFile one =
-            brdBoardFile(brdBoardKey(0x1234567890abcdefULL), QStringLiteral("820-00165.BRD"));
-        const NorvaneFile other =
-            brdBoardFile(brdBoardKey(0xfedcba0987654321ULL), QStringLiteral("820-00165.BRD"));
-        QVERIFY(!schematicKey(one).isEmpty());
+        const NorvaneFile one = brdBoardFile(brdBoardKey(QByteArray::fromHex("1234567890abcdef")),
+                                             QStringLiteral("820-00165.BRD"));
+        const NorvaneFile other = brdBoardFile(brdBoardKey(QByteArray::fromHex("fedcba0987654321")),
+                                               QStringLiteral("820-00165.BRD"));
+        QCOMPARE(schematicKey(one), QStringLiteral("brd_448d159e242af37b"));
+        QVERIFY(schematicKey(other) != schematicKey(one));
         QVERIFY(schematicKey(one) != schematicKey(other));
         QCOMPARE(schematicKey(one), schematicKey(brdBoardFile(one.id, QStringLiteral("copy.brd"))));
         QCOMPARE(schematicFileName(one), QStringLiteral("820-00165.pdf"));
@@ -258,6 +416,17 @@ private slots:
                  QStringLiteral("board.pdf"));
         for (const NorvaneFile& f : *BoardFileList())
             QVERIFY(schematicKey(f) != schematicKey(one));
+
+        // The key older versions gave the file still finds its choice, after
+        // the file's own; it is not looked for in the folder again.
+        const QVector<SchematicName> names =
+            ::schematicNames(one, {legacyBrdBoardKey(0x1234567890abcdefULL), kBrdFileBoardId});
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(names.at(0).key, schematicKey(one));
+        QCOMPARE(names.at(0).fileName, QStringLiteral("820-00165.pdf"));
+        QCOMPARE(names.at(1).key, QStringLiteral("brd_448d159e"));
+        QVERIFY(names.at(1).fileName.isEmpty());
+        QCOMPARE(::schematicNames(one).size(), 1);
     }
 
     void mirroredBoards_data()

@@ -50,25 +50,29 @@ void SmbCreateDialogTest::layoutAndTexts()
 
 void SmbCreateDialogTest::boardTitle_data()
 {
-    QTest::addColumn<int>("board");
+    QTest::addColumn<qint64>("board");
     QTest::addColumn<QString>("title");
     const NorvaneFile& first = BoardFileList()->front();
-    QTest::newRow("catalog board") << int(first.id) << first.title;
-    QTest::newRow("unknown id") << 987654 << "Board 987654";
+    QTest::newRow("catalog board") << qint64(boardKey(first)) << first.title;
+    // A base band by its own title, not its core board's.
+    QTest::newRow("a base band") << qint64(boardKey(BoardFileList()->at(1)))
+                                 << BoardFileList()->at(1).title;
+    QTest::newRow("unknown id") << qint64(987654) << "Board 987654";
     // Each tablet by its own title, not the first tablet's.
-    QTest::newRow("a tablet") << int(boardKey(BoardFileList()->at(40)))
+    QTest::newRow("a tablet") << qint64(boardKey(BoardFileList()->at(40)))
                               << BoardFileList()->at(40).title;
     QTest::newRow("the last tablet")
-        << int(boardKey(BoardFileList()->last())) << BoardFileList()->last().title;
+        << qint64(boardKey(BoardFileList()->last())) << BoardFileList()->last().title;
     // A .brd board by its file's name.
-    QTest::newRow(".brd board") << int(brdBoardKey(0x0123456789abcdefULL)) << "820-00165 logic.brd";
+    QTest::newRow(".brd board") << qint64(brdBoardKey(QByteArray::fromHex("0123456789abcdef")))
+                                << "820-00165 logic.brd";
 }
 
 void SmbCreateDialogTest::boardTitle()
 {
-    QFETCH(int, board);
+    QFETCH(qint64, board);
     QFETCH(QString, title);
-    smbRememberBoardTitle(brdBoardKey(0x0123456789abcdefULL),
+    smbRememberBoardTitle(brdBoardKey(QByteArray::fromHex("0123456789abcdef")),
                           QStringLiteral("820-00165 logic.brd"));
     SmbCreateDialog dialog(NorvaneFileId(board), nullptr);
     QCOMPARE(dialog.boardField()->text(), title);

@@ -69,6 +69,7 @@ private slots:
 
     void schemaAsCreated();
     void roundTripOfSetsAndEntries();
+    void boardKeysOfSixtyFourBits();
     void idDerivation_data();
     void idDerivation();
     void collisionIsReported();
@@ -241,6 +242,39 @@ void SMBDatabaseTest::roundTripOfSetsAndEntries()
     QCOMPARE(dumps(valuePointers(rows)), (QStringList{expected, expectedOther}));
     QVERIFY(rows.front().get() != read);
     QCOMPARE(dump(db.value(set->id)), expected);
+}
+
+// A .brd board's key takes all 64 bits of board_id: a set keeps it in the
+// main database and through an export and an import.
+void SMBDatabaseTest::boardKeysOfSixtyFourBits()
+{
+    const qint64 key = 0x448d159e242af37bLL;
+    SMBValue* set = makeSet(QStringLiteral("Ana"), QStringLiteral("Panel"), 0, 2);
+    set->boardId = NorvaneFileId(key);
+    SMBValue* near = makeSet(QStringLiteral("Ben"), QStringLiteral("Panel"), 0, 1);
+    near->boardId = NorvaneFileId(key & 0xffffffffLL);
+    {
+        SMBDatabase db;
+        QVERIFY(db.import({set}, true).ok);
+        QVERIFY(db.import({near}, true).ok);
+    }
+    const QString expected = dump(set);
+    restart();
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT board_id FROM smb_list ORDER BY author")),
+             (QStringList{QString::number(key), QString::number(key & 0xffffffffLL)}));
+    SMBDatabase db;
+    QCOMPARE(dump(db.value(set->id)), expected);
+    QCOMPARE(db.values(NorvaneFileId(key)), QList<const SMBValue*>{db.value(set->id)});
+
+    const QString file = m_dir->filePath(QStringLiteral("wide.db"));
+    {
+        SMBDatabase target(file, SMBDatabase::Access::ReadWrite);
+        QVERIFY(target.import({db.value(set->id)}, false).ok);
+    }
+    SMBDatabase source(file);
+    const SMBValueList read = source.readValues();
+    QCOMPARE(source.skippedRows(), 0);
+    QCOMPARE(dumps(valuePointers(read)), QStringList{expected});
 }
 
 void SMBDatabaseTest::idDerivation_data()
@@ -640,8 +674,9 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
         << set(QStringLiteral("'%1', 'x', 'a', 'n'").arg(badId)) << 1 << 2 << 1;
     QTest::newRow("board id below -1")
         << set(QStringLiteral("'%1', -2, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
-    QTest::newRow("board id beyond 32 bits")
-        << set(QStringLiteral("'%1', 1099511627776, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
+    // A .brd board's key takes all 64 bits; beyond them nothing is a key.
+    QTest::newRow("board id beyond 64 bits")
+        << set(QStringLiteral("'%1', 9223372036854775808, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
     QTest::newRow("board id fraction")
         << set(QStringLiteral("'%1', 1.5, 'a', 'n'").arg(badId)) << 1 << 2 << 1;
     QTest::newRow("name NULL") << set(QStringLiteral("'%1', 1, 'a', NULL").arg(badId)) << 1 << 2
@@ -668,6 +703,8 @@ void SMBDatabaseTest::invalidRowsAreSkippedAndCounted_data()
         << set(QStringLiteral("'%1', 1, NULL, 'n'").arg(badId)) << 2 << 2 << 0;
     QTest::newRow("board id -1 is allowed")
         << set(QStringLiteral("'%1', -1, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
+    QTest::newRow("board id of 64 bits is allowed")
+        << set(QStringLiteral("'%1', 4958479238842167163, 'a', 'n'").arg(badId)) << 2 << 2 << 0;
     QTest::newRow("whole real current is allowed")
         << entry("1000001, 1, 1, 1, 150.0") << 1 << 3 << 0;
     // The layout allows a NULL current; the program has always read it as 0.

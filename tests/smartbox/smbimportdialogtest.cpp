@@ -218,15 +218,16 @@ void SMBImportDialogTest::cancelledImportChoice()
 
 void SMBImportDialogTest::treeGroupsSetsByBoard()
 {
-    // Each tablet and each .brd board is named as its own; the ids all
-    // tablets and all .brd boards once shared say so.
+    // Each tablet, base band and .brd board is named as its own; the ids
+    // all tablets, all .brd boards or a core board and its base band once
+    // shared say so.
     const NorvaneFile* tablet = boardFileByKey(NorvaneFileId(20008));
     const NorvaneFile* phone = boardFile(NorvaneFileId(3));
     QVERIFY(isKnownBoard(tablet));
     QVERIFY(isKnownBoard(phone));
     QCOMPARE(tablet->title, QStringLiteral("IPad Air 2019"));
-    const NorvaneFileId named = brdBoardKey(quint64(42) << 34);
-    const NorvaneFileId unnamed = brdBoardKey(quint64(43) << 34);
+    const NorvaneFileId named = brdBoardKey(QByteArray::fromHex("2a00000000000000"));
+    const NorvaneFileId unnamed = legacyBrdBoardKey(quint64(43) << 34);
     smbRememberBoardTitle(named, QStringLiteral("logic.brd"));
     // Listed in file order: boards appear in the order they first occur.
     const QString file = m_dir->filePath(QStringLiteral("boards.db"));
@@ -245,10 +246,14 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
                             QStringLiteral("Own"), 1, 6)
                << insertSet(idFor(QStringLiteral("t7")), 100000, QStringLiteral("Gus"),
                             QStringLiteral("Old"), 1, 7)
-               << insertSet(idFor(QStringLiteral("t8")), int(named), QStringLiteral("Hal"),
+               << insertSet(idFor(QStringLiteral("t8")), named, QStringLiteral("Hal"),
                             QStringLiteral("File"), 1, 8)
-               << insertSet(idFor(QStringLiteral("t9")), int(unnamed), QStringLiteral("Ivy"),
-                            QStringLiteral("Else"), 1, 9);
+               << insertSet(idFor(QStringLiteral("t9")), unnamed, QStringLiteral("Ivy"),
+                            QStringLiteral("Else"), 1, 9)
+               << insertSet(idFor(QStringLiteral("t10")), 27, QStringLiteral("Jo"),
+                            QStringLiteral("Pair"), 1, 10)
+               << insertSet(idFor(QStringLiteral("t11")), boardKey(BoardFileList()->at(1)),
+                            QStringLiteral("Kit"), QStringLiteral("Base"), 1, 11);
     QVERIFY(execRaw(file, statements));
 
     ModalDriver driver;
@@ -270,7 +275,10 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
                           tablet->title + QStringLiteral("|Fay/Own"),
                           QStringLiteral("All .brd files (older sets)|Gus/Old"),
                           QStringLiteral("logic.brd|Hal/File"),
-                          QStringLiteral("Board file %1|Ivy/Else").arg(int(unnamed))}));
+                          QStringLiteral("Board file %1|Ivy/Else").arg(qint64(unnamed)),
+                          QStringLiteral("IPhone 11 Pro Max Core Board / IPhone 11 Pro Max Base "
+                                         "Band (older sets)|Jo/Pair"),
+                          QStringLiteral("IPhone 11 Pro Max Base Band|Kit/Base")}));
     for (int b = 0; b < tree->topLevelItemCount(); ++b) {
         QTreeWidgetItem* board = tree->topLevelItem(b);
         QVERIFY(board->isFirstColumnSpanned());

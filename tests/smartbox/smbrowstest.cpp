@@ -85,8 +85,15 @@ void SMBRowsTest::decodeSet_data()
     QTest::newRow("id NULL") << null() << integer(1) << text("a") << text("n") << D::Invalid;
     QTest::newRow("board text") << text(kId) << text("7") << text("a") << text("n") << D::Invalid;
     QTest::newRow("board -2") << text(kId) << integer(-2) << text("a") << text("n") << D::Invalid;
+    // A .brd board's key takes all 64 bits of the column.
     QTest::newRow("board beyond 32 bits")
-        << text(kId) << integer(1LL << 40) << text("a") << text("n") << D::Invalid;
+        << text(kId) << integer(1LL << 40) << text("a") << text("n") << D::Ok;
+    QTest::newRow("board of a .brd file")
+        << text(kId) << integer(0x448d159e242af37bLL) << text("a") << text("n") << D::Ok;
+    QTest::newRow("largest board") << text(kId) << integer(std::numeric_limits<qint64>::max())
+                                   << text("a") << text("n") << D::Ok;
+    QTest::newRow("board as real 2^63")
+        << text(kId) << real(9223372036854775808.0) << text("a") << text("n") << D::Invalid;
     QTest::newRow("board fraction")
         << text(kId) << real(1.5) << text("a") << text("n") << D::Invalid;
     QTest::newRow("board NULL") << text(kId) << null() << text("a") << text("n") << D::Invalid;
@@ -116,7 +123,7 @@ void SMBRowsTest::decodeSet()
         return;
     }
     QCOMPARE(set.id, id.toString());
-    QCOMPARE(int(set.boardId), board.toInt());
+    QCOMPARE(qint64(set.boardId), board.toLongLong());
     QCOMPARE(set.author, author.toString());
     QCOMPARE(set.description, name.toString());
     QVERIFY(set.entries.isEmpty());
@@ -252,34 +259,36 @@ void SMBRowsTest::writesAcceptOnlyWhatReadsAccept_data()
 {
     QTest::addColumn<QString>("author");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("board");
+    QTest::addColumn<qint64>("board");
     QTest::addColumn<int>("pin");
     QTest::addColumn<double>("voltage");
     QTest::addColumn<bool>("valid");
 
     const QString max = QString(32, QLatin1Char('a'));
     QTest::newRow("plain") << "Ana"
-                           << "Set" << 3 << 1000001 << 1.8 << true;
-    QTest::newRow("32 characters") << max << max << 3 << 1000001 << 1.8 << true;
+                           << "Set" << 3LL << 1000001 << 1.8 << true;
+    QTest::newRow("a .brd board") << "Ana"
+                                  << "Set" << 0x448d159e242af37bLL << 1000001 << 1.8 << true;
+    QTest::newRow("32 characters") << max << max << 3LL << 1000001 << 1.8 << true;
     QTest::newRow("32 characters outside the BMP")
-        << QString::fromUcs4(std::u32string(32, U'\U0001F50B').c_str()) << "n" << 3 << 1000001
+        << QString::fromUcs4(std::u32string(32, U'\U0001F50B').c_str()) << "n" << 3LL << 1000001
         << 1.8 << true;
     QTest::newRow("author 33 characters") << max + "a"
-                                          << "Set" << 3 << 1000001 << 1.8 << false;
-    QTest::newRow("name 33 characters") << "Ana" << max + "a" << 3 << 1000001 << 1.8 << false;
+                                          << "Set" << 3LL << 1000001 << 1.8 << false;
+    QTest::newRow("name 33 characters") << "Ana" << max + "a" << 3LL << 1000001 << 1.8 << false;
     QTest::newRow("board -2") << "Ana"
-                              << "Set" << -2 << 1000001 << 1.8 << false;
+                              << "Set" << -2LL << 1000001 << 1.8 << false;
     QTest::newRow("pin not on the scene") << "Ana"
-                                          << "Set" << 3 << 17 << 1.8 << false;
+                                          << "Set" << 3LL << 17 << 1.8 << false;
     QTest::newRow("voltage NaN") << "Ana"
-                                 << "Set" << 3 << 1000001 << std::nan("") << false;
+                                 << "Set" << 3LL << 1000001 << std::nan("") << false;
 }
 
 void SMBRowsTest::writesAcceptOnlyWhatReadsAccept()
 {
     QFETCH(QString, author);
     QFETCH(QString, name);
-    QFETCH(int, board);
+    QFETCH(qint64, board);
     QFETCH(int, pin);
     QFETCH(double, voltage);
     QFETCH(bool, valid);
@@ -300,6 +309,7 @@ void SMBRowsTest::writesAcceptOnlyWhatReadsAccept()
         SMBValue read;
         QCOMPARE(SMBRows::decodeSet(text(kId), integer(board), text(author), text(name), &read),
                  SMBRows::Decoded::Ok);
+        QCOMPARE(read.boardId, set.boardId);
     }
 }
 

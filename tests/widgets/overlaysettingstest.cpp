@@ -43,6 +43,31 @@ void whenModal(std::function<void(QWidget*)> answer)
     timer->start();
 }
 
+// The widget in `column` of the grid row that holds `widget`, under `root`.
+QWidget* inSameRow(QWidget* root, QWidget* widget, int column)
+{
+    for (QGridLayout* g : root->findChildren<QGridLayout*>()) {
+        const int index = g->indexOf(widget);
+        if (index < 0)
+            continue;
+        int row, itemColumn, rowSpan, columnSpan;
+        g->getItemPosition(index, &row, &itemColumn, &rowSpan, &columnSpan);
+        QLayoutItem* item = g->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    }
+    return nullptr;
+}
+
+// A file a PDF file dialog accepts.
+QString pdfFile(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("%PDF-1.4\n");
+    return path;
+}
+
 QColor swatchColor(QPushButton* swatch)
 {
     return swatch->palette().color(QPalette::Button);
@@ -434,24 +459,12 @@ private slots:
         QLineEdit* field = m_overlay->schematicPathEdits.value(key);
         QVERIFY(field);
         QVERIFY(!field->isEnabled());
-        QGridLayout* grid = nullptr;
-        for (QGridLayout* g : m_overlay->findChildren<QGridLayout*>()) {
-            if (g->indexOf(field) >= 0)
-                grid = g;
-        }
-        QVERIFY(grid);
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
-        auto* browse = qobject_cast<QPushButton*>(grid->itemAtPosition(row, 2)->widget());
+        auto* browse = qobject_cast<QPushButton*>(inSameRow(m_overlay, field, 2));
         QVERIFY(browse);
         QCOMPARE(browse->text(), QStringLiteral("Browse") + QChar(0x2026));
 
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("board.pdf"));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4\n");
-        file.close();
+        const QString pdf = pdfFile(dir, QStringLiteral("board.pdf"));
         QString proposed;
         whenModal([&proposed, &dir, pdf](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -505,6 +518,8 @@ private slots:
                                              << "iphone_5c";
         QTest::newRow("5C 3G, from its pdf") << "IPhone 5C [820-3581-A 3G]"
                                              << "iphone_5c";
+        QTest::newRow("7 Plus, from its pdf") << "IPhone 7 Plus [820-00229-A Qualcomm]"
+                                              << "iphone_7_plus_820_00229";
         QTest::newRow("X core board, from its pdf") << "IPhone X Core Board"
                                                     << "iphone_x";
         QTest::newRow("named, unchanged") << "IPhone 6 [820-3486-A]"
@@ -521,22 +536,56 @@ private slots:
         OverlaySettings overlay(nullptr);
         QLineEdit* field = nullptr;
         for (QLabel* label : overlay.findChildren<QLabel*>()) {
-            if (label->text() != QStringLiteral("<b>%1</b>").arg(title))
-                continue;
-            for (QGridLayout* g : overlay.findChildren<QGridLayout*>()) {
-                const int index = g->indexOf(label);
-                if (index < 0)
-                    continue;
-                int row, column, rowSpan, columnSpan;
-                g->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-                field = qobject_cast<QLineEdit*>(g->itemAtPosition(row, 1)->widget());
-            }
+            if (label->text() == QStringLiteral("<b>%1</b>").arg(title))
+                field = qobject_cast<QLineEdit*>(inSameRow(&overlay, label, 1));
         }
         QVERIFY2(field, qPrintable(title));
         QCOMPARE(field->text(), QStringLiteral("/pdfs/") + key);
         QVERIFY(overlay.schematicPathEdits.values(key).contains(field));
         for (QLineEdit* edit : overlay.schematicPathEdits.values())
             QVERIFY(edit->text() != QStringLiteral("/pdfs/shared.pdf"));
+    }
+
+    // The two 7 Plus rows: a file stored under the name both once shared
+    // shows on both until a row is given its own; choosing one for a row
+    // leaves the other row as it was.
+    void sevenPlusRowsShowTheirOwnChoice()
+    {
+        const QString qualcomm = QStringLiteral("iphone_7_plus_820_00229");
+        const QString intel = QStringLiteral("iphone_7_plus_820_00249");
+        QSettings().setValue(QStringLiteral("cfg_schematic_iphone_7_plus"),
+                             QStringLiteral("/pdfs/shared.pdf"));
+        QSettings().setValue(QStringLiteral("cfg_schematic_") + intel,
+                             QStringLiteral("/pdfs/intel.pdf"));
+        OverlaySettings overlay(nullptr);
+        QCOMPARE(overlay.schematicPathEdits.values(qualcomm).size(), 1);
+        QCOMPARE(overlay.schematicPathEdits.values(intel).size(), 1);
+        QVERIFY(!overlay.schematicPathEdits.contains(QStringLiteral("iphone_7_plus")));
+        QLineEdit* qualcommField = overlay.schematicPathEdits.value(qualcomm);
+        QLineEdit* intelField = overlay.schematicPathEdits.value(intel);
+        QCOMPARE(qualcommField->text(), QStringLiteral("/pdfs/shared.pdf"));
+        QCOMPARE(intelField->text(), QStringLiteral("/pdfs/intel.pdf"));
+
+        QTemporaryDir dir;
+        const QString pdf = pdfFile(dir, QStringLiteral("qualcomm.pdf"));
+        auto* browse = qobject_cast<QPushButton*>(inSameRow(&overlay, qualcommField, 2));
+        QVERIFY(browse);
+        QString proposed;
+        whenModal([&proposed, pdf](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            proposed = dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        overlay.showPage(OverlaySettings::SchematicsPage);
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(proposed, qualcomm + QStringLiteral(".pdf"));
+        QCOMPARE(qualcommField->text(), pdf);
+        QCOMPARE(intelField->text(), QStringLiteral("/pdfs/intel.pdf"));
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_") + qualcomm).toString(), pdf);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_7_plus")).toString(),
+                 QStringLiteral("/pdfs/shared.pdf"));
     }
 
     void helpButtonExplainsOnHover()
@@ -567,11 +616,18 @@ private slots:
             if (file.kind != 0)
                 continue;
             ++lines;
+            QStringList names;
+            for (const SchematicName& name : schematicNames(file))
+                names << name.fileName;
+            QCOMPARE(names.front(), schematicFileName(file));
             QVERIFY2(text.contains(QStringLiteral("<tr><td>%1</td><td>&nbsp;%2</td></tr>")
-                                       .arg(file.title, schematicFileName(file))),
+                                       .arg(file.title, names.join(QStringLiteral(", ")))),
                      qPrintable(file.title));
         }
         QCOMPARE(text.count(QStringLiteral("<tr><td>")), lines);
+        // The name both 7 Plus boards shared is still tried, after their own.
+        QVERIFY(text.contains(
+            QStringLiteral("<td>&nbsp;iphone_7_plus_820_00249.pdf, iphone_7_plus.pdf</td>")));
         QVERIFY(text.contains(QStringLiteral("<td>&nbsp;iphone_xr.pdf</td>")));
         QVERIFY(!text.contains(QStringLiteral("&nbsp;.pdf<")));
         QVERIFY(!text.contains(QStringLiteral("iphone_4s.pdf")));

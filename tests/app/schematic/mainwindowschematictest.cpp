@@ -8,6 +8,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "board/boardview.h"
+#include "core/brdfileparser.h"
 #include "core/norvane.h"
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
@@ -38,6 +39,8 @@ namespace {
 
 const QString kPhone = QStringLiteral("IPhone 6 [820-3486-A]"); // schematic name "iphone_6"
 const QString kKey = QStringLiteral("cfg_schematic_iphone_6");
+const QString kSevenPlusQualcomm = QStringLiteral("IPhone 7 Plus [820-00229-A Qualcomm]");
+const QString kSevenPlusIntel = QStringLiteral("IPhone 7 Plus [820-00249-A Intel]");
 
 QString pdfWithPages(const QString& dir, const QString& name, int pages)
 {
@@ -287,6 +290,75 @@ private slots:
                  xsMax);
     }
 
+    // The two 7 Plus boards are drawn from different schematics: a PDF
+    // chosen for one never opens for the other.
+    void sevenPlusBoardsHaveASchematicEach()
+    {
+        const QString qualcomm = pdfWithPages(m_dir.path(), QStringLiteral("qcom.pdf"), 3);
+        const QString intel = pdfWithPages(m_dir.path(), QStringLiteral("intel.pdf"), 4);
+        QVERIFY(pick(kSevenPlusQualcomm));
+        bool seen = false;
+        QString proposed;
+        answerFileDialog(qualcomm, &seen, &proposed);
+        schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00229.pdf"));
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_7_plus_820_00229")),
+                 QVariant(qualcomm));
+
+        QVERIFY(pick(kSevenPlusIntel));
+        QVERIFY(!pdf()->isVisible());
+        seen = false;
+        answerFileDialog(intel, &seen, &proposed);
+        schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QVERIFY(seen);
+        QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00249.pdf"));
+        QCOMPARE(pdf()->document()->pageCount(), 4);
+
+        QVERIFY(pick(kSevenPlusQualcomm));
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+        QVERIFY(!QSettings().contains(QStringLiteral("cfg_schematic_iphone_7_plus")));
+    }
+
+    // A PDF chosen under the name both 7 Plus boards once shared, in the
+    // settings or in the folder, stays the choice of each until it is given
+    // its own.
+    void sevenPlusBoardsKeepTheSharedChoiceUntilTheirOwn()
+    {
+        const QString shared = pdfWithPages(m_dir.path(), QStringLiteral("shared.pdf"), 2);
+        QSettings().setValue(QStringLiteral("cfg_schematic_iphone_7_plus"), shared);
+        const auto pagesShown = [this](const QString& board) {
+            if (!pick(board))
+                return -1;
+            schematicButton()->click();
+            return pdf()->isVisible() ? pdf()->document()->pageCount() : 0;
+        };
+        QCOMPARE(pagesShown(kSevenPlusQualcomm), 2);
+        QCOMPARE(pagesShown(kSevenPlusIntel), 2);
+
+        const QString own = pdfWithPages(m_dir.path(), QStringLiteral("own.pdf"), 5);
+        QSettings().setValue(QStringLiteral("cfg_schematic_iphone_7_plus_820_00249"), own);
+        QCOMPARE(pagesShown(kSevenPlusQualcomm), 2);
+        QCOMPARE(pagesShown(kSevenPlusIntel), 5);
+
+        // The folder's file under the shared name serves a board without a
+        // file of its own; its own name in the folder comes first.
+        QDir(m_dir.path()).mkpath(QStringLiteral("sevens"));
+        const QString folder = m_dir.filePath(QStringLiteral("sevens"));
+        pdfWithPages(folder, QStringLiteral("iphone_7_plus.pdf"), 6);
+        QSettings().setValue(QStringLiteral("cfg_schematic_folder"), folder);
+        QCOMPARE(pagesShown(kSevenPlusQualcomm), 6);
+        QCOMPARE(pagesShown(kSevenPlusIntel), 5);
+        pdfWithPages(folder, QStringLiteral("iphone_7_plus_820_00229.pdf"), 7);
+        QCOMPARE(pagesShown(kSevenPlusQualcomm), 7);
+        QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_7_plus")),
+                 QVariant(shared));
+    }
+
     // A .brd board: its schematic is its own, remembered by content, and
     // found in the folder under the file's name with .pdf.
     void brdBoardsHaveASchematicEach()
@@ -328,6 +400,52 @@ private slots:
         // The first file again: its folder file, not the second's choice.
         schematicButton()->click();
         m_window->boardView()->LoadFileBRD(a);
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+    }
+
+    // Two .brd files that older versions gave one key: a PDF chosen for one
+    // does not open for the other. A choice stored under the older key is
+    // still found, after the file's own.
+    void brdSchematicsKeepApartAndOlderChoicesStay()
+    {
+        const QPair<QByteArray, QByteArray> files =
+            BrdWriter::withOneLegacyBoardKey(BrdWriter::syntheticBoard(40));
+        QVERIFY(!files.first.isEmpty());
+        const QString one = m_dir.filePath(QStringLiteral("crafted one.brd"));
+        const QString two = m_dir.filePath(QStringLiteral("crafted two.brd"));
+        QVERIFY(BrdWriter::writeRawFile(one, files.first));
+        QVERIFY(BrdWriter::writeRawFile(two, files.second));
+        const NorvaneFileId legacy = legacyBrdBoardKey(BRDFileParser::contentHashOf(files.first));
+        QCOMPARE(legacyBrdBoardKey(BRDFileParser::contentHashOf(files.second)), legacy);
+
+        const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("crafted.pdf"), 3);
+        m_window->boardView()->LoadFileBRD(one);
+        bool seen = false;
+        answerFileDialog(chosen, &seen);
+        schematicButton()->click();
+        QTRY_VERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+
+        m_window->boardView()->LoadFileBRD(two);
+        seen = false;
+        answerFileDialog(QString(), &seen);
+        schematicButton()->click();
+        QTRY_VERIFY(seen);
+        QTRY_VERIFY(!schematicButton()->isChecked());
+        QVERIFY(!pdf()->isVisible());
+
+        // Chosen by an older version, under the key both files had then.
+        const QString older = pdfWithPages(m_dir.path(), QStringLiteral("older.pdf"), 2);
+        QSettings().setValue(
+            QStringLiteral("cfg_schematic_brd_%1").arg(quint64(legacy), 8, 16, QLatin1Char('0')),
+            older);
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 2);
+        schematicButton()->click();
+        m_window->boardView()->LoadFileBRD(one);
         schematicButton()->click();
         QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 3);

@@ -113,7 +113,7 @@ QString quoted(const QString& text)
 
 } // namespace
 
-QStringList insertSet(const QString& id, int board, const QString& author, const QString& name,
+QStringList insertSet(const QString& id, qint64 board, const QString& author, const QString& name,
                       int entries, int seed)
 {
     QStringList statements;

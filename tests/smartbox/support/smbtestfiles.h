@@ -25,7 +25,7 @@ QStringList dumpSets(const QString& path);
 QStringList smbSchema();
 // One set row and its entry rows as INSERT statements, the entries made
 // from seed (pins on both sides, fractional places and values).
-QStringList insertSet(const QString& id, int board, const QString& author, const QString& name,
+QStringList insertSet(const QString& id, qint64 board, const QString& author, const QString& name,
                       int entries, int seed);
 // A 40-character lowercase hex id made from any text.
 QString idFor(const QString& text);
