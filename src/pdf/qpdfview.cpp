@@ -375,9 +375,66 @@ bool QPdfViewPrivate::pageIsDrawn(int page) const
 
 void QPdfViewPrivate::invalidateDocumentLayout()
 {
+    invalidateDocumentLayout(Anchor());
+}
+
+void QPdfViewPrivate::invalidateDocumentLayout(const Anchor& anchor)
+{
     documentLayout = calculateDocumentLayout();
     updateScrollBars();
+    scrollTo(anchor);
     updateSelectionRect();
+}
+
+QPdfViewPrivate::Anchor QPdfViewPrivate::anchorAt(const QPoint& widgetPos) const
+{
+    // The page the point lies on, or the one whose margin or gap below it
+    // holds it; above the first page, the first.
+    const QPoint p = widgetPos + viewport.topLeft();
+    Anchor anchor;
+    QRect geometry;
+    for (auto it = documentLayout.pageGeometries.cbegin();
+         it != documentLayout.pageGeometries.cend(); ++it) {
+        if (anchor.page >= 0 && it.value().top() > p.y())
+            break;
+        anchor.page = it.key();
+        geometry = it.value();
+    }
+    if (geometry.isEmpty())
+        return Anchor();
+    anchor.onPage = QPointF(qreal(p.x() - geometry.x()) / geometry.width(),
+                            qreal(p.y() - geometry.y()) / geometry.height());
+    anchor.widgetPos = widgetPos;
+    return anchor;
+}
+
+void QPdfViewPrivate::scrollTo(const Anchor& anchor)
+{
+    Q_Q(QPdfView);
+    const auto geometry = documentLayout.pageGeometries.constFind(anchor.page);
+    if (geometry == documentLayout.pageGeometries.cend() || geometry.value().isEmpty())
+        return;
+    const QRect& g = geometry.value();
+    const qreal x = g.x() + anchor.onPage.x() * g.width() - anchor.widgetPos.x();
+    const qreal y = g.y() + anchor.onPage.y() * g.height() - anchor.widgetPos.y();
+    q->horizontalScrollBar()->setValue(clampToInt(std::round(x)));
+    q->verticalScrollBar()->setValue(clampToInt(std::round(y)));
+}
+
+void QPdfViewPrivate::setZoom(qreal factor, const QPoint& widgetPos)
+{
+    Q_Q(QPdfView);
+    if (!std::isfinite(factor))
+        return;
+    factor = qBound(kMinZoomFactor, factor, kMaxZoomFactor);
+    if (zoomFactor == factor)
+        return;
+    const Anchor anchor = anchorAt(widgetPos);
+    zoomFactor = factor;
+    // The images of the old zoom stay, scaled, until the new ones arrive.
+    invalidateDocumentLayout(anchor);
+    q->viewport()->update();
+    emit q->zoomFactorChanged(factor);
 }
 
 void QPdfViewPrivate::invalidatePageCache()
@@ -642,16 +699,14 @@ qreal QPdfView::zoomFactor() const
 void QPdfView::setZoomFactor(qreal factor)
 {
     Q_D(QPdfView);
-    if (!std::isfinite(factor))
-        return;
-    factor = qBound(QPdfViewPrivate::kMinZoomFactor, factor, QPdfViewPrivate::kMaxZoomFactor);
-    if (d->zoomFactor == factor)
-        return;
-    d->zoomFactor = factor;
-    // The images of the old zoom stay, scaled, until the new ones arrive.
-    d->invalidateDocumentLayout();
-    viewport()->update();
-    emit zoomFactorChanged(factor);
+    const QSize size = d->viewport.size();
+    d->setZoom(factor, QPoint(size.width() / 2, size.height() / 2));
+}
+
+void QPdfView::zoomAt(qreal factor, const QPoint& viewportPos)
+{
+    Q_D(QPdfView);
+    d->setZoom(factor, viewportPos);
 }
 
 int QPdfView::pageSpacing() const

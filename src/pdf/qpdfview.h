@@ -51,6 +51,10 @@ public:
     PageMode pageMode() const;
     ZoomMode zoomMode() const;
     qreal zoomFactor() const;
+    // Sets the zoom factor keeping the point of the page at `viewportPos`
+    // (viewport coordinates) where it is; setZoomFactor() keeps the point
+    // in the middle of the viewport.
+    void zoomAt(qreal factor, const QPoint& viewportPos);
 
     int pageSpacing() const;
     void setPageSpacing(int spacing);

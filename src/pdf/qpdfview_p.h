@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QVector>
@@ -74,6 +75,15 @@ public:
         QPoint point;
     };
 
+    // A place in the document that a zoom keeps at the same viewport
+    // position: a page and where on it, in parts of its laid-out size
+    // (beyond 0 to 1 in the margins and gaps around it). No page: none.
+    struct Anchor {
+        int page = -1;
+        QPointF onPage;
+        QPoint widgetPos;
+    };
+
     static QPdfViewPrivate* get(QPdfView* view) { return view->d_func(); }
 
     void init();
@@ -85,6 +95,12 @@ public:
     void updateScrollBars();
     void pageRendered(const QImage& image, quint64 requestId);
     void invalidateDocumentLayout();
+    // Lays the pages out anew and scrolls the anchor back in place before
+    // the outline of the selection is placed.
+    void invalidateDocumentLayout(const Anchor& anchor);
+    Anchor anchorAt(const QPoint& widgetPos) const;
+    void scrollTo(const Anchor& anchor);
+    void setZoom(qreal factor, const QPoint& widgetPos);
     void invalidatePageCache();
     // The images that show the page's part within the viewport.
     QVector<TileKey> tilesFor(int page, const QRect& geometry) const;

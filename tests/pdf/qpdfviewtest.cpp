@@ -134,6 +134,8 @@ private slots:
     void pinSearchOutlinesBeforeThePageIsDrawn();
     void zoomIsBounded_data();
     void zoomIsBounded();
+    void zoomKeepsThePointInPlace_data();
+    void zoomKeepsThePointInPlace();
     void hostilePageSizesStayBounded_data();
     void hostilePageSizesStayBounded();
     void largePagesAreDrawnInTilesInView();
@@ -720,7 +722,8 @@ void QPdfViewTest::zoomShowsTheOldImageUntilTheNewArrives()
     f.view.findChild<QPdfPageRenderer*>()->setRenderMode(
         QPdfPageRenderer::SingleThreadedRenderMode);
 
-    f.view.setZoomFactor(1.5);
+    // About the view's top-left corner: the word stays in view.
+    f.view.zoomAt(1.5, QPoint(0, 0));
     QVERIFY(!d->pageIsDrawn(0));
     // "Alpha0" at (40, 60) points, 10-point type: at 1.5 times 96 dpi it
     // lies near (80, 120) pixels from the page's corner.
@@ -795,6 +798,59 @@ void QPdfViewTest::zoomIsBounded()
         const QImage image = args.at(2).value<QImage>();
         QVERIFY(qint64(image.width()) * image.height() <= QPdfViewPrivate::kMaxImagePixels);
     }
+}
+
+void QPdfViewTest::zoomKeepsThePointInPlace_data()
+{
+    QTest::addColumn<qreal>("startZoom");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<int>("steps"); // of the square root of 2, in or out
+    QTest::addColumn<QPoint>("at"); // viewport position kept; (-1, -1): the middle
+    const QPoint middle(-1, -1);
+    // Three pages of 600 x 750 points in a 600 x 400 viewport.
+    QTest::newRow("x4 from the top") << 1.0 << QPoint(0, 0) << 4 << middle;
+    QTest::newRow("x4 in the middle of the first page") << 1.0 << QPoint(100, 300) << 4 << middle;
+    QTest::newRow("x4 on the second page") << 2.0 << QPoint(700, 2500) << 4 << middle;
+    QTest::newRow("out to a quarter") << 4.0 << QPoint(1000, 1500) << -4 << middle;
+    QTest::newRow("one step in") << 1.5 << QPoint(250, 900) << 1 << middle;
+    QTest::newRow("about a corner of the view") << 1.0 << QPoint(100, 300) << 3 << QPoint(40, 30);
+    QTest::newRow("about a point low on the right")
+        << 2.0 << QPoint(300, 600) << 2 << QPoint(560, 380);
+}
+
+void QPdfViewTest::zoomKeepsThePointInPlace()
+{
+    QFETCH(qreal, startZoom);
+    QFETCH(QPoint, scroll);
+    QFETCH(int, steps);
+    QFETCH(QPoint, at);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_three));
+    f.view.setZoomFactor(startZoom);
+    f.view.horizontalScrollBar()->setValue(scroll.x());
+    f.view.verticalScrollBar()->setValue(scroll.y());
+    QCOMPARE(f.d()->viewport.topLeft(), scroll);
+    const QPoint kept = at == QPoint(-1, -1) ? QPoint(300, 200) : at;
+    const PagePointF before = f.pointAt(kept);
+    QVERIFY(before.page >= 0);
+
+    const qreal zoom = startZoom * std::pow(M_SQRT2, steps);
+    if (at == QPoint(-1, -1))
+        f.view.setZoomFactor(zoom);
+    else
+        f.view.zoomAt(zoom, at);
+    QCOMPARE(f.view.zoomFactor(), zoom);
+    const PagePointF after = f.pointAt(kept);
+    QCOMPARE(after.page, before.page);
+    // Within a pixel of the new scale: the scroll position is whole pixels.
+    const qreal pixel = 1 / f.d()->pageScale(after.page);
+    QVERIFY2(std::abs(after.point.x() - before.point.x()) <= pixel
+                 && std::abs(after.point.y() - before.point.y()) <= pixel,
+             qPrintable(QStringLiteral("(%1, %2) moved to (%3, %4)")
+                            .arg(before.point.x())
+                            .arg(before.point.y())
+                            .arg(after.point.x())
+                            .arg(after.point.y())));
 }
 
 void QPdfViewTest::hostilePageSizesStayBounded_data()

@@ -6,6 +6,22 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+PagePointF pagePointAt(QPdfView& view, const QPoint& widgetPos)
+{
+    const QPdfViewPrivate* d = QPdfViewPrivate::get(&view);
+    const QPoint p = widgetPos + d->viewport.topLeft();
+    PagePointF at;
+    for (auto it = d->documentLayout.pageGeometries.cbegin();
+         it != d->documentLayout.pageGeometries.cend(); ++it) {
+        if (it.value().contains(p)) {
+            at.page = it.key();
+            at.point = QPointF(p - it.value().topLeft()) / d->pageScale(at.page);
+            break;
+        }
+    }
+    return at;
+}
+
 PdfViewFixture::PdfViewFixture(QSize viewport)
     : searches(&doc, &QPdfDocument::findFinished)
 {

@@ -17,6 +17,15 @@
 
 class QPdfViewPrivate;
 
+// Where a viewport position of a view falls: the page under it (-1 off the
+// pages) and the point, in points from that page's top-left corner at its
+// drawn scale, unrounded.
+struct PagePointF {
+    int page = -1;
+    QPointF point;
+};
+PagePointF pagePointAt(QPdfView& view, const QPoint& widgetPos);
+
 // A view over a document of its own: no frame, no scroll bars, a viewport of
 // exactly `viewport` pixels at 96 dots per inch whatever the test screen
 // says, the pages one below the other. `searches` records the document's
@@ -37,6 +46,7 @@ public:
     // The viewport position of a point given in page points from the page's
     // top-left corner, at the page's drawn scale.
     QPoint widgetPosOf(int page, const QPointF& topLeftPoints) const;
+    PagePointF pointAt(const QPoint& widgetPos) { return pagePointAt(view, widgetPos); }
     // The centre of the first rectangle of a span, in top-left points.
     QPointF centreOf(const QPdfDocument::TextSelection& span) const;
     void doubleClick(const QPoint& pos);
