@@ -107,17 +107,25 @@ void QPdfViewPrivate::init()
 void QPdfViewPrivate::documentStatusChanged()
 {
     pagePointSizes.clear();
-    if (document && document->status() == QPdfDocument::Ready) {
+    const QPdfDocument::Status status = document ? document->status() : QPdfDocument::Null;
+    if (status == QPdfDocument::Ready) {
         const int count = document->pageCount();
         pagePointSizes.reserve(count);
         for (int page = 0; page < count; ++page)
             pagePointSizes.append(document->pageSize(page));
     } else {
-        // Character spans and hits belong to the file they were found in.
+        // Character spans and hits belong to the file they were found in;
+        // a pin clicked while this one opens is searched once it is open.
+        const QString pending = status == QPdfDocument::Loading ? pendingFindOnce : QString();
         clearSelectionAndSearch();
+        pendingFindOnce = pending;
     }
     invalidateDocumentLayout();
     invalidatePageCache();
+    if (status == QPdfDocument::Ready && !pendingFindOnce.isEmpty()) {
+        const QString pending = pendingFindOnce;
+        startSearch(pending, Search::Once);
+    }
 }
 
 void QPdfViewPrivate::clearSelectionAndSearch()
@@ -127,18 +135,25 @@ void QPdfViewPrivate::clearSelectionAndSearch()
     searchText = QString();
     searchResults.clear();
     resultIndex = 0;
+    pendingFindOnce.clear();
     cancelSearch();
 }
 
 void QPdfViewPrivate::startSearch(const QString& text, Search kind)
 {
-    // The document runs one search at a time: a stepping search replaced
-    // before its hits came must search anew at the next step.
-    if (findId != 0 && findKind == Search::All)
+    const QPdfDocument::Status status = document->status();
+    // The document runs one search at a time, the newest: a stepping search
+    // replaced by a search once before its hits came must search anew at
+    // the next step. The stepping search's text is set only for a search
+    // that runs, which a file not open yet does not.
+    if (kind == Search::All)
+        searchText = status == QPdfDocument::Ready ? text : QString();
+    else if (findId != 0 && findKind == Search::All)
         searchText = QString();
+    pendingFindOnce = kind == Search::Once && status == QPdfDocument::Loading ? text : QString();
     findId = 0;
     findKind = Search::None;
-    if (document->status() != QPdfDocument::Ready) {
+    if (status != QPdfDocument::Ready) {
         if (kind == Search::Once) {
             selection = QPdfDocument::TextSelection();
             q_func()->showTextSelection();
@@ -755,7 +770,6 @@ void QPdfView::findText(const QString& text, int page, bool once)
     }
     if (text == d->searchText)
         return;
-    d->searchText = text;
     // Stepping waits for the new hits; the selection stays until they come.
     d->searchResults.clear();
     d->resultIndex = 0;

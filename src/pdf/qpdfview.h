@@ -65,7 +65,9 @@ public:
     // The page arguments are accepted for callers' sake; searches always
     // start at the first page.
     // once: the first whole-word hit on the highest page that has one;
-    // otherwise the first hit of each page, the first of them shown.
+    // otherwise the first hit of each page, the first of them shown. A
+    // search once asked for while the file still opens runs when it is
+    // open.
     void findText(const QString& text, int page, bool once);
     // Steps forwards / backwards through the hits of the last search of all
     // pages, wrapping around; a new text searches anew.

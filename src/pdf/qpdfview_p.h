@@ -166,6 +166,9 @@ public:
     // a search given up or replaced are not.
     quint64 findId = 0;
     Search findKind = Search::None;
+    // A search once asked for while the file was still opening: run as it
+    // becomes ready, dropped when it closes or fails.
+    QString pendingFindOnce;
 };
 
 uint qHash(const QPdfViewPrivate::TileKey& key, uint seed = 0);

@@ -161,6 +161,15 @@ QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words)
     return rebuildXref(pdf);
 }
 
+QByteArray paddedPagesPdf(const QByteArray& pdf, int pages, int bytes)
+{
+    const QByteArray pad = "/NorvanePad (" + QByteArray(bytes, 'x') + ")\n";
+    QByteArray padded = pdf;
+    for (int i = 0; i < pages; ++i)
+        padded = addPageKeys(padded, i, pad);
+    return padded;
+}
+
 QByteArray makeImagePdf(int width, int height, const QByteArray& flate)
 {
     const QByteArray content = "q 400 0 0 300 0 0 cm /Im1 Do Q";

@@ -58,6 +58,12 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
 // it has none. Quick to write and to open with many thousand pages.
 QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words = {});
 
+// `pdf` with an unused string of `bytes` bytes in the dictionary of each of
+// its first `pages` pages: opening it reads them all. Some 16 MiB in all
+// make an open that goes on after QPdfDocument::load() has returned (it
+// waits while an open has read less than 8 MiB) and then ends Ready.
+QByteArray paddedPagesPdf(const QByteArray& pdf, int pages, int bytes);
+
 // A one-page PDF (400 by 300 points) whose page is covered by one 8-bit
 // gray image of width by height samples; `flate` is its FlateDecode data,
 // which may hold fewer samples than declared.

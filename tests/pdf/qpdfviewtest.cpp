@@ -123,6 +123,9 @@ private slots:
     void newDocumentClearsSelectionAndSearch();
     void searchLeavesTheGuiThreadFree();
     void newerSearchReplacesTheOlder();
+    void steppingSearchReplacedByAnotherStepsOn();
+    void searchOnceAskedWhileTheFileOpensRunsWhenOpen_data();
+    void searchOnceAskedWhileTheFileOpensRunsWhenOpen();
     void staleSearchResultIsIgnored();
     void closingOrLoadingCancelsTheSearch_data();
     void closingOrLoadingCancelsTheSearch();
@@ -583,6 +586,79 @@ void QPdfViewTest::newerSearchReplacesTheOlder()
     QVERIFY(f.searched(60000));
     QCOMPARE(d->selection.page, 0);
     QCOMPARE(f.searches.count(), 3);
+}
+
+void QPdfViewTest::steppingSearchReplacedByAnotherStepsOn()
+{
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_search));
+    QPdfViewPrivate* d = f.d();
+    // Return in the find field, then another text and Return before the
+    // first search's hits came.
+    f.view.findNext(QStringLiteral("R7001"), 0);
+    f.view.findNext(QStringLiteral("Q42"), 0);
+    QVERIFY(f.searched());
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(f.searches.count(), 1);
+    QCOMPARE(d->selection.page, 1);
+    // The next Return steps to the second hit, searching no more.
+    f.view.findNext(QStringLiteral("Q42"), 0);
+    QCOMPARE(d->selection.page, 4);
+    f.view.findNext(QStringLiteral("Q42"), 0);
+    QCOMPARE(d->selection.page, 1);
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(f.searches.count(), 1);
+}
+
+void QPdfViewTest::searchOnceAskedWhileTheFileOpensRunsWhenOpen_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("opens") << QString();
+    QTest::newRow("closed meanwhile") << QStringLiteral("close");
+    QTest::newRow("another file meanwhile") << QStringLiteral("load");
+    QTest::newRow("newer search meanwhile") << QStringLiteral("search");
+}
+
+void QPdfViewTest::searchOnceAskedWhileTheFileOpensRunsWhenOpen()
+{
+    QFETCH(QString, then);
+    // The search file with every page carrying 3 MiB it must read to open:
+    // load() returns while it still opens.
+    QFile plain(m_search);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QString slow = writeFile(m_dir.path(), QStringLiteral("slow.pdf"),
+                                   paddedPagesPdf(plain.readAll(), 8, 3 << 20));
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.show());
+    QPdfViewPrivate* d = f.d();
+    QCOMPARE(f.doc.load(slow), QPdfDocument::NoError);
+    QCOMPARE(f.doc.status(), QPdfDocument::Loading);
+
+    f.view.findText(QStringLiteral("Q42"), 0, true);
+    QCOMPARE(d->selection.start, -1);
+    if (then == QLatin1String("close")) {
+        f.doc.close();
+    } else if (then == QLatin1String("load")) {
+        QCOMPARE(f.doc.load(m_three), QPdfDocument::NoError);
+    } else if (then == QLatin1String("search")) {
+        f.view.findText(QStringLiteral("U2"), 0, true);
+    }
+    if (then.isEmpty() || then == QLatin1String("search")) {
+        // Searched once the file is open: the hit on the highest page.
+        QTRY_COMPARE_WITH_TIMEOUT(f.searches.count(), 1, 60000);
+        QCOMPARE(f.doc.status(), QPdfDocument::Ready);
+        QVERIFY(TestSupport::runQueuedWork());
+        QCOMPARE(f.searches.count(), 1);
+        QCOMPARE(d->selection.page, then.isEmpty() ? 4 : 7);
+        QCOMPARE(f.doc.text(d->selection),
+                 then.isEmpty() ? QStringLiteral("Q42") : QStringLiteral("U2"));
+        QVERIFY(d->selectionRect.isValid());
+    } else {
+        // A pin of the file given up is not searched in the next.
+        QVERIFY(TestSupport::runQueuedWork());
+        QCOMPARE(f.searches.count(), 0);
+        QCOMPARE(d->selection.start, -1);
+    }
 }
 
 void QPdfViewTest::staleSearchResultIsIgnored()
