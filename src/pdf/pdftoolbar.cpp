@@ -154,9 +154,20 @@ void PdfToolBar::fittingToggled(int id, bool checked)
 
 void PdfToolBar::findTextEdited(const QString& text)
 {
-    for (QAbstractButton* button : m_findGroup->buttons())
-        button->setEnabled(!text.isEmpty());
+    enableFindButtons(!text.isEmpty());
     emit editedFindText(text);
+}
+
+void PdfToolBar::enableFindButtons(bool enabled)
+{
+    for (QAbstractButton* button : m_findGroup->buttons())
+        button->setEnabled(enabled);
+}
+
+void PdfToolBar::clearFindText()
+{
+    m_findEdit->clear();
+    enableFindButtons(false);
 }
 
 void PdfToolBar::pageEntered()

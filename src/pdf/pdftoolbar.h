@@ -27,6 +27,8 @@ public:
     void setPageNavigation(QPdfPageNavigation* navigation);
     // Shows the page counted from 0 as a number counted from 1.
     void setCurrentPage(int page);
+    // Empties the find field; its buttons go off as after a user's edit.
+    void clearFindText();
 
     QLineEdit* pageEdit() const { return m_pageEdit; }
     QLabel* pageCountLabel() const { return m_pageCountLabel; }
@@ -53,6 +55,7 @@ private:
     void zoomClicked(void (PdfToolBar::*signal)());
     void fittingToggled(int id, bool checked);
     void findTextEdited(const QString& text);
+    void enableFindButtons(bool enabled);
     void pageEntered();
 
     QLineEdit* m_pageEdit = nullptr;

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -21,6 +23,20 @@ namespace {
 
 constexpr int kDockGap = 16;
 constexpr int kWidth = 500;
+constexpr qreal kDefaultZoom = 1.0;
+// One zoom step of the buttons, and of the wheel per notch.
+constexpr int kWheelStep = 120;
+
+// `steps` zoom steps in (positive) or out from `factor`: each a factor of
+// the square root of 2, never out below the default zoom.
+qreal steppedZoom(qreal factor, int steps)
+{
+    for (; steps > 0; --steps)
+        factor *= M_SQRT2;
+    for (; steps < 0; ++steps)
+        factor = qMax(kDefaultZoom, factor / M_SQRT2);
+    return factor;
+}
 
 // Said alike whether load() finds the file damaged or the opening does later.
 QString damagedFileText(const QString& name)
@@ -41,8 +57,9 @@ PdfWindow::PdfWindow(QWidget* parent)
     m_view->setDocument(m_document);
     m_view->setPageMode(QPdfView::MultiPage);
     m_view->setZoomMode(QPdfView::CustomZoom);
-    m_view->setZoomFactor(1.0);
+    m_view->setZoomFactor(kDefaultZoom);
     m_toolBar->setPageNavigation(m_view->pageNavigation());
+    m_view->viewport()->installEventFilter(this);
 
     connect(m_view, &QPdfView::textSelectionChanged, this, &PdfWindow::textSelectionChanged);
     // A file whose open reads much goes on opening after load() returned:
@@ -104,7 +121,12 @@ void PdfWindow::fitToolBar()
 
 void PdfWindow::loadAndShowPdf(const QString& path)
 {
+    // Every file opens at the default zoom on its first page, whatever the
+    // one before was left at.
+    m_view->setZoomFactor(kDefaultZoom);
     const QPdfDocument::DocumentError error = m_document->load(path);
+    m_view->horizontalScrollBar()->setValue(0);
+    m_view->verticalScrollBar()->setValue(0);
     const QString name = QFileInfo(path).fileName();
     m_fileName = name;
     updateTitle();
@@ -142,6 +164,8 @@ void PdfWindow::loadAndShowPdf(const QString& path)
 void PdfWindow::unload()
 {
     m_document->close();
+    // What was looked for belongs to the board the file was opened for.
+    m_toolBar->clearFindText();
     statusBar()->clearMessage();
     m_fileName.clear();
     updateTitle();
@@ -156,12 +180,26 @@ void PdfWindow::findText(const QString& text)
 
 void PdfWindow::zoomIn()
 {
-    m_view->setZoomFactor(m_view->zoomFactor() * M_SQRT2);
+    m_view->setZoomFactor(steppedZoom(m_view->zoomFactor(), 1));
 }
 
 void PdfWindow::zoomOut()
 {
-    m_view->setZoomFactor(qMax(1.0, m_view->zoomFactor() / M_SQRT2));
+    m_view->setZoomFactor(steppedZoom(m_view->zoomFactor(), -1));
+}
+
+bool PdfWindow::wheelZoom(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    // A touchpad turns in small parts of a notch: they add up to steps.
+    m_wheelRest += event->angleDelta().y();
+    const int steps = m_wheelRest / kWheelStep;
+    m_wheelRest -= steps * kWheelStep;
+    if (steps != 0)
+        m_view->zoomAt(steppedZoom(m_view->zoomFactor(), steps), event->position().toPoint());
+    event->accept();
+    return true;
 }
 
 void PdfWindow::findNext()
@@ -260,6 +298,9 @@ void PdfWindow::place()
 
 bool PdfWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view->viewport() && event->type() == QEvent::Wheel)
+        return wheelZoom(static_cast<QWheelEvent*>(event))
+               || QMainWindow::eventFilter(watched, event);
     if (watched == windowHandle() && event->type() == QEvent::Expose && !m_framed
         && windowHandle()->isExposed()) {
         // Framed and shown now: the decorations are known.

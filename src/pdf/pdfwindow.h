@@ -11,6 +11,7 @@
 class PdfToolBar;
 class QPdfDocument;
 class QPdfView;
+class QWheelEvent;
 
 // The schematic of the current board in a second window. Once docked it sits
 // 16 pixels right of the main window, or where the screen leaves room for it,
@@ -36,7 +37,8 @@ public:
     // Opens the file (closing the one open) and shows the window, also when
     // the file does not open: the status line then says why.
     void loadAndShowPdf(const QString& path);
-    // Closes the document; the window's visibility is left alone.
+    // Closes the document and empties the find field; the window's
+    // visibility is left alone.
     void unload();
     // Searches the part of a pin name before its first '-' once: the page
     // that names it last is shown with the hit outlined.
@@ -62,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ctrl and the wheel zoom about the point under the mouse.
+    bool wheelZoom(QWheelEvent* event);
     // What the window manager adds around the window's inside, guessed until
     // it has framed the window.
     QMargins decoration() const;
@@ -84,6 +88,8 @@ private:
     bool m_attached = false;
     // Framed and shown since it was last shown.
     bool m_framed = false;
+    // What the wheel turned short of a whole step.
+    int m_wheelRest = 0;
     QString m_boardName;
     QString m_fileName;
     QPdfDocument* m_document = nullptr;

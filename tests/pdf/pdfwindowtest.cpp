@@ -9,6 +9,7 @@
 #include "pdf/qpdfview_p.h"
 
 #include "pdftestfiles.h"
+#include "support/pdfviewfixture.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -16,10 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace PdfTestFiles;
 
@@ -50,6 +55,14 @@ QRect outlineOf(PdfWindow& window)
     return QPdfViewPrivate::get(window.view())->selectionRect;
 }
 
+void turnWheel(PdfWindow& window, const QPoint& at, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* viewport = window.view()->viewport();
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
+
 } // namespace
 
 class PdfWindowTest : public QObject
@@ -61,6 +74,8 @@ private slots:
     void builtForTheSchematic();
     void slowOpenIsNotCalledAFailure();
     void zoomStepsAndLowerBound();
+    void ctrlWheelZoomsAboutThePointer();
+    void anotherFileOpensAtTheDefaultZoomOnItsFirstPage();
     void pinSearchTakesThePartBeforeTheDash_data();
     void pinSearchTakesThePartBeforeTheDash();
     void emptyPinSearchDoesNothing();
@@ -71,6 +86,7 @@ private slots:
     void findFieldStepsBothWays();
     void closingHidesAndKeepsTheDocument();
     void unloadClosesOnly();
+    void unloadEmptiesTheFindField();
     void fileThatDoesNotOpenIsExplained_data();
     void fileThatDoesNotOpenIsExplained();
     void selectedTextIsPassedOn();
@@ -147,6 +163,75 @@ void PdfWindowTest::zoomStepsAndLowerBound()
     for (int i = 0; i < 6; ++i)
         bar->zoomInButton()->click();
     QVERIFY(qFuzzyCompare(window.view()->zoomFactor(), 8.0)); // no upper bound
+}
+
+void PdfWindowTest::ctrlWheelZoomsAboutThePointer()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPdfView* view = window.view();
+    // Pages wider than the view, which then scrolls either way.
+    window.pdfToolBar()->zoomInButton()->click();
+    window.pdfToolBar()->zoomInButton()->click();
+    view->horizontalScrollBar()->setValue(100);
+    view->verticalScrollBar()->setValue(300);
+    const QPoint pointer(120, 90);
+    const PagePointF under = pagePointAt(*view, pointer);
+    QVERIFY(under.page >= 0);
+
+    // A notch with Ctrl is one zoom step about the point under the pointer.
+    turnWheel(window, pointer, 120, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(view->zoomFactor(), 2 * M_SQRT2));
+    PagePointF now = pagePointAt(*view, pointer);
+    QCOMPARE(now.page, under.page);
+    const qreal pixel = 1 / QPdfViewPrivate::get(view)->pageScale(now.page);
+    QVERIFY(std::abs(now.point.x() - under.point.x()) <= pixel);
+    QVERIFY(std::abs(now.point.y() - under.point.y()) <= pixel);
+    // Parts of a notch add up to a step.
+    turnWheel(window, pointer, 60, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(view->zoomFactor(), 2 * M_SQRT2));
+    turnWheel(window, pointer, 60, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(view->zoomFactor(), 4.0));
+    now = pagePointAt(*view, pointer);
+    QVERIFY(std::abs(now.point.x() - under.point.x()) <= pixel);
+    QVERIFY(std::abs(now.point.y() - under.point.y()) <= pixel);
+
+    // Out no further than the default zoom, as the button.
+    turnWheel(window, pointer, -720, Qt::ControlModifier);
+    QCOMPARE(view->zoomFactor(), 1.0);
+
+    // Without Ctrl the wheel scrolls.
+    const int scrolled = view->verticalScrollBar()->value();
+    turnWheel(window, pointer, -120, Qt::NoModifier);
+    QCOMPARE(view->zoomFactor(), 1.0);
+    QVERIFY(view->verticalScrollBar()->value() > scrolled);
+}
+
+void PdfWindowTest::anotherFileOpensAtTheDefaultZoomOnItsFirstPage()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 20; ++i)
+        window.pdfToolBar()->zoomInButton()->click();
+    QPdfView* view = window.view();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+    QVERIFY(view->pageNavigation()->currentPage() > 0);
+    QVERIFY(view->horizontalScrollBar()->value() > 0);
+
+    const QString other = writeFile(m_dir.path(), QStringLiteral("other.pdf"),
+                                    makePdf(equalPages(3, {600, 800}, {QStringLiteral("Q1")})));
+    window.loadAndShowPdf(other);
+    QCOMPARE(window.document()->status(), QPdfDocument::Ready);
+    QCOMPARE(view->zoomFactor(), 1.0);
+    QCOMPARE(view->pageNavigation()->currentPage(), 0);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    // Its first page fills the view from its top-left corner on.
+    const QRect first = QPdfViewPrivate::get(view)->documentLayout.pageGeometries.value(0);
+    QVERIFY(first.contains(view->viewport()->rect().center()));
 }
 
 void PdfWindowTest::pinSearchTakesThePartBeforeTheDash_data()
@@ -309,6 +394,19 @@ void PdfWindowTest::unloadClosesOnly()
     window.hide();
     window.unload(); // nothing open: nothing happens
     QVERIFY(!window.isVisible());
+}
+
+void PdfWindowTest::unloadEmptiesTheFindField()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(m_schematic);
+    PdfToolBar* bar = window.pdfToolBar();
+    QTest::keyClicks(bar->findEdit(), QStringLiteral("U4900"));
+    QVERIFY(bar->findNextButton()->isEnabled());
+    window.unload();
+    QCOMPARE(bar->findEdit()->text(), QString());
+    QVERIFY(!bar->findNextButton()->isEnabled());
+    QVERIFY(!bar->findPrevButton()->isEnabled());
 }
 
 void PdfWindowTest::fileThatDoesNotOpenIsExplained_data()

@@ -10,8 +10,10 @@
 #include "board/boardview.h"
 #include "core/brdfileparser.h"
 #include "core/norvane.h"
+#include "pdf/pdftoolbar.h"
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
+#include "pdf/qpdfpagenavigation.h"
 #include "pdf/qpdfview.h"
 #include "widgets/overlaysettings.h"
 
@@ -24,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,6 +51,15 @@ QString pdfWithPages(const QString& dir, const QString& name, int pages)
     for (int i = 0; i < pages; ++i)
         texts << QStringLiteral("U%1 sheet").arg(1200 + i);
     return writeFile(dir, name, makePdf(equalPages(pages, {300, 200}, texts)));
+}
+
+const NorvaneFile* boardTitled(const QString& title)
+{
+    for (const NorvaneFile& file : *BoardFileList()) {
+        if (file.title == title)
+            return &file;
+    }
+    return nullptr;
 }
 
 QString firstTabletTitle()
@@ -449,6 +461,39 @@ private slots:
         schematicButton()->click();
         QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 3);
+    }
+
+    // The next board's schematic starts afresh: nothing looked for in the
+    // last one, its default zoom, its first page.
+    void boardChangeClearsTheFindFieldAndTheZoom()
+    {
+        const NorvaneFile* other = boardTitled(QStringLiteral("IPhone 4 [820-2548-B]"));
+        QVERIFY(other);
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("first.pdf"), 4));
+        QSettings().setValue(schematicFileSetting(schematicKey(*other)),
+                             pdfWithPages(m_dir.path(), QStringLiteral("second.pdf"), 3));
+        QVERIFY(pick(kPhone));
+        schematicButton()->click();
+        QVERIFY(QTest::qWaitForWindowExposed(pdf()));
+        PdfToolBar* bar = pdf()->pdfToolBar();
+        QTest::keyClicks(bar->findEdit(), QStringLiteral("U4900"));
+        for (int i = 0; i < 20; ++i)
+            bar->zoomInButton()->click();
+        QPdfView* view = pdf()->view();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QVERIFY(view->zoomFactor() > 10);
+        QVERIFY(view->pageNavigation()->currentPage() > 0);
+
+        QVERIFY(pick(other->title));
+        QCOMPARE(bar->findEdit()->text(), QString());
+        QVERIFY(!bar->findNextButton()->isEnabled());
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QCOMPARE(pdf()->document()->pageCount(), 3);
+        QCOMPARE(view->zoomFactor(), 1.0);
+        QCOMPARE(view->pageNavigation()->currentPage(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
     }
 
     void pinNameIsSearchedAndSelectedTextLookedUp()
