@@ -17,8 +17,8 @@ packages=(
   # Qt's own texts in the interface languages; glyphs for Khmer (DejaVu has Arabic)
   qttranslations5-l10n fonts-khmeros
   xvfb xauth libgl1-mesa-dri
-  # a window manager for the window placement tests
-  openbox wmctrl x11-utils
+  # a window manager for the window placement tests, and clicks a user would make there
+  openbox wmctrl x11-utils xdotool
   clang libclang-rt-14-dev
   # scripts/check-format.sh
   clang-format

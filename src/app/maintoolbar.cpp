@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTreeView>
@@ -310,6 +311,13 @@ QAction* MainToolBar::addViewAction(bool checked)
     action->setChecked(checked);
     m_viewMenu->addAction(action);
     return action;
+}
+
+void MainToolBar::setSchematicShown()
+{
+    const QSignalBlocker blocker(m_schematicButton);
+    m_schematicButton->setChecked(true);
+    updateSchematicToolTip();
 }
 
 void MainToolBar::updateSchematicToolTip()

@@ -117,6 +117,9 @@ public:
     // The main window unchecks and disables it on a phone click and when
     // the schematic window closes; unchecking runs the toggle handler.
     QPushButton* schematicButton() const { return m_schematicButton; }
+    // Checks the schematic button without its toggle handler (nothing is
+    // emitted): for a schematic window shown again as it was.
+    void setSchematicShown();
 
     // Reached by tests and by the main window's View menu.
     QLineEdit* searchField() const { return m_searchField; }

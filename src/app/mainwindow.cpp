@@ -197,11 +197,12 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     m_pdfWindow = new PdfWindow(this);
+    m_pdfWindow->setOverlapArea(m_boardView);
     m_pdfWindow->dockBeside(frameGeometry());
     connect(this, &MainWindow::windowMoved, m_pdfWindow, &PdfWindow::mainWindowMoved);
     connect(m_pdfWindow, &PdfWindow::textSelectionChanged, this,
             &MainWindow::pdfTextSelectionChanged);
-    connect(this, &MainWindow::activePinChanged, m_pdfWindow, &PdfWindow::findText);
+    connect(this, &MainWindow::activePinChanged, this, &MainWindow::searchPinInSchematic);
     connect(m_pdfWindow, &PdfWindow::onWindowClose, this, &MainWindow::schematicWindowClosed);
     connect(bar, &MainToolBar::showSchematicClicked, this, &MainWindow::showSchematic);
 
@@ -658,6 +659,18 @@ void MainWindow::closeSchematic()
     bar->schematicButton()->setChecked(false);
     m_pdfWindow->hide();
     m_pdfWindow->unload();
+}
+
+void MainWindow::searchPinInSchematic(const QString& name)
+{
+    // The pin is looked up where the user sees it: the board's schematic
+    // comes up, also when its window was closed (its file stays open).
+    if (!name.isEmpty() && m_pdfWindow->hasDocument()) {
+        if (!m_pdfWindow->isVisible())
+            toolBar()->setSchematicShown();
+        m_pdfWindow->bringToFront();
+    }
+    m_pdfWindow->findText(name);
 }
 
 void MainWindow::schematicWindowClosed()

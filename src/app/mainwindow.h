@@ -132,6 +132,8 @@ private:
     void copyStatus();
     void showSchematic(bool show);
     void schematicWindowClosed();
+    // A clicked pin: searched in the schematic, which comes into sight.
+    void searchPinInSchematic(const QString& name);
     // Hides the schematic window and unloads its document: it belongs to
     // the board it was opened for.
     void closeSchematic();

@@ -47,7 +47,7 @@ QString damagedFileText(const QString& name)
 } // namespace
 
 PdfWindow::PdfWindow(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, parent ? Qt::Tool : Qt::Window)
 {
     hide();
 
@@ -92,6 +92,13 @@ void PdfWindow::dockBeside(const QRect& r)
 {
     m_attached = true;
     mainWindowMoved(r);
+}
+
+void PdfWindow::setOverlapArea(QWidget* area)
+{
+    m_overlapArea = area;
+    if (m_attached)
+        place();
 }
 
 void PdfWindow::setBoardName(const QString& name)
@@ -169,6 +176,23 @@ void PdfWindow::unload()
     statusBar()->clearMessage();
     m_fileName.clear();
     updateTitle();
+}
+
+bool PdfWindow::hasDocument() const
+{
+    const QPdfDocument::Status status = m_document->status();
+    return status == QPdfDocument::Ready || status == QPdfDocument::Loading;
+}
+
+void PdfWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible())
+        show();
+    // Raised only: the keyboard stays with the main window, whose keys step
+    // through the net of the pin just clicked.
+    raise();
 }
 
 void PdfWindow::findText(const QString& text)
@@ -271,8 +295,11 @@ QRect PdfWindow::dockedFrame(const QMargins& decoration) const
     if (!screen)
         screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect overlapArea;
+    if (m_overlapArea)
+        overlapArea = QRect(m_overlapArea->mapToGlobal(QPoint(0, 0)), m_overlapArea->size());
     return dockedGeometry(m_mainRect, qMax(m_dockWidth, minimumWidth()) + frame.width(),
-                          minimumWidth() + frame.width(), available, kDockGap);
+                          minimumWidth() + frame.width(), available, kDockGap, overlapArea);
 }
 
 void PdfWindow::place()

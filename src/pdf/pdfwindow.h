@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,13 +25,19 @@ class PdfWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // A parent keeps it alive; it stays a window of its own.
+    // A parent keeps it alive. It stays a window of its own, a tool window
+    // of the parent's: the window manager keeps it above the parent, so a
+    // click into the parent never hides it.
     explicit PdfWindow(QWidget* parent = nullptr);
     ~PdfWindow() override;
 
     // Starts following the main window whose frame is r, as high as it and
     // 500 pixels wide.
     void dockBeside(const QRect& r);
+    // Where the screen leaves no room beside the main window, the window
+    // goes over this part of it only (the board area), never over its tool
+    // bar.
+    void setOverlapArea(QWidget* area);
     // The board in the title, beside the file.
     void setBoardName(const QString& name);
 
@@ -40,6 +47,11 @@ public:
     // Closes the document and empties the find field; the window's
     // visibility is left alone.
     void unload();
+    // Whether a file is open or still opening.
+    bool hasDocument() const;
+    // Shows the window when it is hidden or minimised and raises it above
+    // the windows in front of it, as far as the window manager lets it.
+    void bringToFront();
     // Searches the part of a pin name before its first '-' once: the page
     // that names it last is shown with the hit outlined.
     void findText(const QString& text);
@@ -88,6 +100,7 @@ private:
     bool m_attached = false;
     // Framed and shown since it was last shown.
     bool m_framed = false;
+    QPointer<QWidget> m_overlapArea;
     // What the wheel turned short of a whole step.
     int m_wheelRest = 0;
     QString m_boardName;

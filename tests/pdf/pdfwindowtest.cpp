@@ -76,6 +76,8 @@ private slots:
     void zoomStepsAndLowerBound();
     void ctrlWheelZoomsAboutThePointer();
     void anotherFileOpensAtTheDefaultZoomOnItsFirstPage();
+    void pinClickedWhileTheFileOpensIsFound();
+    void bringToFrontShowsAHiddenWindow();
     void pinSearchTakesThePartBeforeTheDash_data();
     void pinSearchTakesThePartBeforeTheDash();
     void emptyPinSearchDoesNothing();
@@ -232,6 +234,47 @@ void PdfWindowTest::anotherFileOpensAtTheDefaultZoomOnItsFirstPage()
     // Its first page fills the view from its top-left corner on.
     const QRect first = QPdfViewPrivate::get(view)->documentLayout.pageGeometries.value(0);
     QVERIFY(first.contains(view->viewport()->rect().center()));
+}
+
+void PdfWindowTest::pinClickedWhileTheFileOpensIsFound()
+{
+    // Every page carries 3 MiB that the open reads: load() returns while
+    // the file still opens.
+    const QString slow = writeFile(m_dir.path(), QStringLiteral("slow.pdf"),
+                                   paddedPagesPdf(makePdf(schematicPages()), 5, 3 << 20));
+    PdfWindow window(nullptr);
+    QSignalSpy finished(window.document(), &QPdfDocument::findFinished);
+    window.loadAndShowPdf(slow);
+    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
+    QVERIFY(window.hasDocument());
+    window.findText(QStringLiteral("U1201-5"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(window.document()->status(), QPdfDocument::Ready);
+    const QPdfDocument::TextSelection hit = selectionOf(window);
+    QCOMPARE(hit.page, 2);
+    QCOMPARE(window.document()->text(hit), QStringLiteral("U1201"));
+    QVERIFY(outlineOf(window).isValid());
+}
+
+void PdfWindowTest::bringToFrontShowsAHiddenWindow()
+{
+    PdfWindow window(nullptr);
+    QVERIFY(!window.hasDocument());
+    window.loadAndShowPdf(m_schematic);
+    QVERIFY(window.hasDocument());
+    QVERIFY(!window.close());
+    QVERIFY(!window.isVisible());
+    window.bringToFront();
+    QVERIFY(window.isVisible());
+    // Shown as it was: the document is not read anew.
+    QCOMPARE(window.document()->status(), QPdfDocument::Ready);
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.bringToFront();
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+    window.unload();
+    QVERIFY(!window.hasDocument());
 }
 
 void PdfWindowTest::pinSearchTakesThePartBeforeTheDash_data()

@@ -496,6 +496,38 @@ private slots:
         QCOMPARE(view->horizontalScrollBar()->value(), 0);
     }
 
+    // A pin clicked with the schematic closed: it comes back as it was and
+    // shows the pin; the button says it is shown.
+    void pinClickShowsTheClosedSchematic()
+    {
+        QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("back.pdf"), 3));
+        QVERIFY(pick(kPhone));
+        // No schematic open: a pin click opens none.
+        emit m_window->activePinChanged(QStringLiteral("U1201-7"));
+        QVERIFY(!pdf()->isVisible());
+        QVERIFY(!schematicButton()->isChecked());
+
+        schematicButton()->click();
+        QVERIFY(pdf()->isVisible());
+        QVERIFY(!pdf()->close());
+        QVERIFY(!schematicButton()->isChecked());
+        qRegisterMetaType<QPdfDocument::Status>();
+        QSignalSpy statuses(pdf()->document(), &QPdfDocument::statusChanged);
+        QSignalSpy finished(pdf()->document(), &QPdfDocument::findFinished);
+        emit m_window->activePinChanged(QStringLiteral("U1201-7"));
+        QVERIFY(pdf()->isVisible());
+        QVERIFY(schematicButton()->isChecked());
+        QCOMPARE(schematicButton()->toolTip(), QStringLiteral("Hide Schematic"));
+        QVERIFY(finished.wait());
+        QCOMPARE(statuses.count(), 0); // shown as it was, not read anew
+        QCOMPARE(pdf()->view()->textSelection().page, 1);
+
+        // The button hides it again as ever.
+        schematicButton()->click();
+        QVERIFY(!pdf()->isVisible());
+        QVERIFY(!schematicButton()->isChecked());
+    }
+
     void pinNameIsSearchedAndSelectedTextLookedUp()
     {
         QSettings().setValue(kKey, pdfWithPages(m_dir.path(), QStringLiteral("pins.pdf"), 3));
