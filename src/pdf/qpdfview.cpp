@@ -395,10 +395,16 @@ void QPdfViewPrivate::invalidateDocumentLayout()
 
 void QPdfViewPrivate::invalidateDocumentLayout(const Anchor& anchor)
 {
+    // An outline in sight that the new layout pushes out is scrolled back
+    // into view; one the user scrolled away from stays where it is, and so
+    // does the anchor.
+    const bool selectionInSight = selectionRect.isValid() && selectionRect.intersects(viewport);
     documentLayout = calculateDocumentLayout();
     updateScrollBars();
     scrollTo(anchor);
     updateSelectionRect();
+    if (!selectionInSight)
+        scrollTo(anchor);
 }
 
 QPdfViewPrivate::Anchor QPdfViewPrivate::anchorAt(const QPoint& widgetPos) const

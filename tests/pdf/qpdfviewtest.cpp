@@ -139,6 +139,8 @@ private slots:
     void zoomIsBounded();
     void zoomKeepsThePointInPlace_data();
     void zoomKeepsThePointInPlace();
+    void zoomKeepsAnOutlineInSightOnlyWhenItWas_data();
+    void zoomKeepsAnOutlineInSightOnlyWhenItWas();
     void hostilePageSizesStayBounded_data();
     void hostilePageSizesStayBounded();
     void largePagesAreDrawnInTilesInView();
@@ -927,6 +929,44 @@ void QPdfViewTest::zoomKeepsThePointInPlace()
                             .arg(before.point.y())
                             .arg(after.point.x())
                             .arg(after.point.y())));
+}
+
+void QPdfViewTest::zoomKeepsAnOutlineInSightOnlyWhenItWas_data()
+{
+    QTest::addColumn<bool>("inSight");
+    QTest::newRow("hit near the edge of the view") << true;
+    QTest::newRow("hit scrolled out of sight") << false;
+}
+
+void QPdfViewTest::zoomKeepsAnOutlineInSightOnlyWhenItWas()
+{
+    QFETCH(bool, inSight);
+    PdfViewFixture f(QSize(600, 400));
+    QVERIFY(f.open(m_three));
+    QPdfViewPrivate* d = f.d();
+    f.view.findText(QStringLiteral("Alpha1"), 0, true);
+    QVERIFY(f.searched());
+    QCOMPARE(d->selection.page, 1);
+    // The word at (40, 60) points on the second page: at the view's
+    // top-left corner, or a page away from it.
+    const QRect outline = d->selectionRect;
+    f.view.horizontalScrollBar()->setValue(0);
+    f.view.verticalScrollBar()->setValue(inSight ? outline.top() - 20 : outline.top() + 1000);
+    QCOMPARE(d->selectionRect.intersects(d->viewport), inSight);
+    const QPoint middle(300, 200);
+    const PagePointF before = f.pointAt(middle);
+
+    f.view.setZoomFactor(2.0);
+    if (inSight) {
+        // Pushed out by the zoom, brought back.
+        QVERIFY(d->viewport.contains(d->selectionRect));
+    } else {
+        // The view stays on what the user scrolled to.
+        QVERIFY(!d->selectionRect.intersects(d->viewport));
+        const PagePointF after = f.pointAt(middle);
+        QCOMPARE(after.page, before.page);
+        QVERIFY(std::abs(after.point.y() - before.point.y()) <= 1);
+    }
 }
 
 void QPdfViewTest::hostilePageSizesStayBounded_data()
