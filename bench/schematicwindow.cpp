@@ -19,12 +19,16 @@
 //     page, on the freshly opened file and once its text is built (goal
 //     under 100 ms), and a pin search replacing one still running;
 //   - docking: from a move of the main window to the schematic window's own
-//     move event (median of 200 moves; goal under 5 ms).
+//     move event (median of 200 moves; goal under 5 ms). It needs a screen
+//     with room beside the main window, as an X server gives (Xvfb
+//     1920x1080); offscreen's 800x600 has none, so the schematic window
+//     stays at the screen's edge and the figure is skipped with a word.
 //
 //   bench_schematicwindow [--rounds N]
 //
-// Run with QT_QPA_PLATFORM=offscreen. The main window's start-up requests
-// are sent to a closed port on 127.0.0.1.
+// Run with QT_QPA_PLATFORM=offscreen, or under an X server for every
+// figure. The main window's start-up requests are sent to a closed port on
+// 127.0.0.1.
 
 #include "app/app.h"
 #include "app/mainwindow.h"
@@ -41,6 +45,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -142,6 +147,34 @@ PinTimes pinSearch(PdfWindow& pdf, const QString& pin, int page, int timeoutMs =
 // A file of many small pages naming part Q42 on its second page only: a
 // pin search (from the last page down) reads nearly every page.
 constexpr int kLargePages = 25000;
+
+// From a move of the main window to the schematic window's own move, 200
+// times; false when the schematic window does not follow.
+bool benchDocking(MainWindow& main, PdfWindow& pdf)
+{
+    Watch moves(QEvent::Move);
+    pdf.installEventFilter(&moves);
+    std::vector<double> docks;
+    for (int i = 0; i < 200; ++i) {
+        const int before = moves.seen;
+        const QPoint to(10 + (i % 2) * 37, 10 + (i % 3) * 11);
+        QElapsedTimer timer;
+        timer.start();
+        main.move(to);
+        while (moves.seen == before && timer.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        if (moves.seen == before) {
+            std::fprintf(stderr, "the schematic window did not follow\n");
+            return false;
+        }
+        docks.push_back(BenchKit::msSince(timer));
+    }
+    std::printf(
+        "docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
+        "%.3f ms)   goal < 5 ms\n",
+        BenchKit::median(docks), *std::max_element(docks.begin(), docks.end()));
+    return true;
+}
 
 } // namespace
 
@@ -333,26 +366,12 @@ int main(int argc, char* argv[])
         "pin search replacing a running one, call returns in:", BenchKit::median(largeReplaced));
 
     // Docking
-    Watch moves(QEvent::Move);
-    pdf.installEventFilter(&moves);
-    std::vector<double> docks;
-    for (int i = 0; i < 200; ++i) {
-        const int before = moves.seen;
-        const QPoint to(10 + (i % 2) * 37, 10 + (i % 3) * 11);
-        QElapsedTimer timer;
-        timer.start();
-        main.move(to);
-        while (moves.seen == before && timer.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        if (moves.seen == before) {
-            std::fprintf(stderr, "the schematic window did not follow\n");
-            return 1;
-        }
-        docks.push_back(BenchKit::msSince(timer));
-    }
-    std::printf(
-        "docking, main window move to schematic window move:    %8.3f ms (median of 200; slowest "
-        "%.3f ms)   goal < 5 ms\n",
-        BenchKit::median(docks), *std::max_element(docks.begin(), docks.end()));
+    const QRect available = main.screen()->availableGeometry();
+    if (available.width() < main.frameGeometry().width() + 16 + pdf.frameGeometry().width())
+        std::printf("docking: skipped, the %dx%d screen leaves no room beside the main window "
+                    "(run under an X server)\n",
+                    available.width(), available.height());
+    else if (!benchDocking(main, pdf))
+        return 1;
     return 0;
 }
