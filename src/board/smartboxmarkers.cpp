@@ -90,24 +90,55 @@ SMBGraphicsItem* SmartBoxMarkers::addMeasurement(int side, const QPointF& positi
                                                  int current)
 {
     SMBValue* set = targetSet();
-    if (!set || !pad)
+    if (!set || !pad || !scene(side))
         return nullptr;
+    // One measurement per pad: measuring it again replaces what the set
+    // holds for it (older versions may have stored a pad twice; the first
+    // entry takes the new values, the others go). A stored entry keeps its
+    // row, so saving rewrites that row.
+    const int32_t pinId = pad->boardItem()->id;
+    SMBEntry* entry = nullptr;
+    const QList<SMBEntry*> entries = set->entries;
+    for (SMBEntry* e : entries) {
+        if (e->pinId != pinId)
+            continue;
+        removeMarkersOf(e);
+        if (!entry) {
+            entry = e;
+        } else if (m_editing) {
+            e->removed = true;
+        } else {
+            set->dropEntry(e);
+        }
+    }
+    if (!entry) {
+        auto added = std::make_unique<SMBEntry>();
+        added->pinId = pinId;
+        entry = set->addEntry(std::move(added));
+    }
     SMBGraphicsItem* label = place(side, position, pad, voltage, current);
-    if (!label)
-        return nullptr;
-    auto entry = std::make_unique<SMBEntry>();
-    entry->pinId = pad->boardItem()->id;
     entry->x = label->pos().x();
     entry->y = label->pos().y();
     entry->voltage = voltage;
     entry->current = current;
-    // A measurement added to a stored set has no row yet: saving it stores
-    // the entries marked modified.
+    entry->removed = false;
+    // Saving an edited set writes the entries marked modified; one without
+    // a row yet is stored then.
     entry->modified = m_editing;
-    label->setEntry(set->addEntry(std::move(entry)));
+    label->setEntry(entry);
     if (m_editing)
         label->setEditable(true);
     return label;
+}
+
+void SmartBoxMarkers::removeMarkersOf(const SMBEntry* entry)
+{
+    for (int i = m_items.size() - 1; i >= 0; --i) {
+        if (m_items.at(i).item->entry() != entry)
+            continue;
+        const SmartBoxContainer marker = m_items.takeAt(i);
+        remove(marker);
+    }
 }
 
 bool SmartBoxMarkers::show(const QString& id, QString* error)

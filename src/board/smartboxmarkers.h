@@ -17,6 +17,7 @@ class QGraphicsScene;
 class QMenu;
 class SMBGraphicsItem;
 class SMBGraphicsLine;
+struct SMBEntry;
 struct SMBValue;
 
 // One SmartBox marker on the board: the scene of its side holds the label
@@ -63,7 +64,9 @@ public:
     bool acceptsMeasurements(NorvaneFileId board, const QVector<NorvaneFileId>& olderKeys) const;
     // A new measurement of `pad`, label at `position`: in edit mode it joins
     // the shown set (marked modified, so saving stores it), otherwise the
-    // pending set. Null when there is no set for it to join.
+    // pending set. A pad the set holds already keeps one measurement, the
+    // new one: its former markers go. Null when there is no set for it to
+    // join.
     SMBGraphicsItem* addMeasurement(int side, const QPointF& position, BoardGraphicsItem* pad,
                                     double voltage, int current);
     // Replaces the markers by those of a stored set; false when the store
@@ -92,6 +95,7 @@ private:
     SMBGraphicsItem* place(int side, const QPointF& position, BoardGraphicsItem* pad,
                            double voltage, int current);
     void remove(const SmartBoxContainer& marker);
+    void removeMarkersOf(const SMBEntry* entry);
     void settle();
 
     QMenu* m_menu = nullptr;

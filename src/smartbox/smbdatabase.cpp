@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QVariant>
+#include <QVector>
 
 #include <cstdio>
 
@@ -32,9 +34,10 @@ QString setQuery(const QString& where)
              SMBRows::boundedColumn("author"), SMBRows::boundedColumn("description"), where);
 }
 
+// After the optional id: the row's rowid, then the entry's columns.
 QString entryQuery(bool withId, const QString& where)
 {
-    return QStringLiteral("SELECT %1%2, %3, %4, %5, %6 FROM smb_value %7 ORDER BY rowid")
+    return QStringLiteral("SELECT %1rowid, %2, %3, %4, %5, %6 FROM smb_value %7 ORDER BY rowid")
         .arg(withId ? SMBRows::boundedColumn("id") + QStringLiteral(", ") : QString(),
              SMBRows::boundedColumn("pin_id"), SMBRows::boundedColumn("x"),
              SMBRows::boundedColumn("y"), SMBRows::boundedColumn("voltage"),
@@ -46,10 +49,15 @@ Decoded decodeSetAt(const QSqlQuery& q, SMBValue* out)
     return SMBRows::decodeSet(q.value(0), q.value(1), q.value(2), q.value(3), out);
 }
 
+// `first` is the rowid's column.
 Decoded decodeEntryAt(const QSqlQuery& q, int first, SMBEntry* out)
 {
-    return SMBRows::decodeEntry(q.value(first), q.value(first + 1), q.value(first + 2),
-                                q.value(first + 3), q.value(first + 4), out);
+    const Decoded decoded =
+        SMBRows::decodeEntry(q.value(first + 1), q.value(first + 2), q.value(first + 3),
+                             q.value(first + 4), q.value(first + 5), out);
+    if (decoded == Decoded::Ok)
+        out->rowId = q.value(first).toLongLong();
+    return decoded;
 }
 
 // What this run found out about the main database file at `path`: checked
@@ -503,6 +511,8 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         return failed(result);
 
     QList<int> written;
+    // The rows each written set's entries got, in entry order.
+    QVector<QVector<qint64>> rowIds(sets.size());
     for (int i = 0; i < sets.size(); ++i) {
         const SMBValue* set = sets[i];
         const QString& id = ids[i];
@@ -523,10 +533,12 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         insertSet.bindValue(QStringLiteral(":description"), set->description);
         if (!insertSet.exec())
             return failed(result, insertSet.lastError());
+        QVector<qint64>& rows = rowIds[i];
         for (const SMBEntry* entry : set->entries) {
             bindEntry(insertEntry, id, entry);
             if (!insertEntry.exec())
                 return failed(result, insertEntry.lastError());
+            rows.append(insertEntry.lastInsertId().toLongLong());
         }
         written.append(i);
         result.storedIds.append(id);
@@ -550,8 +562,11 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
             copy->id = ids[i];
             // As stored: an editor's marks on the set saved are not changes
             // of the stored copy.
-            for (SMBEntry* entry : qAsConst(copy->entries))
+            for (int e = 0; e < copy->entries.size(); ++e) {
+                SMBEntry* entry = copy->entries[e];
                 entry->modified = entry->removed = false;
+                entry->rowId = rowIds[i].value(e);
+            }
             SMBDatabase::cache().insert(std::move(copy));
         }
     }
@@ -639,35 +654,51 @@ SMBResult SMBDatabase::update(SMBValue* set)
     }
     exists.finish();
 
+    // Each entry acts on its own row: a set stored by an older version may
+    // hold two rows for one pad. Id and pin are checked as well, so that a
+    // row number that no longer names the entry's row changes nothing else.
     QSqlQuery remove(m_connection.database());
     QSqlQuery rewrite(m_connection.database());
     QSqlQuery insert(m_connection.database());
-    if (!prepare({{&remove, "DELETE FROM smb_value WHERE id = :id AND pin_id = :pin_id"},
+    if (!prepare({{&remove,
+                   "DELETE FROM smb_value WHERE rowid = :row AND id = :id AND pin_id = :pin_id"},
                   {&rewrite, "UPDATE smb_value SET x = :x, y = :y, voltage = :voltage, "
-                             "current = :current WHERE id = :id AND pin_id = :pin_id"},
+                             "current = :current WHERE rowid = :row AND id = :id AND "
+                             "pin_id = :pin_id"},
                   {&insert, kInsertEntry}}))
         return failed(result);
 
-    for (const SMBEntry* entry : qAsConst(set->entries)) {
+    QVector<QPair<SMBEntry*, qint64>> inserted;
+    for (SMBEntry* entry : qAsConst(set->entries)) {
         if (entry->removed) {
+            if (entry->rowId == 0)
+                continue; // never stored
+            remove.bindValue(QStringLiteral(":row"), entry->rowId);
             remove.bindValue(QStringLiteral(":id"), set->id);
             remove.bindValue(QStringLiteral(":pin_id"), entry->pinId);
             if (!remove.exec())
                 return failed(result, remove.lastError());
         } else if (entry->modified) {
-            bindEntry(rewrite, set->id, entry);
-            if (!rewrite.exec())
-                return failed(result, rewrite.lastError());
-            if (rewrite.numRowsAffected() > 0)
-                continue;
-            // A measurement without a row yet would otherwise be dropped.
+            if (entry->rowId != 0) {
+                bindEntry(rewrite, set->id, entry);
+                rewrite.bindValue(QStringLiteral(":row"), entry->rowId);
+                if (!rewrite.exec())
+                    return failed(result, rewrite.lastError());
+                if (rewrite.numRowsAffected() > 0)
+                    continue;
+            }
+            // A measurement without a row (new, or its row gone) would
+            // otherwise be dropped.
             bindEntry(insert, set->id, entry);
             if (!insert.exec())
                 return failed(result, insert.lastError());
+            inserted.append({entry, insert.lastInsertId().toLongLong()});
         }
     }
     if (!transaction.commit())
         return failed(result);
+    for (const auto& row : qAsConst(inserted))
+        row.first->rowId = row.second;
 
     // Only now, so a failed write leaves the set as the user sees it. Every
     // marked entry goes, every other one stays and matches its row again.

@@ -23,6 +23,10 @@ struct SMBEntry {
     // Editor marks; never stored.
     bool removed = false;
     bool modified = false;
+    // The entry's row in the main database (SQLite's rowid), 0 before it is
+    // stored. Older versions could store a pad twice in one set: the row,
+    // not the pad, says which one an edit or a delete is meant for.
+    qint64 rowId = 0;
 };
 
 // One SmartBox measurement set of a board.

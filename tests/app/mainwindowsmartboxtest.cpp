@@ -145,13 +145,13 @@ class MainWindowSmartBoxTest : public QObject
             action->trigger();
     }
 
-    // One measurement of pad 1000011, answered in the value dialog.
-    void measure(ModalDriver& driver, double volts = 1.8, int microamps = 250)
+    // One measurement of a pad, 1000011 unless named, answered in the value dialog.
+    void measure(ModalDriver& driver, double volts = 1.8, int microamps = 250, int padId = 1000011)
     {
         driver.then(valueDialog(volts, microamps));
-        BoardGraphicsItem* p = pad(1000011);
-        view()->createSmartBoxItemDialog(SideA, p->sceneBoundingRect().center() + QPointF(40, 40),
-                                         p);
+        BoardGraphicsItem* p = pad(padId);
+        view()->createSmartBoxItemDialog(p->boardItem()->side,
+                                         p->sceneBoundingRect().center() + QPointF(40, 40), p);
     }
 
     QString storeSet(const QList<int32_t>& pins)
@@ -159,6 +159,31 @@ class MainWindowSmartBoxTest : public QObject
         return SmartBoxSets::store(NorvaneFileId(kBoard), QStringLiteral("Stored"),
                                    QStringLiteral("Set %1").arg(++m_sets), pins, QPointF(200, 200),
                                    0.9, 120);
+    }
+
+    // Stores a set, picks it in the toolbar's menu and starts editing it.
+    QString editStoredSet(const QList<int32_t>& pins)
+    {
+        const QString id = storeSet(pins);
+        m_window->updateSmartboxMenuItems();
+        showSet(id);
+        choose(m_window->smartBoxEditAction());
+        return id;
+    }
+
+    // The entries of a set as read after a restart, pin 1000011's only when
+    // asked: "x voltage V current uA" each.
+    QStringList rowsAfterRestart(const QString& id, bool onlyPad11 = false)
+    {
+        view()->clearSmartBoxItems();
+        SMBDatabase::closeMainDatabase();
+        const SMBValue* stored = SMBDatabase().value(id);
+        QStringList rows;
+        for (const SMBEntry* e : stored ? stored->entries : QList<SMBEntry*>()) {
+            if (!onlyPad11 || e->pinId == 1000011)
+                rows << QStringLiteral("%1 %2 V %3 uA").arg(e->x).arg(e->voltage).arg(e->current);
+        }
+        return rows;
     }
 
     // The toolbar's SmartBox menu entry of a stored set.
@@ -376,6 +401,99 @@ private slots:
         QCOMPARE(stored->entries.size(), 1);
         QCOMPARE(stored->entries.front()->pinId, 1000011);
         QCOMPARE(stored->entries.front()->voltage, 3.3);
+    }
+
+    void padMeasuredTwiceKeepsTheNewer_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("new set") << false;
+        QTest::newRow("stored set edited") << true;
+    }
+
+    // A pad measured again: one label, and after a restart one row, both
+    // with the newer values.
+    void padMeasuredTwiceKeepsTheNewer()
+    {
+        QFETCH(bool, editing);
+        ModalDriver driver;
+        load();
+        QString id;
+        if (editing) {
+            id = editStoredSet({1000011, 2000012});
+        } else {
+            driver.then(
+                createDialog(QStringLiteral("Twice"), QStringLiteral("Set %1").arg(++m_sets)));
+            choose(m_window->smartBoxCreateAction());
+            measure(driver, 1.1, 111);
+        }
+        measure(driver, 2.2, 222);
+        NORVANE_VERIFY_ANSWERED(driver);
+        int labels = 0;
+        for (const SmartBoxContainer& m : view()->smartBoxMarkers().items()) {
+            if (m.item->entry()->pinId == 1000011) {
+                ++labels;
+                QCOMPARE(m.item->voltage(), 2.2);
+                QCOMPARE(m.item->current(), 222);
+            }
+        }
+        QCOMPARE(labels, 1);
+        if (!editing)
+            id = SMBDatabase::createId(view()->getSmartBoxNew());
+        choose(m_window->smartBoxSaveAction());
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+        const QStringList rows = rowsAfterRestart(id, true);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.front().endsWith(QStringLiteral(" 2.2 V 222 uA")), qPrintable(rows.front()));
+    }
+
+    void twoRowsOfOnePadEditedApart_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("first edited") << 0 << false;
+        QTest::newRow("second edited") << 1 << false;
+        QTest::newRow("first deleted") << 0 << true;
+        QTest::newRow("second deleted") << 1 << true;
+    }
+
+    // An older version stored pad 1000011 twice in this set: the label menu's
+    // Edit and Delete act on the one label chosen, also after a restart.
+    void twoRowsOfOnePadEditedApart()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, remove);
+        load();
+        const QString id = editStoredSet({1000011, 1000011});
+        QCOMPARE(view()->smartBoxMarkers().items().size(), 2);
+        // Stored at (200, 200) 0.9 V and (210, 210) 1.9 V.
+        SMBGraphicsItem* label = view()->smartBoxMarkers().items().at(chosen).item;
+        QCOMPARE(label->voltage(), 0.9 + chosen);
+        label->scene()->clearSelection();
+        label->setSelected(true);
+        ModalDriver driver;
+        if (remove) {
+            view()->deleteSelectedSmartBoxItem();
+        } else {
+            driver.then(valueDialog(5.5, 555));
+            view()->editSelectedSmartBoxItem();
+        }
+        choose(m_window->smartBoxSaveAction());
+        NORVANE_VERIFY_ANSWERED(driver);
+        QCOMPARE(Norvane::app()->mode(), Mode::Normal);
+
+        const QStringList rows = rowsAfterRestart(id);
+        const QString kept =
+            chosen ? QStringLiteral("200 0.9 V 120 uA") : QStringLiteral("210 1.9 V 121 uA");
+        const QString changed =
+            chosen ? QStringLiteral("210 5.5 V 555 uA") : QStringLiteral("200 5.5 V 555 uA");
+        QStringList expected;
+        if (remove)
+            expected << kept;
+        else if (chosen)
+            expected << kept << changed;
+        else
+            expected << changed << kept;
+        QCOMPARE(rows, expected);
     }
 
     // Same author and name as a stored set: nothing is overwritten, nothing
@@ -777,7 +895,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
         view()->Load(BoardFileList()->at(43));
         view()->LoadFromBuffer(boardFile(QJsonArray{
-            outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A")}));
+            outline(0, 0, 400, 300), BoardFixture::pad(11, "TopLayer", 100, 100, 1, "PP_A"),
+            BoardFixture::pad(13, "TopLayer", 200, 100, 3, "PP_C")}));
         QAction* entry = nullptr;
         for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
             if (a->text().startsWith(QStringLiteral("Tab <Editable> (")))
@@ -789,7 +908,7 @@ private slots:
         choose(m_window->smartBoxEditAction());
         QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
         ModalDriver driver;
-        measure(driver, 2.5, 300);
+        measure(driver, 2.5, 300, 1000013);
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(view()->smartBoxMarkers().items().size(), 2);
         QCOMPARE(SMBDatabase().value(id)->entries.size(), 2);
@@ -955,7 +1074,8 @@ private slots:
         choose(m_window->smartBoxEditAction());
         QCOMPARE(Norvane::app()->mode(), Mode::SmartBoxEdit);
         ModalDriver driver;
-        measure(driver, 1.2, 150);
+        // Another pad: a pad measured again keeps one measurement.
+        measure(driver, 1.2, 150, 2000012);
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(SMBDatabase().value(older)->entries.size(), 2);
     }

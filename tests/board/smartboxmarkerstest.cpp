@@ -71,6 +71,8 @@ private slots:
     void unknownSetShowsNothing();
     void deleteWhileCreatingLeavesThePadOut();
     void measurementInEditModeJoinsTheShownSet();
+    void measuringAPadAgainReplacesItsMeasurement_data();
+    void measuringAPadAgainReplacesItsMeasurement();
     void newPendingSetClearsItsLabels();
 };
 
@@ -231,6 +233,90 @@ void SmartBoxMarkersTest::measurementInEditModeJoinsTheShownSet()
     QCOMPARE(again->entries.size(), 2);
     QCOMPARE(again->entries.back()->pinId, 1000022);
     QCOMPARE(again->entries.back()->voltage, 0.9);
+}
+
+void SmartBoxMarkersTest::measuringAPadAgainReplacesItsMeasurement_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("storedRows"); // rows of the pad in the stored set
+    QTest::newRow("creating") << false << 0;
+    QTest::newRow("editing") << true << 1;
+    QTest::newRow("editing a pad an older version stored twice") << true << 2;
+}
+
+void SmartBoxMarkersTest::measuringAPadAgainReplacesItsMeasurement()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, storedRows);
+    constexpr int32_t kPin = 1000041;
+    TwoSides board;
+    BoardGraphicsItem* pad = board.addPad(0, kPin, QStringLiteral("PP_R"), 0, 0);
+    BoardGraphicsItem* other = board.addPad(0, 1000042, QStringLiteral("PP_S"), 60, 0);
+    QMenu menu;
+    SmartBoxMarkers markers(&menu);
+    markers.setBoard(board.scenes[0].get(), board.scenes[1].get(), &board.items);
+    const QString author = QStringLiteral("again %1 %2").arg(editing).arg(storedRows);
+    QString id;
+    SMBValue* set = nullptr;
+    if (editing) {
+        QList<int32_t> pins;
+        for (int i = 0; i < storedRows; ++i)
+            pins << kPin;
+        id = storeSet(author, pins << 1000042);
+        QVERIFY(markers.show(id));
+        markers.setMode(false, true);
+        markers.setEditable(true);
+        set = SMBDatabase().value(id);
+    } else {
+        markers.createSmartBox(NorvaneFileId(1), author, QStringLiteral("Rails"));
+        markers.setMode(true, false);
+        QVERIFY(markers.addMeasurement(0, QPointF(100, 100), pad, 1.0, 100));
+        QVERIFY(markers.addMeasurement(0, QPointF(160, 100), other, 2.0, 200));
+        set = markers.pendingSet();
+    }
+    QCOMPARE(markers.items().size(), storedRows + 1 + (editing ? 0 : 1));
+
+    SMBGraphicsItem* label = markers.addMeasurement(0, QPointF(300, 200), pad, 4.5, 450);
+    QVERIFY(label);
+    // One marker for the pad, showing what was measured last.
+    QList<SMBGraphicsItem*> ofPad;
+    for (const SmartBoxContainer& m : markers.items()) {
+        if (m.item->entry()->pinId == kPin)
+            ofPad << m.item;
+    }
+    QCOMPARE(ofPad, QList<SMBGraphicsItem*>{label});
+    QCOMPARE(label->voltage(), 4.5);
+    QCOMPARE(label->current(), 450);
+    QCOMPARE(markers.items().size(), 2);
+    QList<const SMBEntry*> live;
+    for (const SMBEntry* e : set->entries) {
+        if (e->pinId == kPin && !e->removed)
+            live << e;
+    }
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(live.front(), label->entry());
+
+    // As stored, read back after a restart: one row for the pad, the newer one.
+    const SMBResult r = editing ? SMBDatabase().update(set) : SMBDatabase().import({set}, true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    if (!editing)
+        id = r.storedIds.front();
+    markers.clear();
+    SMBDatabase::closeMainDatabase();
+    const SMBValue* again = SMBDatabase().value(id);
+    QVERIFY(again);
+    QStringList rows;
+    for (const SMBEntry* e : again->entries)
+        rows << QStringLiteral("%1 %2,%3 %4 V %5 uA")
+                    .arg(e->pinId)
+                    .arg(e->x)
+                    .arg(e->y)
+                    .arg(e->voltage)
+                    .arg(e->current);
+    rows.sort();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.front(), QStringLiteral("1000041 300,200 4.5 V 450 uA"));
+    QVERIFY2(rows.back().startsWith(QLatin1String("1000042 ")), qPrintable(rows.back()));
 }
 
 void SmartBoxMarkersTest::newPendingSetClearsItsLabels()

@@ -75,6 +75,8 @@ private slots:
     void collisionIsReported();
     void updateWritesExactlyTheMarkedEntries();
     void updateStoresModifiedEntryWithoutRow();
+    void twoRowsOfOnePadAreWrittenApart_data();
+    void twoRowsOfOnePadAreWrittenApart();
     void removeDeletesSetEverywhere();
     void cacheKeepsOneRecordPerSet();
     void setTravelsInVariant();
@@ -403,6 +405,63 @@ void SMBDatabaseTest::updateStoresModifiedEntryWithoutRow()
     QVERIFY(stored->entries.isEmpty());
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 1);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 0);
+}
+
+void SMBDatabaseTest::twoRowsOfOnePadAreWrittenApart_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QStringList>("expected"); // pin|x|voltage|current, in row order
+
+    QTest::newRow("first edited") << 0 << false
+                                  << QStringList{"1000001|1|9.5|900", "1000001|2|2|200",
+                                                 "2000002|3|3|300"};
+    QTest::newRow("second edited")
+        << 1 << false << QStringList{"1000001|1|1|100", "1000001|2|9.5|900", "2000002|3|3|300"};
+    QTest::newRow("first removed")
+        << 0 << true << QStringList{"1000001|2|2|200", "2000002|3|3|300"};
+    QTest::newRow("second removed")
+        << 1 << true << QStringList{"1000001|1|1|100", "2000002|3|3|300"};
+}
+
+// Older versions let a pad be measured twice into one set: each of its rows
+// is edited and deleted on its own.
+void SMBDatabaseTest::twoRowsOfOnePadAreWrittenApart()
+{
+    QFETCH(int, row);
+    QFETCH(bool, remove);
+    QFETCH(QStringList, expected);
+    QVERIFY(SMBDatabase().isOpen());
+    QVERIFY(execRaw(
+        mainPath(),
+        {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 1, 'Ana', 'Twice')").arg(kGoodId),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 1, 1, 1, 100)").arg(kGoodId),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 2, 2, 2, 200)").arg(kGoodId),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 2000002, 3, 3, 3, 300)")
+             .arg(kGoodId)}));
+    auto handle = std::make_unique<SMBDatabase>();
+    SMBValue* set = handle->value(kGoodId);
+    QVERIFY(set);
+    QCOMPARE(set->entries.size(), 3);
+    SMBEntry* chosen = set->entries.at(row);
+    if (remove) {
+        chosen->removed = true;
+    } else {
+        chosen->voltage = 9.5;
+        chosen->current = 900;
+        chosen->modified = true;
+    }
+    const SMBResult r = handle->update(set);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QString shown = dump(set);
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT pin_id, x, voltage, current FROM "
+                                                "smb_value ORDER BY rowid")),
+             expected);
+
+    // Read again after a start: what the editor showed.
+    handle.reset();
+    restart();
+    QCOMPARE(dump(SMBDatabase().value(kGoodId)), shown);
 }
 
 void SMBDatabaseTest::removeDeletesSetEverywhere()
