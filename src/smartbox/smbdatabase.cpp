@@ -23,6 +23,9 @@ namespace {
 using SMBRows::Decoded;
 
 const char* const kSetExists = "SELECT 1 FROM smb_list WHERE id = :id";
+// A taken id gives way to another; SHA-1 makes a second clash unlikely
+// enough that this bound is never met.
+constexpr int kMaxIdAttempts = 100;
 const char* const kInsertEntry = "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
                                  "VALUES (:id, :pin_id, :x, :y, :voltage, :current)";
 
@@ -192,6 +195,17 @@ bool SMBDatabase::checkIntegrity()
     if (isMain())
         mainState(m_connection.filePath()).checked = true;
     return true;
+}
+
+QString SMBDatabase::distinctId(const SMBValue* set, int attempt)
+{
+    // Made from all that tells sets apart, so that the same set gets the
+    // same id wherever it is stored.
+    const QChar separator(0x1f);
+    const QString key = QString::number(qint64(set->boardId)) + separator + set->author + separator
+                        + set->description + separator + QString::number(attempt);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 bool SMBDatabase::fail(const QString& error)
@@ -481,7 +495,7 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         return result;
 
     // A new set (the only one in the list, without id yet) is stored under
-    // the id its author and name make.
+    // the id its author and name make, unless that id is taken.
     QStringList ids;
     for (const SMBValue* set : sets)
         ids << (set && set->id.isNull() && sets.size() == 1 ? createId(set)
@@ -501,32 +515,70 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
     if (!transaction.isActive())
         return failed(result);
 
-    QSqlQuery exists(m_connection.database());
+    QSqlQuery stored(m_connection.database());
+    QSqlQuery taken(m_connection.database());
     QSqlQuery insertSet(m_connection.database());
     QSqlQuery insertEntry(m_connection.database());
-    if (!prepare({{&exists, kSetExists},
+    // A set is stored already when one of the same board, author and name
+    // is; the id alone says nothing: it leaves the board out and runs
+    // author and name together in Latin-1.
+    if (!prepare({{&stored, "SELECT id FROM smb_list WHERE board_id = :board_id AND "
+                            "description = :description AND ifnull(author, '') = :author "
+                            "LIMIT 1"},
+                  // Entries without a set row would join a set stored under their id.
+                  {&taken, "SELECT EXISTS (SELECT 1 FROM smb_list WHERE id = :id) OR "
+                           "EXISTS (SELECT 1 FROM smb_value WHERE id = :entry_id)"},
                   {&insertSet, "INSERT INTO smb_list (id, board_id, author, description) "
                                "VALUES (:id, :board_id, :author, :description)"},
                   {&insertEntry, kInsertEntry}}))
         return failed(result);
+    auto isTaken = [&taken](const QString& id, bool* yes) {
+        taken.bindValue(QStringLiteral(":id"), id);
+        taken.bindValue(QStringLiteral(":entry_id"), id);
+        if (!taken.exec() || !taken.next())
+            return false;
+        *yes = taken.value(0).toBool();
+        taken.finish();
+        return true;
+    };
 
     QList<int> written;
     // The rows each written set's entries got, in entry order.
     QVector<QVector<qint64>> rowIds(sets.size());
     for (int i = 0; i < sets.size(); ++i) {
         const SMBValue* set = sets[i];
-        const QString& id = ids[i];
-        exists.bindValue(QStringLiteral(":id"), id);
-        if (!exists.exec())
-            return failed(result, exists.lastError());
-        const bool present = exists.next();
-        if (exists.lastError().isValid())
-            return failed(result, exists.lastError());
-        exists.finish();
+        stored.bindValue(QStringLiteral(":board_id"), qint64(set->boardId));
+        stored.bindValue(QStringLiteral(":description"), set->description);
+        stored.bindValue(QStringLiteral(":author"),
+                         set->author.isNull() ? QStringLiteral("") : set->author);
+        if (!stored.exec())
+            return failed(result, stored.lastError());
+        const bool present = stored.next();
+        if (stored.lastError().isValid())
+            return failed(result, stored.lastError());
+        const QString storedId = present ? stored.value(0).toString() : QString();
+        stored.finish();
         if (present) {
-            result.duplicateIds.append(id);
+            result.duplicateIds.append(storedId);
             continue;
         }
+
+        // Stored ids are never changed: a different set whose id is taken,
+        // or an id SQLite would keep as a number in smb_value, gets another.
+        QString& id = ids[i];
+        bool busy = false;
+        if (!isTaken(id, &busy))
+            return failed(result, taken.lastError());
+        for (int attempt = 1; busy || SMBRows::looksNumeric(id); ++attempt) {
+            if (attempt > kMaxIdAttempts)
+                return fail(result, tr("No free id was found for the set \"%1\" by \"%2\"; "
+                                       "nothing was saved.")
+                                        .arg(set->description, set->author));
+            id = distinctId(set, attempt);
+            if (!isTaken(id, &busy))
+                return failed(result, taken.lastError());
+        }
+
         insertSet.bindValue(QStringLiteral(":id"), id);
         insertSet.bindValue(QStringLiteral(":board_id"), qint64(set->boardId));
         insertSet.bindValue(QStringLiteral(":author"), set->author);
@@ -543,11 +595,10 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         written.append(i);
         result.storedIds.append(id);
     }
-    if (!transaction.commit())
-        return failed(result);
 
-    // Committed is not enough: a damaged page elsewhere in the file can keep
-    // the sets from ever being read back. Read them as the menu does.
+    // Before the commit: what cannot be read back as the menu reads it (a
+    // damaged page elsewhere in the file, values changed on the way) is
+    // not saved.
     if (isMain() && !written.isEmpty()) {
         QHash<QString, int> entryCounts;
         for (const int i : qAsConst(written))
@@ -555,6 +606,8 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         if (!readsBack(entryCounts))
             return failed(result);
     }
+    if (!transaction.commit())
+        return failed(result);
 
     if (cache && isMain()) {
         for (const int i : qAsConst(written)) {
@@ -613,11 +666,21 @@ bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
     }
     if (q.lastError().isValid()) {
         m_connection.fail(q.lastError());
+        if (m_connection.failure() != SMBConnection::Failure::Corrupt)
+            return false;
         return damaged(q.lastError().databaseText());
     }
     for (auto it = entryCounts.cbegin(); it != entryCounts.cend(); ++it) {
-        if (!listed.contains(it.key()) || counted.value(it.key()) != it.value())
-            return damaged(tr("what was just saved cannot be read back"));
+        if (listed.contains(it.key()) && counted.value(it.key()) == it.value())
+            continue;
+        q.finish();
+        // Only damage the check finds makes the file one not to write to; a
+        // sound file keeps taking saves.
+        if (!checkIntegrity())
+            return false;
+        return fail(tr("Nothing was saved: what was written to \"%1\" could not be read back as "
+                       "it was written, although the file is sound.")
+                        .arg(QDir::toNativeSeparators(m_connection.filePath())));
     }
     return true;
 }

@@ -117,8 +117,10 @@ public:
 
     // Writes the sets with their entries, all in one transaction. The
     // records are not changed: a list of one set with a null id is stored
-    // under the id made from its author and name (see storedIds). Sets
-    // whose id is already stored are left out and listed in duplicateIds;
+    // under the id made from its author and name; a set whose id is taken
+    // by another set, or would be kept as a number, is stored under an id
+    // of its own (storedIds lists the ids used). Sets stored already (the
+    // same board, author and name) are left out and listed in duplicateIds;
     // the result is then not ok. With cache true on the main database each
     // written set is also copied into the cache.
     SMBResult import(const QList<const SMBValue*>& sets, bool cache);
@@ -158,6 +160,8 @@ public:
     static void closeMainDatabase();
     // The id a new set gets: SHA-1 of author followed by name, Latin-1.
     static QString createId(const SMBValue* set);
+    // Another id of the same form for the set, when its own is taken.
+    static QString distinctId(const SMBValue* set, int attempt);
 
 private:
     bool isMain() const { return m_connection.kind() == SMBConnection::Kind::Main; }

@@ -1,4 +1,5 @@
 #include "smartbox/smbdatabase.h"
+#include "smartbox/smbrows.h"
 
 #include "smbtestfiles.h"
 #include "testmain.h"
@@ -6,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,7 +75,12 @@ private slots:
     void boardKeysOfSixtyFourBits();
     void idDerivation_data();
     void idDerivation();
-    void collisionIsReported();
+    void trueDuplicateIsRefused_data();
+    void trueDuplicateIsRefused();
+    void collidingSetsAreStoredApart_data();
+    void collidingSetsAreStoredApart();
+    void numericIdsAreStoredApart();
+    void unreadableSaveLeavesAHealthyStoreWritable();
     void updateWritesExactlyTheMarkedEntries();
     void updateStoresModifiedEntryWithoutRow();
     void twoRowsOfOnePadAreWrittenApart_data();
@@ -318,28 +326,191 @@ void SMBDatabaseTest::idDerivation()
     QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT id FROM smb_list")), QStringList{id});
 }
 
-void SMBDatabaseTest::collisionIsReported()
+void SMBDatabaseTest::trueDuplicateIsRefused_data()
 {
+    QTest::addColumn<bool>("imported"); // else saved as a new set
+    QTest::newRow("saved again") << false;
+    QTest::newRow("imported under another id") << true;
+}
+
+// Same board, author and name as a stored set: already stored, whatever
+// the entries and the id.
+void SMBDatabaseTest::trueDuplicateIsRefused()
+{
+    QFETCH(bool, imported);
     SMBValue* first = makeSet(QStringLiteral("ab"), QStringLiteral("c"), 5, 2);
-    SMBValue* second = makeSet(QStringLiteral("a"), QStringLiteral("bc"), 7, 3, 1);
+    SMBValue* second = makeSet(QStringLiteral("ab"), QStringLiteral("c"), 5, 3, 1);
+    second->id = imported ? kGoodId : QString();
     {
         SMBDatabase db;
         QVERIFY(db.import({first}, true).ok);
         const SMBResult r = db.import({second}, true);
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
-        QVERIFY(r.error.contains(QStringLiteral("bc")));
+        QVERIFY(r.error.contains(QStringLiteral("ab")));
         QCOMPARE(r.duplicateIds, QStringList{first->id});
         QVERIFY(r.storedIds.isEmpty());
         // The cache still holds the first set, not the rejected one.
         QCOMPARE(db.value(first->id)->boardId, NorvaneFileId(5));
         QCOMPARE(db.value(first->id)->entries.size(), 2);
+        QVERIFY(!db.value(kGoodId));
     }
     const QString expected = dump(first);
     restart();
     SMBDatabase db;
     QCOMPARE(dump(db.value(first->id)), expected);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 1);
     QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 2);
+}
+
+void SMBDatabaseTest::collidingSetsAreStoredApart_data()
+{
+    QTest::addColumn<QString>("firstAuthor");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<int>("firstBoard");
+    QTest::addColumn<QString>("secondAuthor");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<int>("secondBoard");
+    QTest::addColumn<bool>("imported"); // the second comes from a file, with the id it had there
+
+    const QString ivan = QStringLiteral("\u0418\u0432\u0430\u043d");
+    const QString petr = QStringLiteral("\u041f\u0435\u0442\u0440");
+    for (const bool imported : {false, true}) {
+        const QByteArray how = imported ? " (imported)" : " (saved)";
+        // Both are "walk4????" in Latin-1.
+        QTest::newRow(QByteArray("Cyrillic names" + how).constData())
+            << "walk4" << ivan << 3 << "walk4" << petr << 3 << imported;
+        QTest::newRow(QByteArray("Cyrillic authors" + how).constData())
+            << ivan << "Rails" << 3 << petr << "Rails" << 3 << imported;
+        QTest::newRow(QByteArray("no separator" + how).constData()) << "walk"
+                                                                    << "4video set" << 3 << "walk4"
+                                                                    << "video set" << 3 << imported;
+        QTest::newRow(QByteArray("same name on another board" + how).constData())
+            << "walk"
+            << "Rails" << 3 << "walk"
+            << "Rails" << 4 << imported;
+    }
+}
+
+// Different sets whose usual ids are equal are both stored, each under an
+// id of its own of the usual form; the one stored first keeps its id.
+void SMBDatabaseTest::collidingSetsAreStoredApart()
+{
+    QFETCH(QString, firstAuthor);
+    QFETCH(QString, firstName);
+    QFETCH(int, firstBoard);
+    QFETCH(QString, secondAuthor);
+    QFETCH(QString, secondName);
+    QFETCH(int, secondBoard);
+    QFETCH(bool, imported);
+    SMBValue* first = makeSet(firstAuthor, firstName, firstBoard, 2);
+    SMBValue* second = makeSet(secondAuthor, secondName, secondBoard, 3, 1);
+    QCOMPARE(first->id, second->id);
+    const QString usual = first->id;
+    first->id = QString();
+    if (!imported)
+        second->id = QString();
+
+    QString secondId;
+    {
+        SMBDatabase db;
+        const SMBResult r1 = db.import({first}, true);
+        QVERIFY2(r1.ok, qPrintable(r1.error));
+        QCOMPARE(r1.storedIds, QStringList{usual});
+        const SMBResult r2 = db.import({second}, true);
+        QVERIFY2(r2.ok, qPrintable(r2.error));
+        QVERIFY(r2.duplicateIds.isEmpty());
+        QCOMPARE(r2.storedIds.size(), 1);
+        secondId = r2.storedIds.front();
+    }
+    QVERIFY(secondId != usual);
+    // Files stay readable by older versions: 40 lowercase hex digits.
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{40}$")).match(secondId).hasMatch());
+    first->id = usual;
+    second->id = secondId;
+    const QStringList expected{dump(first), dump(second)};
+
+    restart();
+    SMBDatabase db;
+    QCOMPARE(dump(db.value(usual)), expected[0]);
+    QCOMPARE(dump(db.value(secondId)), expected[1]);
+    QCOMPARE(db.values().size(), 2);
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_value")), 5);
+}
+
+// smb_value.id is an INTEGER column: ids of digits (or digits around one
+// 'e') would be stored there as numbers, which two such ids can share.
+void SMBDatabaseTest::numericIdsAreStoredApart()
+{
+    const QStringList ids{QStringLiteral("1234567890123456789012345678901234567890"),
+                          // the same number as a double
+                          QStringLiteral("1234567890123456789012345678901234567891"),
+                          QStringLiteral("1234567890123456789012345678901234567e12")};
+    const QString file = m_dir->filePath(QStringLiteral("digits.db"));
+    // Made elsewhere: untyped columns keep each set's entries apart.
+    QStringList statements{kLooseLayout[0], kLooseLayout[1]};
+    for (int i = 0; i < ids.size(); ++i)
+        statements << insertSet(ids[i], 2, QStringLiteral("Tech %1").arg(i), QStringLiteral("N"),
+                                i + 1, i);
+    QVERIFY(execRaw(file, statements));
+    SMBValueList read = SMBDatabase(file).readValues();
+    QCOMPARE(int(read.size()), 3);
+
+    QStringList stored;
+    {
+        SMBDatabase db;
+        const SMBResult r = db.import(valuePointers(read), true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        stored = r.storedIds;
+    }
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(QSet<QString>(stored.begin(), stored.end()).size(), 3);
+    for (const QString& id : stored) {
+        QVERIFY2(!SMBRows::looksNumeric(id), qPrintable(id));
+        QVERIFY(SMBRows::isValidSetId(id));
+    }
+    QCOMPARE(rawRows(mainPath(), QStringLiteral("SELECT DISTINCT typeof(id) FROM smb_value")),
+             QStringList{"text"});
+
+    // The store stays writable and each set keeps its own entries.
+    SMBValue* later = makeSet(QStringLiteral("Later"), QStringLiteral("Save"), 2, 1);
+    later->id = QString();
+    const SMBResult saved = SMBDatabase().import({later}, true);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    restart();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(SMBDatabase().value(stored[i])->entries.size(), i + 1);
+    QVERIFY(SMBDatabase().remove(SMBDatabase().value(stored[0])).ok);
+    restart();
+    QVERIFY(!SMBDatabase().value(stored[0]));
+    QCOMPARE(SMBDatabase().value(stored[1])->entries.size(), 2);
+    QCOMPARE(SMBDatabase().value(stored[2])->entries.size(), 3);
+}
+
+// A save that cannot be read back from a sound file is not done, and says
+// so; the file is not taken for damaged and later saves go on.
+void SMBDatabaseTest::unreadableSaveLeavesAHealthyStoreWritable()
+{
+    QVERIFY(SMBDatabase().isOpen());
+    // Something else turns every new entry into one the store cannot use.
+    QVERIFY(
+        execRaw(mainPath(),
+                {QStringLiteral("CREATE TRIGGER spoil AFTER INSERT ON smb_value BEGIN "
+                                "UPDATE smb_value SET pin_id = 5 WHERE rowid = new.rowid; END")}));
+    SMBValue* set = makeSet(QStringLiteral("Ana"), QStringLiteral("Spoilt"), 1, 2);
+    set->id = QString();
+    const SMBResult r = SMBDatabase().import({set}, true);
+    QVERIFY(!r.ok);
+    QVERIFY(r.storedIds.isEmpty());
+    QVERIFY2(r.error.contains(QStringLiteral("read back")), qPrintable(r.error));
+    QVERIFY2(!r.error.contains(QStringLiteral("damaged")), qPrintable(r.error));
+    QVERIFY(SMBDatabase().values().isEmpty());
+    QCOMPARE(rawCount(mainPath(), QStringLiteral("smb_list")), 0);
+
+    QVERIFY(execRaw(mainPath(), {QStringLiteral("DROP TRIGGER spoil")}));
+    const SMBResult again = SMBDatabase().import({set}, true);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(SMBDatabase().value(again.storedIds.front())->entries.size(), 2);
 }
 
 void SMBDatabaseTest::updateWritesExactlyTheMarkedEntries()
