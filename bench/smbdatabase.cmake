@@ -1,1 +1,1 @@
-norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/smbdatabase.cpp LIBS Norvane::smartbox)
+norvane_add_bench(${CMAKE_CURRENT_SOURCE_DIR}/smbdatabase.cpp LIBS norvane_app)

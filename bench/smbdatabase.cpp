@@ -1,16 +1,21 @@
 // The SmartBox store: saving, reading, exporting and importing sets in a
-// fresh, throw-away database; prints the milliseconds of each step beside
-// its goal.
+// fresh, throw-away database, and listing a board's sets into the toolbar's
+// SmartBox menu when the store holds 200,000 sets of one board; prints the
+// milliseconds of each step beside its goal.
 
 #include "smartbox/smbdatabase.h"
+#include "app/maintoolbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -36,12 +41,14 @@ int entryCount(const SMBValueList& sets)
     return n;
 }
 
-SMBValueList makeSets(int count, int entries, int salt)
+// Sets spread over 64 boards, or all of `board` when given.
+SMBValueList makeSets(int count, int entries, int salt,
+                      std::optional<NorvaneFileId> board = std::nullopt)
 {
     SMBValueList sets;
     for (int s = 0; s < count; ++s) {
         auto set = std::make_unique<SMBValue>();
-        set->boardId = NorvaneFileId(s % 64);
+        set->boardId = board.value_or(NorvaneFileId(s % 64));
         set->author = QStringLiteral("Technician %1").arg(s % 7);
         set->description = QStringLiteral("Measurement %1").arg(s);
         set->id = QString::fromLatin1(
@@ -101,11 +108,97 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
     return true;
 }
 
+// Lists a board's sets and fills the toolbar's SmartBox menu with them,
+// as the main window does at each load of the board.
+int listIntoMenu(MainToolBar& bar, NorvaneFileId board)
+{
+    const QList<const SMBValue*> sets = SMBDatabase().values(board);
+    bar.clearSmartBoxMenu();
+    for (const SMBValue* set : sets)
+        bar.addSmartBoxMenuItem(set);
+    return sets.size();
+}
+
+// An import of 200,000 sets of one board: loading another board, or that
+// one, lists that board's sets only.
+bool manySetsOfOneBoard(const QTemporaryDir& dir)
+{
+    constexpr int kMany = 200000;
+    const NorvaneFileId crowded = NorvaneFileId(5);
+    const NorvaneFileId other = NorvaneFileId(9);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("many"))));
+    SMBDatabase::closeMainDatabase();
+    QElapsedTimer timer;
+    {
+        const SMBValueList many = makeSets(kMany, 2, 13, crowded);
+        const SMBValueList few = makeSets(3, 5, 17, other);
+        timer.start();
+        SMBDatabase db;
+        if (!db.import(valuePointers(many), false).ok || !db.import(valuePointers(few), false).ok) {
+            std::fprintf(stderr, "import failed: %s\n", qPrintable(db.errorString()));
+            return false;
+        }
+        report("import 200,000 sets of one board", timer, kMany + 3, 2 * kMany + 15, 20000);
+    }
+    // A new run: nothing cached; the file checked once, as at a start.
+    SMBDatabase::closeMainDatabase();
+    timer.start();
+    const QString problem = SMBDatabase::checkMainDatabase();
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "check failed: %s\n", qPrintable(problem));
+        return false;
+    }
+    report("integrity check at start", timer, kMany + 3, 2 * kMany + 15, 2000);
+
+    MainToolBar bar(nullptr);
+    const struct {
+        const char* step;
+        NorvaneFileId board;
+        int entries;
+        int goalMs;
+    } loads[] = {
+        {"load of another board: its sets into the menu", other, 5, 50},
+        {"... that load again", other, 5, 50},
+        {"load of the crowded board: its sets into the menu", crowded, 2, 1000},
+        {"... that load again", crowded, 2, 500},
+    };
+    for (const auto& load : loads) {
+        timer.start();
+        const int listed = listIntoMenu(bar, load.board);
+        report(load.step, timer, listed, listed * load.entries, load.goalMs);
+    }
+    timer.start();
+    QMenu* menu = bar.smartBoxMenu();
+    emit menu->aboutToShow();
+    QMenu* page = menu->actions().back()->menu();
+    if (page)
+        emit page->aboutToShow();
+    report("open the menu and its last submenu", timer, page ? page->actions().size() : 0, 0, 100);
+
+    {
+        const SMBValueList one = makeSets(1, 20, 19, other);
+        one.front()->description = QStringLiteral("One more");
+        timer.start();
+        const SMBResult r = SMBDatabase().import(valuePointers(one), true);
+        if (!r.ok) {
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(r.error));
+            return false;
+        }
+        report("save a new set of another board", timer, 1, 20, 100);
+    }
+    bar.clearSmartBoxMenu();
+    SMBDatabase::closeMainDatabase();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The toolbar's menu needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QTemporaryDir dir;
@@ -153,6 +246,9 @@ int main(int argc, char* argv[])
 
     std::printf("\n100 sets x 500 entries, export file and import into another database:\n");
     if (!exportImport(dir, 100, 500))
+        return 1;
+    std::printf("\n200,000 sets of one board among a few of another:\n");
+    if (!manySetsOfOneBoard(dir))
         return 1;
     SMBDatabase::closeMainDatabase();
     return 0;

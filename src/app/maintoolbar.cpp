@@ -5,7 +5,6 @@
 #include "smartbox/smbdatabase.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QColor>
 #include <QCompleter>
 #include <QEvent>
@@ -16,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTreeView>
+
+#include <algorithm>
 
 // --- ComponentItemModel -----------------------------------------------------
 
@@ -253,9 +254,11 @@ MainToolBar::MainToolBar(QWidget* parent)
     m_smartBoxButton->setIconSize(QSize(22, 22));
     m_smartBoxButton->setEnabled(false);
     m_smartBoxMenu = new QMenuEx(this);
+    // A board may list more sets, or submenus of them, than fit on the
+    // screen in columns: the menus scroll, so that every one can be reached.
+    m_smartBoxMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_smartBoxButton->setMenu(m_smartBoxMenu);
-    m_smartBoxGroup = new QActionGroup(this);
-    m_smartBoxGroup->setExclusive(true);
+    connect(m_smartBoxMenu, &QMenu::aboutToShow, this, &MainToolBar::nameSmartBoxPages);
     addWidget(m_smartBoxButton);
 
     // 5 to 13: sides, zoom, rotation.
@@ -377,44 +380,133 @@ void MainToolBar::addSmartBoxMenuItem(const SMBValue* value, const QString& note
     QString text = QStringLiteral("%1 <%2>").arg(value->author, value->description);
     if (!note.isEmpty())
         text += QStringLiteral(" (") + note + QLatin1Char(')');
-    auto* action = new QAction(text, this);
+    m_smartBoxEntries.append({value->id, text});
+    const int count = m_smartBoxEntries.size();
+    if (m_smartBoxPages.isEmpty() && count <= kSmartBoxMenuPage) {
+        m_smartBoxMenu->addAction(makeSmartBoxEntry(count - 1, this));
+        return;
+    }
+    // A menu adds and removes entries at a cost that grows with its length,
+    // and a board may hold a great many sets: past one page they go into
+    // submenus of a page each, whose entries are made when first opened.
+    if (m_smartBoxPages.isEmpty()) {
+        // Made by this listing, so none is the sender of a signal now.
+        m_smartBoxMenu->clear();
+        qDeleteAll(m_smartBoxActions);
+        m_smartBoxActions.clear();
+        m_smartBoxChecked = nullptr;
+    }
+    while (m_smartBoxPages.size() * kSmartBoxMenuPage < count) {
+        const int first = m_smartBoxPages.size() * kSmartBoxMenuPage;
+        auto* page = new QMenu(m_smartBoxMenu);
+        m_smartBoxMenu->addMenu(page);
+        m_smartBoxPages.append(page);
+        connect(page, &QMenu::aboutToShow, this, [this, page, first] {
+            if (!page->actions().isEmpty())
+                return;
+            const int end = std::min(first + kSmartBoxMenuPage, m_smartBoxEntries.size());
+            for (int i = first; i < end; ++i)
+                page->addAction(makeSmartBoxEntry(i, page));
+        });
+    }
+}
+
+void MainToolBar::nameSmartBoxPages()
+{
+    for (int p = 0; p < m_smartBoxPages.size(); ++p) {
+        const int first = p * kSmartBoxMenuPage;
+        const int last = std::min(first + kSmartBoxMenuPage, m_smartBoxEntries.size());
+        m_smartBoxPages[p]->setTitle(tr("Sets %1 to %2").arg(first + 1).arg(last));
+    }
+}
+
+QAction* MainToolBar::makeSmartBoxEntry(int index, QObject* parent)
+{
+    const SmartBoxEntry& entry = m_smartBoxEntries.at(index);
+    auto* action = new QAction(entry.text, parent);
     action->setCheckable(true);
-    m_smartBoxGroup->addAction(action);
-    m_smartBoxMenu->addAction(action);
-    const QString id = value->id;
-    action->setData(id);
-    connect(action, &QAction::toggled, this, [this, id](bool checked) {
-        if (checked)
-            emit showSmartboxValues(id);
-    });
+    action->setData(entry.id);
+    if (!m_smartBoxCheckedId.isEmpty() && entry.id == m_smartBoxCheckedId && !m_smartBoxChecked) {
+        action->setChecked(true);
+        m_smartBoxChecked = action;
+    }
+    connect(action, &QAction::toggled, this,
+            [this, action](bool checked) { smartBoxEntryToggled(action, checked); });
+    m_smartBoxActions.append(action);
+    return action;
+}
+
+// One entry checked at a time, across the submenus too.
+void MainToolBar::smartBoxEntryToggled(QAction* action, bool checked)
+{
+    if (!checked) {
+        // Choosing the checked entry again keeps it, and says nothing.
+        const QSignalBlocker quiet(action);
+        action->setChecked(true);
+        return;
+    }
+    if (m_smartBoxChecked && m_smartBoxChecked != action) {
+        const QSignalBlocker quiet(m_smartBoxChecked.data());
+        m_smartBoxChecked->setChecked(false);
+    }
+    m_smartBoxChecked = action;
+    m_smartBoxCheckedId = action->data().toString();
+    emit showSmartboxValues(m_smartBoxCheckedId);
+}
+
+void MainToolBar::dropSmartBoxEntry(QAction* action)
+{
+    action->disconnect(this);
+    if (QWidget* menu = qobject_cast<QWidget*>(action->parent()))
+        menu->removeAction(action);
+    else
+        m_smartBoxMenu->removeAction(action);
+    // Later: the entry may be the sender of the signal that led here.
+    action->deleteLater();
 }
 
 void MainToolBar::clearSmartBoxMenu()
 {
-    const QList<QAction*> actions = m_smartBoxGroup->actions();
-    for (QAction* action : actions) {
-        m_smartBoxGroup->removeAction(action);
-        m_smartBoxMenu->removeAction(action);
-        action->disconnect(this);
-        // Later: the entry may be the sender of the signal that led here.
-        action->deleteLater();
+    const QList<QAction*> made = m_smartBoxActions;
+    for (QAction* action : made)
+        dropSmartBoxEntry(action);
+    for (QMenu* page : qAsConst(m_smartBoxPages)) {
+        page->disconnect(this);
+        m_smartBoxMenu->removeAction(page->menuAction());
+        page->deleteLater();
     }
     m_smartBoxMenu->clear();
+    m_smartBoxActions.clear();
+    m_smartBoxPages.clear();
+    m_smartBoxEntries.clear();
+    m_smartBoxChecked = nullptr;
+    m_smartBoxCheckedId.clear();
 }
 
 void MainToolBar::smartBoxMenuUncheck()
 {
-    if (QAction* checked = m_smartBoxGroup->checkedAction())
-        checked->setChecked(false);
+    if (m_smartBoxChecked) {
+        const QSignalBlocker quiet(m_smartBoxChecked.data());
+        m_smartBoxChecked->setChecked(false);
+    }
+    m_smartBoxChecked = nullptr;
+    m_smartBoxCheckedId.clear();
 }
 
 void MainToolBar::smartBoxMenuCheck(const QString& id)
 {
     smartBoxMenuUncheck();
-    for (QAction* action : m_smartBoxGroup->actions()) {
+    const bool listed = std::any_of(m_smartBoxEntries.cbegin(), m_smartBoxEntries.cend(),
+                                    [&id](const SmartBoxEntry& e) { return e.id == id; });
+    if (!listed)
+        return;
+    // An entry of a submenu not opened yet is made checked.
+    m_smartBoxCheckedId = id;
+    for (QAction* action : qAsConst(m_smartBoxActions)) {
         if (action->data().toString() == id) {
             const QSignalBlocker quiet(action);
             action->setChecked(true);
+            m_smartBoxChecked = action;
             return;
         }
     }

@@ -8,15 +8,16 @@
 #include <QList>
 #include <QMenu>
 #include <QMetaType>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QToolBar>
+#include <QVector>
 
 #include <cstdint>
 
 class BoardGraphicsItem;
 class QAction;
-class QActionGroup;
 class QCompleter;
 class QLineEdit;
 struct SMBValue;
@@ -95,7 +96,10 @@ public:
     void setShowSmartBoxButtonEnabled(bool enabled);
 
     // An entry "author <name>"; a note, when given, follows in brackets.
+    // Past kSmartBoxMenuPage entries the menu holds submenus of that many
+    // each, whose entries are made when first opened.
     void addSmartBoxMenuItem(const SMBValue* value, const QString& note = QString());
+    static constexpr int kSmartBoxMenuPage = 500;
     void clearSmartBoxMenu();
     void smartBoxMenuUncheck();
     // Checks the entry of a set without showing it again (nothing is
@@ -156,6 +160,10 @@ private:
     QAction* addViewAction(bool checked);
     void updateSchematicToolTip();
     void searchActivated(const QString& text);
+    QAction* makeSmartBoxEntry(int index, QObject* parent);
+    void smartBoxEntryToggled(QAction* action, bool checked);
+    void dropSmartBoxEntry(QAction* action);
+    void nameSmartBoxPages();
 
     // A Qt child of the toolbar: it lives exactly as long as the toolbar.
     ComponentItemModel* m_searchModel = nullptr;
@@ -172,7 +180,17 @@ private:
     QAction* m_smxValuesAction = nullptr;
     QArrowlessButton* m_smartBoxButton = nullptr;
     QMenuEx* m_smartBoxMenu = nullptr;
-    QActionGroup* m_smartBoxGroup = nullptr;
+    // The SmartBox menu: every set listed, the entries made so far (in the
+    // menu or a submenu), the submenus, and the one entry checked.
+    struct SmartBoxEntry {
+        QString id;
+        QString text;
+    };
+    QVector<SmartBoxEntry> m_smartBoxEntries;
+    QList<QAction*> m_smartBoxActions;
+    QList<QMenu*> m_smartBoxPages;
+    QPointer<QAction> m_smartBoxChecked;
+    QString m_smartBoxCheckedId;
     QPushButton* m_sideAButton = nullptr;
     QPushButton* m_sideBButton = nullptr;
     QPushButton* m_bothSidesButton = nullptr;

@@ -41,6 +41,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBoardButtonStyle =
@@ -547,19 +549,24 @@ void MainWindow::updateSmartboxMenuItems()
     SMBDatabase db;
     // Sets older versions stored under a key other boards share (all
     // tablets, all .brd boards, a core board and its base band) stay where
-    // they were shown, marked as such.
+    // they were shown, marked as such. Only the sets of these keys are read,
+    // however many others the store holds.
     const NorvaneFileId board = currentBoardId();
-    const QVector<NorvaneFileId>& olderKeys = m_boardView->olderBoardKeys();
-    QList<const SMBValue*> sets;
+    const QList<const SMBValue*> sets = db.values(board);
     QList<const SMBValue*> shared;
-    for (const SMBValue* set : db.values()) {
-        if (set->boardId == board)
-            sets.append(set);
-        else if (olderKeys.contains(set->boardId))
-            shared.append(set);
-    }
     // A read that failed is not "no sets": the user is told why.
-    const QString readError = db.errorString();
+    QString readError = db.errorString();
+    for (const NorvaneFileId key : m_boardView->olderBoardKeys()) {
+        if (!readError.isEmpty())
+            break;
+        if (key != board) {
+            shared += db.values(key);
+            readError = db.errorString();
+        }
+    }
+    // In the store's order, as one listing of them all gives it.
+    std::sort(shared.begin(), shared.end(),
+              [](const SMBValue* a, const SMBValue* b) { return a->id < b->id; });
     if (!readError.isEmpty()) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"),
                                     tr("The SmartBox sets cannot be listed.\n%1").arg(readError),

@@ -2,6 +2,8 @@
 
 #include "smbvalue.h"
 
+#include <algorithm>
+
 SMBValue* SMBCache::find(const QString& id) const
 {
     const auto it = m_values.find(id);
@@ -28,6 +30,8 @@ QList<const SMBValue*> SMBCache::all() const
     result.reserve(int(m_values.size()));
     for (const auto& value : m_values)
         result.append(value.second.get());
+    std::sort(result.begin(), result.end(),
+              [](const SMBValue* a, const SMBValue* b) { return a->id < b->id; });
     return result;
 }
 

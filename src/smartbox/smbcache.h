@@ -1,11 +1,12 @@
 #ifndef NORVANE_SMARTBOX_SMBCACHE_H
 #define NORVANE_SMARTBOX_SMBCACHE_H
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 struct SMBValue;
 
@@ -31,7 +32,11 @@ public:
     void clear();
 
 private:
-    std::map<QString, std::unique_ptr<SMBValue>> m_values;
+    struct Hash {
+        size_t operator()(const QString& id) const { return qHash(id); }
+    };
+    // Looked up once per listed set: a board may list a great many.
+    std::unordered_map<QString, std::unique_ptr<SMBValue>, Hash> m_values;
 };
 
 #endif

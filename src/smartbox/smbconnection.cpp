@@ -358,9 +358,49 @@ bool SMBConnection::prepareTables()
                         tr("\"%1\" is not a SmartBox database: the table %2 lacks the columns %3.")
                             .arg(file, name, missing.join(QStringLiteral(", "))));
     }
-    if (ours.size() == 2)
-        return true;
-    return createTables();
+    if (ours.size() != 2 && !createTables())
+        return false;
+    // An existing main database gets them once it was found sound, an
+    // export target with what is written to it: opening them writes nothing.
+    if (m_kind == Kind::Main && ours.size() != 2)
+        createIndexes();
+    return true;
+}
+
+void SMBConnection::createIndexes()
+{
+    // Listing a board's sets and reading a set's entries find their rows
+    // through these; without them every listing reads the whole store.
+    // Older versions read the tables as they were: indexes change nothing
+    // there.
+    struct Index {
+        const char* name;
+        const char* create;
+    };
+    static const Index indexes[] = {
+        {"smb_list_board",
+         "CREATE INDEX smb_list_board ON smb_list (board_id, description, author, id)"},
+        {"smb_value_set", "CREATE INDEX smb_value_set ON smb_value (id)"},
+    };
+    QSet<QString> present;
+    {
+        QSqlQuery q(m_database);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master")))
+            return;
+        while (q.next())
+            present.insert(q.value(0).toString());
+    }
+    // Only what is missing: even an index that exists takes the write lock
+    // to be made again. A file that cannot take them is read without.
+    for (const Index& index : indexes) {
+        if (present.contains(QLatin1String(index.name)))
+            continue;
+        QSqlQuery q(m_database);
+        if (!q.exec(QString::fromLatin1(index.create)))
+            qWarning() << "SmartBox database: index" << index.name
+                       << "not made:" << q.lastError().text();
+    }
 }
 
 bool SMBConnection::createTables()

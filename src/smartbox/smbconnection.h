@@ -79,6 +79,9 @@ public:
 
     // Starts the time allowed to one operation on an outside file.
     void startOperation();
+    // Makes the indexes a file's reads go by, where they are missing. A
+    // file that cannot be written is left without: reads only take longer.
+    void createIndexes();
 
     // A write transaction that takes the write lock up front (so two
     // programs saving at once wait for each other instead of failing) and

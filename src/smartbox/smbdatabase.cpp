@@ -26,15 +26,18 @@ const char* const kSetExists = "SELECT 1 FROM smb_list WHERE id = :id";
 // A taken id gives way to another; SHA-1 makes a second clash unlikely
 // enough that this bound is never met.
 constexpr int kMaxIdAttempts = 100;
+// Up to this many sets saved at once are read back one by one through
+// their ids; more are read back in one pass over the tables.
+constexpr int kReadBackOneByOne = 64;
 const char* const kInsertEntry = "INSERT INTO smb_value (id, pin_id, x, y, voltage, current) "
                                  "VALUES (:id, :pin_id, :x, :y, :voltage, :current)";
 
 // The reading statements: texts cut inside SQLite (see SMBRows).
-QString setQuery(const QString& where)
+QString setQuery(const QString& where, const QString& order = QStringLiteral("rowid"))
 {
-    return QStringLiteral("SELECT %1, %2, %3, %4 FROM smb_list %5 ORDER BY rowid")
+    return QStringLiteral("SELECT %1, %2, %3, %4 FROM smb_list %5 ORDER BY %6")
         .arg(SMBRows::boundedColumn("id"), SMBRows::boundedColumn("board_id"),
-             SMBRows::boundedColumn("author"), SMBRows::boundedColumn("description"), where);
+             SMBRows::boundedColumn("author"), SMBRows::boundedColumn("description"), where, order);
 }
 
 // After the optional id: the row's rowid, then the entry's columns.
@@ -192,8 +195,10 @@ bool SMBDatabase::checkIntegrity()
     }
     if (problems != QStringList(QStringLiteral("ok")))
         return damaged(problems.join(QStringLiteral("; ")));
-    if (isMain())
+    if (isMain()) {
         mainState(m_connection.filePath()).checked = true;
+        m_connection.createIndexes();
+    }
     return true;
 }
 
@@ -306,26 +311,45 @@ bool SMBDatabase::readEntries(SMBValue* set)
     return true;
 }
 
-bool SMBDatabase::readAllEntries(const SMBValueList& sets)
+bool SMBDatabase::readAllEntries(const SMBValueList& sets, const Board& board)
 {
     QHash<QString, SMBValue*> byId;
+    byId.reserve(int(sets.size()));
     for (const auto& set : sets)
         byId.insert(set->id, set.get());
 
-    // One pass over all entries instead of one scan per set: the table has
-    // no index on id.
+    // One query for all the sets. The entries of a few sets are looked up
+    // through the index on their id; those of many are read in one pass
+    // over the table, which costs less than a lookup per set.
+    bool few = false;
+    if (board) {
+        QSqlQuery rows(m_connection.database());
+        few = rows.exec(QStringLiteral("SELECT max(rowid) FROM smb_list")) && rows.next()
+              && qint64(sets.size()) * 16 < rows.value(0).toLongLong();
+    }
     QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
-    if (!q.exec(entryQuery(true, QString())))
+    if (!q.prepare(entryQuery(true, few ? QStringLiteral("WHERE id IN (SELECT id FROM smb_list "
+                                                         "WHERE board_id = :board)")
+                                        : QString())))
         return m_connection.fail(q.lastError());
+    if (few)
+        q.bindValue(QStringLiteral(":board"), qint64(*board));
+    if (!q.exec())
+        return m_connection.fail(q.lastError());
+    // A set's entries were written together: rows of one id mostly follow
+    // each other, and the set is looked up once for them.
+    QString lastId;
+    SMBValue* set = nullptr;
     while (q.next()) {
         const QVariant id = q.value(0);
         if (id.userType() != QMetaType::QString)
             continue;
         const QString text = id.toString();
-        if (SMBRows::looksNumeric(text))
-            continue;
-        SMBValue* set = byId.value(text);
+        if (text != lastId) {
+            lastId = text;
+            set = SMBRows::looksNumeric(text) ? nullptr : byId.value(text);
+        }
         if (!set)
             continue;
         auto entry = std::make_unique<SMBEntry>();
@@ -344,68 +368,106 @@ bool SMBDatabase::readAllEntries(const SMBValueList& sets)
     return true;
 }
 
-bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached)
+bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached, const Board& board,
+                           QList<const SMBValue*>* listed)
 {
     m_connection.startOperation();
     QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
-    if (!q.exec(setQuery(QString())))
+    // A board's sets come in the cache's order, sorted by SQLite.
+    if (!q.prepare(
+            board ? setQuery(QStringLiteral("WHERE board_id = :board"), QStringLiteral("id, rowid"))
+                  : setQuery(QString())))
         return m_connection.fail(q.lastError());
+    if (board)
+        q.bindValue(QStringLiteral(":board"), qint64(*board));
+    if (!q.exec())
+        return m_connection.fail(q.lastError());
+    // A file made elsewhere may lack the UNIQUE constraint: the first row
+    // of an id counts. Sorted by id, a repeated id follows its first row.
     QSet<QString> seen;
+    QString previous;
+    auto repeated = [&](const QString& id) {
+        if (board) {
+            const bool again = id == previous;
+            previous = id;
+            return again;
+        }
+        if (seen.contains(id))
+            return true;
+        seen.insert(id);
+        return false;
+    };
     while (q.next()) {
+        if (skipCached) {
+            // A cached set was checked when it was read.
+            const QVariant id = q.value(0);
+            const SMBValue* cached =
+                id.userType() == QMetaType::QString ? cache().find(id.toString()) : nullptr;
+            if (cached) {
+                if (repeated(cached->id))
+                    ++m_skippedRows;
+                else if (listed)
+                    listed->append(cached);
+                continue;
+            }
+        }
         auto set = std::make_unique<SMBValue>();
         const Decoded decoded = decodeSetAt(q, set.get());
         if (decoded == Decoded::TooLong && !isMain())
             return tooLong();
-        if (decoded != Decoded::Ok) {
+        if (decoded != Decoded::Ok || repeated(set->id)) {
             ++m_skippedRows;
             continue;
         }
-        // A file made elsewhere may lack the UNIQUE constraint.
-        if (seen.contains(set->id)) {
-            ++m_skippedRows;
-            continue;
-        }
-        seen.insert(set->id);
-        if (skipCached && cache().contains(set->id))
-            continue;
+        if (listed)
+            listed->append(set.get());
         sets.push_back(std::move(set));
     }
     if (q.lastError().isValid())
         return m_connection.fail(q.lastError());
     q.finish();
-    return sets.empty() || readAllEntries(sets);
+    return sets.empty() || readAllEntries(sets, board);
+}
+
+bool SMBDatabase::readIntoCache(const Board& board, QList<const SMBValue*>* listed)
+{
+    m_skippedRows = 0;
+    if (!isOpen())
+        return false;
+    m_connection.clearError();
+    if (!isMain())
+        return fail(tr("Only sets of the main SmartBox database are cached."));
+    // A listing by board may not pass the damaged page another read found;
+    // what else it reads there is not to be trusted.
+    const QString damage = mainState(m_connection.filePath()).damage;
+    if (!damage.isEmpty())
+        return m_connection.fail(SMBConnection::Failure::Corrupt, damage);
+    SMBValueList fresh;
+    if (!readSets(fresh, true, board, listed)) {
+        noteIfDamaged();
+        return false;
+    }
+    // Sets not cached yet: the cache takes these very records, so what
+    // `listed` points at stays valid.
+    for (auto& set : fresh)
+        cache().insert(std::move(set));
+    return true;
 }
 
 QList<const SMBValue*> SMBDatabase::values()
 {
-    m_skippedRows = 0;
-    if (!isOpen())
-        return {};
-    m_connection.clearError();
-    if (!isMain()) {
-        fail(tr("Only sets of the main SmartBox database are cached."));
-        return {};
-    }
-    SMBValueList fresh;
-    if (!readSets(fresh, true)) {
-        noteIfDamaged();
-        return {};
-    }
-    for (auto& set : fresh)
-        cache().insert(std::move(set));
-    return cache().all();
+    return readIntoCache(std::nullopt, nullptr) ? cache().all() : QList<const SMBValue*>();
 }
 
 QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
 {
-    QList<const SMBValue*> result;
-    const QList<const SMBValue*> all = values();
-    for (const SMBValue* set : all) {
-        if (set->boardId == board)
-            result.append(set);
-    }
-    return result;
+    // Only the rows of this board are read: a store may hold a great many
+    // sets of other boards.
+    QList<const SMBValue*> listed;
+    if (!readIntoCache(board, &listed))
+        return {};
+    return listed;
 }
 
 SMBValueList SMBDatabase::readValues()
@@ -418,7 +480,7 @@ SMBValueList SMBDatabase::readValues()
     if (!checkIntegrity())
         return {};
     SMBValueList sets;
-    if (!readSets(sets, false))
+    if (!readSets(sets, false, std::nullopt, nullptr))
         return {};
     return sets;
 }
@@ -514,6 +576,10 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
     SMBConnection::Transaction transaction(m_connection);
     if (!transaction.isActive())
         return failed(result);
+    // Each set is looked up by board and by id below; an export file gets
+    // the indexes with the sets, or neither.
+    if (m_connection.kind() == SMBConnection::Kind::Target)
+        m_connection.createIndexes();
 
     QSqlQuery stored(m_connection.database());
     QSqlQuery taken(m_connection.database());
@@ -646,34 +712,72 @@ bool SMBDatabase::readsBack(const QHash<QString, int>& entryCounts)
 {
     QSet<QString> listed;
     QHash<QString, int> counted;
+    QSqlError error;
+    // False, keeping the query's error, when it failed; next() ends at a
+    // read error too.
+    auto sound = [&error](const QSqlQuery& query) {
+        error = query.lastError();
+        return !error.isValid();
+    };
     QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);
-    bool read = q.exec(setQuery(QString()));
-    while (read && q.next()) {
-        SMBValue set;
-        if (decodeSetAt(q, &set) == Decoded::Ok)
-            listed.insert(set.id);
-    }
-    if (read && !q.lastError().isValid()) {
+    // Every page of both tables, without reading their rows: a damaged page
+    // anywhere keeps some listing from ever being read.
+    bool read = q.exec(QStringLiteral("SELECT count(*) FROM smb_list NOT INDEXED")) && q.next()
+                && q.exec(QStringLiteral("SELECT count(*) FROM smb_value NOT INDEXED")) && q.next();
+    read = sound(q);
+    if (read && entryCounts.size() <= kReadBackOneByOne) {
+        // The sets as they are shown: through their ids.
+        QSqlQuery entries(m_connection.database());
+        entries.setForwardOnly(true);
+        read = (q.prepare(setQuery(QStringLiteral("WHERE id = :id"))) || !sound(q))
+               && (entries.prepare(entryQuery(false, QStringLiteral("WHERE id = :id")))
+                   || !sound(entries));
+        for (auto it = entryCounts.cbegin(); read && it != entryCounts.cend(); ++it) {
+            q.bindValue(QStringLiteral(":id"), it.key());
+            SMBValue set;
+            if (q.exec() && q.next() && decodeSetAt(q, &set) == Decoded::Ok && set.id == it.key())
+                listed.insert(set.id);
+            read = sound(q);
+            q.finish();
+            entries.bindValue(QStringLiteral(":id"), it.key());
+            read = read && entries.exec();
+            while (read && entries.next()) {
+                SMBEntry entry;
+                if (decodeEntryAt(entries, 0, &entry) == Decoded::Ok)
+                    ++counted[it.key()];
+            }
+            read = read && sound(entries);
+        }
+    } else if (read) {
+        // Many sets: one pass over each table costs less.
+        read = q.exec(setQuery(QString()));
+        while (read && q.next()) {
+            SMBValue set;
+            if (decodeSetAt(q, &set) == Decoded::Ok)
+                listed.insert(set.id);
+        }
+        read = sound(q);
         q.finish();
-        read = q.exec(entryQuery(true, QString()));
+        read = read && q.exec(entryQuery(true, QString()));
         while (read && q.next()) {
             const QString id = q.value(0).toString();
             SMBEntry entry;
             if (entryCounts.contains(id) && decodeEntryAt(q, 1, &entry) == Decoded::Ok)
                 ++counted[id];
         }
+        read = read && sound(q);
     }
-    if (q.lastError().isValid()) {
-        m_connection.fail(q.lastError());
+    q.finish();
+    if (error.isValid()) {
+        m_connection.fail(error);
         if (m_connection.failure() != SMBConnection::Failure::Corrupt)
             return false;
-        return damaged(q.lastError().databaseText());
+        return damaged(error.databaseText());
     }
     for (auto it = entryCounts.cbegin(); it != entryCounts.cend(); ++it) {
         if (listed.contains(it.key()) && counted.value(it.key()) == it.value())
             continue;
-        q.finish();
         // Only damage the check finds makes the file one not to write to; a
         // sound file keeps taking saves.
         if (!checkIntegrity())

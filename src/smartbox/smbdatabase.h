@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QSqlError;
@@ -172,9 +173,15 @@ private:
     SMBResult failed(SMBResult& result);
     SMBResult failed(SMBResult& result, const QSqlError& error);
     SMBValue* readAndCacheValue(const QString& id);
-    bool readSets(SMBValueList& sets, bool skipCached);
+    // The sets of one board, or of the whole file.
+    using Board = std::optional<NorvaneFileId>;
+    // With skipCached, the sets held in the cache are not read again.
+    // `listed` gets every set found, cached or read, in the order read.
+    bool readSets(SMBValueList& sets, bool skipCached, const Board& board,
+                  QList<const SMBValue*>* listed);
+    bool readIntoCache(const Board& board, QList<const SMBValue*>* listed);
     bool readEntries(SMBValue* set);
-    bool readAllEntries(const SMBValueList& sets);
+    bool readAllEntries(const SMBValueList& sets, const Board& board);
     bool tooLong();
     bool damaged(const QString& detail);
     bool noteDamage(QString message);

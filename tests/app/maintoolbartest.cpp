@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 class MainToolBarTest : public QObject
 {
@@ -468,6 +469,72 @@ private slots:
         QCOMPARE(m_toolBar->smartBoxMenu()->actions().size(), 1);
         m_toolBar->smartBoxMenu()->actions().at(0)->trigger();
         QCOMPARE(spy.count(), 3);
+    }
+
+    // A board may hold a great many sets: the menu makes entries only for
+    // what is opened, grouped in submenus, and still acts as one menu.
+    void smartBoxMenuOfManySets()
+    {
+        constexpr int kSets = 20000;
+        std::vector<SMBValue> sets(kSets);
+        for (int i = 0; i < kSets; ++i) {
+            sets[i].id = QStringLiteral("%1").arg(i, 40, 10, QLatin1Char('0'));
+            sets[i].author = QStringLiteral("Tech");
+            sets[i].description = QStringLiteral("Set %1").arg(i + 1);
+            m_toolBar->addSmartBoxMenuItem(&sets[i]);
+        }
+        QMenu* menu = m_toolBar->smartBoxMenu();
+        // Counted, not timed: every entry made up front costs time at every
+        // board load, and a menu adds entries at a cost that grows with its
+        // length.
+        const QList<QAction*> pages = menu->actions();
+        QVERIFY2(pages.size() <= 50, qPrintable(QString::number(pages.size())));
+        QVERIFY(m_toolBar->findChildren<QAction*>().size() < 200);
+        QMenu* last = pages.back()->menu();
+        QVERIFY(last);
+        // Taller than a screen: scrolled, not cut off in columns past its edge.
+        for (QMenu* m : {menu, last})
+            QVERIFY(m->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, m));
+
+        // Every set is there, in order, once its submenu is opened; each
+        // submenu is named by the entries it holds.
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* page : pages) {
+            QVERIFY(page->menu());
+            emit page->menu()->aboutToShow();
+            const int count = page->menu()->actions().size();
+            QCOMPARE(
+                page->text(),
+                QStringLiteral("Sets %1 to %2").arg(texts.size() + 1).arg(texts.size() + count));
+            for (QAction* entry : page->menu()->actions())
+                texts << entry->text();
+        }
+        QCOMPARE(texts.size(), kSets);
+        QCOMPARE(texts.front(), QStringLiteral("Tech <Set 1>"));
+        QCOMPARE(texts.back(), QStringLiteral("Tech <Set %1>").arg(kSets));
+
+        // One checked entry across all submenus.
+        QSignalSpy spy(m_toolBar, &MainToolBar::showSmartboxValues);
+        QAction* first = pages.front()->menu()->actions().front();
+        QAction* lastEntry = last->actions().back();
+        first->trigger();
+        lastEntry->trigger();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toString(), sets.back().id);
+        QVERIFY(!first->isChecked());
+        QVERIFY(lastEntry->isChecked());
+        m_toolBar->smartBoxMenuCheck(sets.front().id);
+        QVERIFY(first->isChecked());
+        QVERIFY(!lastEntry->isChecked());
+        QCOMPARE(spy.count(), 2);
+
+        QPointer<QAction> gone = first;
+        m_toolBar->clearSmartBoxMenu();
+        QVERIFY(menu->actions().isEmpty());
+        if (gone)
+            gone->trigger();
+        QCOMPARE(spy.count(), 2);
     }
 
     void viewMenuStaysOpenAfterAToggle()

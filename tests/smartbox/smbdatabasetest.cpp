@@ -220,6 +220,12 @@ void SMBDatabaseTest::schemaAsCreated()
                                                 "pragma_table_info('smb_value') ORDER BY name")),
              (QStringList{"current|NUMERIC|0", "id|INTEGER|1", "pin_id|INTEGER|1", "voltage|REAL|1",
                           "x|REAL|1", "y|REAL|1"}));
+    // Listings go by board and by set through indexes, which leave the
+    // tables as older versions read them.
+    QCOMPARE(
+        rawRows(mainPath(), QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE "
+                                           "type = 'index' AND sql IS NOT NULL ORDER BY name")),
+        (QStringList{"smb_list_board|smb_list", "smb_value_set|smb_value"}));
 }
 
 void SMBDatabaseTest::roundTripOfSetsAndEntries()
