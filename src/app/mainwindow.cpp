@@ -553,6 +553,7 @@ void MainWindow::updateSmartboxMenuItems()
     // however many others the store holds.
     const NorvaneFileId board = currentBoardId();
     const QList<const SMBValue*> sets = db.values(board);
+    SMBSkipped skipped = db.skipped();
     QList<const SMBValue*> shared;
     // A read that failed is not "no sets": the user is told why.
     QString readError = db.errorString();
@@ -561,15 +562,19 @@ void MainWindow::updateSmartboxMenuItems()
             break;
         if (key != board) {
             shared += db.values(key);
+            skipped.add(db.skipped());
             readError = db.errorString();
         }
     }
     // In the store's order, as one listing of them all gives it.
     std::sort(shared.begin(), shared.end(),
               [](const SMBValue* a, const SMBValue* b) { return a->id < b->id; });
-    if (!readError.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"),
-                                    tr("The SmartBox sets cannot be listed.\n%1").arg(readError),
+    // Nor are sets or measurements left out for values that cannot be used.
+    const QString problem = !readError.isEmpty()
+                                ? tr("The SmartBox sets cannot be listed.\n%1").arg(readError)
+                                : SMBDatabase::skippedMessage(skipped);
+    if (!problem.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("SmartBox"), problem,
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

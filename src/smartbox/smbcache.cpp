@@ -22,6 +22,15 @@ SMBValue* SMBCache::insert(std::unique_ptr<SMBValue> set)
 void SMBCache::erase(const QString& id)
 {
     m_values.erase(id);
+    m_skippedEntries.remove(id);
+}
+
+void SMBCache::setSkippedEntries(const QString& id, int rows)
+{
+    if (rows > 0)
+        m_skippedEntries.insert(id, rows);
+    else
+        m_skippedEntries.remove(id);
 }
 
 QList<const SMBValue*> SMBCache::all() const
@@ -38,4 +47,5 @@ QList<const SMBValue*> SMBCache::all() const
 void SMBCache::clear()
 {
     m_values.clear();
+    m_skippedEntries.clear();
 }

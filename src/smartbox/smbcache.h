@@ -30,6 +30,10 @@ public:
     // Every set, in ascending id order.
     QList<const SMBValue*> all() const;
     void clear();
+    // Entry rows left out when a set was read, so that later listings of
+    // the cached set still say so.
+    void setSkippedEntries(const QString& id, int rows);
+    int skippedEntries(const QString& id) const { return m_skippedEntries.value(id); }
 
 private:
     struct Hash {
@@ -37,6 +41,7 @@ private:
     };
     // Looked up once per listed set: a board may list a great many.
     std::unordered_map<QString, std::unique_ptr<SMBValue>, Hash> m_values;
+    QHash<QString, int> m_skippedEntries;
 };
 
 #endif

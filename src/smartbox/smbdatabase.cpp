@@ -240,7 +240,7 @@ bool SMBDatabase::tooLong()
 
 SMBValue* SMBDatabase::value(const QString& id)
 {
-    m_skippedRows = 0;
+    startRead();
     if (isMain()) {
         if (SMBValue* cached = cache().find(id))
             return cached;
@@ -277,13 +277,16 @@ SMBValue* SMBDatabase::readAndCacheValue(const QString& id)
     }
     auto set = std::make_unique<SMBValue>();
     if (decodeSetAt(q, set.get()) != Decoded::Ok) {
-        m_skippedRows = 1;
+        skipRow(rowName(q.value(0), q.value(2), q.value(3)));
         return nullptr;
     }
     q.finish();
     if (!readEntries(set.get()))
         return nullptr;
-    return cache().insert(std::move(set));
+    SMBValue* cached = cache().insert(std::move(set));
+    cache().setSkippedEntries(id, m_entriesSkipped.value(id));
+    nameSkippedEntries({cached}, false);
+    return cached;
 }
 
 bool SMBDatabase::readEntries(SMBValue* set)
@@ -302,7 +305,7 @@ bool SMBDatabase::readEntries(SMBValue* set)
         if (decoded == Decoded::Ok)
             set->addEntry(std::move(entry));
         else
-            ++m_skippedRows;
+            skipEntry(set);
     }
     // next() also ends at a read error (a damaged page): never take that for
     // the end of the data.
@@ -356,7 +359,7 @@ bool SMBDatabase::readAllEntries(const SMBValueList& sets, const Board& board)
         if (decodeEntryAt(q, 1, entry.get()) == Decoded::Ok)
             set->addEntry(std::move(entry));
         else
-            ++m_skippedRows;
+            skipEntry(set);
     }
     if (q.lastError().isValid())
         return m_connection.fail(q.lastError());
@@ -406,7 +409,7 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached, const Board& boa
                 id.userType() == QMetaType::QString ? cache().find(id.toString()) : nullptr;
             if (cached) {
                 if (repeated(cached->id))
-                    ++m_skippedRows;
+                    skipRow(rowName(q.value(0), q.value(2), q.value(3)));
                 else if (listed)
                     listed->append(cached);
                 continue;
@@ -417,7 +420,7 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached, const Board& boa
         if (decoded == Decoded::TooLong && !isMain())
             return tooLong();
         if (decoded != Decoded::Ok || repeated(set->id)) {
-            ++m_skippedRows;
+            skipRow(rowName(q.value(0), q.value(2), q.value(3)));
             continue;
         }
         if (listed)
@@ -432,7 +435,7 @@ bool SMBDatabase::readSets(SMBValueList& sets, bool skipCached, const Board& boa
 
 bool SMBDatabase::readIntoCache(const Board& board, QList<const SMBValue*>* listed)
 {
-    m_skippedRows = 0;
+    startRead();
     if (!isOpen())
         return false;
     m_connection.clearError();
@@ -450,14 +453,19 @@ bool SMBDatabase::readIntoCache(const Board& board, QList<const SMBValue*>* list
     }
     // Sets not cached yet: the cache takes these very records, so what
     // `listed` points at stays valid.
-    for (auto& set : fresh)
+    for (auto& set : fresh) {
+        const QString id = set->id;
         cache().insert(std::move(set));
+        cache().setSkippedEntries(id, m_entriesSkipped.value(id));
+    }
+    nameSkippedEntries(*listed, true);
     return true;
 }
 
 QList<const SMBValue*> SMBDatabase::values()
 {
-    return readIntoCache(std::nullopt, nullptr) ? cache().all() : QList<const SMBValue*>();
+    QList<const SMBValue*> listed;
+    return readIntoCache(std::nullopt, &listed) ? cache().all() : QList<const SMBValue*>();
 }
 
 QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
@@ -472,7 +480,7 @@ QList<const SMBValue*> SMBDatabase::values(NorvaneFileId board)
 
 SMBValueList SMBDatabase::readValues()
 {
-    m_skippedRows = 0;
+    startRead();
     if (!isOpen())
         return {};
     m_connection.clearError();
@@ -482,7 +490,100 @@ SMBValueList SMBDatabase::readValues()
     SMBValueList sets;
     if (!readSets(sets, false, std::nullopt, nullptr))
         return {};
+    nameSkippedEntries(valuePointers(sets), false);
     return sets;
+}
+
+// --- rows left out ----------------------------------------------------------
+
+void SMBSkipped::add(const SMBSkipped& other)
+{
+    rows += other.rows;
+    for (const QString& name : other.unlisted) {
+        if (!unlisted.contains(name))
+            unlisted << name;
+    }
+    for (const QString& name : other.partial) {
+        if (!partial.contains(name))
+            partial << name;
+    }
+}
+
+void SMBDatabase::startRead()
+{
+    m_skipped = SMBSkipped();
+    m_entriesSkipped.clear();
+}
+
+void SMBDatabase::skipRow(const QString& name)
+{
+    ++m_skipped.rows;
+    if (!m_skipped.unlisted.contains(name))
+        m_skipped.unlisted << name;
+}
+
+void SMBDatabase::skipEntry(const SMBValue* set)
+{
+    ++m_skipped.rows;
+    ++m_entriesSkipped[set->id];
+}
+
+void SMBDatabase::nameSkippedEntries(const QList<const SMBValue*>& sets, bool cached)
+{
+    for (const SMBValue* set : sets) {
+        int rows = m_entriesSkipped.value(set->id);
+        // Read before: its rows were left out then, and still are.
+        if (cached && rows == 0 && (rows = cache().skippedEntries(set->id)) > 0)
+            m_skipped.rows += rows;
+        if (rows > 0)
+            m_skipped.partial << rowName(set->id, set->author, set->description);
+    }
+}
+
+QString SMBDatabase::rowName(const QVariant& id, const QVariant& author,
+                             const QVariant& description)
+{
+    // Texts come cut by the reading statements; shown no longer than the
+    // dialogs take them.
+    auto text = [](const QVariant& v) {
+        if (v.userType() != QMetaType::QString)
+            return QString();
+        QString t = v.toString();
+        if (SMBRows::textLength(t) > SMBRows::kMaxTextLength)
+            t = t.left(SMBRows::kMaxTextLength) + QChar(0x2026);
+        return t;
+    };
+    QString name = text(description);
+    if (name.isEmpty())
+        name = text(id);
+    if (name.isEmpty())
+        return tr("a set without a readable name");
+    const QString by = text(author);
+    return by.isEmpty() ? QStringLiteral("\"%1\"").arg(name) : tr("\"%1\" by \"%2\"").arg(name, by);
+}
+
+QString SMBDatabase::skippedMessage(const SMBSkipped& skipped)
+{
+    if (skipped.rows == 0)
+        return QString();
+    // A few names say which sets; all of them would not fit a message.
+    constexpr int kShown = 10;
+    auto names = [](const QStringList& sets) {
+        QString list = QStringList(sets.mid(0, kShown)).join(QStringLiteral(", "));
+        if (sets.size() > kShown)
+            list += QLatin1Char(' ') + tr("and %n more", nullptr, sets.size() - kShown);
+        return list;
+    };
+    QString message = tr("%n row(s) of the SmartBox database hold values that cannot be used and "
+                         "are left out.",
+                         nullptr, skipped.rows);
+    if (!skipped.unlisted.isEmpty())
+        message += QLatin1Char('\n') + tr("Sets not listed: %1").arg(names(skipped.unlisted));
+    if (!skipped.partial.isEmpty())
+        message +=
+            QLatin1Char('\n')
+            + tr("Sets listed without some of their measurements: %1").arg(names(skipped.partial));
+    return message;
 }
 
 // --- writing ----------------------------------------------------------------

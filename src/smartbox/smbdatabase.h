@@ -34,6 +34,16 @@ struct SMBResult {
     }
 };
 
+// Rows a read left out because their values cannot be used, and the sets
+// they concern, named as the user knows them.
+struct SMBSkipped {
+    int rows = 0;
+    QStringList unlisted; // sets whose own row is unusable: not listed at all
+    QStringList partial; // sets listed without some of their measurements
+
+    void add(const SMBSkipped& other);
+};
+
 // A short-lived handle on the main SmartBox database or on a separate export
 // or import file: make one as a local object per operation.
 //
@@ -97,8 +107,12 @@ public:
     // The kind of the last failure, for callers that act on it.
     SMBConnection::Failure failure() const { return m_connection.failure(); }
     // Rows skipped as invalid by the last read (values of the wrong type or
-    // out of range); an import should tell the user how many.
-    int skippedRows() const { return m_skippedRows; }
+    // out of range); an import should tell the user how many. A listing of
+    // cached sets counts again the rows left out when they were read.
+    int skippedRows() const { return m_skipped.rows; }
+    const SMBSkipped& skipped() const { return m_skipped; }
+    // What to tell the user about rows left out; empty when there are none.
+    static QString skippedMessage(const SMBSkipped& skipped);
 
     // Main database only: the cached set, else read and cached; null when
     // no set has this id, or it could not be read (errorString() says why).
@@ -191,8 +205,18 @@ private:
 
     static SMBCache& cache();
 
+    void startRead();
+    void skipRow(const QString& name);
+    void skipEntry(const SMBValue* set);
+    // Names the listed sets that lack entries, counting those left out
+    // when a cached set was read.
+    void nameSkippedEntries(const QList<const SMBValue*>& sets, bool cached);
+    static QString rowName(const QVariant& id, const QVariant& author, const QVariant& description);
+
     SMBConnection m_connection;
-    int m_skippedRows = 0;
+    SMBSkipped m_skipped;
+    // Entry rows left out by this read, by set id.
+    QHash<QString, int> m_entriesSkipped;
 };
 
 #endif

@@ -46,6 +46,9 @@ void SMBImportDialog::createControls()
             if (sets.isEmpty() && !db.errorString().isEmpty()) {
                 showFailure(db.errorString());
                 m_empty = true;
+            } else if (db.skippedRows() > 0) {
+                // Not exported, so not left out without a word.
+                QMessageBox::warning(this, tr("Export"), SMBDatabase::skippedMessage(db.skipped()));
             }
         }
     } else {

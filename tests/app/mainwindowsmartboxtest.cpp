@@ -88,6 +88,26 @@ bool writeBack(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Statements run on the main database through a connection of the test's,
+// as another program would.
+bool execMain(const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(SMBConnection::mainFilePath());
+        ok = db.open();
+        for (const QString& statement : statements) {
+            QSqlQuery q(db);
+            ok = ok && q.exec(statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return ok;
+}
+
 } // namespace
 
 class MainWindowSmartBoxTest : public QObject
@@ -641,6 +661,45 @@ private slots:
         NORVANE_VERIFY_ANSWERED(driver);
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
         QVERIFY(!listed);
+    }
+
+    // Sets and measurements the store leaves out are named when the board's
+    // sets are listed, at every listing that meets them.
+    void skippedRowsAreNamed()
+    {
+        load();
+        const QString id = storeSet({1000011});
+        const QString name = QStringLiteral("Set %1").arg(m_sets);
+        const QString bad = QStringLiteral("0123456789abcdef0123456789abcdef0123456z");
+        QVERIFY(execMain(
+            {QStringLiteral("INSERT INTO smb_list VALUES ('%1', %2, 'Ann', 'Odd id')")
+                 .arg(bad)
+                 .arg(kBoard),
+             QStringLiteral("INSERT INTO smb_value VALUES ('%1', 5, 1, 1, 1, 100)").arg(id)}));
+        SMBDatabase::closeMainDatabase();
+        for (int listing = 0; listing < 2; ++listing) {
+            ModalDriver driver;
+            QString text;
+            driver.then(
+                message(m_window.get(), QStringLiteral("left out"), QMessageBox::Ok, &text));
+            m_window->updateSmartboxMenuItems();
+            QTRY_VERIFY(!text.isEmpty());
+            NORVANE_VERIFY_ANSWERED(driver);
+            QVERIFY2(text.startsWith(QStringLiteral("2 row")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("\"Odd id\" by \"Ann\"")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("\"%1\" by \"Stored\"").arg(name)),
+                     qPrintable(text));
+            // What can be used is listed.
+            QVERIFY(toolbarMenu().contains(QStringLiteral("Stored <%1>").arg(name)));
+        }
+        // The next tests start without these rows.
+        QVERIFY(execMain({QStringLiteral("DELETE FROM smb_list WHERE id = '%1'").arg(bad),
+                          QStringLiteral("DELETE FROM smb_value WHERE pin_id = 5")}));
+        SMBDatabase::closeMainDatabase();
+        // A listing that meets none says nothing.
+        m_window->updateSmartboxMenuItems();
+        QVERIFY(TestSupport::runQueuedWork());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A store that cannot be written keeps the markers and the mode and

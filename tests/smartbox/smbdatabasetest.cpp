@@ -96,6 +96,7 @@ private slots:
     void invalidRowsAreSkippedAndCounted_data();
     void invalidRowsAreSkippedAndCounted();
     void invalidRowInMainDatabase();
+    void rowsLeftOutAreNamed();
     void numericLookingIdKeepsItsEntries();
     void hostilePathsAreHarmless();
     void unusableMainDatabase_data();
@@ -999,6 +1000,46 @@ void SMBDatabaseTest::invalidRowInMainDatabase()
     SMBDatabase again;
     QCOMPARE(again.values().size(), 1);
     QCOMPARE(again.skippedRows(), 1);
+}
+
+// Rows of the main database that cannot be used are counted and their sets
+// named at every listing, also once the sets read are cached.
+void SMBDatabaseTest::rowsLeftOutAreNamed()
+{
+    SMBValue* good = makeSet(QStringLiteral("Ana"), QStringLiteral("Rails"), 3, 2);
+    QVERIFY(SMBDatabase().import({good}, false).ok);
+    const QString longName(40, QLatin1Char('n'));
+    QVERIFY(execRaw(
+        mainPath(),
+        {QStringLiteral("INSERT INTO smb_list VALUES ('%1', 3, 'Ben', '%2')")
+             .arg(kGoodId, longName),
+         QStringLiteral("INSERT INTO smb_list VALUES ('not an id', 3, 'Cy', 'Audio')"),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 5, 1, 1, 1, 100)").arg(good->id),
+         QStringLiteral("INSERT INTO smb_value VALUES ('%1', 1000001, 'x', 1, 1, 100)")
+             .arg(good->id),
+         // Another board's: not this listing's.
+         QStringLiteral("INSERT INTO smb_list VALUES ('elsewhere', 4, 'Dee', 'Other')")}));
+    restart();
+    for (int listing = 0; listing < 2; ++listing) {
+        SMBDatabase db;
+        const QList<const SMBValue*> sets = db.values(NorvaneFileId(3));
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets.front()->entries.size(), 2);
+        QCOMPARE(db.skippedRows(), 4);
+        // In the listing's order, by id.
+        QCOMPARE(db.skipped().unlisted,
+                 (QStringList{QStringLiteral("\"%1\u2026\" by \"Ben\"").arg(longName.left(32)),
+                              QStringLiteral("\"Audio\" by \"Cy\"")}));
+        QCOMPARE(db.skipped().partial, QStringList(QStringLiteral("\"Rails\" by \"Ana\"")));
+        const QString message = SMBDatabase::skippedMessage(db.skipped());
+        QVERIFY2(message.startsWith(QStringLiteral("4 row")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\"Audio\" by \"Cy\"")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\"Rails\" by \"Ana\"")), qPrintable(message));
+    }
+    SMBDatabase db;
+    QCOMPARE(db.values(NorvaneFileId(4)).size(), 0);
+    QCOMPARE(db.skippedRows(), 1);
+    QVERIFY(SMBDatabase::skippedMessage(SMBSkipped()).isEmpty());
 }
 
 void SMBDatabaseTest::numericLookingIdKeepsItsEntries()

@@ -142,6 +142,7 @@ private slots:
     // Runs first: the main database is still empty.
     void exportWithNothingStored();
     void cancelledImportChoice();
+    void exportNamesRowsLeftOut();
     void treeGroupsSetsByBoard();
     void okFollowsCheckedRows();
     void cancelCopiesNothing();
@@ -214,6 +215,35 @@ void SMBImportDialogTest::cancelledImportChoice()
     QCOMPARE(message.text, QStringLiteral("Import database is empty!"));
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     NORVANE_VERIFY_ANSWERED(driver);
+}
+
+// Sets of the main database that cannot be exported are named, not left
+// out without a word.
+void SMBImportDialogTest::exportNamesRowsLeftOut()
+{
+    const QString bad = QStringLiteral("0123456789abcdef0123456789abcdef0123456z");
+    storeMain(insertSet(idFor(QStringLiteral("fine")), 2, QStringLiteral("Fine"),
+                        QStringLiteral("F"), 1, 71)
+              + insertSet(bad, 2, QStringLiteral("Odd"), QStringLiteral("Unreadable"), 1, 72));
+    Message warning;
+    QStringList listed;
+    ModalDriver driver;
+    driver.then(recordMessage(&warning));
+    driver.then<SMBImportDialog>([&](SMBImportDialog* d) {
+        listed = treeText(d->tree());
+        d->reject();
+    });
+    SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
+    dialog.exec();
+    // The other tests read the main database whole.
+    storeMain({QStringLiteral("DELETE FROM smb_list WHERE id = '%1'").arg(bad),
+               QStringLiteral("DELETE FROM smb_value WHERE id = '%1'").arg(bad)});
+    NORVANE_VERIFY_ANSWERED(driver);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.contains(QStringLiteral("\"Unreadable\" by \"Odd\"")),
+             qPrintable(warning.text));
+    QCOMPARE(listed.size(), 1);
+    QVERIFY(listed.front().endsWith(QStringLiteral("Fine/F")));
 }
 
 void SMBImportDialogTest::treeGroupsSetsByBoard()
