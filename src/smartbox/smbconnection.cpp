@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
 
@@ -19,6 +21,8 @@ namespace {
 
 const QString kMainDatabaseId = QStringLiteral("MAIN_SMARTBOX_DATABASE");
 const QString kDatabaseFileName = QStringLiteral("smb_database.db");
+// The copy of an import file that a journal beside it is applied to.
+const QString kRecoveredName = QStringLiteral("import.db");
 
 struct TableLayout {
     const char* name;
@@ -255,7 +259,14 @@ bool SMBConnection::openFile()
     // over the main connection or another open file's.
     m_connectionName = generatedConnectionName();
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    if (m_kind == Kind::Source) {
+    if (m_kind == Kind::Source && hasJournal(m_filePath)) {
+        // Immutable, SQLite would read the file as the cut-off write left
+        // it. Recovered as SQLite recovers it, on a copy: the user's file
+        // and its journal stay as they are.
+        if (!copyForRecovery())
+            return false;
+        m_database.setDatabaseName(m_recovery->filePath(kRecoveredName));
+    } else if (m_kind == Kind::Source) {
         // Immutable: SQLite neither locks the file nor makes -wal, -shm or
         // journal files beside it, so a read-only folder or a WAL-mode file
         // can be read and nothing changes next to the user's file.
@@ -271,6 +282,47 @@ bool SMBConnection::openFile()
     configure();
     startOperation();
     return prepareTables();
+}
+
+bool SMBConnection::hasJournal(const QString& path)
+{
+    // A rollback journal of a write that was cut off or is going on, or a
+    // write-ahead log not yet folded into the file. Empty ones hold nothing.
+    for (const char* suffix : kJournalSuffixes) {
+        if (QFileInfo(path + QLatin1String(suffix)).size() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool SMBConnection::copyForRecovery()
+{
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    m_recovery = std::make_unique<QTemporaryDir>();
+    QString reason = m_recovery->errorString();
+    if (m_recovery->isValid()) {
+        const QString copy = m_recovery->filePath(kRecoveredName);
+        QStringList suffixes{QString()};
+        for (const char* suffix : kJournalSuffixes) {
+            if (QFileInfo::exists(m_filePath + QLatin1String(suffix)))
+                suffixes << QLatin1String(suffix);
+        }
+        for (const QString& suffix : qAsConst(suffixes)) {
+            QFile source(m_filePath + suffix);
+            if (!source.copy(copy + suffix)) {
+                reason = source.errorString();
+                break;
+            }
+        }
+        if (reason.isEmpty())
+            return true;
+    }
+    m_recovery.reset();
+    return fail(Failure::Other,
+                tr("\"%1\" cannot be read: a journal beside it holds a write that was cut off "
+                   "or is going on, and the copy needed to read it as it was last saved could "
+                   "not be made: %2")
+                    .arg(file, reason));
 }
 
 bool SMBConnection::prepareTables()

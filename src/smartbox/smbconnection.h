@@ -6,9 +6,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QSqlError;
+class QTemporaryDir;
 
 // How long the SmartBox store waits for others and for itself; the defaults
 // are the program's. (Outside SMBConnection: a class nested in it would not
@@ -107,10 +109,16 @@ public:
     static QString mainFilePath();
     // Closes the main connection; the next main handle opens it again.
     static void closeMain();
+    // Whether a journal beside the file holds a write not in the file: one
+    // cut off or going on (rollback journal), or one not yet folded into it
+    // (write-ahead log).
+    static bool hasJournal(const QString& path);
+    static constexpr const char* kJournalSuffixes[] = {"-journal", "-wal"};
 
 private:
     bool openMain(bool applyOptions);
     bool openFile();
+    bool copyForRecovery();
     void configure();
     bool prepareTables();
     bool createTables();
@@ -125,6 +133,9 @@ private:
     Failure m_failure = Failure::None;
     QString m_error;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    // An import file with a journal is read from a copy in here; removed
+    // after the connection is closed.
+    std::unique_ptr<QTemporaryDir> m_recovery;
 };
 
 #endif

@@ -1049,7 +1049,7 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
                 .arg(file));
     // A journal beside the file belongs to a write that is going on or was
     // cut off: a copy made now would not hold what the file holds.
-    for (const char* suffix : {"-journal", "-wal"}) {
+    for (const char* suffix : SMBConnection::kJournalSuffixes) {
         const QFileInfo beside(path + QLatin1String(suffix));
         if (beside.exists() && beside.size() > 0)
             return refuse(tr("\"%1\" cannot be written now: \"%2\" beside it shows that a program "

@@ -91,6 +91,8 @@ private slots:
     void valuesOfBoard();
     void exportThenImportIntoFreshDatabase();
     void importFileStaysUnchanged();
+    void leftoverJournalIsReadAsRecovered_data();
+    void leftoverJournalIsReadAsRecovered();
     void refusedFiles_data();
     void refusedFiles();
     void invalidRowsAreSkippedAndCounted_data();
@@ -821,6 +823,85 @@ void SMBDatabaseTest::importFileStaysUnchanged()
         QVERIFY(source.readValues().empty());
     }
     QCOMPARE(fileBytes(foreign), foreignBefore);
+}
+
+void SMBDatabaseTest::leftoverJournalIsReadAsRecovered_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback journal of a write cut off") << false;
+    QTest::newRow("write-ahead log not yet checkpointed") << true;
+}
+
+// A file copied, or left, while a program was writing it: beside it a
+// journal. SQLite reads such a file as the journal says, never in between.
+void SMBDatabaseTest::leftoverJournalIsReadAsRecovered()
+{
+    QFETCH(bool, wal);
+    const QString live = m_dir->filePath(QStringLiteral("live.db"));
+    const QString copy = m_dir->filePath(QStringLiteral("copy/left.db"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    const QString committedId = idFor(QStringLiteral("committed"));
+    QVERIFY(execRaw(live, smbSchema()
+                              + insertSet(committedId, 3, QStringLiteral("Ann"),
+                                          QStringLiteral("Committed"), 2, 1)));
+    const QString beside = wal ? QStringLiteral("-wal") : QStringLiteral("-journal");
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(live);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QStringList statements;
+        if (wal) {
+            // Committed into the log; the log is folded into the file only
+            // at a checkpoint, which has not come yet.
+            statements << QStringLiteral("PRAGMA journal_mode = WAL")
+                       << QStringLiteral("PRAGMA wal_autocheckpoint = 0")
+                       << insertSet(idFor(QStringLiteral("logged")), 3, QStringLiteral("Ben"),
+                                    QStringLiteral("Logged"), 3, 2);
+        } else {
+            // Uncommitted; a cache this small writes pages into the file
+            // before the commit.
+            statements << QStringLiteral("PRAGMA cache_size = 5") << QStringLiteral("BEGIN")
+                       << QStringLiteral("DELETE FROM smb_value")
+                       << insertSet(idFor(QStringLiteral("torn 1")), 3, QStringLiteral("Cy"),
+                                    QStringLiteral("Torn"), 400, 3)
+                       << insertSet(idFor(QStringLiteral("torn 2")), 3, QStringLiteral("Dee"),
+                                    QStringLiteral("Torn"), 400, 4);
+        }
+        for (const QString& statement : qAsConst(statements))
+            QVERIFY2(q.exec(statement), qPrintable(statement + q.lastError().text()));
+        q.finish();
+        QVERIFY(QFileInfo(live + beside).size() > 0);
+        QVERIFY(QFile::copy(live, copy));
+        QVERIFY(QFile::copy(live + beside, copy + beside));
+        if (!wal)
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    const QStringList folder = folderEntries(QFileInfo(copy).absolutePath());
+    const QByteArray fileBefore = fileBytes(copy);
+    const QByteArray journalBefore = fileBytes(copy + beside);
+
+    QStringList read;
+    {
+        SMBDatabase source(copy);
+        QVERIFY2(source.isOpen(), qPrintable(source.errorString()));
+        read = dumps(valuePointers(source.readValues()));
+        QVERIFY2(source.errorString().isEmpty(), qPrintable(source.errorString()));
+    }
+    QStringList expected{QStringLiteral("%1;3;Ann;Committed").arg(committedId)};
+    if (wal)
+        expected << QStringLiteral("%1;3;Ben;Logged").arg(idFor(QStringLiteral("logged")));
+    QCOMPARE(read.size(), expected.size());
+    for (int i = 0; i < read.size(); ++i)
+        QVERIFY2(read[i].startsWith(expected[i] + QLatin1Char(';')), qPrintable(read[i]));
+    QCOMPARE(read.front().count(QLatin1Char(';')), 3 + 2);
+    // The user's files as they were, and nothing beside them.
+    QCOMPARE(fileBytes(copy), fileBefore);
+    QCOMPARE(fileBytes(copy + beside), journalBefore);
+    QCOMPARE(folderEntries(QFileInfo(copy).absolutePath()), folder);
 }
 
 void SMBDatabaseTest::refusedFiles_data()
