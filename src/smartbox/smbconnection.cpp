@@ -400,6 +400,21 @@ bool SMBConnection::prepareTables()
             return fail(
                 Failure::NotSmartBox,
                 tr("\"%1\" is not a SmartBox database: %2 has computed columns.").arg(file, name));
+        // Rows are told apart and kept in order by their rowid, which a
+        // WITHOUT ROWID table lacks.
+        QSqlQuery rowid(m_database);
+        if (!rowid.prepare(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(name))) {
+            if ((rowid.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_ERROR)
+                return fail(rowid.lastError());
+            return fail(Failure::NotSmartBox,
+                        m_kind == Kind::Source
+                            ? tr("\"%1\" cannot be imported: the table %2 is of a kind (WITHOUT "
+                                 "ROWID) that cannot be imported.")
+                                  .arg(file, name)
+                            : tr("\"%1\" cannot be used: the table %2 is of a kind (WITHOUT "
+                                 "ROWID) that SmartBox files never have.")
+                                  .arg(file, name));
+        }
         QStringList missing;
         for (const QString& column : layout->columns) {
             if (!present.contains(column))

@@ -929,6 +929,15 @@ void SMBDatabaseTest::refusedFiles_data()
         QTest::newRow(QByteArray(mode).append("smb_value lacks columns").constData())
             << QStringList{good[0], QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y)")}
             << QByteArray() << forWriting << "voltage, current";
+        // Sets and entries are told apart by their rows' rowid.
+        QTest::newRow(QByteArray(mode).append("WITHOUT ROWID table").constData())
+            << QStringList{good[0], QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y, "
+                                                   "voltage, current, PRIMARY KEY (id, pin_id)) "
+                                                   "WITHOUT ROWID")}
+            << QByteArray() << forWriting
+            << (forWriting ? "smb_value is of a kind (WITHOUT ROWID) that SmartBox files never "
+                             "have"
+                           : "smb_value is of a kind (WITHOUT ROWID) that cannot be imported");
         QTest::newRow(QByteArray(mode).append("not a database").constData())
             << QStringList()
             << QByteArray("This is a text file, not SQLite at all.\n").repeated(200) << forWriting

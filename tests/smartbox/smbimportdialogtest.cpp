@@ -660,6 +660,16 @@ void SMBImportDialogTest::hostileImportFilesAreRefused_data()
             + insertSet(QStringLiteral("not-an-id"), 1, QStringLiteral("a"), QStringLiteral("b"), 2,
                         1))
         << false << QStringLiteral("holds no set that can be imported");
+    QTest::newRow("tables without rowid")
+        << QByteArray()
+        << QStringList(
+               {QStringLiteral("CREATE TABLE smb_list (id TEXT PRIMARY KEY, board_id, "
+                               "author, description) WITHOUT ROWID"),
+                QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y, voltage, current, "
+                               "PRIMARY KEY (id, pin_id)) WITHOUT ROWID"),
+                QStringLiteral("INSERT INTO smb_list VALUES ('%1', 1, 'a', 'b')")
+                    .arg(idFor(QStringLiteral("norowid")))})
+        << false << QStringLiteral("cannot be imported");
     QTest::newRow("damaged page, no sets")
         << QByteArray() << smbSchema() << true << QStringLiteral("damaged");
     QTest::newRow("damaged page and a set")
