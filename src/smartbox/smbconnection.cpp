@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <cerrno>
+
 namespace {
 
 const QString kMainDatabaseId = QStringLiteral("MAIN_SMARTBOX_DATABASE");
@@ -171,10 +173,16 @@ bool SMBConnection::fail(const QSqlError& error)
                                  .arg(file)
                                  .arg(m_options.timeLimitMs / 1000.0));
     case Failure::DiskFull:
-        return fail(failure, tr("The disk that holds \"%1\" is full.").arg(file));
+        return fail(failure, writeFailure(file, ENOSPC));
     default:
         break;
     }
+    // SQLite reports a write refused for a file size limit as an I/O error.
+    sqlite3* handle = handleOf(m_database);
+    const int systemError = handle ? sqlite3_system_errno(handle) : 0;
+    if ((error.nativeErrorCode().toInt() & 0xff) == SQLITE_IOERR
+        && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG))
+        return fail(Failure::DiskFull, writeFailure(file, systemError));
     if ((error.nativeErrorCode().toInt() & 0xff) == SQLITE_CANTOPEN) {
         const QFileInfo info(m_filePath);
         if (info.isDir())
@@ -187,6 +195,20 @@ bool SMBConnection::fail(const QSqlError& error)
     }
     const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return fail(Failure::Other, tr("\"%1\" cannot be used: %2").arg(file, reason));
+}
+
+QString SMBConnection::writeFailure(const QString& file, int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("The disk that holds \"%1\" is full.").arg(file);
+    case EFBIG:
+        return tr("\"%1\" cannot be written: the file is full, it may grow no larger here.")
+            .arg(file);
+    default:
+        return tr("\"%1\" cannot be written: %2").arg(file, qt_error_string(error));
+    }
 }
 
 void SMBConnection::startOperation()

@@ -105,6 +105,10 @@ public:
 
     // What an SQLite result code (primary or extended) means to the user.
     static Failure failureOf(int sqliteCode);
+    // Why writing `file` (as the user knows it) failed, from the errno of
+    // the failed write: a full disk or a file that may grow no larger is
+    // said so.
+    static QString writeFailure(const QString& file, int error);
     // The main database file; empty when there is no data folder.
     static QString mainFilePath();
     // Closes the main connection; the next main handle opens it again.

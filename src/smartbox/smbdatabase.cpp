@@ -3,12 +3,17 @@
 #include "smbcache.h"
 #include "smbrows.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +21,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -91,6 +97,87 @@ void bindEntry(QSqlQuery& q, const QString& id, const SMBEntry* entry)
     q.bindValue(QStringLiteral(":y"), entry->y);
     q.bindValue(QStringLiteral(":voltage"), entry->voltage);
     q.bindValue(QStringLiteral(":current"), entry->current);
+}
+
+// Links followed from a file chosen for export before they count as a circle.
+constexpr int kMaxLinkHops = 40;
+// An export's temporary copy: "<file>.XXXXXX.part", beside the file.
+const char* const kPartSuffix = ".part";
+
+// A lock on an export's temporary copy for as long as it lives. flock locks
+// are the open file's, so the duplicate keeps it after the copy is closed
+// for SQLite; SQLite's own locks are of another kind and not touched.
+class PartLock
+{
+public:
+    explicit PartLock(int fd)
+        : m_fd(fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1)
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
+    }
+    ~PartLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PartLock(const PartLock&) = delete;
+    PartLock& operator=(const PartLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Whether an export that is still running holds the copy.
+bool partInUse(const QString& part)
+{
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    const bool inUse = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return inUse;
+}
+
+// Removes the copies (and their journals) of exports to `name` that were
+// killed before they finished; those of running exports stay.
+void removeLeftParts(const QString& folder, const QString& name)
+{
+    // QTemporaryFile puts six letters or digits in place of XXXXXX.
+    static const QRegularExpression left(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.part(-journal)?$"));
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& entry : entries) {
+        if (!entry.startsWith(name) || !left.match(entry.mid(name.size())).hasMatch())
+            continue;
+        const QString path = dir.filePath(entry);
+        if (entry.endsWith(QLatin1String(kPartSuffix))) {
+            if (!partInUse(path)) {
+                QFile::remove(path + QStringLiteral("-journal"));
+                QFile::remove(path);
+            }
+        } else if (!QFileInfo::exists(path.chopped(int(qstrlen("-journal"))))) {
+            // A journal whose copy is gone.
+            QFile::remove(path);
+        }
+    }
+}
+
+// Writes all of `data`; 0, or the errno of the write that failed (a write
+// cut short on a full disk is followed by one that fails).
+int writeAll(int fd, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
 }
 
 } // namespace
@@ -1021,7 +1108,7 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
 
 // --- export -------------------------------------------------------------------
 
-SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValue*>& sets)
+SMBResult SMBDatabase::exportSets(const QString& chosen, const QList<const SMBValue*>& sets)
 {
     SMBResult result;
     auto refuse = [&result](const QString& error) {
@@ -1029,8 +1116,19 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
         result.error = error;
         return result;
     };
+    // Messages name the file the user chose.
+    const QString file = QDir::toNativeSeparators(chosen);
+    // A link chosen: the file it leads to is written and the link stays
+    // (the finished copy renamed onto the link would replace it).
+    QString path = chosen;
+    for (int hops = 0; QFileInfo(path).isSymLink(); ++hops) {
+        if (hops == kMaxLinkHops)
+            return refuse(tr("\"%1\" cannot be written: it is a link, and the links from it lead "
+                             "round in a circle.")
+                              .arg(file));
+        path = QFileInfo(path).symLinkTarget();
+    }
     const QFileInfo target(path);
-    const QString file = QDir::toNativeSeparators(path);
     const QString folder = target.absolutePath();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
@@ -1061,14 +1159,19 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
     }
 
     // The temporary copy lives in the target's folder, so that the rename
-    // at the end replaces the file in one step.
+    // at the end replaces the file in one step. What an export killed
+    // earlier left there goes first.
+    removeLeftParts(folder, target.fileName());
     QTemporaryFile temporary(folder + QLatin1Char('/') + target.fileName()
-                             + QStringLiteral(".XXXXXX.part"));
+                             + QStringLiteral(".XXXXXX") + QLatin1String(kPartSuffix));
     if (!temporary.open()) {
         if (!folderInfo.isWritable())
             return refuse(tr("\"%1\" cannot be written: its folder is read-only.").arg(file));
         return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
     }
+    // Held until the copy took its place or is gone: an export that finds
+    // it locked leaves it alone.
+    const PartLock lock(temporary.handle());
     const QString temporaryPath = temporary.fileName();
     auto removeJournal = [&temporaryPath]() {
         QFile::remove(temporaryPath + QStringLiteral("-journal"));
@@ -1079,15 +1182,15 @@ SMBResult SMBDatabase::exportSets(const QString& path, const QList<const SMBValu
             return refuse(tr("\"%1\" cannot be read: %2").arg(file, existing.errorString()));
         QByteArray chunk;
         while (!(chunk = existing.read(1 << 20)).isEmpty()) {
-            if (temporary.write(chunk) != chunk.size())
-                return refuse(
-                    tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
+            // Written past QFile, which reports a write cut short by a full
+            // disk as an unknown error.
+            const int error = writeAll(temporary.handle(), chunk);
+            if (error != 0)
+                return refuse(SMBConnection::writeFailure(file, error));
         }
         if (existing.error() != QFile::NoError)
             return refuse(tr("\"%1\" cannot be read: %2").arg(file, existing.errorString()));
     }
-    if (!temporary.flush())
-        return refuse(tr("\"%1\" cannot be written: %2").arg(file, temporary.errorString()));
     temporary.close();
 
     {

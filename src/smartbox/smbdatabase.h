@@ -163,7 +163,9 @@ public:
     // Writes the sets into the file at `path`, keeping the sets it already
     // holds, all or nothing: the work is done on a temporary copy in the
     // same folder that replaces the file only when complete. On failure no
-    // new file is left behind and an existing one is unchanged.
+    // new file is left behind and an existing one is unchanged. A link is
+    // followed: the file it leads to is written, the link stays. Copies
+    // that earlier exports to the file left when they were killed go.
     static SMBResult exportSets(const QString& path, const QList<const SMBValue*>& sets);
 
     // Opens the main database, checks its integrity and says, in words for

@@ -1,6 +1,7 @@
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbrows.h"
 
+#include "filesizelimit.h"
 #include "smbtestfiles.h"
 #include "testmain.h"
 
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -104,6 +109,12 @@ private slots:
     void unusableMainDatabase_data();
     void unusableMainDatabase();
     void exportIsAllOrNothing();
+    void exportThroughALinkWritesWhereItLeads_data();
+    void exportThroughALinkWritesWhereItLeads();
+    void exportThroughLinksInACircleIsRefused();
+    void exportRemovesWhatAKilledExportLeft();
+    void exportOutOfRoomSaysSo_data();
+    void exportOutOfRoomSaysSo();
     void importIsAllOrNothing();
     void failedUpdateChangesNothing();
     void failedRemoveChangesNothing();
@@ -1274,6 +1285,144 @@ void SMBDatabaseTest::exportIsAllOrNothing()
     QVERIFY(r.storedIds.isEmpty());
     QCOMPARE(rawRows(file, QStringLiteral("SELECT * FROM smb_list")), before);
     QCOMPARE(rawCount(file, QStringLiteral("smb_value")), 1);
+}
+
+void SMBDatabaseTest::exportThroughALinkWritesWhereItLeads_data()
+{
+    QTest::addColumn<QStringList>("links"); // each a link to the next; the last to the file
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("link to a file in another folder") << QStringList{"export.db"} << false << true;
+    QTest::newRow("relative link") << QStringList{"export.db"} << true << true;
+    QTest::newRow("link to a link") << QStringList{"export.db", "middle.db"} << false << true;
+    QTest::newRow("link to a file not made yet") << QStringList{"export.db"} << true << false;
+}
+
+// The user chose a link: the file it leads to is written, the link stays.
+void SMBDatabaseTest::exportThroughALinkWritesWhereItLeads()
+{
+    QFETCH(QStringList, links);
+    QFETCH(bool, relative);
+    QFETCH(bool, fileExists);
+    const QList<const SMBValue*> sets = storeSets(2, 3);
+    const QString chosenFolder = m_dir->filePath(QStringLiteral("chosen"));
+    const QString realFolder = m_dir->filePath(QStringLiteral("real"));
+    QVERIFY(QDir().mkpath(chosenFolder));
+    QVERIFY(QDir().mkpath(realFolder));
+    const QString real = realFolder + QStringLiteral("/sets.db");
+    SMBValue* earlier = makeSet(QStringLiteral("Old"), QStringLiteral("Kept"), 1, 1);
+    if (fileExists)
+        QVERIFY(execRaw(
+            real,
+            smbSchema() + insertSet(earlier->id, 1, earlier->author, earlier->description, 1, 9)));
+    QString next = relative ? QStringLiteral("../real/sets.db") : real;
+    for (int i = links.size() - 1; i >= 0; --i) {
+        const QString link = chosenFolder + QLatin1Char('/') + links[i];
+        QVERIFY(QFile::link(next, link));
+        next = link;
+    }
+    const QString chosen = chosenFolder + QLatin1Char('/') + links.front();
+    const QString pointsTo = QFileInfo(chosen).symLinkTarget();
+
+    const SMBResult r = SMBDatabase::exportSets(chosen, SMBDatabase().values());
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(QFileInfo(chosen).isSymLink());
+    QCOMPARE(QFileInfo(chosen).symLinkTarget(), pointsTo);
+    QStringList ids = rawRows(real, QStringLiteral("SELECT id FROM smb_list"));
+    ids.sort();
+    QStringList expected{sets[0]->id, sets[1]->id};
+    if (fileExists)
+        expected << earlier->id;
+    expected.sort();
+    QCOMPARE(ids, expected);
+    // Nothing else made in either folder.
+    QCOMPARE(folderEntries(chosenFolder).size(), links.size());
+    QCOMPARE(folderEntries(realFolder), QStringList(QStringLiteral("sets.db")));
+}
+
+void SMBDatabaseTest::exportThroughLinksInACircleIsRefused()
+{
+    storeSets(1, 2);
+    const QString a = m_dir->filePath(QStringLiteral("a.db"));
+    const QString b = m_dir->filePath(QStringLiteral("b.db"));
+    QVERIFY(QFile::link(b, a));
+    QVERIFY(QFile::link(a, b));
+    const QStringList before = folderEntries(m_dir->path());
+    const SMBResult r = SMBDatabase::exportSets(a, SMBDatabase().values());
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QDir::toNativeSeparators(a)), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QStringLiteral("circle")), qPrintable(r.error));
+    QCOMPARE(folderEntries(m_dir->path()), before);
+    QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+}
+
+// An export killed half-way leaves its temporary copy and journal beside
+// the file; the next export to that file removes them, but not the copy
+// of an export that is still running nor anything else.
+void SMBDatabaseTest::exportRemovesWhatAKilledExportLeft()
+{
+    storeSets(1, 2);
+    const QString folder = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/target.db");
+    const QStringList left{QStringLiteral("target.db.Ab12Cd.part"),
+                           QStringLiteral("target.db.Ab12Cd.part-journal"),
+                           QStringLiteral("target.db.Zz99Yy.part-journal")};
+    const QStringList others{QStringLiteral("other.db.Ab12Cd.part"),
+                             QStringLiteral("target.db.notes.txt"),
+                             QStringLiteral("target.db.toolong1.part")};
+    for (const QString& name : left + others)
+        QVERIFY(writeFileBytes(folder + QLatin1Char('/') + name, QByteArray(100000, 'x')));
+    // A running export holds a lock on its copy.
+    const QString running = folder + QStringLiteral("/target.db.InUse1.part");
+    QVERIFY(writeFileBytes(running, QByteArray(1000, 'y')));
+    const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const SMBResult r = SMBDatabase::exportSets(target, SMBDatabase().values());
+    ::close(lock);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QStringList expected = others;
+    expected << QStringLiteral("target.db") << QStringLiteral("target.db.InUse1.part");
+    expected.sort();
+    QCOMPARE(folderEntries(folder), expected);
+    QCOMPARE(rawCount(target, QStringLiteral("smb_list")), 1);
+}
+
+void SMBDatabaseTest::exportOutOfRoomSaysSo_data()
+{
+    QTest::addColumn<int>("targetEntries"); // in the file exported into
+    QTest::addColumn<int>("exportedEntries");
+    // The file is copied before the sets are written into the copy.
+    QTest::newRow("file larger than the room left") << 4000 << 2;
+    QTest::newRow("sets larger than the room left") << 2 << 4000;
+}
+
+void SMBDatabaseTest::exportOutOfRoomSaysSo()
+{
+    QFETCH(int, targetEntries);
+    QFETCH(int, exportedEntries);
+    SMBValue* big = makeSet(QStringLiteral("Big"), QStringLiteral("Set"), 1, exportedEntries);
+    QVERIFY(SMBDatabase().import({big}, true).ok);
+    const QString target = m_dir->filePath(QStringLiteral("out.db"));
+    QVERIFY(execRaw(target, QStringList(QStringLiteral("BEGIN")) + smbSchema()
+                                + insertSet(kGoodId, 2, QStringLiteral("In"),
+                                            QStringLiteral("File"), targetEntries, 3)
+                                + QStringList(QStringLiteral("COMMIT"))));
+    const QByteArray before = fileBytes(target);
+    const QStringList entries = folderEntries(m_dir->path());
+    SMBResult r;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        r = SMBDatabase::exportSets(target, {SMBDatabase().value(big->id)});
+    }
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("full")), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QDir::toNativeSeparators(target)), qPrintable(r.error));
+    QVERIFY2(!r.error.contains(QStringLiteral("Unknown error")), qPrintable(r.error));
+    QCOMPARE(fileBytes(target), before);
+    QCOMPARE(folderEntries(m_dir->path()), entries);
 }
 
 void SMBDatabaseTest::importIsAllOrNothing()
