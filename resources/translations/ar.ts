@@ -287,6 +287,10 @@
         <source>Rotate left</source>
         <translation>تدوير لليسار</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>المجموعات من %1 إلى %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -765,6 +769,26 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: في %2 أعمدة محسوبة.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>لا يمكن الكتابة في «%1»: الملف ممتلئ، ولا يمكنه أن يكبر أكثر هنا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>لا يمكن الكتابة في «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>لا يمكن قراءة «%1»: يحوي سجلٌّ بجانبه كتابةً انقطعت أو ما زالت جارية، وتعذّر إنشاء النسخة اللازمة لقراءته كما حُفظ آخر مرة: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>لا يمكن استيراد «%1»: الجدول %2 من نوع (WITHOUT ROWID) لا يمكن استيراده.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>لا يمكن استخدام «%1»: الجدول %2 من نوع (WITHOUT ROWID) لا تحويه ملفات SmartBox أبدًا.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -821,10 +845,6 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>يُترك الملف كما هو كي يمكن استرداده؛ لن يُحفظ فيه شيء حتى يُصلَح أو يُنقل إلى مكان آخر.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>تتعذّر قراءة ما حُفظ للتو</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>لا يمكن الكتابة في «%1»: المجلد «%2» غير موجود.</translation>
     </message>
@@ -859,6 +879,56 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>لا يمكن الكتابة في «%1»: تعذّر أن تحل النسخة المكتملة محله.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>مجموعة بلا اسم مقروء</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>«%1» من «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+            <numerusform>عدد صفوف قاعدة بيانات SmartBox التي تحوي قيمًا غير صالحة للاستخدام وتُركت: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>مجموعات لم تُدرج: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>مجموعات أُدرجت دون بعض قياساتها: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>لم يُعثر على معرّف متاح للمجموعة «%1» من «%2»؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>لم يُحفظ شيء: تعذّرت قراءة ما كُتب في «%1» كما كُتب، مع أن الملف سليم.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>لا يمكن الكتابة في «%1»: إنه رابط، والروابط الخارجة منه تدور في حلقة.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Rotér til venstre</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Målesæt %1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>&quot;%1&quot; er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: filen er fuld, den kan ikke blive større her.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>&quot;%1&quot; kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>&quot;%1&quot; kan ikke læses: en journal ved siden af indeholder en skrivning, der blev afbrudt eller er i gang, og kopien, der skal til for at læse filen, som den sidst blev gemt, kunne ikke laves: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>&quot;%1&quot; kan ikke importeres: tabellen %2 er af en slags (WITHOUT ROWID), der ikke kan importeres.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>&quot;%1&quot; kan ikke bruges: tabellen %2 er af en slags (WITHOUT ROWID), som SmartBox-filer aldrig har.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Filen lades, som den er, så den kan gendannes; intet gemmes i den, før den er repareret eller flyttet væk.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>det, der lige blev gemt, kan ikke læses igen</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>&quot;%1&quot; kan ikke skrives: mappen &quot;%2&quot; findes ikke.</translation>
     </message>
@@ -831,6 +851,48 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>&quot;%1&quot; kan ikke skrives: den færdige kopi kunne ikke træde i dens sted.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>et målesæt uden et læsbart navn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; af &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>og %n mere</numerusform>
+            <numerusform>og %n mere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n række i SmartBox-databasen indeholder værdier, der ikke kan bruges, og udelades.</numerusform>
+            <numerusform>%n rækker i SmartBox-databasen indeholder værdier, der ikke kan bruges, og udelades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Målesæt, der ikke vises: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Målesæt, der vises uden nogle af deres målinger: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Der blev ikke fundet et ledigt id til målesættet &quot;%1&quot; af &quot;%2&quot;; intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Intet blev gemt: det, der blev skrevet til &quot;%1&quot;, kunne ikke læses tilbage, som det blev skrevet, selv om filen er i orden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>&quot;%1&quot; kan ikke skrives: det er et link, og linkene fra det fører rundt i ring.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Show SMX Values</source>
         <translation>SMX-Werte anzeigen</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Messsätze %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: %2 hat berechnete Spalten.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Datei ist voll, sie kann hier nicht weiter wachsen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: Ein Journal daneben enthält einen abgebrochenen oder noch laufenden Schreibvorgang, und die Kopie, die nötig ist, um die Datei im zuletzt gespeicherten Stand zu lesen, konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>„%1“ kann nicht importiert werden: Die Tabelle %2 ist von einer Art (WITHOUT ROWID), die sich nicht importieren lässt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>„%1“ kann nicht verwendet werden: Die Tabelle %2 ist von einer Art (WITHOUT ROWID), die SmartBox-Dateien nie haben.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Die Datei bleibt unverändert, damit sie sich wiederherstellen lässt; bis sie repariert oder verschoben ist, wird nichts in ihr gespeichert.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>das eben Gespeicherte lässt sich nicht zurücklesen</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1“ kann nicht geschrieben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
@@ -831,6 +851,48 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>„%1“ kann nicht geschrieben werden: Die fertige Kopie konnte nicht an ihre Stelle treten.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>ein Messsatz ohne lesbaren Namen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1“ von „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n Zeile der SmartBox-Datenbank enthält unbrauchbare Werte und wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen der SmartBox-Datenbank enthalten unbrauchbare Werte und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Nicht aufgeführte Messsätze: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Ohne einige ihrer Messungen aufgeführte Messsätze: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Für den Messsatz „%1“ von „%2“ wurde keine freie Kennung gefunden; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Nichts wurde gespeichert: Was in „%1“ geschrieben wurde, ließ sich nicht so zurücklesen, wie es geschrieben wurde, obwohl die Datei intakt ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Es ist eine Verknüpfung, und die Verknüpfungen von ihr aus führen im Kreis.</translation>
     </message>
 </context>
 <context>

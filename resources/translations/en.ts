@@ -54,6 +54,23 @@
     </message>
 </context>
 <context>
+    <name>SMBDatabase</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n row of the SmartBox database holds values that cannot be used and is left out.</numerusform>
+            <numerusform>%n rows of the SmartBox database hold values that cannot be used and are left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SMBImportDialog</name>
     <message numerus="yes">
         <source>%n row(s) of the file hold invalid values and are not listed.</source>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Girar a la izquierda</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Conjuntos %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» no es una base de datos SmartBox: %2 tiene columnas calculadas.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>No se puede escribir «%1»: el archivo está lleno, aquí no puede crecer más.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>No se puede leer «%1»: un diario a su lado contiene una escritura interrumpida o en curso, y no se pudo hacer la copia necesaria para leerlo tal como se guardó por última vez: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>No se puede importar «%1»: la tabla %2 es de un tipo (WITHOUT ROWID) que no se puede importar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>No se puede usar «%1»: la tabla %2 es de un tipo (WITHOUT ROWID) que los archivos SmartBox nunca tienen.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>El archivo se deja como está para que pueda recuperarse; no se guardará nada en él hasta que se repare o se mueva a otro lugar.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>lo que se acaba de guardar no se puede volver a leer</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>No se puede escribir «%1»: la carpeta «%2» no existe.</translation>
     </message>
@@ -831,6 +851,48 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>No se puede escribir «%1»: la copia terminada no pudo ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>un conjunto sin nombre legible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>«%1» de «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n fila de la base de datos SmartBox contiene valores que no se pueden usar y se omite.</numerusform>
+            <numerusform>%n filas de la base de datos SmartBox contienen valores que no se pueden usar y se omiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Conjuntos no mostrados: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Conjuntos mostrados sin algunas de sus mediciones: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>No se encontró un identificador libre para el conjunto «%1» de «%2»; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>No se guardó nada: lo escrito en «%1» no se pudo volver a leer tal como se escribió, aunque el archivo está en buen estado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>No se puede escribir «%1»: es un enlace, y los enlaces que parten de él forman un círculo.</translation>
     </message>
 </context>
 <context>

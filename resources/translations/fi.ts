@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Kierrä vasemmalle</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Mittaussarjat %1–%2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulussa %2 on laskettuja sarakkeita.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: tiedosto on täynnä, se ei voi kasvaa tässä enempää.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Tiedostoa ”%1” ei voi lukea: sen vieressä oleva loki sisältää keskeytyneen tai käynnissä olevan kirjoituksen, eikä kopiota, jota tarvitaan tiedoston lukemiseen viimeksi tallennetussa muodossa, voitu tehdä: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Tiedostoa ”%1” ei voi tuoda: taulu %2 on tyyppiä (WITHOUT ROWID), jota ei voi tuoda.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Tiedostoa ”%1” ei voi käyttää: taulu %2 on tyyppiä (WITHOUT ROWID), jota SmartBox-tiedostoissa ei koskaan ole.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Tiedosto jätetään ennalleen, jotta se voidaan palauttaa; siihen ei tallenneta mitään, ennen kuin se on korjattu tai siirretty pois.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>juuri tallennettua ei voi lukea takaisin</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: kansiota ”%2” ei ole.</translation>
     </message>
@@ -831,6 +851,48 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: valmis kopio ei voinut korvata sitä.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>mittaussarja ilman luettavaa nimeä</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>”%1” (tekijä ”%2”)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ja %n muu</numerusform>
+            <numerusform>ja %n muuta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>SmartBox-tietokannan %n rivillä on arvoja, joita ei voi käyttää, ja se jätetään pois.</numerusform>
+            <numerusform>SmartBox-tietokannan %n rivillä on arvoja, joita ei voi käyttää, ja ne jätetään pois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Mittaussarjat, joita ei näytetä: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Mittaussarjat, jotka näytetään ilman osaa mittauksistaan: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Mittaussarjalle ”%1” (tekijä ”%2”) ei löytynyt vapaata tunnistetta; mitään ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Mitään ei tallennettu: tiedostoon ”%1” kirjoitettua ei voitu lukea takaisin sellaisena kuin se kirjoitettiin, vaikka tiedosto on ehjä.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa: se on linkki, ja siitä lähtevät linkit kiertävät kehää.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Pivoter à gauche</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Jeux %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>« %1 » n’est pas une base SmartBox : %2 a des colonnes calculées.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Impossible d’écrire « %1 » : le fichier est plein, il ne peut plus grandir ici.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Impossible de lire « %1 » : un journal à côté contient une écriture interrompue ou en cours, et la copie nécessaire pour le lire tel qu’il a été enregistré en dernier n’a pas pu être faite : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Impossible d’importer « %1 » : la table %2 est d’un type (WITHOUT ROWID) qui ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Impossible d’utiliser « %1 » : la table %2 est d’un type (WITHOUT ROWID) que les fichiers SmartBox n’ont jamais.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Le fichier est laissé tel quel pour pouvoir être récupéré ; rien n’y sera enregistré tant qu’il n’aura pas été réparé ou déplacé.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>ce qui vient d’être enregistré ne peut pas être relu</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Impossible d’écrire « %1 » : le dossier « %2 » n’existe pas.</translation>
     </message>
@@ -831,6 +851,48 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Impossible d’écrire « %1 » : la copie terminée n’a pas pu prendre sa place.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>un jeu sans nom lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>« %1 » de « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n ligne de la base SmartBox contient des valeurs inutilisables et est laissée de côté.</numerusform>
+            <numerusform>%n lignes de la base SmartBox contiennent des valeurs inutilisables et sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Jeux non affichés : %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Jeux affichés sans certaines de leurs mesures : %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Aucun identifiant libre n’a été trouvé pour le jeu « %1 » de « %2 » ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Rien n’a été enregistré : ce qui a été écrit dans « %1 » n’a pas pu être relu tel qu’il a été écrit, bien que le fichier soit intact.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Impossible d’écrire « %1 » : c’est un lien, et les liens qui en partent tournent en rond.</translation>
     </message>
 </context>
 <context>

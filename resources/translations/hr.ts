@@ -266,6 +266,10 @@
         <source>Rotate left</source>
         <translation>Zakreni ulijevo</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Skupovi %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -744,6 +748,26 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1” nije SmartBox baza podataka: %2 ima izračunate stupce.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>„%1” ne može se zapisati: datoteka je puna, ovdje ne može dalje rasti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1” ne može se zapisati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>„%1” ne može se pročitati: dnevnik pokraj nje sadrži prekinuto ili tekuće pisanje, a kopija potrebna da se pročita onako kako je zadnji put spremljena nije se mogla napraviti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>„%1” ne može se uvesti: tablica %2 je vrste (WITHOUT ROWID) koja se ne može uvesti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>„%1” se ne može upotrijebiti: tablica %2 je vrste (WITHOUT ROWID) koju SmartBox datoteke nikad nemaju.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -800,10 +824,6 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Datoteka ostaje kakva jest kako bi se mogla oporaviti; u nju se ništa ne sprema dok se ne popravi ili ne premjesti.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>upravo spremljeno ne može se ponovno pročitati</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1” ne može se zapisati: mapa „%2” ne postoji.</translation>
     </message>
@@ -838,6 +858,50 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>„%1” ne može se zapisati: gotova kopija nije mogla zauzeti njezino mjesto.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>skup bez čitljivog naziva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1” autora „%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n redak SmartBox baze podataka sadrži neupotrebljive vrijednosti i izostavljen je.</numerusform>
+            <numerusform>%n retka SmartBox baze podataka sadrže neupotrebljive vrijednosti i izostavljena su.</numerusform>
+            <numerusform>%n redaka SmartBox baze podataka sadrži neupotrebljive vrijednosti i izostavljeno je.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Skupovi koji nisu prikazani: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Skupovi prikazani bez nekih svojih mjerenja: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Za skup „%1” autora „%2” nije pronađen slobodan identifikator; ništa nije spremljeno.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Ništa nije spremljeno: ono što je zapisano u „%1” nije se moglo pročitati natrag onako kako je zapisano, iako je datoteka ispravna.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>„%1” ne može se zapisati: to je poveznica, a poveznice od nje vode u krug.</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,10 @@
         <source>Rotate left</source>
         <translation>Forgatás balra</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>%1–%2. készlet</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -730,6 +734,26 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 számított oszlopokat tartalmaz.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>„%1” nem írható: a fájl megtelt, itt nem nőhet tovább.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1” nem írható: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>„%1” nem olvasható: a mellette lévő napló egy megszakadt vagy folyamatban lévő írást tartalmaz, és nem sikerült elkészíteni a másolatot, amely ahhoz kell, hogy a legutóbb mentett állapotában olvasható legyen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>„%1” nem importálható: a(z) %2 tábla olyan fajtájú (WITHOUT ROWID), amely nem importálható.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>A(z) „%1” nem használható: a(z) %2 tábla olyan fajtájú (WITHOUT ROWID), amilyen SmartBox-fájlokban soha nincs.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -786,10 +810,6 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>A fájl változatlan marad, hogy helyreállítható legyen; semmi sem kerül bele mentésre, amíg meg nem javítják vagy el nem távolítják onnan.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>az imént mentett adat nem olvasható vissza</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1” nem írható: a(z) „%2” mappa nem létezik.</translation>
     </message>
@@ -824,6 +844,46 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>„%1” nem írható: az elkészült másolat nem kerülhetett a helyére.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>olvasható név nélküli készlet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1” („%2” készítette)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>és még %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>A SmartBox-adatbázis %n sora használhatatlan értékeket tartalmaz, ezért kimarad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Meg nem jelenített készletek: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Egyes méréseik nélkül megjelenített készletek: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Nem található szabad azonosító a(z) „%1” készlethez („%2” készítette); semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Semmi sem lett mentve: a(z) „%1” fájlba írtakat nem sikerült úgy visszaolvasni, ahogy írva lettek, bár a fájl ép.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>„%1” nem írható: ez egy hivatkozás, és a belőle induló hivatkozások körbe vezetnek.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Ruota a sinistra</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Set da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>&quot;%1&quot; non è un database SmartBox: %2 ha colonne calcolate.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: il file è pieno, qui non può crescere oltre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: un journal accanto contiene una scrittura interrotta o in corso, e non è stato possibile fare la copia necessaria per leggerlo com&apos;era all&apos;ultimo salvataggio: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Impossibile importare &quot;%1&quot;: la tabella %2 è di un tipo (WITHOUT ROWID) che non si può importare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Impossibile usare &quot;%1&quot;: la tabella %2 è di un tipo (WITHOUT ROWID) che i file SmartBox non hanno mai.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Il file viene lasciato com’è, così che si possa recuperare; non vi si salva nulla finché non viene riparato o spostato altrove.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>ciò che è stato appena salvato non si può rileggere</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Impossibile scrivere &quot;%1&quot;: la cartella &quot;%2&quot; non esiste.</translation>
     </message>
@@ -831,6 +851,48 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Impossibile scrivere &quot;%1&quot;: la copia completata non ha potuto prenderne il posto.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>un set senza un nome leggibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; di &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n riga del database SmartBox contiene valori non utilizzabili e viene tralasciata.</numerusform>
+            <numerusform>%n righe del database SmartBox contengono valori non utilizzabili e vengono tralasciate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Set non elencati: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Set elencati senza alcune delle loro misure: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Nessun identificativo libero trovato per il set &quot;%1&quot; di &quot;%2&quot;; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Non è stato salvato nulla: quanto scritto in &quot;%1&quot; non si è potuto rileggere come era stato scritto, benché il file sia integro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: è un collegamento, e i collegamenti che partono da esso girano in tondo.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>បង្វិលទៅឆ្វេង</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>សំណុំ %1 ដល់ %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មានជួរឈរដែលគណនា។</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ឯកសារពេញហើយ វាមិនអាចធំជាងនេះនៅទីនេះទៀតទេ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>មិនអាចអាន &quot;%1&quot; បានទេ៖ កំណត់ហេតុនៅក្បែរវាមានការសរសេរដែលត្រូវបានកាត់ផ្ដាច់ ឬកំពុងដំណើរការ ហើយមិនអាចធ្វើច្បាប់ចម្លងដែលត្រូវការដើម្បីអានវាដូចពេលរក្សាទុកចុងក្រោយបានទេ៖ %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>មិនអាចនាំចូល &quot;%1&quot; បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលមិនអាចនាំចូលបាន។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>មិនអាចប្រើ &quot;%1&quot; បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលឯកសារ SmartBox មិនដែលមាន។</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>ឯកសារនេះត្រូវបានទុកដដែល ដើម្បីឱ្យអាចសង្គ្រោះបាន។ គ្មានអ្វីត្រូវបានរក្សាទុកក្នុងវាទេ រហូតដល់វាត្រូវបានជួសជុល ឬផ្លាស់ទីចេញ។</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>មិនអាចអានវិញនូវអ្វីដែលទើបតែបានរក្សាទុកបានទេ</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថត &quot;%2&quot; មិនមានទេ។</translation>
     </message>
@@ -831,6 +851,48 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ច្បាប់ចម្លងដែលបានបញ្ចប់ មិនអាចជំនួសកន្លែងរបស់វាបានទេ។</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>សំណុំដែលគ្មានឈ្មោះអាចអានបាន</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; ដោយ &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>និង %n ទៀត</numerusform>
+            <numerusform>និង %n ទៀត</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>ជួរ %n នៃមូលដ្ឋានទិន្នន័យ SmartBox មានតម្លៃដែលមិនអាចប្រើបាន ហើយត្រូវបានទុកចោល។</numerusform>
+            <numerusform>ជួរ %n នៃមូលដ្ឋានទិន្នន័យ SmartBox មានតម្លៃដែលមិនអាចប្រើបាន ហើយត្រូវបានទុកចោល។</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>សំណុំដែលមិនត្រូវបានបង្ហាញ៖ %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>សំណុំដែលបង្ហាញដោយខ្វះរង្វាស់មួយចំនួន៖ %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>រកមិនឃើញលេខសម្គាល់ទំនេរសម្រាប់សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; ទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>គ្មានអ្វីត្រូវបានរក្សាទុកទេ៖ អ្វីដែលបានសរសេរទៅ &quot;%1&quot; មិនអាចអានត្រឡប់មកវិញដូចដែលបានសរសេរទេ ទោះបីឯកសារនៅល្អក៏ដោយ។</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ វាជាតំណ ហើយតំណពីវាវិលជារង្វង់។</translation>
     </message>
 </context>
 <context>

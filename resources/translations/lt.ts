@@ -266,6 +266,10 @@
         <source>Rotate left</source>
         <translation>Pasukti į kairę</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Rinkiniai nuo %1 iki %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -744,6 +748,26 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: %2 turi apskaičiuojamų stulpelių.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>„%1“ negalima įrašyti: failas pilnas, čia jis negali daugiau didėti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>„%1“ negalima įrašyti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>„%1“ negalima perskaityti: šalia esančiame žurnale yra nutrauktas arba vykstantis rašymas, o kopijos, reikalingos perskaityti failą taip, kaip jis buvo paskutinį kartą išsaugotas, padaryti nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>„%1“ negalima importuoti: lentelė %2 yra tokios rūšies (WITHOUT ROWID), kurios negalima importuoti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>„%1“ negalima naudoti: lentelė %2 yra tokios rūšies (WITHOUT ROWID), kokios SmartBox failai niekada neturi.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -800,10 +824,6 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Failas paliekamas toks, koks yra, kad jį būtų galima atkurti; į jį nieko neįrašoma, kol jis nesutaisomas arba neperkeliamas kitur.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>ką tik išsaugotų duomenų nepavyksta perskaityti atgal</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1“ negalima įrašyti: aplanko „%2“ nėra.</translation>
     </message>
@@ -838,6 +858,50 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>„%1“ negalima įrašyti: baigta kopija negalėjo užimti jo vietos.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>rinkinys be perskaitomo pavadinimo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1“ (autorius „%2“)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ir dar %n</numerusform>
+            <numerusform>ir dar %n</numerusform>
+            <numerusform>ir dar %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n SmartBox duomenų bazės eilutė turi netinkamų naudoti verčių ir praleidžiama.</numerusform>
+            <numerusform>%n SmartBox duomenų bazės eilutės turi netinkamų naudoti verčių ir praleidžiamos.</numerusform>
+            <numerusform>%n SmartBox duomenų bazės eilučių turi netinkamų naudoti verčių ir praleidžiama.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Nerodomi rinkiniai: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Rinkiniai, rodomi be kai kurių jų matavimų: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Rinkiniui „%1“ (autorius „%2“) nerastas laisvas identifikatorius; nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Nieko neišsaugota: to, kas įrašyta į „%1“, nepavyko perskaityti taip, kaip buvo įrašyta, nors failas nepažeistas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>„%1“ negalima įrašyti: tai nuoroda, o iš jos einančios nuorodos sukasi ratu.</translation>
     </message>
 </context>
 <context>

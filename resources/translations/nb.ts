@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Roter til venstre</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Sett %1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>«%1» kan ikke skrives: filen er full, den kan ikke bli større her.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>«%1» kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>«%1» kan ikke leses: en journal ved siden av inneholder en skriving som ble avbrutt eller pågår, og kopien som trengs for å lese filen slik den sist ble lagret, kunne ikke lages: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>«%1» kan ikke importeres: tabellen %2 er av en type (WITHOUT ROWID) som ikke kan importeres.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>«%1» kan ikke brukes: tabellen %2 er av en type (WITHOUT ROWID) som SmartBox-filer aldri har.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Filen blir latt være som den er, slik at den kan gjenopprettes; ingenting lagres i den før den er reparert eller flyttet bort.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>det som nettopp ble lagret, kan ikke leses tilbake</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>«%1» kan ikke skrives: mappen «%2» finnes ikke.</translation>
     </message>
@@ -831,6 +851,48 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>«%1» kan ikke skrives: den ferdige kopien kunne ikke ta plassen dens.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>et sett uten et lesbart navn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>«%1» av «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>og %n til</numerusform>
+            <numerusform>og %n til</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n rad i SmartBox-databasen inneholder verdier som ikke kan brukes, og utelates.</numerusform>
+            <numerusform>%n rader i SmartBox-databasen inneholder verdier som ikke kan brukes, og utelates.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Sett som ikke vises: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Sett som vises uten noen av målingene sine: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Fant ingen ledig ID for settet «%1» av «%2»; ingenting ble lagret.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Ingenting ble lagret: det som ble skrevet til «%1», kunne ikke leses tilbake slik det ble skrevet, selv om filen er i orden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>«%1» kan ikke skrives: den er en lenke, og lenkene fra den går i ring.</translation>
     </message>
 </context>
 <context>

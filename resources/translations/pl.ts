@@ -266,6 +266,10 @@
         <source>Rotate left</source>
         <translation>Obróć w lewo</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Zestawy od %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -744,6 +748,26 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1” nie jest bazą danych SmartBox: %2 ma kolumny obliczane.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Nie można zapisać „%1”: plik jest pełny, nie może tu już urosnąć.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Nie można odczytać „%1”: dziennik obok niego zawiera przerwany lub trwający zapis, a nie udało się wykonać kopii potrzebnej, by odczytać plik w ostatnio zapisanym stanie: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Nie można zaimportować „%1”: tabela %2 jest rodzaju (WITHOUT ROWID), którego nie można importować.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Nie można użyć „%1”: tabela %2 jest rodzaju (WITHOUT ROWID), jakiego pliki SmartBox nigdy nie mają.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -800,10 +824,6 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Plik pozostaje nienaruszony, aby można go było odzyskać; nic nie zostanie w nim zapisane, dopóki nie zostanie naprawiony lub przeniesiony.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>tego, co właśnie zapisano, nie można odczytać z powrotem</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Nie można zapisać „%1”: folder „%2” nie istnieje.</translation>
     </message>
@@ -838,6 +858,50 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Nie można zapisać „%1”: gotowa kopia nie mogła zająć jego miejsca.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>zestaw bez czytelnej nazwy</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1” autorstwa „%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n wiersz bazy danych SmartBox zawiera wartości, których nie można użyć, i jest pomijany.</numerusform>
+            <numerusform>%n wiersze bazy danych SmartBox zawierają wartości, których nie można użyć, i są pomijane.</numerusform>
+            <numerusform>%n wierszy bazy danych SmartBox zawiera wartości, których nie można użyć; są one pomijane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Zestawy niewyświetlone: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Zestawy wyświetlone bez części pomiarów: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Nie znaleziono wolnego identyfikatora dla zestawu „%1” autorstwa „%2”; niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Niczego nie zapisano: tego, co zapisano w „%1”, nie udało się odczytać z powrotem tak, jak zostało zapisane, choć plik jest nieuszkodzony.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Nie można zapisać „%1”: to dowiązanie, a dowiązania od niego prowadzą w kółko.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,10 @@
         <source>Rotate left</source>
         <translation>Girar para a esquerda</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Conjuntos %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2 tem colunas calculadas.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: o arquivo está cheio, aqui não pode crescer mais.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: um diário ao lado dele contém uma gravação interrompida ou em andamento, e não foi possível fazer a cópia necessária para lê-lo como foi salvo pela última vez: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Não é possível importar &quot;%1&quot;: a tabela %2 é de um tipo (WITHOUT ROWID) que não pode ser importado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Não é possível usar &quot;%1&quot;: a tabela %2 é de um tipo (WITHOUT ROWID) que arquivos SmartBox nunca têm.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -793,10 +817,6 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>O arquivo é mantido como está para que possa ser recuperado; nada será salvo nele até que seja reparado ou movido para outro lugar.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>o que acabou de ser salvo não pode ser lido de volta</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Não é possível gravar &quot;%1&quot;: a pasta &quot;%2&quot; não existe.</translation>
     </message>
@@ -831,6 +851,48 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Não é possível gravar &quot;%1&quot;: a cópia concluída não pôde tomar o lugar dele.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>um conjunto sem nome legível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; de &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n linha do banco de dados SmartBox contém valores que não podem ser usados e é deixada de fora.</numerusform>
+            <numerusform>%n linhas do banco de dados SmartBox contêm valores que não podem ser usados e são deixadas de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Conjuntos não listados: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Conjuntos listados sem algumas de suas medições: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Nenhum identificador livre foi encontrado para o conjunto &quot;%1&quot; de &quot;%2&quot;; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Nada foi salvo: o que foi gravado em &quot;%1&quot; não pôde ser lido de volta como foi gravado, embora o arquivo esteja íntegro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: é um link, e os links a partir dele andam em círculo.</translation>
     </message>
 </context>
 <context>

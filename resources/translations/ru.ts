@@ -266,6 +266,10 @@
         <source>Rotate left</source>
         <translation>Повернуть влево</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Наборы с %1 по %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -744,6 +748,26 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» не является базой данных SmartBox: в %2 есть вычисляемые столбцы.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Невозможно записать «%1»: файл заполнен, здесь он больше расти не может.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>Невозможно записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Невозможно прочитать «%1»: журнал рядом с ним содержит прерванную или идущую запись, а копию, нужную, чтобы прочитать файл в последнем сохранённом виде, сделать не удалось: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Невозможно импортировать «%1»: таблица %2 — такого вида (WITHOUT ROWID), который нельзя импортировать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Невозможно использовать «%1»: таблица %2 — такого вида (WITHOUT ROWID), какого в файлах SmartBox никогда не бывает.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -800,10 +824,6 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Файл оставлен как есть, чтобы его можно было восстановить; в него ничего не сохраняется, пока он не будет исправлен или перемещён.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>только что сохранённое не удаётся прочитать обратно</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>Невозможно записать «%1»: папка «%2» не существует.</translation>
     </message>
@@ -838,6 +858,50 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>Невозможно записать «%1»: готовая копия не смогла занять его место.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>набор без читаемого имени</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>«%1» от «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n строка базы данных SmartBox содержит непригодные значения и пропущена.</numerusform>
+            <numerusform>%n строки базы данных SmartBox содержат непригодные значения и пропущены.</numerusform>
+            <numerusform>%n строк базы данных SmartBox содержат непригодные значения и пропущены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Не показанные наборы: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Наборы, показанные без части своих измерений: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Для набора «%1» от «%2» не найден свободный идентификатор; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Ничего не сохранено: записанное в «%1» не удалось прочитать обратно в том виде, в каком оно было записано, хотя файл исправен.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Невозможно записать «%1»: это ссылка, и ссылки от неё ведут по кругу.</translation>
     </message>
 </context>
 <context>

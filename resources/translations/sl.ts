@@ -273,6 +273,10 @@
         <source>Rotate left</source>
         <translation>Zavrti levo</translation>
     </message>
+    <message>
+        <source>Sets %1 to %2</source>
+        <translation>Nabori od %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -751,6 +755,26 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: %2 ima izračunane stolpce.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>»%1« ni mogoče zapisati: datoteka je polna, tu ne more več rasti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>»%1« ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>»%1« ni mogoče prebrati: dnevnik poleg nje vsebuje prekinjeno ali potekajoče pisanje, kopije, potrebne za branje v zadnjem shranjenem stanju, pa ni bilo mogoče narediti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>»%1« ni mogoče uvoziti: tabela %2 je vrste (WITHOUT ROWID), ki je ni mogoče uvoziti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>»%1« ni mogoče uporabiti: tabela %2 je vrste (WITHOUT ROWID), ki je datoteke SmartBox nikoli nimajo.</translation>
+    </message>
 </context>
 <context>
     <name>SMBDatabase</name>
@@ -807,10 +831,6 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Datoteka ostane takšna, kot je, da jo je mogoče obnoviti; vanjo se nič ne shrani, dokler ni popravljena ali premaknjena drugam.</translation>
     </message>
     <message>
-        <source>what was just saved cannot be read back</source>
-        <translation>pravkar shranjenega ni mogoče prebrati nazaj</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
         <translation>»%1« ni mogoče zapisati: mapa »%2« ne obstaja.</translation>
     </message>
@@ -845,6 +865,52 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <message>
         <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
         <translation>»%1« ni mogoče zapisati: dokončana kopija ni mogla zasesti njenega mesta.</translation>
+    </message>
+    <message>
+        <source>a set without a readable name</source>
+        <translation>nabor brez berljivega imena</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>»%1« avtorja »%2«</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>in še %n</numerusform>
+            <numerusform>in še %n</numerusform>
+            <numerusform>in še %n</numerusform>
+            <numerusform>in še %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the SmartBox database hold values that cannot be used and are left out.</source>
+        <translation>
+            <numerusform>%n vrstica zbirke podatkov SmartBox vsebuje neuporabne vrednosti in je izpuščena.</numerusform>
+            <numerusform>%n vrstici zbirke podatkov SmartBox vsebujeta neuporabne vrednosti in sta izpuščeni.</numerusform>
+            <numerusform>%n vrstice zbirke podatkov SmartBox vsebujejo neuporabne vrednosti in so izpuščene.</numerusform>
+            <numerusform>%n vrstic zbirke podatkov SmartBox vsebuje neuporabne vrednosti; izpuščene so.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sets not listed: %1</source>
+        <translation>Nabori, ki niso prikazani: %1</translation>
+    </message>
+    <message>
+        <source>Sets listed without some of their measurements: %1</source>
+        <translation>Nabori, prikazani brez nekaterih svojih meritev: %1</translation>
+    </message>
+    <message>
+        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <translation>Za nabor »%1« avtorja »%2« ni bilo najdenega prostega identifikatorja; nič ni bilo shranjeno.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <translation>Nič ni bilo shranjeno: zapisanega v »%1« ni bilo mogoče prebrati nazaj tako, kot je bilo zapisano, čeprav je datoteka nepoškodovana.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>»%1« ni mogoče zapisati: to je povezava, povezave od nje pa vodijo v krog.</translation>
     </message>
 </context>
 <context>
