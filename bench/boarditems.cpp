@@ -24,9 +24,9 @@
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
 #include "board/boardview.h"
+#include "core/boardfilekey.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/catalog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 //
 //   bench_boardread [runs]        (default 9)
 
+#include "core/boardfilekey.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/catalog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,8 @@
 #include "board/boarddrawing.h"
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/catalog.h"
+#include "core/settings.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "benchsupport.h"
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
-#include "core/norvane.h"
+#include "core/catalog.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
 #include "widgets/overlaywelcome.h"

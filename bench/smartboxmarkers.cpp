@@ -13,7 +13,7 @@
 #include "board/boardview.h"
 #include "board/smartboxmarkers.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
+#include "core/catalog.h"
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
 

@@ -1,13 +1,13 @@
-# The catalog in src/core/norvane.cpp is the one list of built-in boards; the
+# The catalog in src/core/catalog.cpp is the one list of built-in boards; the
 # resource names are read from it so the two can never disagree.
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/core/norvane.cpp _catalog_lines REGEX "\"board_[a-z0-9_]+\"")
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/core/catalog.cpp _catalog_lines REGEX "\"board_[a-z0-9_]+\"")
 set(NORVANE_BOARD_NAMES "")
 foreach(_line ${_catalog_lines})
   string(REGEX MATCH "\"(board_[a-z0-9_]+)\"" _m "${_line}")
   list(APPEND NORVANE_BOARD_NAMES ${CMAKE_MATCH_1})
 endforeach()
 list(REMOVE_DUPLICATES NORVANE_BOARD_NAMES)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/norvane.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/catalog.cpp)
 
 set(_dir ${CMAKE_CURRENT_BINARY_DIR}/boardfiles)
 file(MAKE_DIRECTORY ${_dir})

@@ -1,7 +1,8 @@
 #include "app.h"
 
 #include "core/qtawesome.h"
-#include "core/util.h"
+#include "core/settings.h"
+#include "core/translations.h"
 #include "mainwindow.h"
 #include "smartbox/smbdatabase.h"
 

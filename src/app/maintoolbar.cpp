@@ -1,7 +1,7 @@
 #include "maintoolbar.h"
 
 #include "core/qtawesome.h"
-#include "core/util.h"
+#include "core/settings.h"
 #include "smartbox/smbdatabase.h"
 
 #include <QAction>

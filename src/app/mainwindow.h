@@ -3,7 +3,7 @@
 
 #include "app/maintoolbar.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 #include "core/smartboxmode.h"
 
 #include <QMainWindow>

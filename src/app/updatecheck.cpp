@@ -2,7 +2,7 @@
 
 #include "boundedrequest.h"
 
-#include "core/norvane.h"
+#include "core/version.h"
 #include "core/webaddresses.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
-#include "core/util.h"
+#include "core/settings.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>

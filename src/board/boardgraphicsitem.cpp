@@ -2,7 +2,7 @@
 
 #include "board/scenearena.h"
 #include "core/boarditem.h"
-#include "core/util.h"
+#include "core/settings.h"
 
 #include <QtWidgets/private/qgraphicsitem_p.h>
 

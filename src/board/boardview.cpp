@@ -11,8 +11,13 @@
 #include "board/boardgraphicstext.h"
 #include "board/outlinesimplifier.h"
 #include "board/smartboxmarkers.h"
+#include "core/boardfilekey.h"
+#include "core/boardkeys.h"
 #include "core/brdfileparser.h"
-#include "core/util.h"
+#include "core/catalog.h"
+#include "core/heapmemory.h"
+#include "core/hugepagegrowth.h"
+#include "core/settings.h"
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
@@ -37,9 +42,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -103,54 +105,6 @@ float numberAt(const QStringList& fields, int i)
 {
     return i < fields.size() ? fields.at(i).toFloat() : 0.0f;
 }
-
-// While a board is built, the heap grows in large steps, each advised for
-// transparent huge pages: on a virtual machine a page fault costs about
-// 13 us, and a panel of 224,000 pins touched 127,000 pages of 4 KiB. Where
-// the kernel offers no huge pages the advice changes nothing. Memory the
-// heap takes but the board does not touch stays free of the process's
-// resident memory and is handed back after the load.
-class HugePageGrowth
-{
-public:
-    HugePageGrowth()
-        : m_advisedEnd(reinterpret_cast<uintptr_t>(sbrk(0)))
-    {
-        mallopt(M_TOP_PAD, int(GrowthStep));
-        // Grow the heap now, before the first records are made: a block
-        // larger than the free space at its top takes a step beyond it.
-        void* step = malloc(mallinfo2().keepcost + 4096);
-        advise();
-        free(step);
-    }
-    ~HugePageGrowth()
-    {
-        advise();
-        mallopt(M_TOP_PAD, int(DefaultTopPad));
-    }
-    HugePageGrowth(const HugePageGrowth&) = delete;
-    HugePageGrowth& operator=(const HugePageGrowth&) = delete;
-
-    // Advises what the heap grew by since the last call; cheap enough for
-    // every element (sbrk(0) only reads the break).
-    void advise()
-    {
-        const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0));
-        if (top <= m_advisedEnd) {
-            m_advisedEnd = std::min(m_advisedEnd, top);
-            return;
-        }
-        // Whole huge pages only: the part below the first boundary may hold
-        // pages of the heap touched already.
-        Util::adviseHugePages(reinterpret_cast<const void*>(m_advisedEnd), top - m_advisedEnd);
-        m_advisedEnd = top;
-    }
-
-private:
-    static constexpr size_t GrowthStep = size_t(64) << 20;
-    static constexpr size_t DefaultTopPad = 128 * 1024; // glibc's
-    uintptr_t m_advisedEnd;
-};
 
 // Memory freed by a load goes back to the system this long after the load,
 // on a thread of its own: trimming walks the whole heap and, right after a
@@ -332,7 +286,7 @@ void BoardView::LoadFromBuffer(QByteArray data)
         qWarning("Board data could not be decompressed; the board stays empty");
         return;
     }
-    HugePageGrowth growth;
+    Util::HugePageGrowth growth;
     std::vector<std::unique_ptr<BoardItem>> records;
     QString error;
     if (!BoardItem::readBoard(json, records, &error))
@@ -366,7 +320,7 @@ bool BoardView::LoadFileBRD(const QString& path)
     m_progress->show();
     m_progress->raise();
 
-    HugePageGrowth growth;
+    Util::HugePageGrowth growth;
     parser.loadFromFile(path);
     growth.advise();
     // A file of which nothing could be read leaves the board shown before
@@ -503,7 +457,7 @@ void BoardView::returnFreedMemory()
     if (m_returningMemory.valid()
         && m_returningMemory.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    m_returningMemory = std::async(std::launch::async, [] { malloc_trim(0); });
+    m_returningMemory = std::async(std::launch::async, Util::returnFreedHeap);
 }
 
 bool BoardView::isMirrored(const BoardItem* item, bool followsBoard) const

@@ -4,7 +4,7 @@
 #include "board/boardsearchentry.h"
 #include "board/scenearena.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 #include "core/smartboxmode.h"
 
 #include <QHash>

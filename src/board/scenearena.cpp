@@ -1,6 +1,6 @@
 #include "scenearena.h"
 
-#include "core/util.h"
+#include "core/heapmemory.h"
 
 #include <sys/mman.h>
 

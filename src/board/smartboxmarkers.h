@@ -1,7 +1,7 @@
 #ifndef NORVANE_BOARD_SMARTBOXMARKERS_H
 #define NORVANE_BOARD_SMARTBOXMARKERS_H
 
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,6 +1,6 @@
 #include "boarditem.h"
 
-#include "core/util.h"
+#include "core/heapmemory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -157,3 +157,18 @@ QFont QtAwesome::font(int size) const
     font.setPixelSize(size);
     return font;
 }
+
+namespace Util {
+
+QtAwesome* qtAwesome()
+{
+    static QtAwesome* awesome = nullptr;
+    if (!awesome) {
+        awesome = new QtAwesome();
+        awesome->initFontAwesome();
+        awesome->setDefaultOption(QStringLiteral("color"), QColor(Qt::white));
+    }
+    return awesome;
+}
+
+} // namespace Util

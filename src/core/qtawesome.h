@@ -38,4 +38,9 @@ private:
     QVariantMap m_defaults;
 };
 
+namespace Util {
+// The program's one icon font, white unless an icon asks otherwise.
+QtAwesome* qtAwesome();
+} // namespace Util
+
 #endif

@@ -1,7 +1,6 @@
 #include "pdftoolbar.h"
 
 #include "core/qtawesome.h"
-#include "core/util.h"
 #include "pdf/qpdfpagenavigation.h"
 
 #include <QButtonGroup>

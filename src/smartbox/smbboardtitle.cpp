@@ -1,4 +1,6 @@
 #include "smbboardtitle.h"
+#include "core/boardkeys.h"
+#include "core/catalog.h"
 
 #include <QCoreApplication>
 #include <QHash>

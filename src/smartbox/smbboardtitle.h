@@ -1,7 +1,7 @@
 #ifndef NORVANE_SMARTBOX_SMBBOARDTITLE_H
 #define NORVANE_SMARTBOX_SMBBOARDTITLE_H
 
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #ifndef NORVANE_SMARTBOX_SMBCREATEDIALOG_H
 #define NORVANE_SMARTBOX_SMBCREATEDIALOG_H
 
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 
 #include <QDialog>
 #include <QString>

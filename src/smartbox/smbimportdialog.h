@@ -1,7 +1,6 @@
 #ifndef NORVANE_SMARTBOX_SMBIMPORTDIALOG_H
 #define NORVANE_SMARTBOX_SMBIMPORTDIALOG_H
 
-#include "core/norvane.h"
 #include "smbvalue.h"
 
 #include <QDialog>

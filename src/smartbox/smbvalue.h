@@ -1,7 +1,7 @@
 #ifndef NORVANE_SMARTBOX_SMBVALUE_H
 #define NORVANE_SMARTBOX_SMBVALUE_H
 
-#include "core/norvane.h"
+#include "core/norvanefile.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,7 +1,12 @@
 #include "overlaysettings.h"
 
+#include "core/catalog.h"
+#include "core/languages.h"
+#include "core/markdown.h"
 #include "core/qtawesome.h"
-#include "core/util.h"
+#include "core/schematickeys.h"
+#include "core/settings.h"
+#include "core/translations.h"
 #include "core/webaddresses.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #ifndef NORVANE_WIDGETS_OVERLAYSETTINGS_H
 #define NORVANE_WIDGETS_OVERLAYSETTINGS_H
 
-#include "core/norvane.h"
+#include "core/settings.h"
 #include "overlaywidget.h"
 
 #include <QMap>

@@ -6,7 +6,7 @@
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "core/util.h"
+#include "core/settings.h"
 #include "smbtestfiles.h"
 #include "widgets/fancytab.h"
 

@@ -1,6 +1,6 @@
 #include "app/maintoolbar.h"
 #include "app/app.h"
-#include "core/util.h"
+#include "core/settings.h"
 #include "searchentries.h"
 #include "smartbox/smbdatabase.h"
 #include "testmain.h"

@@ -2,14 +2,16 @@
 // text carries (placeholders, tags, mnemonics), and a language chosen while
 // the program runs reaches the visible texts, Qt's own included.
 
+#include "core/translations.h"
 #include "app/app.h"
 #include "app/maintoolbar.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/languages.h"
+#include "core/norvanefile.h"
+#include "core/settings.h"
 #include "pdf/qpdfview.h"
 #include "smartbox/smbcreatedialog.h"
 #include "testmain.h"

@@ -7,7 +7,6 @@
 #include "app/app.h"
 #include "app/boundedrequest.h"
 #include "app/mainwindow.h"
-#include "core/norvane.h"
 #include "core/webaddresses.h"
 #include "testmain.h"
 #include "testsupport.h"

@@ -5,7 +5,7 @@
 #include "testmain.h"
 #include "testsupport.h"
 
-#include "core/util.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QGraphicsPathItem>

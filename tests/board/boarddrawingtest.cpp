@@ -1,5 +1,5 @@
 #include "board/boarddrawing.h"
-#include "core/util.h"
+#include "core/settings.h"
 
 #include "boarddrawingtestitems.h"
 #include "testmain.h"

@@ -7,7 +7,7 @@
 #include "board/boardgraphicsring.h"
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
-#include "core/util.h"
+#include "core/settings.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "board/boardgraphicsring.h"
 #include "core/boarditem.h"
-#include "core/util.h"
+#include "core/settings.h"
 #include "testmain.h"
 
 #include <QGraphicsScene>

@@ -10,7 +10,8 @@
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "board/smartboxmarkers.h"
-#include "core/util.h"
+#include "core/catalog.h"
+#include "core/settings.h"
 #include "smartbox/smbdatabase.h"
 #include "smartbox/smbgraphicsitem.h"
 

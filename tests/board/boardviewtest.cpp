@@ -10,8 +10,11 @@
 #include "board/boardgraphicsrect.h"
 #include "board/boardgraphicstext.h"
 #include "board/boardview.h"
+#include "core/boardfilekey.h"
+#include "core/boardkeys.h"
 #include "core/brdfileparser.h"
-#include "core/util.h"
+#include "core/catalog.h"
+#include "core/settings.h"
 #include "widgets/overlayprogress.h"
 
 #include <QGraphicsPathItem>

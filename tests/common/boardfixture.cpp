@@ -1,6 +1,7 @@
 #include "boardfixture.h"
 
-#include "core/util.h"
+#include "core/boardfilekey.h"
+#include "core/catalog.h"
 
 #include <QJsonDocument>
 

@@ -1,7 +1,7 @@
 #ifndef NORVANE_TESTS_CATALOGROWS_H
 #define NORVANE_TESTS_CATALOGROWS_H
 
-#include "core/norvane.h"
+#include "core/catalog.h"
 
 #include <QtTest>
 

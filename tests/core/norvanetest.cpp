@@ -1,4 +1,8 @@
-#include "core/norvane.h"
+#include "core/boardkeys.h"
+#include "core/catalog.h"
+#include "core/languages.h"
+#include "core/schematickeys.h"
+#include "core/version.h"
 
 #include "catalogrows.h"
 #include "testmain.h"

@@ -1,4 +1,4 @@
-#include "core/util.h"
+#include "core/settings.h"
 #include "testmain.h"
 
 #include <QDir>

@@ -1,5 +1,8 @@
-#include "core/util.h"
+#include "core/boardfilekey.h"
+#include "core/heapmemory.h"
+#include "core/markdown.h"
 #include "core/qtawesome.h"
+#include "core/translations.h"
 #include "testmain.h"
 
 #include <QFile>

@@ -4,6 +4,8 @@
 #include "smartbox/smbboardtitle.h"
 
 #include "catalogrows.h"
+#include "core/boardkeys.h"
+#include "core/catalog.h"
 #include "testmain.h"
 
 #include <QSettings>

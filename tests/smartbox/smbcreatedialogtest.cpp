@@ -1,6 +1,8 @@
 #include "smartbox/smbcreatedialog.h"
 #include "smartbox/smbboardtitle.h"
 
+#include "core/boardkeys.h"
+#include "core/catalog.h"
 #include "modaldriver.h"
 #include "testmain.h"
 

@@ -2,6 +2,8 @@
 #include "smartbox/smbboardtitle.h"
 #include "smartbox/smbdatabase.h"
 
+#include "core/boardkeys.h"
+#include "core/catalog.h"
 #include "filesizelimit.h"
 #include "modaldriver.h"
 #include "smbtestfiles.h"

@@ -1,6 +1,10 @@
 #include "widgets/overlaysettings.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/catalog.h"
+#include "core/languages.h"
+#include "core/schematickeys.h"
+#include "core/settings.h"
+#include "core/translations.h"
+#include "core/version.h"
 #include "testmain.h"
 
 #include <QApplication>

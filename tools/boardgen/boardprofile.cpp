@@ -2,7 +2,7 @@
 
 #include "prng.h"
 
-#include "core/norvane.h"
+#include "core/catalog.h"
 
 #include <QRegularExpression>
 

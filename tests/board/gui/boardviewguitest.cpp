@@ -7,7 +7,7 @@
 #include "board/boardgraphicsitem.h"
 #include "board/boardview.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
+#include "core/catalog.h"
 
 #include <QDir>
 #include <QGraphicsPathItem>

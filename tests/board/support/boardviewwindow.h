@@ -5,7 +5,7 @@
 #include "brdwriter.h"
 
 #include "board/boardview.h"
-#include "core/norvane.h"
+#include "core/catalog.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -4,9 +4,9 @@
 // drawn inside their outline, unique ids, one number per net, ground and
 // no-connection classes, diode values where meant.
 #include "boarditemcompare.h"
+#include "core/boardfilekey.h"
 #include "core/boarditem.h"
-#include "core/norvane.h"
-#include "core/util.h"
+#include "core/catalog.h"
 #include "testmain.h"
 
 #include <QFile>

@@ -1,9 +1,7 @@
-#include "norvane.h"
+#include "catalog.h"
 
-#include <QHash>
-
-// The catalog, the language list and the version are built before main() and
-// never change afterwards: everything here is read-only after start.
+// The catalog is built before main() and never changes afterwards:
+// everything here is read-only after start.
 
 namespace {
 
@@ -154,47 +152,7 @@ const QList<NorvaneFile> boardFileList = makeBoardFileList();
 // can tell it apart, and its empty title shows as nothing.
 const NorvaneFile kUnknownBoard{NorvaneFileId(-2), -1, -1, QString(), QString(), QString()};
 
-// Schematic names of the boards 0 to 19; a null string marks "none".
-const char* const kSchematicNames[20] = {
-    "iphone_4",  "iphone_4s", "iphone_5",      nullptr,         "iphone_5s",
-    "iphone_5s", "iphone_6",  "iphone_6_plus", "iphone_6s",     "iphone_6s_plus",
-    "iphone_se", "iphone_se", "iphone_7",      "iphone_7_plus", "iphone_7_plus",
-    "iphone_8",  "iphone_8",  "iphone_x",      nullptr,         "iphone_xs_core_board",
-};
-
 } // namespace
-
-const QVersionNumber AppVersion = QVersionNumber::fromString(QStringLiteral("1.9.0"));
-
-namespace Norvane {
-
-const QVector<Language> kLanguageList = {
-    {0, QString::fromUtf8("\u0627\u0644\u0639\u0631\u0628\u064a\u0629"), QStringLiteral("ar")},
-    {1, QString::fromUtf8("\u1797\u17b6\u179f\u17b6\u1781\u17d2\u1798\u17c2\u179a"),
-     QStringLiteral("km")},
-    {2, QStringLiteral("Hrvatski"), QStringLiteral("hr")},
-    {3, QStringLiteral("Dansk"), QStringLiteral("da")},
-    {4, QStringLiteral("English"), QStringLiteral("en")},
-    {5, QStringLiteral("Suomi"), QStringLiteral("fi")},
-    {6, QString::fromUtf8("Fran\u00e7ais"), QStringLiteral("fr")},
-    {7, QStringLiteral("Deutsch"), QStringLiteral("de")},
-    {8, QStringLiteral("Magyar"), QStringLiteral("hu")},
-    {9, QStringLiteral("Italiano"), QStringLiteral("it")},
-    {10, QString::fromUtf8("Lietuvi\u0173"), QStringLiteral("lt")},
-    {11, QString::fromUtf8("Norsk Bokm\u00e5l"), QStringLiteral("nb")},
-    {12, QStringLiteral("Polski"), QStringLiteral("pl")},
-    {13, QString::fromUtf8("\u0440\u0443\u0441\u0441\u043a\u0438\u0439"), QStringLiteral("ru")},
-    {14, QString::fromUtf8("Espa\u00f1ol"), QStringLiteral("es")},
-    {15, QString::fromUtf8("Sloven\u0161\u010dina"), QStringLiteral("sl")},
-    {16, QString::fromUtf8("Portugu\u00eas do Brasil"), QStringLiteral("pt-BR")},
-};
-
-const QVector<Language>* LanguageList()
-{
-    return &kLanguageList;
-}
-
-} // namespace Norvane
 
 const QList<NorvaneFile>* BoardFileList()
 {
@@ -215,214 +173,12 @@ bool isKnownBoard(const NorvaneFile* file)
     return file && file != &kUnknownBoard;
 }
 
-QString schematicId(NorvaneFileId id)
+const NorvaneFile* unknownBoardFile()
 {
-    // Compared at full width: a .brd key's low bits are no catalog id.
-    if (id < 0 || id >= 20 || !kSchematicNames[id])
-        return QString();
-    return QString::fromLatin1(kSchematicNames[id]);
-}
-
-namespace {
-
-// Each catalog row's board key, and the row of each key, made once: the
-// rows never change.
-struct CatalogKeys {
-    QHash<QString, NorvaneFileId> byResource;
-    QHash<qint64, const NorvaneFile*> rowByKey;
-};
-
-const CatalogKeys& catalogKeys()
-{
-    static const CatalogKeys keys = [] {
-        CatalogKeys k;
-        QHash<qint64, int> phonesById;
-        for (const NorvaneFile& row : boardFileList) {
-            if (row.kind == 0)
-                ++phonesById[row.id];
-        }
-        int index = 0;
-        int tablet = 0;
-        for (const NorvaneFile& row : boardFileList) {
-            NorvaneFileId key = row.id;
-            if (row.kind == 2)
-                key = NorvaneFileId(kFirstTabletBoardKey + tablet++);
-            else if (phonesById.value(row.id) > 1)
-                key = NorvaneFileId(kFirstPairBoardKey + index);
-            k.byResource.insert(row.resourceName, key);
-            k.rowByKey.insert(key, &row);
-            ++index;
-        }
-        return k;
-    }();
-    return keys;
-}
-
-} // namespace
-
-NorvaneFileId boardKey(const NorvaneFile& file)
-{
-    // A record that is no catalog row (a .brd board's) keys by its id.
-    const auto it = catalogKeys().byResource.constFind(file.resourceName);
-    if (it == catalogKeys().byResource.constEnd())
-        return file.id;
-    return *it;
-}
-
-NorvaneFileId brdBoardKey(const QByteArray& contentDigest)
-{
-    quint64 bits = 0;
-    for (int i = 0; i < 8 && i < contentDigest.size(); ++i)
-        bits = (bits << 8) | quint8(contentDigest.at(i));
-    // The top 62 bits, under the range's own bit: never the sign bit.
-    return NorvaneFileId(kFirstBrdBoardKey | int64_t(bits >> 2));
-}
-
-bool isBrdBoardKey(NorvaneFileId key)
-{
-    return key >= kFirstBrdBoardKey;
-}
-
-NorvaneFileId legacyBrdBoardKey(quint64 contentHash)
-{
-    // The top 30 bits: all of the range, none of the sign bit of 32.
-    return NorvaneFileId(kFirstLegacyBrdBoardKey + int64_t(contentHash >> 34));
-}
-
-bool isLegacyBrdBoardKey(NorvaneFileId key)
-{
-    return key >= kFirstLegacyBrdBoardKey && key < 2 * kFirstLegacyBrdBoardKey;
-}
-
-NorvaneFile brdBoardFile(NorvaneFileId key, const QString& fileName)
-{
-    NorvaneFile file;
-    file.id = key;
-    file.title = fileName;
-    return file;
-}
-
-NorvaneFileId sharedLegacyBoardKey(NorvaneFileId key)
-{
-    if (isBrdBoardKey(key))
-        return kBrdFileBoardId;
-    const NorvaneFile* row = boardFileByKey(key);
-    // A tablet's or a pair's row holds the id its kind shared.
-    return isKnownBoard(row) ? row->id : key;
-}
-
-QList<const NorvaneFile*> boardsSharingLegacyKey(NorvaneFileId legacyKey)
-{
-    QList<const NorvaneFile*> rows;
-    for (const NorvaneFile& row : boardFileList) {
-        const NorvaneFileId key = boardKey(row);
-        if (key != legacyKey && sharedLegacyBoardKey(key) == legacyKey)
-            rows.append(&row);
-    }
-    return rows;
-}
-
-const NorvaneFile* boardFileByKey(NorvaneFileId key)
-{
-    return catalogKeys().rowByKey.value(key, &kUnknownBoard);
-}
-
-namespace {
-
-QString withoutSuffix(const QString& name, QLatin1String suffix)
-{
-    return name.endsWith(suffix, Qt::CaseInsensitive) ? name.left(name.size() - suffix.size())
-                                                      : name;
-}
-
-QString brdSchematicKey(NorvaneFileId key, int hexDigits)
-{
-    return QStringLiteral("brd_%1").arg(quint64(key), hexDigits, 16, QLatin1Char('0'));
-}
-
-// A schematic name that catalog rows with different PDFs share (the two
-// 7 Plus boards) is no board's own any more.
-bool namesDifferentPdfs(const QString& name)
-{
-    QString pdf;
-    for (const NorvaneFile& row : boardFileList) {
-        if (row.kind != 0 || schematicId(row.id) != name)
-            continue;
-        if (pdf.isNull())
-            pdf = row.pdfName;
-        else if (row.pdfName != pdf)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-QString schematicKey(const NorvaneFile& file)
-{
-    if (isBrdBoardKey(file.id))
-        return brdSchematicKey(file.id, 16);
-    if (file.kind != 0)
-        return QString();
-    const QString named = schematicId(file.id);
-    if (!named.isEmpty() && !namesDifferentPdfs(named))
-        return named;
-    if (!file.pdfName.isEmpty())
-        return withoutSuffix(file.pdfName, QLatin1String(".pdf"));
-    QString stem = file.resourceName;
-    if (stem.startsWith(QLatin1String("board_")))
-        stem.remove(0, 6);
-    return stem;
-}
-
-QString schematicFileName(const NorvaneFile& file)
-{
-    if (isBrdBoardKey(file.id)) {
-        const QString stem = withoutSuffix(file.title, QLatin1String(".brd"));
-        return stem.isEmpty() ? QString() : stem + QStringLiteral(".pdf");
-    }
-    const QString key = schematicKey(file);
-    return key.isEmpty() ? QString() : key + QStringLiteral(".pdf");
-}
-
-QVector<SchematicName> schematicNames(const NorvaneFile& file,
-                                      const QVector<NorvaneFileId>& olderBoardKeys)
-{
-    QVector<SchematicName> names;
-    const QString own = schematicKey(file);
-    if (own.isEmpty())
-        return names;
-    names.append({own, schematicFileName(file)});
-    if (isBrdBoardKey(file.id)) {
-        // The folder is searched by the file's name, which has not changed.
-        for (const NorvaneFileId older : olderBoardKeys) {
-            if (isLegacyBrdBoardKey(older))
-                names.append({brdSchematicKey(older, 8), QString()});
-        }
-        return names;
-    }
-    const QString shared = schematicId(file.id);
-    if (!shared.isEmpty() && shared != own)
-        names.append({shared, shared + QStringLiteral(".pdf")});
-    return names;
-}
-
-QString schematicFolderSetting()
-{
-    return QStringLiteral("cfg_schematic_folder");
-}
-
-QString schematicFileSetting(const QString& schematicKey)
-{
-    return QStringLiteral("cfg_schematic_") + schematicKey;
+    return &kUnknownBoard;
 }
 
 bool isMirroredBoard(NorvaneFileId id)
 {
     return id >= 19 && id <= 24;
-}
-
-QString CurrentPlatform()
-{
-    return QStringLiteral("linux");
 }
