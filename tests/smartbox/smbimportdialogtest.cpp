@@ -43,23 +43,6 @@ ModalDriver::Step recordMessage(Message* out, QMessageBox::StandardButton answer
     });
 }
 
-ModalDriver::Step chooseFile(const QString& path)
-{
-    return ModalDriver::step<QFileDialog>([path](QFileDialog* dialog) {
-        // Typed, as a user would: selectFile() waits for the directory to
-        // be read, which happens on another thread.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-ModalDriver::Step cancelFileDialog()
-{
-    return ModalDriver::step<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-}
-
 // Checks the set rows whose author is in authors (all when empty), then
 // presses Ok.
 void checkRowsAndOk(SMBImportDialog* dialog, const QStringList& authors)
@@ -180,7 +163,7 @@ void SMBImportDialogTest::cancelledImportChoice()
 {
     Message message;
     ModalDriver driver;
-    driver.then(cancelFileDialog());
+    driver.then(ModalDriver::cancelFile());
     driver.then(recordMessage(&message));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Import);
     QCOMPARE(message.title, QStringLiteral("Failed to import!"));
@@ -259,7 +242,7 @@ void SMBImportDialogTest::treeGroupsSetsByBoard()
     QVERIFY(execRaw(file, statements));
 
     ModalDriver driver;
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Import);
     QVERIFY(!dialog.isEmpty());
     QTreeWidget* tree = dialog.tree();
@@ -334,7 +317,7 @@ void SMBImportDialogTest::cancelCopiesNothing()
     const QStringList before = dumpSets(mainPath());
 
     ModalDriver driver;
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then<SMBImportDialog>([](SMBImportDialog* d) {
         for (QTreeWidgetItemIterator it(d->tree()); *it; ++it) {
             if ((*it)->parent())
@@ -378,7 +361,7 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     {
         ModalDriver driver;
         driver.then(checkAndOk({QStringLiteral("Jürgen"), QStringLiteral("Zoë")}));
-        driver.then(chooseFile(file));
+        driver.then(ModalDriver::chooseFile(file));
         SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         NORVANE_VERIFY_ANSWERED(driver);
@@ -396,7 +379,7 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     const QByteArray exportBytes = fileBytes(file);
     {
         ModalDriver driver;
-        driver.then(chooseFile(file));
+        driver.then(ModalDriver::chooseFile(file));
         driver.then(checkAndOk());
         SMBImportDialog dialog(nullptr, SMBImportDialog::Import);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -428,7 +411,7 @@ void SMBImportDialogTest::exportTwiceAddsOnce()
     {
         ModalDriver driver;
         driver.then(checkAndOk({QStringLiteral("Twice")}));
-        driver.then(chooseFile(file));
+        driver.then(ModalDriver::chooseFile(file));
         SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }
@@ -438,7 +421,7 @@ void SMBImportDialogTest::exportTwiceAddsOnce()
     {
         ModalDriver driver;
         driver.then(checkAndOk({QStringLiteral("Twice")}));
-        driver.then(chooseFile(file));
+        driver.then(ModalDriver::chooseFile(file));
         // The file dialog asks before "replacing"; the sets in it stay.
         driver.then(recordMessage(&replaceQuestion, QMessageBox::Yes));
         driver.then(recordMessage(&note));
@@ -464,7 +447,7 @@ void SMBImportDialogTest::exportKeepsSetsAlreadyInTheFile()
 
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("Keep")}));
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then(recordMessage(&replaceQuestion, QMessageBox::Yes));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -491,7 +474,7 @@ void SMBImportDialogTest::exportOntoAFileThatIsNoDatabase()
     bool stillOpen = false;
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("NotDb")}));
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then(recordMessage(&replaceQuestion, QMessageBox::Yes));
     driver.then(recordMessage(&failure));
     driver.then<SMBImportDialog>([&](SMBImportDialog* d) {
@@ -516,7 +499,7 @@ void SMBImportDialogTest::exportAddsTheExtension()
     const QString typed = m_dir->filePath(QStringLiteral("measurements"));
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("NoExt")}));
-    driver.then(chooseFile(typed));
+    driver.then(ModalDriver::chooseFile(typed));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     NORVANE_VERIFY_ANSWERED(driver);
@@ -533,7 +516,7 @@ void SMBImportDialogTest::exportIntoAMissingFolderSaysSo()
     Message failure;
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("NoFolder")}));
-    driver.then(chooseFile(folder + QStringLiteral("/export.db")));
+    driver.then(ModalDriver::chooseFile(folder + QStringLiteral("/export.db")));
     driver.then(recordMessage(&failure));
     driver.then<SMBImportDialog>([](SMBImportDialog* d) { d->reject(); });
     SMBImportDialog dialog(nullptr, SMBImportDialog::Export);
@@ -576,7 +559,7 @@ void SMBImportDialogTest::failedExportLeavesNothingBehind()
     Message failure;
     ModalDriver driver;
     driver.then(checkAndOk({QStringLiteral("Huge")}));
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     if (existing)
         driver.then(recordMessage(&replaceQuestion, QMessageBox::Yes));
     driver.then(recordMessage(&failure));
@@ -673,7 +656,7 @@ void SMBImportDialogTest::hostileImportFilesAreRefused()
 
     Message failure;
     ModalDriver driver;
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then(recordMessage(&failure));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Import);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
@@ -706,7 +689,7 @@ void SMBImportDialogTest::quotesAndSqlInNamesStayText()
     Message warning;
     QStringList listed;
     ModalDriver driver;
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then(recordMessage(&warning));
     driver.then<SMBImportDialog>([&](SMBImportDialog* d) {
         listed = treeText(d->tree());
@@ -749,7 +732,7 @@ void SMBImportDialogTest::importSkipsStoredSetsAndSaysSo()
 
     Message note;
     ModalDriver driver;
-    driver.then(chooseFile(file));
+    driver.then(ModalDriver::chooseFile(file));
     driver.then(checkAndOk());
     driver.then(recordMessage(&note));
     SMBImportDialog dialog(nullptr, SMBImportDialog::Import);

@@ -1,3 +1,4 @@
+#include "modaldriver.h"
 #include "testmain.h"
 #include "testsupport.h"
 #include "widgets/fancytab.h"
@@ -87,7 +88,8 @@ private slots:
         QSignalSpy aboutToShow(m_frame, &FancyTabWidget::currentAboutToShow);
 
         click(2);
-        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), 2);
         QCOMPARE(aboutToShow.count(), 1);
         QCOMPARE(aboutToShow.at(0).at(0).toInt(), 2);
@@ -100,19 +102,22 @@ private slots:
         // Another page only switches the stack.
         const QPoint where = m_frame->panel()->pos();
         click(3);
-        QTRY_COMPARE(changed.count(), 2);
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(1).at(0).toInt(), 3);
         QCOMPARE(m_frame->currentPage(), 3);
         QCOMPARE(m_frame->panel()->pos(), where);
 
         click(3);
-        QTRY_COMPARE(changed.count(), 3);
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 3);
         QCOMPARE(changed.at(2).at(0).toInt(), -1);
         QVERIFY(!m_frame->panel()->isVisible());
 
         // The first tab only reports its click.
         click(0);
-        QTRY_COMPARE(changed.count(), 4);
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 4);
         QCOMPARE(changed.at(3).at(0).toInt(), 0);
         QVERIFY(!m_frame->panel()->isVisible());
         QCOMPARE(m_frame->tabBar()->currentIndex(), -1);
@@ -231,33 +236,33 @@ private slots:
 
         QStringList seen;
         QPoint menuPos;
-        auto handleMenu = [&]() {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
+        ModalDriver driver;
+        driver.then<QMenu>([&](QMenu* menu) {
             for (QAction* action : menu->actions())
                 seen << action->text();
             menuPos = menu->pos();
             if (!menu->actions().isEmpty())
                 menu->actions().first()->trigger();
             menu->close();
-        };
+        });
 
-        // A left click opens nothing.
-        QTimer::singleShot(50, this, handleMenu);
+        // A left click opens nothing: the step for the menu stays unused.
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         QVERIFY(TestSupport::runQueuedWork());
         QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(driver.pending(), 1);
         QVERIFY(seen.isEmpty());
         QCOMPARE(copy.count(), 0);
 
+        // A right click runs the menu at the pointer until it is answered.
         const QPoint cursor = bar->mapToGlobal(QPoint(40, 10));
         QCursor::setPos(cursor);
-        QTimer::singleShot(50, this, handleMenu);
         QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, QPoint(40, 10));
+        QCOMPARE(driver.pending(), 0);
         QCOMPARE(seen, QStringList{QStringLiteral("Copy")});
         QCOMPARE(copy.count(), 1);
         QCOMPARE(menuPos.x(), QCursor::pos().x());
+        NORVANE_VERIFY_ANSWERED(driver);
     }
 };
 

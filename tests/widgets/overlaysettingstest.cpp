@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/translations.h"
 #include "core/version.h"
+#include "modaldriver.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -23,29 +24,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Runs `answer` on the next modal dialog, from inside its own event loop.
-void whenModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer]() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
 
 // The widget in `column` of the grid row that holds `widget`, under `root`.
 QWidget* inSameRow(QWidget* root, QWidget* widget, int column)
@@ -91,6 +75,10 @@ class OverlaySettingsTest : public QObject
 private:
     std::unique_ptr<QWidget> m_window;
     OverlaySettings* m_overlay = nullptr;
+    std::unique_ptr<ModalDriver> m_modal;
+
+    // Runs `answer` on the next modal dialog, from inside its own event loop.
+    void whenModal(ModalDriver::Handler answer) { m_modal->then(std::move(answer)); }
 
     template <typename T>
     T* child(const char* name) const
@@ -113,6 +101,7 @@ private slots:
     void init()
     {
         QSettings().clear();
+        m_modal = std::make_unique<ModalDriver>();
         m_window = std::make_unique<QWidget>();
         m_window->resize(1000, 700);
         m_overlay = new OverlaySettings(m_window.get());
@@ -124,6 +113,9 @@ private slots:
     {
         m_window.reset();
         QSettings().clear();
+        const std::unique_ptr<ModalDriver> modal = std::move(m_modal);
+        QCOMPARE(modal->pending(), 0);
+        NORVANE_VERIFY_ANSWERED(*modal);
     }
 
     void startsHiddenOnTheAboutPage()

@@ -2,6 +2,7 @@
 // the board-load handling, the search and the status bar.
 
 #include "brdwriter.h"
+#include "modaldriver.h"
 #include "testmain.h"
 #include "viewfit.h"
 
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -132,7 +131,8 @@ private slots:
         // Nothing happens inside the click.
         QCOMPARE(requested.size(), 0);
         QVERIFY(m_window->windowTitle().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, 30000);
+        QVERIFY(requested.wait(30000));
+        QCOMPARE(requested.size(), 1);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | ") + title);
         QCOMPARE(int(m_window->currentBoardId()), 0);
         QVERIFY(m_window->boardView()->graphicsItems.size() > 1000);
@@ -279,27 +279,18 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("logic <b>board.brd"));
         QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(300)));
 
-        // Answer the file dialog as a user would, once it is up.
-        bool answered = false;
-        std::function<void()> answer = [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, this, answer);
-                return;
-            }
-            // Typed into the file name field, as a user would.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            answered = true;
-        };
-        QTimer::singleShot(20, this, answer);
+        // The file dialog answered as a user would: the name typed in.
+        ModalDriver driver;
+        driver.then(ModalDriver::chooseFile(path));
         QSignalSpy loaded(m_window->boardView(), &BoardView::boardLoaded);
         FancyTabBar* tabs = m_window->tabWidget()->tabBar();
+        // The tab bar reports the click from the event loop; the dialog
+        // and the load follow from there.
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000);
-        QVERIFY(answered);
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(driver.handled(), 1);
+        NORVANE_VERIFY_ANSWERED(driver);
         // The file name, markup included, is shown as it is written.
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | logic <b>board.brd"));
         QVERIFY(isBrdBoardKey(m_window->currentBoardId()));

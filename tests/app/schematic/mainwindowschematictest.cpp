@@ -20,6 +20,7 @@
 #include "widgets/overlaysettings.h"
 
 #include "brdwriter.h"
+#include "modaldriver.h"
 #include "pdftestfiles.h"
 #include "testsupport.h"
 
@@ -32,10 +33,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace PdfTestFiles;
@@ -96,31 +95,6 @@ class MainWindowSchematicTest : public QObject
 
     QPushButton* schematicButton() const { return m_window->toolBar()->schematicButton(); }
     PdfWindow* pdf() const { return m_window->pdfWindow(); }
-
-    // Answers the next file dialog with `path`, or cancels it when empty;
-    // `proposed` gets the file name the dialog offered.
-    void answerFileDialog(const QString& path, bool* seen, QString* proposed = nullptr)
-    {
-        std::function<void()>* answer = new std::function<void()>;
-        *answer = [this, path, seen, proposed, answer] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, this, *answer);
-                return;
-            }
-            *seen = true;
-            if (proposed)
-                *proposed = dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1);
-            if (path.isEmpty()) {
-                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-            } else {
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-            delete answer;
-        };
-        QTimer::singleShot(20, this, *answer);
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -183,30 +157,37 @@ private slots:
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("chosen.pdf"), 4);
         QSettings().setValue(kKey, m_dir.filePath(QStringLiteral("moved-away.pdf")));
         QVERIFY(pick(kPhone));
-        bool seen = false;
-        answerFileDialog(chosen, &seen);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
-        QVERIFY(seen);
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(chosen));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 4);
         QCOMPARE(QSettings().value(kKey).toString(), chosen);
 
         // Asked again after hiding: the stored file opens without a dialog.
+        ModalDriver none;
         schematicButton()->click();
         QVERIFY(!pdf()->isVisible());
         schematicButton()->click();
         QVERIFY(pdf()->isVisible());
+        QVERIFY(TestSupport::runQueuedWork());
+        NORVANE_VERIFY_ANSWERED(none);
     }
 
     void cancelledDialogChangesNothing()
     {
         QVERIFY(pick(kPhone));
-        bool seen = false;
-        answerFileDialog(QString(), &seen);
+        ModalDriver driver;
+        driver.then(ModalDriver::cancelFile());
         schematicButton()->click();
-        QTRY_VERIFY(seen);
+        QCOMPARE(driver.handled(), 1);
+        NORVANE_VERIFY_ANSWERED(driver);
         // No window to show: the button does not stay checked.
-        QTRY_VERIFY(!schematicButton()->isChecked());
+        QVERIFY(!schematicButton()->isChecked());
         QVERIFY(!pdf()->isVisible());
         QVERIFY(!QSettings().contains(kKey));
         QCOMPARE(pdf()->document()->status(), QPdfDocument::Null);
@@ -287,11 +268,15 @@ private slots:
         // board's own name proposed, and the choice is the board's alone.
         const QString xsMax = pdfWithPages(m_dir.path(), QStringLiteral("xsmax.pdf"), 3);
         QVERIFY(pick(QStringLiteral("IPhone XS Max RF")));
-        bool seen = false;
         QString proposed;
-        answerFileDialog(xsMax, &seen, &proposed);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(xsMax, &proposed));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_xs_max_rf.pdf"));
         QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_xs_max_rf")).toString(),
                  xsMax);
@@ -311,11 +296,15 @@ private slots:
         const QString qualcomm = pdfWithPages(m_dir.path(), QStringLiteral("qcom.pdf"), 3);
         const QString intel = pdfWithPages(m_dir.path(), QStringLiteral("intel.pdf"), 4);
         QVERIFY(pick(kSevenPlusQualcomm));
-        bool seen = false;
         QString proposed;
-        answerFileDialog(qualcomm, &seen, &proposed);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(qualcomm, &proposed));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00229.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 3);
         QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_7_plus_820_00229")),
@@ -323,11 +312,15 @@ private slots:
 
         QVERIFY(pick(kSevenPlusIntel));
         QVERIFY(!pdf()->isVisible());
-        seen = false;
-        answerFileDialog(intel, &seen, &proposed);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
-        QVERIFY(seen);
+        proposed.clear();
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(intel, &proposed));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00249.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 4);
 
@@ -399,11 +392,15 @@ private slots:
         QVERIFY(schematicButton()->isEnabled());
         QVERIFY(!schematicButton()->isChecked());
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("second.pdf"), 4);
-        bool seen = false;
         QString proposed;
-        answerFileDialog(chosen, &seen, &proposed);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(chosen, &proposed));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("820-02.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 4);
         const QString key =
@@ -436,18 +433,25 @@ private slots:
 
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("crafted.pdf"), 3);
         m_window->boardView()->LoadFileBRD(one);
-        bool seen = false;
-        answerFileDialog(chosen, &seen);
-        schematicButton()->click();
-        QTRY_VERIFY(pdf()->isVisible());
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::chooseFile(chosen));
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 3);
 
         m_window->boardView()->LoadFileBRD(two);
-        seen = false;
-        answerFileDialog(QString(), &seen);
-        schematicButton()->click();
-        QTRY_VERIFY(seen);
-        QTRY_VERIFY(!schematicButton()->isChecked());
+        {
+            ModalDriver driver;
+            driver.then(ModalDriver::cancelFile());
+            schematicButton()->click();
+            QCOMPARE(driver.handled(), 1);
+            NORVANE_VERIFY_ANSWERED(driver);
+        }
+        QVERIFY(!schematicButton()->isChecked());
         QVERIFY(!pdf()->isVisible());
 
         // Chosen by an older version, under the key both files had then.
