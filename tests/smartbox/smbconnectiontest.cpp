@@ -15,9 +15,12 @@
 
 #include <sqlite3.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(SMBConnection::Failure)
 
@@ -143,6 +146,73 @@ private:
     bool m_locked = false;
 };
 
+// norvane_probe(), known to every SQLite connection this process opens
+// once installProbe() ran, the store's own included: it counts its calls and
+// returns 0, and stops the statement that calls it once more calls were made
+// than the budget allows. A crafted file whose view, computed column or
+// trigger calls it shows how much of the file's own SQL the store ran.
+int g_probeCalls = 0;
+int g_probeBudget = 0;
+
+void probeFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    if (++g_probeCalls > g_probeBudget) {
+        sqlite3_result_error(context, "norvane_probe: budget spent", -1);
+        return;
+    }
+    sqlite3_result_int(context, 0);
+}
+
+extern "C" int registerProbe(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    // Deterministic and innocuous, so that a computed column, a view and a
+    // trigger may call it whatever the connection trusts.
+    return sqlite3_create_function_v2(db, "norvane_probe", 0,
+                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                      nullptr, &probeFunction, nullptr, nullptr, nullptr);
+}
+
+void installProbe()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&registerProbe));
+}
+
+void resetProbe(int budget)
+{
+    g_probeCalls = 0;
+    g_probeBudget = budget;
+}
+
+// File permissions hold for this thread while it lives, also for root, who
+// otherwise writes any file: the capabilities that override them leave its
+// effective set and come back at the end.
+class PermissionsHold
+{
+public:
+    PermissionsHold()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionsHold()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
 } // namespace
 
 class SMBConnectionTest : public QObject
@@ -181,6 +251,7 @@ private:
 void SMBConnectionTest::initTestCase()
 {
     useTestNames();
+    installProbe();
 }
 
 void SMBConnectionTest::init()
@@ -236,18 +307,20 @@ void SMBConnectionTest::foreignFilesAreLeftAlone_data()
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<QString>("errorPart");
 
+    // Each calls norvane_probe(): the test sees whether the store ran them.
     const QString recursive = QStringLiteral("CREATE VIEW smb_value AS WITH RECURSIVE r(i) AS "
-                                             "(SELECT 1 UNION ALL SELECT i + 1 FROM r) "
+                                             "(SELECT 1 UNION ALL SELECT i + 1 + norvane_probe() "
+                                             "FROM r) "
                                              "SELECT '%1' AS id, i + 1000000 AS pin_id, 0.0 AS x, "
                                              "0.0 AS y, 0.0 AS voltage, 100 AS current "
                                              "FROM r ORDER BY i DESC")
                                   .arg(kId);
-    const QString plainView = QStringLiteral("CREATE VIEW smb_value AS SELECT id, 1000001 AS "
-                                             "pin_id, 0.0 AS x, 0.0 AS y, 0.0 AS voltage, "
-                                             "100 AS current FROM smb_list");
+    const QString plainView = QStringLiteral("CREATE VIEW smb_value AS SELECT id, 1000001 + "
+                                             "norvane_probe() AS pin_id, 0.0 AS x, 0.0 AS y, "
+                                             "0.0 AS voltage, 100 AS current FROM smb_list");
     const QString generated = QStringLiteral("CREATE TABLE smb_value (id, pin_id, x, y, voltage, "
-                                             "current AS (length(printf('%.*c', 900000000, "
-                                             "'x'))))");
+                                             "current AS (norvane_probe() + length(printf('%.*c', "
+                                             "900000000, 'x'))))");
     for (const QString& use :
          {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("main")}) {
         const QByteArray tag = use.toLatin1() + ": ";
@@ -293,8 +366,10 @@ void SMBConnectionTest::foreignFilesAreLeftAlone()
     const QByteArray before = fileBytes(path);
     const QStringList folderBefore = folderEntries(QFileInfo(path).absolutePath());
 
-    QElapsedTimer timer;
-    timer.start();
+    // Not one row of the file's own views and computed columns is read: the
+    // first would stop its statement, and without the probe the endless
+    // view would never end in the main database.
+    resetProbe(0);
     std::unique_ptr<SMBDatabase> db;
     if (use == QLatin1String("main"))
         db = std::make_unique<SMBDatabase>();
@@ -312,8 +387,7 @@ void SMBConnectionTest::foreignFilesAreLeftAlone()
     const auto set = makeSet(QStringLiteral("Ana"), QStringLiteral("Set"), 2);
     QVERIFY(!db->import({set.get()}, false).ok);
     db.reset();
-    // Refused at once, not after reading an endless view.
-    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(g_probeCalls, 0);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(folderEntries(QFileInfo(path).absolutePath()), folderBefore);
 }
@@ -363,6 +437,8 @@ void SMBConnectionTest::newFilesGetTheLayout()
 
 void SMBConnectionTest::walFileInReadOnlyFolder()
 {
+    // A folder that refuses writes, also when the test runs as root.
+    const PermissionsHold asUser;
     const QString folder = file(QStringLiteral("readonly"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/wal.db");
@@ -513,10 +589,12 @@ void SMBConnectionTest::readOnlyDatabase()
 {
     QVERIFY(SMBDatabase().isOpen());
     SMBDatabase::closeMainDatabase();
+    // As any user whose file permissions hold; root's would not otherwise.
+    const PermissionsHold asUser;
     QVERIFY(QFile::setPermissions(mainPath(), QFile::ReadOwner));
-    if (access(QFile::encodeName(mainPath()).constData(), W_OK) == 0) {
-        QVERIFY(QFile::setPermissions(mainPath(), QFile::ReadOwner | QFile::WriteOwner));
-        QSKIP("File permissions do not hold for this user (root)");
+    {
+        QFile file(mainPath());
+        QVERIFY2(!file.open(QIODevice::ReadWrite), "the read-only file can still be written");
     }
     const QByteArray before = fileBytes(mainPath());
     SMBDatabase db;
@@ -534,28 +612,31 @@ void SMBConnectionTest::endlessTriggerIsStopped()
 {
     // A SmartBox file whose maker added a trigger that never ends.
     const QString path = file(QStringLiteral("trap.db"));
-    QVERIFY(execRaw(
-        path, kLayout + oneSet()
-                  + QStringList{QStringLiteral(
-                      "CREATE TRIGGER trap AFTER INSERT ON smb_value BEGIN SELECT count(*) FROM "
-                      "(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
-                      "SELECT i FROM r); END")}));
+    QVERIFY(
+        execRaw(path, kLayout + oneSet()
+                          + QStringList{QStringLiteral(
+                              "CREATE TRIGGER trap AFTER INSERT ON smb_value BEGIN SELECT "
+                              "count(*) FROM (WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL "
+                              "SELECT i + 1 + norvane_probe() FROM r) SELECT i FROM r); END")}));
     const QByteArray before = fileBytes(path);
-    SMBConnection::Options brief;
-    brief.timeLimitMs = 300;
+    // No time left: the store stops the trigger the first time it looks at
+    // the clock, a thousand steps in. The default bound would let it run
+    // for ten seconds, millions of rounds, until the probe's budget stops
+    // it instead.
+    SMBConnection::Options noTime;
+    noTime.timeLimitMs = 0;
+    constexpr int kBudget = 100000;
+    resetProbe(kBudget);
 
-    QElapsedTimer timer;
-    timer.start();
-    SMBDatabase target(path, SMBDatabase::Access::ReadWrite, brief);
+    SMBDatabase target(path, SMBDatabase::Access::ReadWrite, noTime);
     QVERIFY2(target.isOpen(), qPrintable(target.errorString()));
     const auto set = makeSet(QStringLiteral("Ana"), QStringLiteral("Export"), 2);
     const SMBResult r = target.import({set.get()}, false);
     QVERIFY(!r.ok);
     QCOMPARE(target.failure(), Failure::TooSlow);
-    QVERIFY2(r.error.contains(QStringLiteral("too long"))
-                 || r.error.contains(QStringLiteral("longer than")),
-             qPrintable(r.error));
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY2(r.error.contains(QStringLiteral("longer than 0 seconds")), qPrintable(r.error));
+    QVERIFY(g_probeCalls > 0); // the trigger ran...
+    QVERIFY2(g_probeCalls < 1000, qPrintable(QString::number(g_probeCalls))); // ...and was stopped
     QCOMPARE(rawCount(path, QStringLiteral("smb_list")), 1);
     QCOMPARE(fileBytes(path), before);
 }
