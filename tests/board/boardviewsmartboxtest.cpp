@@ -3,6 +3,7 @@
 // a stored set, the "SMX Values" switch and loading another board.
 
 #include "boardfixture.h"
+#include "boardmouse.h"
 #include "boardviewwindow.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
@@ -33,6 +34,8 @@
 #include <QtTest>
 
 using namespace BoardFixture;
+
+using BoardMouse::rightDrag;
 
 namespace {
 
@@ -70,25 +73,6 @@ QList<QGraphicsItem*> markerItems(const QGraphicsScene* scene)
             found << item;
     }
     return found;
-}
-
-void mouse(BoardDrawing* view, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-           Qt::MouseButtons buttons)
-{
-    QWidget* target = view->viewport();
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// A right drag from the pad's centre to `to` (scene coordinates).
-void rightDrag(BoardDrawing* view, const BoardGraphicsItem* pad, const QPointF& to)
-{
-    const QPoint start = view->mapFromScene(pad->sceneBoundingRect().center());
-    const QPoint end = view->mapFromScene(to);
-    mouse(view, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
-    mouse(view, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::RightButton);
-    mouse(view, QEvent::MouseMove, end, Qt::NoButton, Qt::RightButton);
-    mouse(view, QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
 }
 
 // The value dialog answered with the given values, or cancelled.
@@ -656,13 +640,14 @@ private slots:
         BoardGraphicsItem* pad = padWithId(*m_view, 1000011);
         const QPoint onPad = drawing->mapFromScene(pad->sceneBoundingRect().center());
         // A click lights the pad's net.
-        mouse(drawing, QEvent::MouseButtonPress, onPad, Qt::LeftButton, Qt::LeftButton);
-        mouse(drawing, QEvent::MouseButtonRelease, onPad, Qt::LeftButton, Qt::NoButton);
+        BoardMouse::send(drawing, QEvent::MouseButtonPress, onPad, Qt::LeftButton, Qt::LeftButton);
+        BoardMouse::send(drawing, QEvent::MouseButtonRelease, onPad, Qt::LeftButton, Qt::NoButton);
         QTRY_VERIFY(pad->isHighlighted());
         // Hovering names the part under the mouse once it is shown (found).
         m_view->highlightItem(padWithId(*m_view, 1000020));
         QSignalSpy hover(drawing, &BoardDrawing::onHoverItemChange);
-        mouse(drawing, QEvent::MouseMove, onPad + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
+        BoardMouse::send(drawing, QEvent::MouseMove, onPad + QPoint(1, 0), Qt::NoButton,
+                         Qt::NoButton);
         QCOMPARE(hover.size(), 1);
         QCOMPARE(hover.first().first().toString(), QStringLiteral("U1"));
 
@@ -680,10 +665,11 @@ private slots:
         const QPointF before = label->pos();
         const QPoint grip = drawing->mapFromScene(label->rect().center());
         const QPoint to = grip + QPoint(40, 30);
-        mouse(drawing, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-        mouse(drawing, QEvent::MouseMove, grip + QPoint(20, 15), Qt::NoButton, Qt::LeftButton);
-        mouse(drawing, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        mouse(drawing, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        BoardMouse::send(drawing, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+        BoardMouse::send(drawing, QEvent::MouseMove, grip + QPoint(20, 15), Qt::NoButton,
+                         Qt::LeftButton);
+        BoardMouse::send(drawing, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        BoardMouse::send(drawing, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         QVERIFY(label->isSelected());
         const QPointF moved = drawing->mapToScene(to) - drawing->mapToScene(grip);
         QVERIFY2((label->pos() - (before + moved)).manhattanLength()
