@@ -96,6 +96,17 @@ class MainWindowSchematicTest : public QObject
     QPushButton* schematicButton() const { return m_window->toolBar()->schematicButton(); }
     PdfWindow* pdf() const { return m_window->pdfWindow(); }
 
+    // Clicks the schematic button and answers the file dialog it opens with
+    // `path`, or cancels it when empty; `proposed` gets the file name the
+    // dialog offered. False unless that one dialog came.
+    bool clickAnsweringFileDialog(const QString& path, QString* proposed = nullptr)
+    {
+        ModalDriver driver;
+        driver.then(ModalDriver::chooseFile(path, proposed));
+        schematicButton()->click();
+        return driver.handled() == 1 && driver.unexpected().isEmpty();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -157,13 +168,7 @@ private slots:
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("chosen.pdf"), 4);
         QSettings().setValue(kKey, m_dir.filePath(QStringLiteral("moved-away.pdf")));
         QVERIFY(pick(kPhone));
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(chosen));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(chosen));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 4);
         QCOMPARE(QSettings().value(kKey).toString(), chosen);
@@ -181,11 +186,7 @@ private slots:
     void cancelledDialogChangesNothing()
     {
         QVERIFY(pick(kPhone));
-        ModalDriver driver;
-        driver.then(ModalDriver::cancelFile());
-        schematicButton()->click();
-        QCOMPARE(driver.handled(), 1);
-        NORVANE_VERIFY_ANSWERED(driver);
+        QVERIFY(clickAnsweringFileDialog(QString()));
         // No window to show: the button does not stay checked.
         QVERIFY(!schematicButton()->isChecked());
         QVERIFY(!pdf()->isVisible());
@@ -269,13 +270,7 @@ private slots:
         const QString xsMax = pdfWithPages(m_dir.path(), QStringLiteral("xsmax.pdf"), 3);
         QVERIFY(pick(QStringLiteral("IPhone XS Max RF")));
         QString proposed;
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(xsMax, &proposed));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(xsMax, &proposed));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_xs_max_rf.pdf"));
         QCOMPARE(QSettings().value(QStringLiteral("cfg_schematic_iphone_xs_max_rf")).toString(),
@@ -297,13 +292,7 @@ private slots:
         const QString intel = pdfWithPages(m_dir.path(), QStringLiteral("intel.pdf"), 4);
         QVERIFY(pick(kSevenPlusQualcomm));
         QString proposed;
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(qualcomm, &proposed));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(qualcomm, &proposed));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00229.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 3);
@@ -313,13 +302,7 @@ private slots:
         QVERIFY(pick(kSevenPlusIntel));
         QVERIFY(!pdf()->isVisible());
         proposed.clear();
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(intel, &proposed));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(intel, &proposed));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("iphone_7_plus_820_00249.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 4);
@@ -393,13 +376,7 @@ private slots:
         QVERIFY(!schematicButton()->isChecked());
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("second.pdf"), 4);
         QString proposed;
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(chosen, &proposed));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(chosen, &proposed));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(proposed, QStringLiteral("820-02.pdf"));
         QCOMPARE(pdf()->document()->pageCount(), 4);
@@ -433,24 +410,12 @@ private slots:
 
         const QString chosen = pdfWithPages(m_dir.path(), QStringLiteral("crafted.pdf"), 3);
         m_window->boardView()->LoadFileBRD(one);
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::chooseFile(chosen));
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(chosen));
         QVERIFY(pdf()->isVisible());
         QCOMPARE(pdf()->document()->pageCount(), 3);
 
         m_window->boardView()->LoadFileBRD(two);
-        {
-            ModalDriver driver;
-            driver.then(ModalDriver::cancelFile());
-            schematicButton()->click();
-            QCOMPARE(driver.handled(), 1);
-            NORVANE_VERIFY_ANSWERED(driver);
-        }
+        QVERIFY(clickAnsweringFileDialog(QString()));
         QVERIFY(!schematicButton()->isChecked());
         QVERIFY(!pdf()->isVisible());
 
