@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -251,6 +252,8 @@ bool BRDFileParser::loadFromFile(const QString& path)
 
     Issues issues;
     parse(data, issues);
+    if (m_progress)
+        m_progress(data.size(), data.size());
     data.clear();
 
     const qint64 needed = issues.overBudget ? -1 : estimatedMemory();
@@ -388,7 +391,12 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
 
     Fields fields;
     int lineNumber = 0;
+    const char* nextProgress = p + ProgressBytes;
     while (p < end) {
+        if (m_progress && p >= nextProgress) {
+            m_progress(p - begin, end - begin);
+            nextProgress = p + ProgressBytes;
+        }
         // Lines end at LF, CR LF or a lone CR.
         const char* eol = p;
         while (eol < end && *eol != '\n' && *eol != '\r')
@@ -702,6 +710,42 @@ int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy, 
     return 15;
 }
 
+QString BRDFileParser::outlineText(const QVector<BoardPoint>& points)
+{
+    if (points.isEmpty())
+        return QString();
+    // Written as Latin-1 bytes into a buffer of the exact final size: a
+    // text grown by appending past its reservation is copied at each
+    // append, which made an outline of millions of points never end.
+    const auto digits = [](int32_t v) {
+        int n = v < 0 ? 2 : 1;
+        for (int64_t a = std::abs(int64_t(v)); a >= 10; a /= 10)
+            ++n;
+        return n;
+    };
+    static const char move[] = "[move,";
+    static const char line[] = "[line,";
+    static constexpr int head = int(sizeof(line)) - 1;
+    qint64 size = head + digits(points.first().x) + digits(points.first().y) + 2;
+    for (const BoardPoint& point : points)
+        size += head + digits(point.x) + digits(point.y) + 2;
+    QByteArray text(int(size), Qt::Uninitialized);
+    char* out = text.data();
+    char* const end = out + text.size();
+    const auto put = [&out, end](const char* word, const BoardPoint& point) {
+        memcpy(out, word, size_t(head));
+        out = std::to_chars(out + head, end, point.x).ptr;
+        *out++ = ',';
+        out = std::to_chars(out, end, point.y).ptr;
+        *out++ = ']';
+    };
+    put(move, points.first());
+    for (const BoardPoint& point : points)
+        put(line, point);
+    Q_ASSERT(out == text.constData() + text.size());
+    return QString::fromLatin1(text);
+}
+
 std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide side)
 {
     std::vector<std::unique_ptr<BoardItem>> items;
@@ -738,13 +782,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         outline->attr = BoardItem::Access;
         outline->shape = ShapeBoardOutline;
         outline->side = side;
-        QString value = QStringLiteral("[move,%1,%2]").arg(format.first().x).arg(format.first().y);
-        value.reserve(value.size() + format.size() * 24);
-        for (const BoardPoint& point : qAsConst(format)) {
-            value += QLatin1String("[line,") + QString::number(point.x) + QLatin1Char(',')
-                     + QString::number(point.y) + QLatin1Char(']');
-        }
-        outline->value = value;
+        outline->value = outlineText(format);
         items.push_back(std::move(outline));
     }
 

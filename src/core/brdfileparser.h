@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,14 @@ public:
     // False when the file cannot be opened for reading (or is no regular
     // file, or is too large to be a board); the lists then stay empty.
     bool loadFromFile(const QString& path);
+    // Called while loadFromFile reads, with the bytes read so far and the
+    // file's size, every ProgressBytes and once at the end: a big file takes
+    // seconds, and the window shows how far it got.
+    void setProgress(std::function<void(qint64 done, qint64 total)> progress)
+    {
+        m_progress = std::move(progress);
+    }
+    static constexpr qint64 ProgressBytes = 256 * 1024;
 
     // Why the board was read only in part or not at all, in words for the
     // user, one problem a line; empty when the whole file was read.
@@ -100,6 +109,10 @@ public:
     // label per pin, an outline rectangle per part. Ids continue from one call
     // to the next; the lists are not changed.
     std::vector<std::unique_ptr<BoardItem>> toBoardItems(BoardSide side);
+
+    // The board outline's path text: a move to the first point, then a line
+    // to every point, the first one again included. Empty without points.
+    static QString outlineText(const QVector<BoardPoint>& points);
 
     // Undoes the byte encoding of .brd files in place: every byte except 0,
     // CR and LF becomes NOT(b rotated left by 2).
@@ -166,6 +179,7 @@ private:
 
     void parse(const QByteArray& data, Issues& issues);
     void clear();
+    std::function<void(qint64, qint64)> m_progress;
 
     // Costs of what is read, while reading: a part, a nail, and an outline
     // point (its text and path on both sides).

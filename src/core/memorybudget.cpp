@@ -15,7 +15,7 @@ qint64 physicalMemory()
 
 qint64 memoryBudgetFor(qint64 physicalBytes)
 {
-    return physicalBytes > 0 ? physicalBytes / 2 : UnknownMemoryBudget;
+    return physicalBytes > 0 ? physicalBytes / 4 : UnknownMemoryBudget;
 }
 
 qint64 memoryBudget()

@@ -10,8 +10,11 @@ namespace Util {
 
 // The machine's physical memory in bytes, or 0 when it cannot be told.
 qint64 physicalMemory();
-// Half the given physical memory: the rest is the system's and the other
-// programs'. UnknownMemoryBudget when the memory cannot be told (0).
+// A quarter of the given physical memory. The rest is the system's, the
+// other programs' (a browser, the schematic viewer of the next board) and
+// this program's own: a schematic open beside the board takes its share, and
+// a board past a few GB takes a minute to load and draw, no longer useful.
+// UnknownMemoryBudget when the memory cannot be told (0).
 qint64 memoryBudgetFor(qint64 physicalBytes);
 // The budget of this machine: memoryBudgetFor(physicalMemory()).
 qint64 memoryBudget();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 OverlayProgress::OverlayProgress(QWidget* parent)
     : OverlayWidget(parent, QColor(34, 43, 53))
 {
@@ -80,4 +82,18 @@ void OverlayProgress::Step()
     // repaints, and only when it shows a different state.
     if (m_value >= progressBar->maximum() || state(m_value) != state(progressBar->value()))
         progressBar->setValue(m_value);
+}
+
+void OverlayProgress::setProgressFraction(double done)
+{
+    const int minimum = progressBar->minimum();
+    const qint64 range = qint64(progressBar->maximum()) - minimum;
+    if (range <= 0 || !(done >= 0))
+        return;
+    const int value =
+        int(minimum + std::min<qint64>(range - 1, qint64(std::min(done, 1.0) * range)));
+    if (state(value) == state(progressBar->value()))
+        return;
+    m_value = value;
+    progressBar->setValue(value);
 }

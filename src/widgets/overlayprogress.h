@@ -23,6 +23,11 @@ public:
     // most BarStates a range): a load steps once per element, and each
     // change of the bar's value costs a style query and may repaint it.
     void Step();
+    // Shows `done` (0 to 1) of a load whose size is known, as the bar state
+    // it falls in; short of the end, so the overlay stays up until the load
+    // sets the maximum. Only a change of state reaches the bar, which then
+    // repaints at once: a load does not return to the event loop.
+    void setProgressFraction(double done);
     // The value the steps reached; the bar shows it, or lags by less than
     // one of its states.
     int progressValue() const { return m_value; }

@@ -531,6 +531,45 @@ private slots:
 
     // --- elements -----------------------------------------------------------
 
+    // An outline of many points, with numbers of every length up to the
+    // extremes, is written out point for point, on both sides. Its text
+    // once grew by copying at each point past a guessed length: under the
+    // sanitizers (which never grow a block in place) an outline of this
+    // size then took hours.
+    void outlineOfManyPoints()
+    {
+        const int points = 300000;
+        const int32_t values[] = {0, -7, 42, -2147483647 - 1, 2147483647, 123456789, -99999};
+        QByteArray text = "Format:\n";
+        QString expected;
+        QString first;
+        for (int i = 0; i < points; ++i) {
+            const int32_t x = values[i % 7];
+            const int32_t y = values[(i / 7) % 7] / (1 + i % 3);
+            // Appended piece by piece: a concatenation appended at once
+            // reserves just its length and copies the whole text each time.
+            text.append(QByteArray::number(x))
+                .append(' ')
+                .append(QByteArray::number(y))
+                .append('\n');
+            const QString point = QString::number(x) + QLatin1Char(',') + QString::number(y);
+            if (i == 0)
+                first = QStringLiteral("[move,") + point + QLatin1Char(']');
+            expected.append(QLatin1String("[line,")).append(point).append(QLatin1Char(']'));
+        }
+        text += "Parts:\nR1 5 0\nPins:\n10 10 1 1 A\n";
+        const Loaded board = load(text);
+        QVERIFY(board.opened);
+        for (int side = 0; side < 2; ++side) {
+            const QList<BoardItem*> outline = board.ofShape(side, 1);
+            QCOMPARE(outline.size(), 1);
+            QCOMPARE(outline[0]->value.size(), first.size() + expected.size());
+            QVERIFY(outline[0]->value.startsWith(first));
+            QVERIFY(outline[0]->value.midRef(first.size()) == expected);
+        }
+        QCOMPARE(BRDFileParser::outlineText({}), QString());
+    }
+
     void padsLabelsAndOutlines()
     {
         const Loaded board = load("Format:\n0 0\n1000 0\n1000 1000\n0 1000\n"
@@ -1312,7 +1351,7 @@ private slots:
         QVERIFY(board.side[1].empty());
     }
 
-    // The budget is half the machine's memory, not a fixed size: a board
+    // The budget is a quarter of the machine's memory, not a fixed size: a board
     // that fits the machine opens, one that does not is refused.
     void budgetFollowsTheMachine_data()
     {
@@ -1330,9 +1369,9 @@ private slots:
             const QByteArray large =
                 spread ? BrdWriter::spreadOutParts(15000) : BrdWriter::syntheticBoard(15000);
             const char* kind = spread ? "spread-out parts" : "ordinary parts";
-            QTest::addRow("%s, 6k pins, 48 MiB machine", kind) << 48 * MiB << small << false;
-            QTest::addRow("%s, 15k pins, 48 MiB machine", kind) << 48 * MiB << large << true;
-            QTest::addRow("%s, 15k pins, 96 MiB machine", kind) << 96 * MiB << large << false;
+            QTest::addRow("%s, 6k pins, 96 MiB machine", kind) << 96 * MiB << small << false;
+            QTest::addRow("%s, 15k pins, 96 MiB machine", kind) << 96 * MiB << large << true;
+            QTest::addRow("%s, 15k pins, 192 MiB machine", kind) << 192 * MiB << large << false;
         }
     }
 
@@ -1342,7 +1381,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, refused);
         const qint64 budget = Util::memoryBudgetFor(physical);
-        QCOMPARE(budget, physical / 2);
+        QCOMPARE(budget, physical / 4);
         const Loaded board = load(text, budget);
         QCOMPARE(board.parser->parts.isEmpty(), refused);
         QCOMPARE(board.side[0].empty(), refused);
@@ -1357,7 +1396,7 @@ private slots:
         }
     }
 
-    // Without a budget of its own a reader takes half of the memory the
+    // Without a budget of its own a reader takes a quarter of the memory the
     // system reports; so does the load it refuses.
     void budgetOfThisMachine()
     {
@@ -1373,7 +1412,7 @@ private slots:
         QVERIFY(Util::physicalMemory() < physical + physical / 8);
         const BRDFileParser parser;
         QCOMPARE(parser.memoryBudget(), Util::memoryBudgetFor(Util::physicalMemory()));
-        QVERIFY(parser.memoryBudget() > (qint64(2) << 30) || physical < (qint64(4) << 30));
+        QVERIFY(parser.memoryBudget() > (qint64(2) << 30) || physical < (qint64(8) << 30));
         QCOMPARE(Util::memoryBudgetFor(0), Util::UnknownMemoryBudget);
 
         // A board beyond this machine's budget is still refused, while it
