@@ -4,8 +4,9 @@
 // reloads; click-to-highlight alternating between two large nets; zoom steps
 // over the largest board; one net-browser step and the search list; the
 // repaint of .brd boards with crafted outlines of 8,000 to 50,000 points.
-// Run under QT_QPA_PLATFORM=offscreen (bench_boardview --outlines: only the
-// outlines).
+// Boards of 1,000 to 300,000 pads at one point: load, and repaint at any
+// zoom. Run under QT_QPA_PLATFORM=offscreen (bench_boardview --outlines: only
+// the outlines; --stacked: only the stacked pads).
 #include "benchsupport.h"
 #include "brdwriter.h"
 #include "testmain.h"
@@ -312,6 +313,77 @@ void outlineFigures(BoardView& view, const QString& dir)
     }
 }
 
+// Scene items of both sides, labels included: what a repaint may walk.
+int sceneItems(BoardView& view)
+{
+    int n = 0;
+    for (int side = 0; side < 2; ++side)
+        n += view.drawing(BoardSide(side))->scene()->items().size();
+    return n;
+}
+
+// Boards whose pads all lie at one point: each repaint of side A, fitted and
+// zoomed onto the stack (where every pad would be big enough for its
+// labels), after a quarter turn and after showing side A alone, and the load
+// beside the load of an ordinary board of as many pins.
+void stackedFigures(BoardView& view, const QString& dir)
+{
+    for (const int pads : {1000, 30000, 300000}) {
+        const QString stacked = dir + QStringLiteral("/stacked.brd");
+        const QString ordinary = dir + QStringLiteral("/ordinary.brd");
+        BrdWriter::writeFile(stacked, BrdWriter::stackedPads(pads));
+        BrdWriter::writeFile(ordinary, BrdWriter::syntheticBoard(pads));
+        const double ordinaryMs = medianMs(3, [&] {
+            view.LoadFileBRD(ordinary);
+            paintBothSides(view);
+        });
+        const double stackedMs = medianMs(3, [&] {
+            view.LoadFileBRD(stacked);
+            paintBothSides(view);
+        });
+        std::printf("%d pads at one point: load and first paint %.1f ms, an ordinary board of as "
+                    "many pins %.1f ms (goal: within its time)\n",
+                    pads, stackedMs, ordinaryMs);
+        BoardDrawing* side = view.drawing(SideA);
+        const QPointF stack(200, 200);
+        struct Step {
+            const char* name;
+            std::function<void()> apply;
+        };
+        const Step steps[] = {
+            {"fitted", [&] { side->zoomReset(true); }},
+            {"zoom 6 on the stack",
+             [&] {
+                 side->zoomLevel(6);
+                 side->centerOn(stack);
+             }},
+            {"zoom 30 on the stack",
+             [&] {
+                 side->zoomLevel(30);
+                 side->centerOn(stack);
+             }},
+            {"zoom 30, turned", [&] { side->rotateRight(); }},
+            {"zoom 30, side A alone", [&] { view.showBoardSide(SideA); }},
+        };
+        for (const Step& step : steps) {
+            step.apply();
+            std::vector<double> repaints;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer t;
+                t.start();
+                side->viewport()->grab();
+                repaints.push_back(BenchKit::msSince(t));
+            }
+            std::printf("%d pads at one point, %s: repaint of side A first %.1f ms, median %.1f "
+                        "ms of 5 (goal < 100 ms); %d scene items\n",
+                        pads, step.name, repaints.front(), BenchKit::median(repaints),
+                        sceneItems(view));
+        }
+        view.showBothSides();
+        side->rotationReset();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -332,6 +404,10 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.contains(QStringLiteral("--outlines"))) {
         outlineFigures(*view, dir.path());
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--stacked"))) {
+        stackedFigures(*view, dir.path());
         return 0;
     }
     if (args.size() > 1) {
@@ -367,5 +443,6 @@ int main(int argc, char* argv[])
     figures(
         *view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
     outlineFigures(*view, dir.path());
+    stackedFigures(*view, dir.path());
     return 0;
 }

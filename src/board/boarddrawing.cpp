@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -403,6 +404,25 @@ QRectF BoardDrawing::letterReach(const BoardItem& record, const QPointF& start)
     return QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
+quint64 BoardDrawing::labelCell(const QRectF& sceneBox, const QTransform& toView, LabelKind kind)
+{
+    // A label is fitted into half its box: boxes whose middles lie closer
+    // than that on screen write over each other, and below ReadApartPixels
+    // no two labels can be told apart at all. Cells grow in powers of two
+    // with the box, so boxes of one size share one grid.
+    const QRectF box = toView.mapRect(sceneBox);
+    const double size = std::max(box.width(), box.height()) / 2;
+    int level = ReadApartLevel;
+    if (std::isfinite(size))
+        level = std::clamp(int(std::ceil(std::log2(std::max(size, 1.0)))), ReadApartLevel, 40);
+    const double cell = std::ldexp(1.0, level);
+    const QPointF middle = box.center();
+    const auto index = [cell](double v) {
+        return std::isfinite(v) ? quint64(qint64(std::floor(v / cell))) & 0xfffffff : 0;
+    };
+    return quint64(kind) << 62 | quint64(level) << 56 | index(middle.x()) << 28 | index(middle.y());
+}
+
 bool BoardDrawing::lettersReadable(double pointSize, qreal lod)
 {
     // 1 point is 4/3 pixels at 96 dpi; below MinReadablePixels nothing
@@ -464,14 +484,27 @@ void BoardDrawing::labelItemsInView()
         return std::max(box.width(), box.height()) >= smallest;
     };
 
+    // Labels that would lie over each other cannot be read apart: of the
+    // boxes falling in one cell of the screen only one gets labels, first
+    // those that have them. A stack of pads or parts at one point then
+    // writes one set of labels, not one per pad.
+    const QTransform toView = viewportTransform();
+    std::unordered_set<quint64> taken;
     if (names) {
+        for (const TextGroup group : {BigNames, SmallNames}) {
+            for (const TextEntry& text : qAsConst(m_texts[group])) {
+                if (const QGraphicsItem* part = text.item->parentItem())
+                    taken.insert(labelCell(part->sceneBoundingRect(), toView, NameCell));
+            }
+        }
         // Parts are few next to pads, and at the zoom where names show much
         // of the board is in view: a walk over the unnamed ones is cheaper
         // than asking the scene.
         for (int i = 0; i < m_unnamedOutlines.size();) {
             BoardGraphicsOutline* outline = m_unnamedOutlines.at(i);
-            if (!bigEnough(outline->boundingRect())
-                || !outline->sceneBoundingRect().intersects(visible)) {
+            const QRectF box = outline->sceneBoundingRect();
+            if (!bigEnough(outline->boundingRect()) || !box.intersects(visible)
+                || !taken.insert(labelCell(box, toView, NameCell)).second) {
                 ++i;
                 continue;
             }
@@ -490,6 +523,7 @@ void BoardDrawing::labelItemsInView()
         // Unsorted: the order does not matter here, sorting would.
         const QList<QGraphicsItem*> found =
             scene()->items(around, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1), QTransform());
+        QVector<BoardGraphicsRect*> pads;
         for (QGraphicsItem* item : found) {
             const int type = item->type();
             if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
@@ -498,6 +532,17 @@ void BoardDrawing::labelItemsInView()
             // Other classes may carry these type numbers (stand-ins).
             auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
             if (!pad)
+                continue;
+            if (pad->labelled())
+                taken.insert(labelCell(pad->sceneBoundingRect(), toView, PadCell));
+            if (pad->deferredNumberLabel() || !pad->labelsMade())
+                pads.append(pad);
+        }
+        for (BoardGraphicsRect* pad : qAsConst(pads)) {
+            // A pad with labels keeps its cell and writes the rest of them.
+            if (!pad->labelled()
+                && (!(pad->deferredNumberLabel() || bigEnough(pad->boundingRect()))
+                    || !taken.insert(labelCell(pad->sceneBoundingRect(), toView, PadCell)).second))
                 continue;
             if (const BoardItem* number = pad->deferredNumberLabel()) {
                 // Made when its letters would be written (writeLettersInView).

@@ -166,6 +166,13 @@ private:
     // reach from `start` (scene coordinates).
     static double letterReach(const BoardItem& record);
     static QRectF letterReach(const BoardItem& record, const QPointF& start);
+    // Labels of boxes (pads, parts) whose middles fall in one cell of the
+    // screen cannot be read apart; the cell of a box (scene coordinates) on
+    // a grid as fine as its labels are large, 2^ReadApartLevel pixels at
+    // least.
+    enum LabelKind : quint64 { PadCell = 0, NameCell = 1 };
+    static constexpr int ReadApartLevel = 3;
+    static quint64 labelCell(const QRectF& sceneBox, const QTransform& toView, LabelKind kind);
     // Whether letters of this size are drawn at all at this level of detail.
     static bool lettersReadable(double pointSize, qreal lod);
     double m_deferredReach = 0;

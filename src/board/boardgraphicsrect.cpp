@@ -61,6 +61,7 @@ BoardGraphicsText* BoardGraphicsRect::makeNumberLabel()
     BoardItem* record = std::exchange(m_numberRecord, nullptr);
     if (!record || !scene())
         return nullptr;
+    m_numberMade = true;
     auto* label = make<BoardGraphicsText>(arena(), record);
     // Mirrored as its pad (the only transform a pad is given), sharing the
     // mirror's transform block.
@@ -84,8 +85,19 @@ QRectF BoardGraphicsRect::boundingRect() const
     return m_rect;
 }
 
+bool BoardGraphicsRect::isCovered() const
+{
+    const BoardGraphicsRect* above = m_coveredBy;
+    if (!above || !above->isVisible() || above->opacity() < 1.0 || !above->brush().isOpaque())
+        return false;
+    const QPen own = pen();
+    return own.style() == Qt::NoPen || own.color().alpha() == 0 || own == above->pen();
+}
+
 void BoardGraphicsRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (isCovered())
+        return;
     if (paintSpeck(painter, m_rect, brush()))
         return;
     drawRectangle(painter);

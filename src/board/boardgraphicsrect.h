@@ -35,6 +35,15 @@ public:
     // the board view would have made for the record. Null when there is
     // none or it was made.
     BoardGraphicsText* makeNumberLabel();
+    // Whether the pad wrote any label, its pin number included.
+    bool labelled() const { return m_labelsMade || m_numberMade; }
+
+    // The pad made next at exactly this place, size, shape and transform,
+    // painted over this one. While it shows opaque this pad adds nothing to
+    // a picture and is not painted: a stack of thousands of pads at one
+    // point paints as one.
+    void setCoveredBy(const BoardGraphicsRect* above) { m_coveredBy = above; }
+    bool isCovered() const;
 
     // Used while constructing only: the scene is not told.
     void setRect(const QRectF& rect);
@@ -60,8 +69,10 @@ private:
 
     QRectF m_rect;
     BoardItem* m_numberRecord = nullptr;
+    const BoardGraphicsRect* m_coveredBy = nullptr;
     bool m_isEllipse = false;
     bool m_labelsMade = false;
+    bool m_numberMade = false;
 };
 
 #endif

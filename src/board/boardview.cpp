@@ -47,6 +47,12 @@
 namespace {
 
 constexpr int kProgressMaximum = 20000;
+// Where the bar stands, as a share of a load, once a .brd file is read, once
+// its records are made, and once the scenes hold every item; the fit and the
+// first paint take the rest.
+constexpr double kReadShare = 0.25;
+constexpr double kRecordsShare = 0.3;
+constexpr double kBuiltShare = 0.97;
 constexpr int32_t kSideAOffset = 1000000;
 constexpr int32_t kSideBOffset = 2000000;
 // Deepest scene index: 2^17 cells.
@@ -235,6 +241,7 @@ void BoardView::replaceScenes()
 void BoardView::clearBoard()
 {
     m_lastPad = nullptr;
+    m_stackTop = nullptr;
     replaceScenes();
     emit smartBoxCleared();
     graphicsItems.clear();
@@ -293,10 +300,11 @@ void BoardView::LoadFromBuffer(QByteArray data)
         qWarning("Board data is not a list of elements (%s); the board stays empty",
                  qPrintable(error));
     m_boardItems.reserve(m_boardItems.size() + records.size() + 64);
-    for (std::unique_ptr<BoardItem>& record : records) {
-        const BoardSide side = record->side;
-        placeRecord(std::move(record), side);
-        m_progress->Step();
+    const double count = double(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const BoardSide side = records[i]->side;
+        placeRecord(std::move(records[i]), side);
+        m_progress->setProgressFraction(kBuiltShare * double(i + 1) / count);
         growth.advise();
     }
     fitToBoard();
@@ -321,6 +329,10 @@ bool BoardView::LoadFileBRD(const QString& path)
     m_progress->raise();
 
     Util::HugePageGrowth growth;
+    parser.setProgress([this](qint64 done, qint64 total) {
+        m_progress->setProgressFraction(kReadShare * double(done)
+                                        / double(std::max<qint64>(total, 1)));
+    });
     parser.loadFromFile(path);
     growth.advise();
     // A file of which nothing could be read leaves the board shown before
@@ -338,11 +350,18 @@ bool BoardView::LoadFileBRD(const QString& path)
     m_brdBoard = true;
     clearBoard();
 
+    // Both sides' records first: the bar then knows how many follow.
+    std::vector<std::unique_ptr<BoardItem>> sides[2];
     for (const BoardSide side : {SideA, SideB}) {
-        std::vector<std::unique_ptr<BoardItem>> records = parser.toBoardItems(side);
+        sides[side] = parser.toBoardItems(side);
         growth.advise();
-        m_boardItems.reserve(m_boardItems.size() + records.size());
-        for (std::unique_ptr<BoardItem>& record : records) {
+        m_progress->setProgressFraction(kReadShare + (kRecordsShare - kReadShare) * (side + 1) / 2);
+    }
+    const double count = double(sides[SideA].size() + sides[SideB].size());
+    size_t placed = 0;
+    m_boardItems.reserve(m_boardItems.size() + size_t(count));
+    for (const BoardSide side : {SideA, SideB}) {
+        for (std::unique_ptr<BoardItem>& record : sides[side]) {
             // A .brd file names parts and nets only: give pads and parts the
             // same tool tips a built-in board has.
             const BoardShape shape = record->shape;
@@ -352,9 +371,11 @@ bool BoardView::LoadFileBRD(const QString& path)
                 record->setTooltipText(record->name);
             }
             placeRecord(std::move(record), side);
-            m_progress->Step();
+            m_progress->setProgressFraction(
+                kRecordsShare + (kBuiltShare - kRecordsShare) * double(++placed) / count);
             growth.advise();
         }
+        sides[side].clear();
     }
     fitToBoard();
     const QString problems = parser.errorString();
@@ -438,6 +459,7 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
 void BoardView::finishLoad()
 {
     m_lastPad = nullptr;
+    m_stackTop = nullptr;
     for (BoardDrawing* d : m_drawings)
         settleScene(d->scene());
     m_progress->setProgressValue(kProgressMaximum);
@@ -567,8 +589,15 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         return nullptr;
     }
 
-    if (item->shape == ShapeRectPad || item->shape == ShapeRoundPad)
-        m_lastPad = static_cast<BoardGraphicsRect*>(made);
+    if (item->shape == ShapeRectPad || item->shape == ShapeRoundPad) {
+        auto* madePad = static_cast<BoardGraphicsRect*>(made);
+        m_lastPad = madePad;
+        BoardGraphicsRect* below = std::exchange(m_stackTop, madePad);
+        if (below && below->scene() == scene && below->type() == made->type()
+            && below->boundingRect() == madePad->boundingRect()
+            && isMirrored(below->boardItem(), false) == mirror)
+            below->setCoveredBy(madePad);
+    }
     // Mirrored before it joins the scene: the item then shares the one
     // mirror transform block.
     if (mirror) {

@@ -194,6 +194,9 @@ private:
     // The pad made from the record before, while a board is built: the pin
     // number a .brd file writes after each pad is left to it.
     BoardGraphicsRect* m_lastPad = nullptr;
+    // The pad made last while a board is built, labels in between: a pad
+    // made exactly over it covers it.
+    BoardGraphicsRect* m_stackTop = nullptr;
     // The key the loaded board's SmartBox sets are stored under (boardKey).
     NorvaneFileId m_boardKey = NorvaneFileId(-1);
     QVector<NorvaneFileId> m_olderBoardKeys;

@@ -15,6 +15,7 @@
 #include "core/brdfileparser.h"
 #include "core/catalog.h"
 #include "core/settings.h"
+#include "widgets/miniprogressbar.h"
 #include "widgets/overlayprogress.h"
 
 #include <QGraphicsPathItem>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <malloc.h>
 
 using namespace BoardFixture;
@@ -734,6 +736,152 @@ private slots:
         d->viewport()->grab();
         for (BoardGraphicsText* text : made)
             QVERIFY(text->isVisible());
+    }
+
+    void stackedPadsWriteOneSetOfLabels_data()
+    {
+        QTest::addColumn<int>("pads");
+        QTest::newRow("1,000 pads") << 1000;
+        QTest::newRow("30,000 pads") << 30000;
+    }
+
+    // Pads at one point would write their labels over each other: one pad
+    // of the stack writes its net name and number, one part its name, at
+    // every zoom, turned, and with one side shown alone.
+    void stackedPadsWriteOneSetOfLabels()
+    {
+        QFETCH(int, pads);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stacked.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::stackedPads(pads)));
+        Util::AppSettings()->setShowPinName(true);
+        Util::AppSettings()->setShowComponentName(true);
+        QVERIFY(m_view->LoadFileBRD(path));
+        BoardDrawing* d = m_view->drawing(SideA);
+        const QPointF stack(200, 200);
+        struct Texts {
+            int netNames = 0, numbers = 0, partNames = 0, all = 0;
+        };
+        const auto texts = [d] {
+            Texts t;
+            for (QGraphicsItem* item : d->scene()->items()) {
+                if (item->type() != BoardGraphicsItem::TextType)
+                    continue;
+                ++t.all;
+                const BoardItem* record = BoardGraphicsItem::cast(item)->boardItem();
+                t.netNames += record->attr == BoardItem::NetLabel;
+                t.numbers += record->netNumber == BoardNet::PinNumberLabel;
+                t.partNames += record->attr == BoardItem::NotConnected;
+            }
+            return t;
+        };
+        const std::function<void()> views[] = {
+            [d] { d->zoomLevel(4); },
+            [d] { d->zoomLevel(6); },
+            [d] { d->zoomLevel(30); },
+            [d] { d->rotateRight(); },
+            [this] { m_view->showBoardSide(SideA); },
+            [d] { d->zoomLevel(10); },
+        };
+        for (const auto& view : views) {
+            view();
+            d->centerOn(stack);
+            d->viewport()->grab();
+            const Texts t = texts();
+            QVERIFY2(t.all <= 3 && t.netNames <= 1 && t.numbers <= 1 && t.partNames <= 1,
+                     qPrintable(QStringLiteral("%1 texts: %2 net names, %3 numbers, %4 part names")
+                                    .arg(t.all)
+                                    .arg(t.netNames)
+                                    .arg(t.numbers)
+                                    .arg(t.partNames)));
+        }
+        // Close up, the stack's top pad is labelled and its part named.
+        const Texts t = texts();
+        QCOMPARE(t.netNames, 1);
+        QCOMPARE(t.numbers, 1);
+        QCOMPARE(t.partNames, 1);
+        // Only the top pad of the stack is painted; the others lie under it.
+        int covered = 0, shown = 0;
+        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+            if (item->type() != BoardGraphicsItem::EllipseType)
+                continue;
+            ++shown;
+            covered += static_cast<BoardGraphicsRect*>(item)->isCovered();
+        }
+        QCOMPARE(shown, pads);
+        QCOMPARE(covered, pads - 1);
+    }
+
+    // A load does not return to the event loop until it is done: the
+    // overlay's bar paints as it goes, from the reading of the file to the
+    // last items, and stays up to the end.
+    void bigBrdLoadPaintsItsProgress()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.brd"));
+        // Some 65,000 records (more than the bar has steps), read from a file
+        // of several of the reader's progress intervals.
+        const QByteArray text = BrdWriter::syntheticBoard(30000);
+        QVERIFY(text.size() > 3 * BRDFileParser::ProgressBytes);
+        QVERIFY(BrdWriter::writeFile(path, text));
+        OverlayProgress* overlay = m_view->progressOverlay();
+        struct Painted {
+            int value;
+            size_t records;
+        };
+        struct Watcher : QObject {
+            Watcher(OverlayProgress* overlay, BoardView* view)
+                : overlay(overlay)
+                , view(view)
+            {
+                overlay->progressBar->installEventFilter(this);
+            }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && overlay->isVisible())
+                    paints.push_back({overlay->progressBar->value(), view->records().size()});
+                return false;
+            }
+            OverlayProgress* overlay;
+            BoardView* view;
+            std::vector<Painted> paints;
+        } watcher(overlay, m_view);
+
+        QVERIFY(m_view->LoadFileBRD(path));
+        const size_t records = m_view->records().size();
+        QVERIFY(records > 60000);
+        QVERIFY(overlay->isHidden());
+        const int maximum = overlay->progressBar->maximum();
+        const auto& paints = watcher.paints;
+        QVERIFY2(paints.size() >= 10, qPrintable(QString::number(paints.size())));
+        bool whileReading = false, nearTheEnd = false;
+        for (size_t i = 0; i < paints.size(); ++i) {
+            if (i > 0)
+                QVERIFY(paints[i].value >= paints[i - 1].value);
+            QVERIFY(paints[i].value < maximum);
+            whileReading |=
+                paints[i].records == 0 && paints[i].value > 0 && paints[i].value <= maximum / 4;
+            nearTheEnd |= paints[i].records >= records * 9 / 10;
+        }
+        QVERIFY(whileReading);
+        QVERIFY(nearTheEnd);
+    }
+
+    // The board is drawn when the load returns to the event loop, once;
+    // nothing of the load paints the views while the overlay is up.
+    void loadPaintsTheViewsOnlyAfterwards()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(3000)));
+        PaintCounter a(m_view->drawing(SideA)->viewport());
+        PaintCounter b(m_view->drawing(SideB)->viewport());
+        QVERIFY(m_view->LoadFileBRD(path));
+        QCOMPARE(a.count + b.count, 0);
+        // Again, over the board now shown.
+        QVERIFY(m_view->LoadFileBRD(path));
+        QCOMPARE(a.count + b.count, 0);
+        QTRY_VERIFY(a.count > 0 && b.count > 0);
     }
 
     void highlightItemFindsPadsOfMirroredPart()

@@ -157,6 +157,28 @@ QByteArray manyNets(int pinCount)
     return text;
 }
 
+QByteArray stackedPads(int padCount)
+{
+    const QByteArray at = "200 200 ";
+    QByteArray parts;
+    QByteArray pins;
+    parts.reserve(padCount * 3);
+    pins.reserve(padCount * 30);
+    for (int pin = 0; pin < padCount; ++pin) {
+        const int part = pin / 4 + 1;
+        if (pin % 4 == 0)
+            parts += "U" + QByteArray::number(part) + " 5 0\n";
+        pins += at + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
+                + QByteArray::number(pin / 2) + '\n';
+    }
+    QByteArray text;
+    text.reserve(parts.size() + pins.size() + 100);
+    text += "Format:\n0 0\n400 0\n400 400\n0 400\n\n";
+    text += "Parts:\n" + parts + '\n';
+    text += "Pins:\n" + pins;
+    return text;
+}
+
 QByteArray tiledBoard(int tilePins, int nx, int ny)
 {
     // The tile's own sections, read back line by line.

@@ -38,6 +38,12 @@ QByteArray spreadOutParts(int pinCount);
 // net names of many lengths.
 QByteArray manyNets(int pinCount);
 
+// Decoded text of a board whose padCount pins all lie at one point, (200,
+// 200), the middle of a board 400 units square, so that the pads are large
+// on screen: parts of 4 pins on side A, each pin on a net shared with one
+// other. Every pad there would write a net name and a pin number.
+QByteArray stackedPads(int padCount);
+
 // Decoded text of nx by ny copies of a board of tilePins pins
 // (syntheticBoard), side by side in one frame; each copy's parts and nets
 // get a suffix of their own, as on a panel of boards.
