@@ -460,6 +460,10 @@ void BoardView::finishLoad()
 {
     m_lastPad = nullptr;
     m_stackTop = nullptr;
+    // The overlay covers the views until the scenes are settled: settling
+    // runs queued calls of Qt's that flush the window's pending updates, and
+    // views uncovered by then would be painted inside the load, a whole
+    // paint of the new board before the first real one.
     for (BoardDrawing* d : m_drawings)
         settleScene(d->scene());
     m_progress->setProgressValue(kProgressMaximum);

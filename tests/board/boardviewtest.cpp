@@ -868,12 +868,13 @@ private slots:
     }
 
     // The board is drawn when the load returns to the event loop, once;
-    // nothing of the load paints the views while the overlay is up.
+    // nothing of the load paints the views while the overlay is up, also
+    // on a board of more elements than the overlay's bar has steps.
     void loadPaintsTheViewsOnlyAfterwards()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("board.brd"));
-        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(3000)));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::syntheticBoard(12000)));
         PaintCounter a(m_view->drawing(SideA)->viewport());
         PaintCounter b(m_view->drawing(SideB)->viewport());
         QVERIFY(m_view->LoadFileBRD(path));
