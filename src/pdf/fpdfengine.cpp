@@ -2,6 +2,7 @@
 
 #include "pdf/cpdftextpage.h"
 #include "pdf/cpdftextpagefind.h"
+#include "pdf/imagebudget.h"
 #include "pdf/textpagestore.h"
 
 // Poppler's core: documents, Splash rendering and the text extractor.
@@ -376,13 +377,13 @@ public:
     {
     }
 
-    // For one render: the caller's pause (null: none) and how many samples
-    // an image may have before it is read reduced.
-    void begin(IFSDK_PAUSE* pause, qint64 sampleBudget)
+    // For one render: the caller's pause (null: none) and how many bytes
+    // an image may decode to before it is read reduced.
+    void begin(IFSDK_PAUSE* pause, qint64 imageBudget)
     {
         m_pause = pause;
         m_paused = false;
-        m_sampleBudget = sampleBudget;
+        m_imageBudget = imageBudget;
     }
 
     bool paused()
@@ -425,13 +426,14 @@ public:
                                  inlineImg);
             return;
         }
-        const qint64 samples = qint64(width) * height;
-        if (samples <= m_sampleBudget || inlineImg || colorMap->getBits() > 8) {
+        const int step =
+            ImageBudget::readStep(width, height, colorMap->getNumPixelComps(), m_imageBudget);
+        if (step <= 1 || inlineImg || colorMap->getBits() > 8) {
             SplashOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate,
                                        maskColors, inlineImg);
             return;
         }
-        drawReducedImage(state, ref, str, width, height, colorMap, interpolate, maskColors);
+        drawReducedImage(state, ref, str, width, height, colorMap, interpolate, maskColors, step);
     }
 
     void drawMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
@@ -460,9 +462,9 @@ public:
 
 private:
     void drawReducedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
-                          GfxImageColorMap* colorMap, bool interpolate, const int* maskColors)
+                          GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
+                          int step)
     {
-        const int step = int(std::ceil(std::sqrt(double(width) * height / double(m_sampleBudget))));
         const int reducedWidth = (width + step - 1) / step;
         const int reducedHeight = (height + step - 1) / step;
         const int comps = colorMap->getNumPixelComps();
@@ -511,7 +513,7 @@ private:
 
     IFSDK_PAUSE* m_pause = nullptr;
     bool m_paused = false;
-    qint64 m_sampleBudget = std::numeric_limits<qint64>::max();
+    qint64 m_imageBudget = std::numeric_limits<qint64>::max();
     XRef* m_xref = nullptr;
 };
 
@@ -636,6 +638,27 @@ int FPDFAvail_IsDocAvail(FPDF_AVAIL avail, FX_DOWNLOADHINTS* hints)
 
 namespace {
 
+// A file locked by a security handler Poppler does not have, or by a version
+// of the standard one it cannot read: Poppler refuses the first like one
+// locked by a password; tell the two apart, as PDFium does.
+bool hasUnsupportedSecurity(PDFDoc& document)
+{
+    XRef* xref = document.getXRef();
+    if (!xref || !xref->getTrailerDict()->isDict())
+        return false;
+    const Object encrypt = xref->getTrailerDict()->dictLookup("Encrypt");
+    if (!encrypt.isDict())
+        return false;
+    if (!encrypt.dictLookup("Filter").isName("Standard"))
+        return true;
+    const Object version = encrypt.dictLookup("V");
+    const Object revision = encrypt.dictLookup("R");
+    const int v = version.isInt() ? version.getInt() : 0;
+    const int r = revision.isInt() ? revision.getInt() : 0;
+    const bool known = (v == 1 || v == 2 || v == 4 || v == 5) && r >= 2 && r <= 6;
+    return !known;
+}
+
 // Opens the caller's file into `document`; the error as FPDF_GetLastError
 // gives it. `walkPages` reads every page's dictionary too, so that the
 // caller's availability questions afterwards cost nothing.
@@ -650,9 +673,14 @@ unsigned long openInto(FpdfDocumentImpl& document, bool walkPages)
         if (*readFailed)
             return FPDF_ERR_FILE;
         if (document.poppler->getErrorCode() == errEncrypted)
-            return FPDF_ERR_PASSWORD;
+            return hasUnsupportedSecurity(*document.poppler) ? FPDF_ERR_SECURITY
+                                                             : FPDF_ERR_PASSWORD;
         return FPDF_ERR_FORMAT;
     }
+    // Poppler opens a file of a standard handler version it does not know
+    // as if it were not encrypted, and would draw its ciphertext.
+    if (hasUnsupportedSecurity(*document.poppler))
+        return FPDF_ERR_SECURITY;
     const int pageCount = document.poppler->getNumPages();
     for (int page = 1; walkPages && page <= pageCount && !document.abandonOpen; ++page)
         document.poppler->getPage(page);
@@ -889,9 +917,7 @@ int renderPage(FpdfPageImpl& page, const ProgressiveRender& render, IFSDK_PAUSE*
     FpdfDocumentImpl& document = *page.document;
     PageRenderer& output = rendererFor(document, !(render.flags & FPDF_RENDER_NO_SMOOTHTEXT));
     output.setVectorAntialias(!(render.flags & FPDF_RENDER_NO_SMOOTHPATH));
-    // An image may have four samples for each pixel drawn, and always 4M.
-    constexpr qint64 kMinImageSamples = 4 << 20;
-    output.begin(pause, std::max(kMinImageSamples, 4 * qint64(visible.width()) * visible.height()));
+    output.begin(pause, ImageBudget::bytesFor(qint64(visible.width()) * visible.height()));
     document.textPages->beginRender();
     const QRect slice = visible.translated(-target.x(), -target.y());
     document.poppler->displayPageSlice(

@@ -38,10 +38,27 @@ qreal steppedZoom(qreal factor, int steps)
     return factor;
 }
 
-// Said alike whether load() finds the file damaged or the opening does later.
-QString damagedFileText(const QString& name)
+// Why a file did not open, said alike whether load() finds out or an open
+// that goes on in the background does later.
+QString problemText(QPdfDocument::DocumentError error, const QString& path)
 {
-    return PdfWindow::tr("Not a PDF file, or a damaged one: %1").arg(name);
+    const QString name = QFileInfo(path).fileName();
+    switch (error) {
+    case QPdfDocument::NoError:
+        break;
+    case QPdfDocument::FileNotFoundError:
+        return PdfWindow::tr("The file could not be opened: %1").arg(path);
+    case QPdfDocument::InvalidFileFormatError:
+        return PdfWindow::tr("Not a PDF file, or a damaged one: %1").arg(name);
+    case QPdfDocument::IncorrectPasswordError:
+        return PdfWindow::tr("The PDF file is protected by a password: %1").arg(name);
+    case QPdfDocument::UnsupportedSecuritySchemeError:
+        return PdfWindow::tr("The PDF file is protected in a way that is not supported: %1")
+            .arg(name);
+    case QPdfDocument::UnknownError:
+        break;
+    }
+    return PdfWindow::tr("The PDF file could not be read: %1").arg(name);
 }
 
 } // namespace
@@ -67,8 +84,8 @@ PdfWindow::PdfWindow(QWidget* parent)
     connect(m_document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
         if (status == QPdfDocument::Ready)
             statusBar()->clearMessage();
-        else if (status == QPdfDocument::Error && !m_fileName.isEmpty())
-            statusBar()->showMessage(damagedFileText(m_fileName));
+        else if (status == QPdfDocument::Error && !m_filePath.isEmpty())
+            statusBar()->showMessage(problemText(m_document->error(), m_filePath));
     });
 
     addToolBar(m_toolBar);
@@ -131,40 +148,20 @@ void PdfWindow::loadAndShowPdf(const QString& path)
     // Every file opens at the default zoom on its first page, whatever the
     // one before was left at.
     m_view->setZoomFactor(kDefaultZoom);
-    const QPdfDocument::DocumentError error = m_document->load(path);
+    // Named before the load, whose outcome may already arrive through the
+    // status signal.
+    m_filePath = path;
+    m_fileName = QFileInfo(path).fileName();
+    updateTitle();
+    m_document->load(path);
     m_view->horizontalScrollBar()->setValue(0);
     m_view->verticalScrollBar()->setValue(0);
-    const QString name = QFileInfo(path).fileName();
-    m_fileName = name;
-    updateTitle();
-    QString problem;
-    switch (error) {
-    case QPdfDocument::NoError:
-        // Still Loading is not a failure: the status change tells the outcome.
-        if (m_document->status() != QPdfDocument::Ready
-            && m_document->status() != QPdfDocument::Loading)
-            problem = tr("The PDF file could not be read: %1").arg(name);
-        break;
-    case QPdfDocument::FileNotFoundError:
-        problem = tr("The file could not be opened: %1").arg(path);
-        break;
-    case QPdfDocument::InvalidFileFormatError:
-        problem = damagedFileText(name);
-        break;
-    case QPdfDocument::IncorrectPasswordError:
-        problem = tr("The PDF file is protected by a password: %1").arg(name);
-        break;
-    case QPdfDocument::UnsupportedSecuritySchemeError:
-        problem = tr("The PDF file is protected in a way that is not supported: %1").arg(name);
-        break;
-    case QPdfDocument::UnknownError:
-        problem = tr("The PDF file could not be read: %1").arg(name);
-        break;
-    }
-    if (problem.isEmpty())
+    // Still Loading is not a failure: the status change tells the outcome.
+    if (m_document->status() == QPdfDocument::Ready
+        || m_document->status() == QPdfDocument::Loading)
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(problem);
+        statusBar()->showMessage(problemText(m_document->error(), path));
     show();
 }
 
@@ -175,6 +172,7 @@ void PdfWindow::unload()
     m_toolBar->clearFindText();
     statusBar()->clearMessage();
     m_fileName.clear();
+    m_filePath.clear();
     updateTitle();
 }
 

@@ -105,6 +105,7 @@ private:
     int m_wheelRest = 0;
     QString m_boardName;
     QString m_fileName;
+    QString m_filePath;
     QPdfDocument* m_document = nullptr;
     QPdfView* m_view = nullptr;
     PdfToolBar* m_toolBar = nullptr;

@@ -97,7 +97,8 @@ public:
     void tryLoadDocument();
     void updateLastError();
     void setStatus(QPdfDocument::Status status);
-    void destroyAvailability();
+    // Lets go of the file and of an open still under way on it.
+    void releaseFile();
     // First whole-word hit on one page, or no selection.
     QPdfDocument::TextSelection findOnPage(int page, const QString& text) const;
     // The hits on the first `count` pages: with `once`, the last page's first
@@ -199,6 +200,19 @@ void QPdfDocumentPrivate::setStatus(QPdfDocument::Status newStatus)
     emit q->statusChanged(status);
 }
 
+void QPdfDocumentPrivate::releaseFile()
+{
+    openPoll->stop();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (avail) {
+        // An open still running on the engine's thread ends at its next read.
+        FPDFAvail_Destroy(avail);
+        avail = nullptr;
+    }
+    file.reset();
+    fileHandle = -1;
+}
+
 void QPdfDocumentPrivate::load(std::unique_ptr<QFile> newFile)
 {
     const quint64 size = static_cast<quint64>(newFile->size());
@@ -235,10 +249,12 @@ void QPdfDocumentPrivate::tryLoadDocument()
         FPDF_CloseDocument(doc);
         doc = nullptr;
         lock.unlock();
+        releaseFile();
         setStatus(QPdfDocument::Error);
         emit q->passwordRequired();
     } else if (!doc) {
         // A file that does not parse will not parse on a second try either.
+        releaseFile();
         setStatus(QPdfDocument::Error);
     }
 }
@@ -319,17 +335,8 @@ void QPdfDocumentPrivate::checkComplete()
         setStatus(QPdfDocument::Ready);
     } else {
         lastError = QPdfDocument::InvalidFileFormatError;
+        releaseFile();
         setStatus(QPdfDocument::Error);
-    }
-}
-
-void QPdfDocumentPrivate::destroyAvailability()
-{
-    openPoll->stop();
-    std::lock_guard<std::mutex> lock(mutex);
-    if (avail) {
-        FPDFAvail_Destroy(avail);
-        avail = nullptr;
     }
 }
 
@@ -411,16 +418,15 @@ QPdfDocument::~QPdfDocument()
 {
     d->stopFind();
     close();
-    // A load that never produced a document still holds its availability.
-    d->destroyAvailability();
 }
 
 QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
 {
     close();
-    // A failed load leaves its availability behind, which close() skips.
-    d->destroyAvailability();
     d->loadComplete = false;
+    // The outcome of this file only: an open that goes on in the background
+    // must not answer with the previous file's failure.
+    d->lastError = NoError;
     d->setStatus(Loading);
 
     auto file = std::make_unique<QFile>(fileName);
@@ -435,45 +441,44 @@ QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
 
 void QPdfDocument::close()
 {
-    if (!d->doc) {
-        // A file still opening on the engine's thread is given up.
-        if (d->status == Loading && d->avail) {
-            d->destroyAvailability();
-            d->setStatus(Null);
-        }
-        return;
-    }
-    d->setStatus(Unloading);
+    // A failed load and one still opening hold their file and availability
+    // as an open document does: every path lets go of them.
+    const bool open = d->doc != nullptr;
+    const bool opening = d->status == Loading;
+    if (open)
+        d->setStatus(Unloading);
 
     cancelFind();
-    d->closing = true;
-    std::unique_lock<std::mutex> lock(d->mutex);
-    d->closing = false;
-    FPDF_CloseDocument(d->doc);
-    d->doc = nullptr;
-    if (d->avail) {
-        FPDFAvail_Destroy(d->avail);
-        d->avail = nullptr;
+    if (d->doc) {
+        d->closing = true;
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->closing = false;
+        FPDF_CloseDocument(d->doc);
+        d->doc = nullptr;
     }
-    d->file.reset();
-    d->fileHandle = -1;
-    lock.unlock();
+    d->releaseFile();
 
     if (!d->pageSizes.isEmpty()) {
         d->pageSizes.clear();
         emit pageCountChanged(0);
     }
     d->loadComplete = false;
-    if (!d->password.isEmpty()) {
+    if (open && !d->password.isEmpty()) {
         d->password.clear();
         emit passwordChanged();
     }
-    d->setStatus(Null);
+    if (open || opening)
+        d->setStatus(Null);
 }
 
 QPdfDocument::Status QPdfDocument::status() const
 {
     return d->status;
+}
+
+QPdfDocument::DocumentError QPdfDocument::error() const
+{
+    return d->lastError;
 }
 
 int QPdfDocument::pageCount() const

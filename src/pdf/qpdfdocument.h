@@ -62,6 +62,8 @@ public:
     void close();
 
     Status status() const;
+    // Why the last load failed; NoError while it succeeds or goes on.
+    DocumentError error() const;
     int pageCount() const;
     QSizeF pageSize(int page) const;
     QImage render(int page, QSize imageSize,

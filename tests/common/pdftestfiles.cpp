@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include <map>
+#include <vector>
 
 namespace PdfTestFiles {
 
@@ -161,6 +162,103 @@ QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words)
     return rebuildXref(pdf);
 }
 
+QByteArray objectStreamPagesPdf(int count)
+{
+    // 1 catalog, 2 root of the page tree, 3 font, 4 the shared content;
+    // then the tree's inner nodes, the pages, the object streams holding
+    // both, and last the cross-reference stream.
+    constexpr int kFanOut = 1000;
+    constexpr int kPerStream = 1000;
+    constexpr int kFirstNode = 5;
+    const int nodes = (count + kFanOut - 1) / kFanOut;
+    const int firstPage = kFirstNode + nodes;
+    const int packed = nodes + count;
+    const int firstStream = firstPage + count;
+    const int streams = (packed + kPerStream - 1) / kPerStream;
+    const int xrefObject = firstStream + streams;
+    const int size = xrefObject + 1;
+
+    // Where each object is: type 1 at an offset of the file, type 2 in an
+    // object stream at an index.
+    std::vector<int> types(std::size_t(size), 0);
+    std::vector<qint64> fields(std::size_t(size), 0);
+    std::vector<int> indexes(std::size_t(size), 0);
+
+    QByteArray pdf = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n";
+    auto plain = [&](int object, const QByteArray& body) {
+        types[std::size_t(object)] = 1;
+        fields[std::size_t(object)] = pdf.size();
+        pdf += QByteArray::number(object) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    QByteArray rootKids;
+    for (int n = 0; n < nodes; ++n)
+        rootKids += QByteArray::number(kFirstNode + n) + " 0 R ";
+    plain(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    plain(2,
+          "<< /Type /Pages /Kids [" + rootKids + "] /Count " + QByteArray::number(count) + " >>");
+    plain(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    const QByteArray content = "BT /F1 12 Tf 20 40 Td (Sheet) Tj ET";
+    plain(4, "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+                 + "\nendstream");
+
+    auto packedBody = [&](int object) -> QByteArray {
+        if (object < firstPage) {
+            const int first = (object - kFirstNode) * kFanOut;
+            const int last = qMin(count, first + kFanOut);
+            QByteArray kids;
+            for (int i = first; i < last; ++i)
+                kids += QByteArray::number(firstPage + i) + " 0 R ";
+            return "<< /Type /Pages /Parent 2 0 R /Kids [" + kids + "] /Count "
+                   + QByteArray::number(last - first) + " >>";
+        }
+        const int node = (object - firstPage) / kFanOut;
+        return "<< /Type /Page /Parent " + QByteArray::number(kFirstNode + node)
+               + " 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Resources << /Font << /F1 3 0 R "
+                 ">> >> >>";
+    };
+    for (int s = 0; s < streams; ++s) {
+        const int first = kFirstNode + s * kPerStream;
+        const int last = qMin(kFirstNode + packed, first + kPerStream);
+        QByteArray header;
+        QByteArray bodies;
+        for (int object = first; object < last; ++object) {
+            header += QByteArray::number(object) + ' ' + QByteArray::number(bodies.size()) + ' ';
+            bodies += packedBody(object) + '\n';
+            types[std::size_t(object)] = 2;
+            fields[std::size_t(object)] = firstStream + s;
+            indexes[std::size_t(object)] = object - first;
+        }
+        header += '\n';
+        const QByteArray data = deflate(header + bodies);
+        plain(firstStream + s,
+              "<< /Type /ObjStm /N " + QByteArray::number(last - first) + " /First "
+                  + QByteArray::number(header.size()) + " /Filter /FlateDecode /Length "
+                  + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream");
+    }
+
+    // Entries of 1 + 4 + 2 bytes: type, offset or stream, generation or index.
+    const qint64 xrefAt = pdf.size();
+    types[std::size_t(xrefObject)] = 1;
+    fields[std::size_t(xrefObject)] = xrefAt;
+    QByteArray entries;
+    entries.reserve(size * 7);
+    for (int object = 0; object < size; ++object) {
+        const std::size_t o = std::size_t(object);
+        const int third = types[o] == 2 ? indexes[o] : (object == 0 ? 65535 : 0);
+        entries += char(types[o]);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            entries += char((fields[o] >> shift) & 0xFF);
+        entries += char((third >> 8) & 0xFF);
+        entries += char(third & 0xFF);
+    }
+    const QByteArray xref = deflate(entries);
+    pdf += QByteArray::number(xrefObject) + " 0 obj\n<< /Type /XRef /Size "
+           + QByteArray::number(size) + " /W [1 4 2] /Root 1 0 R /Filter /FlateDecode /Length "
+           + QByteArray::number(xref.size()) + " >>\nstream\n" + xref + "\nendstream\nendobj\n";
+    pdf += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return pdf;
+}
+
 QByteArray paddedPagesPdf(const QByteArray& pdf, int pages, int bytes)
 {
     const QByteArray pad = "/NorvanePad (" + QByteArray(bytes, 'x') + ")\n";
@@ -244,6 +342,19 @@ QByteArray rebuildXref(QByteArray pdf)
     pdf += trailer;
     pdf += "startxref\n" + QByteArray::number(newXrefAt) + "\n%%EOF\n";
     return pdf;
+}
+
+QByteArray withEncryptEntry(const QByteArray& pdf, const QByteArray& encrypt)
+{
+    const int trailerAt = pdf.lastIndexOf("trailer");
+    const int dictAt = trailerAt < 0 ? -1 : pdf.indexOf("<<", trailerAt);
+    if (dictAt < 0)
+        return pdf;
+    QByteArray out = pdf;
+    out.insert(dictAt + 2, " /Encrypt " + encrypt
+                               + " /ID [<0123456789ABCDEF0123456789ABCDEF> "
+                                 "<0123456789ABCDEF0123456789ABCDEF>] ");
+    return out;
 }
 
 QString writeFile(const QString& dir, const QString& name, const QByteArray& data)

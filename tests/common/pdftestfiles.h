@@ -58,6 +58,12 @@ QByteArray makeRawPdf(const QByteArray& content, const QList<QPair<uchar, char32
 // it has none. Quick to write and to open with many thousand pages.
 QByteArray manyPagesPdf(int count, const QMap<int, QByteArray>& words = {});
 
+// A PDF 1.5 file of `count` small pages (200 by 100 points, the word
+// "Sheet") whose page objects and page-tree nodes sit in compressed object
+// streams behind a cross-reference stream: a few bytes of file per page,
+// so that a small file holds a very large number of pages.
+QByteArray objectStreamPagesPdf(int count);
+
 // `pdf` with an unused string of `bytes` bytes in the dictionary of each of
 // its first `pages` pages: opening it reads them all. Some 16 MiB in all
 // make an open that goes on after QPdfDocument::load() has returned (it
@@ -75,6 +81,10 @@ QByteArray deflate(const QByteArray& data);
 // Inserts dictionary entries into the page object of page `index` and
 // rebuilds the cross-reference table.
 QByteArray addPageKeys(const QByteArray& pdf, int index, const QByteArray& keys);
+
+// `pdf` with `encrypt` (a dictionary, "<< ... >>") as its trailer's
+// /Encrypt entry: for security handlers no tool of ours writes.
+QByteArray withEncryptEntry(const QByteArray& pdf, const QByteArray& encrypt);
 
 // Writes a fresh cross-reference table and trailer after the objects of pdf.
 QByteArray rebuildXref(QByteArray pdf);

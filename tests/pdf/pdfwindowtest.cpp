@@ -73,6 +73,7 @@ private slots:
     void initTestCase();
     void builtForTheSchematic();
     void slowOpenIsNotCalledAFailure();
+    void lateFailureIsNamedByItsOwnCause();
     void zoomStepsAndLowerBound();
     void ctrlWheelZoomsAboutThePointer();
     void anotherFileOpensAtTheDefaultZoomOnItsFirstPage();
@@ -147,6 +148,30 @@ void PdfWindowTest::slowOpenIsNotCalledAFailure()
     window.loadAndShowPdf(m_schematic);
     QCOMPARE(window.document()->status(), QPdfDocument::Ready);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+void PdfWindowTest::lateFailureIsNamedByItsOwnCause()
+{
+    PdfWindow window(nullptr);
+    window.loadAndShowPdf(QStringLiteral(NORVANE_PDF_TEST_DATA "/userpassword.pdf"));
+    QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral("password")),
+             qPrintable(window.statusBar()->currentMessage()));
+
+    // A damaged file that opens on in the background is called damaged
+    // when it fails, not locked like the file before it.
+    const QString zeros = m_dir.filePath(QStringLiteral("lockedbefore.pdf"));
+    {
+        QFile file(zeros);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(9) << 20));
+    }
+    window.loadAndShowPdf(zeros);
+    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
+    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
+             qPrintable(window.statusBar()->currentMessage()));
+    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Not a PDF file, or a damaged one: lockedbefore.pdf"));
 }
 
 void PdfWindowTest::zoomStepsAndLowerBound()
@@ -459,6 +484,8 @@ void PdfWindowTest::fileThatDoesNotOpenIsExplained_data()
     QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("could not be opened");
     QTest::newRow("not a pdf") << QStringLiteral("broken") << QStringLiteral("Not a PDF file");
     QTest::newRow("locked") << QStringLiteral("locked") << QStringLiteral("password");
+    QTest::newRow("unknown lock") << QStringLiteral("foreign lock")
+                                  << QStringLiteral("protected in a way that is not supported");
 }
 
 void PdfWindowTest::fileThatDoesNotOpenIsExplained()
@@ -471,6 +498,10 @@ void PdfWindowTest::fileThatDoesNotOpenIsExplained()
     else if (kind == QLatin1String("broken"))
         path =
             writeFile(m_dir.path(), QStringLiteral("broken.pdf"), QByteArray("just some text\n"));
+    else if (kind == QLatin1String("foreign lock"))
+        path = writeFile(m_dir.path(), QStringLiteral("foreignlock.pdf"),
+                         withEncryptEntry(makePdf(schematicPages()),
+                                          "<< /Filter /NorvaneLock /V 1 /R 2 /Length 40 >>"));
     else
         path = QStringLiteral(NORVANE_PDF_TEST_DATA "/userpassword.pdf");
 

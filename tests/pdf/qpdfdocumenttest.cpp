@@ -5,6 +5,8 @@
 #include "testsupport.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,6 +89,9 @@ private slots:
     void loadReportsStatusAndError();
     void loadingAgainClosesFirst();
     void failedLoadsRecover();
+    void lateErrorIsThisFilesOwn();
+    void everyCloseReleasesTheFile_data();
+    void everyCloseReleasesTheFile();
     void closeClearsPassword();
     void passwordOpensLockedFile();
 
@@ -271,6 +276,18 @@ void QPdfDocumentTest::loadReportsStatusAndError_data()
         m_dir.path(), QStringLiteral("nopage.pdf"),
         rebuildXref(catalog + "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"))
                              << int(S::InvalidFileFormatError) << failed << QList<int>{} << 0;
+    // A lock Poppler has no key for is not a password it lacks.
+    const QByteArray plain = makePdf(equalPages(1, {400, 300}, {QStringLiteral("Locked C12")}));
+    QTest::newRow("unknown security handler")
+        << writeFile(m_dir.path(), QStringLiteral("foreignlock.pdf"),
+                     withEncryptEntry(plain, "<< /Filter /NorvaneLock /V 1 /R 2 /Length 40 >>"))
+        << int(S::UnsupportedSecuritySchemeError) << failed << QList<int>{} << 0;
+    QTest::newRow("unknown standard handler version")
+        << writeFile(m_dir.path(), QStringLiteral("futurelock.pdf"),
+                     withEncryptEntry(plain, "<< /Filter /Standard /V 9 /R 9 /Length 128 /O <"
+                                                 + QByteArray(64, '0') + "> /U <"
+                                                 + QByteArray(64, '0') + "> /P -4 >>"))
+        << int(S::UnsupportedSecuritySchemeError) << failed << QList<int>{} << 0;
     QTest::newRow("good") << m_search << int(S::NoError) << QList<S::Status>{S::Loading, S::Ready}
                           << QList<int>{6} << 0;
     QTest::newRow("owner password only")
@@ -296,6 +313,7 @@ void QPdfDocumentTest::loadReportsStatusAndError()
     QCOMPARE(intsOf(countSpy), pageCounts);
     QCOMPARE(passwordSpy.count(), passwordRequests);
     QCOMPARE(doc.status(), statuses.last());
+    QCOMPARE(int(doc.error()), error);
     QCOMPARE(doc.pageCount(), pageCounts.value(0, 0));
 
     if (error != QPdfDocument::NoError) {
@@ -357,6 +375,84 @@ void QPdfDocumentTest::failedLoadsRecover()
     QCOMPARE(statusesOf(statusSpy),
              (QList<S::Status>{S::Unloading, S::Null, S::Loading, S::Error, S::Loading, S::Ready}));
     QCOMPARE(doc.pageCount(), 1);
+}
+
+void QPdfDocumentTest::lateErrorIsThisFilesOwn()
+{
+    using S = QPdfDocument;
+    QPdfDocument doc;
+    QCOMPARE(doc.load(kDataDir + QStringLiteral("/userpassword.pdf")), S::IncorrectPasswordError);
+    QCOMPARE(doc.error(), S::IncorrectPasswordError);
+
+    // 8 MiB of zeros open on in the background, then fail as damaged; the
+    // password of the file before has nothing to do with it.
+    const QString zeros = m_dir.filePath(QStringLiteral("latezeros.pdf"));
+    {
+        QFile file(zeros);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(8) << 20));
+    }
+    QCOMPARE(doc.load(zeros), S::NoError);
+    QCOMPARE(doc.status(), S::Loading);
+    QCOMPARE(doc.error(), S::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(doc.status(), S::Error, 60000);
+    QCOMPARE(doc.error(), S::InvalidFileFormatError);
+
+    // And a good file after it answers with no error at all.
+    QCOMPARE(doc.load(m_words), S::NoError);
+    QCOMPARE(doc.error(), S::NoError);
+}
+
+namespace {
+
+// How many descriptors of this process are open on `path`.
+int openDescriptorsOn(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        count += fd.symLinkTarget() == target ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void QPdfDocumentTest::everyCloseReleasesTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("open") << QStringLiteral("open");
+    QTest::newRow("damaged") << QStringLiteral("damaged");
+    QTest::newRow("password") << QStringLiteral("password");
+    QTest::newRow("still opening") << QStringLiteral("opening");
+}
+
+void QPdfDocumentTest::everyCloseReleasesTheFile()
+{
+    QFETCH(QString, kind);
+    // A copy of its own for each row: no other test's document holds it.
+    QString path = m_dir.filePath(QStringLiteral("release-%1.pdf").arg(kind));
+    QFile::remove(path);
+    if (kind == QLatin1String("open")) {
+        QVERIFY(QFile::copy(m_words, path));
+    } else if (kind == QLatin1String("damaged")) {
+        QVERIFY(QFile::copy(m_corrupt, path));
+    } else if (kind == QLatin1String("password")) {
+        QVERIFY(QFile::copy(kDataDir + QStringLiteral("/userpassword.pdf"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(64) << 20));
+    }
+
+    QPdfDocument doc;
+    doc.load(path);
+    if (doc.status() == QPdfDocument::Error)
+        QCOMPARE(openDescriptorsOn(path), 0); // a failed load lets go at once
+    else
+        QVERIFY(openDescriptorsOn(path) > 0);
+    doc.close();
+    QCOMPARE(openDescriptorsOn(path), 0);
 }
 
 void QPdfDocumentTest::closeClearsPassword()
