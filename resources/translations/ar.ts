@@ -660,6 +660,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>ملف PDF محمي بطريقة غير مدعومة: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>ملف PDF يحتوي على صفحات كثيرة جدًا: سيحتاج إلى نحو %1 ميبيبايت من الذاكرة، أكثر من %2 ميبيبايت المسموح بها للمخطط: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -632,6 +632,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>PDF-filen er beskyttet på en måde, der ikke understøttes: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>PDF-filen har for mange sider: den ville kræve omkring %1 MiB hukommelse, mere end de %2 MiB et diagram må bruge: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

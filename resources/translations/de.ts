@@ -632,6 +632,10 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Die PDF-Datei ist auf eine nicht unterstützte Weise geschützt: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>Die PDF-Datei hat zu viele Seiten: Sie bräuchte etwa %1 MiB Speicher, mehr als die %2 MiB, die ein Schaltplan belegen darf: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

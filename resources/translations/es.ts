@@ -632,6 +632,10 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>El archivo PDF está protegido de una forma no compatible: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>El archivo PDF tiene demasiadas páginas: necesitaría unos %1 MiB de memoria, más de los %2 MiB que puede usar un esquemático: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

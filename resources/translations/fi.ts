@@ -632,6 +632,10 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>PDF-tiedosto on suojattu tavalla, jota ei tueta: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>PDF-tiedostossa on liikaa sivuja: se tarvitsisi noin %1 MiB muistia, enemmän kuin piirikaavion sallitut %2 MiB: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

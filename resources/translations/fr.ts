@@ -632,6 +632,10 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Le fichier PDF est protégé d’une manière non prise en charge : %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>Le fichier PDF a trop de pages : il lui faudrait environ %1 Mio de mémoire, plus que les %2 Mio permis pour un schéma : %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -639,6 +639,10 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>PDF datoteka zaštićena je na način koji nije podržan: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>PDF datoteka ima previše stranica: trebala bi oko %1 MiB memorije, više od %2 MiB koliko shema smije koristiti: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

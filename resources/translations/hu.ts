@@ -625,6 +625,10 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>A PDF-fájl nem támogatott módon védett: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>A PDF-fájlnak túl sok oldala van: körülbelül %1 MiB memóriát igényelne, többet, mint a kapcsolási rajznak engedett %2 MiB: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

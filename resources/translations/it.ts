@@ -632,6 +632,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Il file PDF è protetto in un modo non supportato: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>Il file PDF ha troppe pagine: richiederebbe circa %1 MiB di memoria, più dei %2 MiB che uno schema può usare: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

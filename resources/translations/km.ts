@@ -632,6 +632,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>ឯកសារ PDF ត្រូវបានការពារតាមរបៀបដែលមិនគាំទ្រ៖ %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>ឯកសារ PDF មានទំព័រច្រើនពេក៖ វានឹងត្រូវការអង្គចងចាំប្រហែល %1 MiB ច្រើនជាង %2 MiB ដែលប្លង់សៀគ្វីអាចប្រើបាន៖ %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

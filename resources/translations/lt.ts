@@ -639,6 +639,10 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>PDF failas apsaugotas nepalaikomu būdu: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>PDF faile per daug puslapių: jam reikėtų apie %1 MiB atminties, daugiau nei %2 MiB, kiek gali naudoti schema: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

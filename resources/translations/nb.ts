@@ -632,6 +632,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>PDF-filen er beskyttet på en måte som ikke støttes: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>PDF-filen har for mange sider: den ville trenge omtrent %1 MiB minne, mer enn de %2 MiB et koblingsskjema kan bruke: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -639,6 +639,10 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Plik PDF jest chroniony w nieobsługiwany sposób: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>Plik PDF ma zbyt wiele stron: potrzebowałby około %1 MiB pamięci, więcej niż %2 MiB, które może zająć schemat: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -632,6 +632,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>O arquivo PDF está protegido de uma forma não suportada: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>O arquivo PDF tem páginas demais: precisaria de cerca de %1 MiB de memória, mais do que os %2 MiB que um esquema elétrico pode usar: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

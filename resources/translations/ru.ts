@@ -639,6 +639,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Файл PDF защищён неподдерживаемым способом: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>В файле PDF слишком много страниц: ему потребовалось бы около %1 МиБ памяти, больше, чем %2 МиБ, доступных схеме: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -646,6 +646,10 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <source>The PDF file is protected in a way that is not supported: %1</source>
         <translation>Datoteka PDF je zaščitena na nepodprt način: %1</translation>
     </message>
+    <message>
+        <source>The PDF file has too many pages: it would need about %1 MiB of memory, more than the %2 MiB a schematic may use: %3</source>
+        <translation>Datoteka PDF ima preveč strani: potrebovala bi približno %1 MiB pomnilnika, več kot %2 MiB, ki jih sme porabiti shema: %3</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -351,6 +351,8 @@ struct FpdfAvailImpl {
     std::unique_ptr<QThread> opener;
     FpdfDocumentImpl* opening = nullptr;
     unsigned long openError = FPDF_ERR_SUCCESS;
+    unsigned long long memoryLimit = 0;
+    unsigned long long memoryNeeded = 0;
 
     bool allDataAvailable(FX_DOWNLOADHINTS* hints) const
     {
@@ -521,8 +523,16 @@ struct FpdfDocumentImpl {
     FPDF_FILEACCESS* file = nullptr;
     // Set to end the reads of an open that is given up (FPDFAvail_Destroy).
     std::atomic<bool> abandonOpen{false};
-    // What opening it read, for FPDFAvail_StartDocument's wait.
+    // What opening it read and how many pages it has walked, for
+    // FPDFAvail_StartDocument's wait.
     std::atomic<unsigned long long> bytesRead{0};
+    std::atomic<int> pagesWalked{0};
+    // What the open may keep (0: no limit) and would keep, by its page count.
+    unsigned long long memoryLimit = 0;
+    unsigned long long memoryNeeded = 0;
+    // Every page's displayed size, read once while walking the pages
+    // (invalid for a page that does not load); empty when not walked.
+    std::vector<QSizeF> pageSizes;
     std::unique_ptr<PDFDoc> poppler;
     QByteArray password;
     FpdfAvailImpl* avail = nullptr; // observed, not owned
@@ -659,6 +669,26 @@ bool hasUnsupportedSecurity(PDFDoc& document)
     return !known;
 }
 
+// Pages with more than this are not read ahead for their text: each
+// background thread's document would keep every page of its own.
+constexpr int kBackgroundTextPageLimit = 5000;
+
+// What an open document keeps for each page, measured (bench_pdfmanypages)
+// over files of 10,000 to 1,000,000 pages: Poppler's page objects and cross-
+// reference entries, the page's size, its slot in the text store and the
+// view's layout of it. A background text thread's document keeps its pages
+// too.
+constexpr unsigned long long kBytesPerPage = 2048;
+constexpr unsigned long long kBytesPerOpen = 8 << 20;
+
+unsigned long long memoryNeededFor(int pageCount)
+{
+    const unsigned long long pages = static_cast<unsigned long long>(std::max(pageCount, 0));
+    const unsigned long long copies =
+        1 + (pageCount <= kBackgroundTextPageLimit ? backgroundThreadCount() : 0);
+    return kBytesPerOpen + pages * kBytesPerPage * copies;
+}
+
 // Opens the caller's file into `document`; the error as FPDF_GetLastError
 // gives it. `walkPages` reads every page's dictionary too, so that the
 // caller's availability questions afterwards cost nothing.
@@ -682,8 +712,18 @@ unsigned long openInto(FpdfDocumentImpl& document, bool walkPages)
     if (hasUnsupportedSecurity(*document.poppler))
         return FPDF_ERR_SECURITY;
     const int pageCount = document.poppler->getNumPages();
-    for (int page = 1; walkPages && page <= pageCount && !document.abandonOpen; ++page)
-        document.poppler->getPage(page);
+    // Refused before its pages are read: a small file can hold a million
+    // pages in compressed object streams.
+    document.memoryNeeded = memoryNeededFor(pageCount);
+    if (document.memoryLimit > 0 && document.memoryNeeded > document.memoryLimit)
+        return FPDF_ERR_MEMORY;
+    if (walkPages)
+        document.pageSizes.reserve(std::size_t(std::max(pageCount, 0)));
+    for (int page = 1; walkPages && page <= pageCount && !document.abandonOpen; ++page) {
+        Page* walked = document.poppler->getPage(page);
+        document.pageSizes.push_back(walked ? displayedSize(*walked) : QSizeF());
+        ++document.pagesWalked;
+    }
     if (document.abandonOpen)
         return FPDF_ERR_UNKNOWN;
     document.textPages = std::make_unique<TextPageStore>(pageCount);
@@ -709,17 +749,28 @@ void FPDFAvail_StartDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password, unsigne
     auto* document = new FpdfDocumentImpl;
     document->file = avail->file;
     document->password = password ? QByteArray(password) : QByteArray();
+    document->memoryLimit = avail->memoryLimit;
     avail->opening = document;
     avail->opener.reset(
         QThread::create([avail, document] { avail->openError = openInto(*document, true); }));
     avail->opener->setObjectName(QStringLiteral("pdf-open"));
     avail->opener->start();
-    // An ordinary file is open long before it has read that much. No time
-    // limit: how long a small open takes depends on the machine's load, and
-    // the caller must find such a file Ready, as ever.
+    // An ordinary file is open long before it has read that much. A page
+    // walked counts as a read of its own: pages packed in object streams
+    // cost little file each, and a file can hold a million of them. A file
+    // of some size is also given up to the background after a moment, the
+    // most the caller's window may wait (a large cross-reference stream
+    // takes long to read); a small one is not: how long its open takes
+    // depends on the machine's load, and the caller must find it Ready.
+    constexpr unsigned long long kBytesPerPageWalked = 4096;
+    constexpr unsigned long kTimedFileBytes = 1ul << 20;
+    constexpr int kMostWaitMs = 80;
     constexpr int kLookMs = 5;
+    QDeadlineTimer mostWait(kMostWaitMs);
     while (!avail->opener->wait(QDeadlineTimer(kLookMs))) {
-        if (document->bytesRead >= wait_bytes)
+        if (document->bytesRead + kBytesPerPageWalked * document->pagesWalked >= wait_bytes)
+            return;
+        if (avail->file->m_FileLen > kTimedFileBytes && mostWait.hasExpired())
             return;
     }
 }
@@ -736,6 +787,8 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
         std::unique_ptr<FpdfDocumentImpl> document(avail->opening);
         avail->opening = nullptr;
         g_lastError = document ? avail->openError : FPDF_ERR_UNKNOWN; // handed over once only
+        if (document)
+            avail->memoryNeeded = document->memoryNeeded;
         if (g_lastError != FPDF_ERR_SUCCESS)
             return nullptr;
         return handOver(avail, std::move(document));
@@ -748,22 +801,38 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password)
     auto document = std::make_unique<FpdfDocumentImpl>();
     document->file = avail->file;
     document->password = password ? QByteArray(password) : QByteArray();
+    document->memoryLimit = avail->memoryLimit;
     g_lastError = openInto(*document, false);
+    avail->memoryNeeded = document->memoryNeeded;
     if (g_lastError != FPDF_ERR_SUCCESS)
         return nullptr;
     return handOver(avail, std::move(document));
+}
+
+void FPDFAvail_SetMemoryLimit(FPDF_AVAIL avail, unsigned long long bytes)
+{
+    if (avail)
+        avail->memoryLimit = bytes;
+}
+
+unsigned long long FPDFAvail_GetMemoryNeeded(FPDF_AVAIL avail)
+{
+    return avail ? avail->memoryNeeded : 0;
 }
 
 int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hints)
 {
     if (!avail || !avail->document)
         return PDF_DATA_ERROR;
-    PDFDoc& document = *avail->document->poppler;
-    if (page_index < 0 || page_index >= document.getNumPages())
+    FpdfDocumentImpl& document = *avail->document;
+    if (page_index < 0 || page_index >= document.poppler->getNumPages())
         return PDF_DATA_ERROR;
     if (!avail->allDataAvailable(hints))
         return PDF_DATA_NOTAVAIL;
-    return document.getPage(page_index + 1) ? PDF_DATA_AVAIL : PDF_DATA_ERROR;
+    if (!document.pageSizes.empty())
+        return document.pageSizes[std::size_t(page_index)].isValid() ? PDF_DATA_AVAIL
+                                                                     : PDF_DATA_ERROR;
+    return document.poppler->getPage(page_index + 1) ? PDF_DATA_AVAIL : PDF_DATA_ERROR;
 }
 
 void FPDF_CloseDocument(FPDF_DOCUMENT document)
@@ -785,10 +854,16 @@ int FPDF_GetPageSizeByIndex(FPDF_DOCUMENT document, int page_index, double* widt
 {
     if (!document || !width || !height)
         return 0;
-    Page* page = document->poppler->getPage(page_index + 1);
-    if (!page)
+    QSizeF size;
+    if (!document->pageSizes.empty()) {
+        // Read while the open walked the pages.
+        if (page_index >= 0 && std::size_t(page_index) < document->pageSizes.size())
+            size = document->pageSizes[std::size_t(page_index)];
+    } else if (Page* page = document->poppler->getPage(page_index + 1)) {
+        size = displayedSize(*page);
+    }
+    if (!size.isValid())
         return 0;
-    const QSizeF size = displayedSize(*page);
     *width = size.width();
     *height = size.height();
     return 1;
@@ -999,6 +1074,8 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
     FPDF_FILEACCESS* file = document->file;
     const QByteArray password = document->password;
     const int pageCount = document->poppler->getNumPages();
+    if (pageCount > kBackgroundTextPageLimit)
+        return;
     auto open = [file, password,
                  pageCount](const std::atomic<bool>& abort) -> TextPageStore::Builder {
         std::shared_ptr<PDFDoc> own = openOwnDocument(file, password, pageCount, abort);

@@ -62,6 +62,9 @@ typedef CPDF_TextPageFind* FPDF_SCHHANDLE;
 #define FPDF_ERR_PASSWORD 4 // password required or incorrect
 #define FPDF_ERR_SECURITY 5 // unsupported security scheme
 #define FPDF_ERR_PAGE 6 // page not found or content error
+// Not in PDFium: the document would keep more memory than allowed (see
+// FPDFAvail_SetMemoryLimit).
+#define FPDF_ERR_MEMORY 100
 
 // Answers of the availability calls
 #define PDF_DATA_ERROR -1
@@ -126,6 +129,14 @@ FPDF_DOCUMENT FPDFAvail_GetDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password);
 // counts). FPDFAvail_Destroy gives up an open still running; it ends at its
 // next read of the file.
 void FPDFAvail_StartDocument(FPDF_AVAIL avail, FPDF_BYTESTRING password, unsigned long wait_bytes);
+// Not in PDFium: the most memory, in bytes, that a document opened through
+// `avail` may keep (0, the default: no limit). An open whose pages would need
+// more ends in FPDF_ERR_MEMORY before it reads them; set it before opening.
+void FPDFAvail_SetMemoryLimit(FPDF_AVAIL avail, unsigned long long bytes);
+// Not in PDFium: what the last document opened through `avail` would keep,
+// estimated from its page count when it opened; 0 when it did not get as
+// far as that.
+unsigned long long FPDFAvail_GetMemoryNeeded(FPDF_AVAIL avail);
 int FPDFAvail_IsPageAvail(FPDF_AVAIL avail, int page_index, FX_DOWNLOADHINTS* hints);
 void FPDF_CloseDocument(FPDF_DOCUMENT document);
 int FPDF_GetPageCount(FPDF_DOCUMENT document);
@@ -177,7 +188,9 @@ CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
 // calling thread; never twice. The threads begin once a page is rendered or
 // a text page is asked for (or a moment after the call), so that the page the
 // user opened is drawn first; after that, renders hold them back, except
-// while a text page is awaited. FPDF_CloseDocument stops the work.
+// while a text page is awaited. FPDF_CloseDocument stops the work. Does
+// nothing for a document of more than some thousand pages: each background
+// document would keep every page of its own.
 void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
 // The number of pages whose text page is built and kept.
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);

@@ -40,10 +40,10 @@ qreal steppedZoom(qreal factor, int steps)
 
 // Why a file did not open, said alike whether load() finds out or an open
 // that goes on in the background does later.
-QString problemText(QPdfDocument::DocumentError error, const QString& path)
+QString problemText(const QPdfDocument& document, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    switch (error) {
+    switch (document.error()) {
     case QPdfDocument::NoError:
         break;
     case QPdfDocument::FileNotFoundError:
@@ -54,6 +54,12 @@ QString problemText(QPdfDocument::DocumentError error, const QString& path)
         return PdfWindow::tr("The PDF file is protected by a password: %1").arg(name);
     case QPdfDocument::UnsupportedSecuritySchemeError:
         return PdfWindow::tr("The PDF file is protected in a way that is not supported: %1")
+            .arg(name);
+    case QPdfDocument::DocumentTooLargeError:
+        return PdfWindow::tr("The PDF file has too many pages: it would need about %1 MiB of "
+                             "memory, more than the %2 MiB a schematic may use: %3")
+            .arg(document.memoryNeeded() >> 20)
+            .arg(document.memoryBudget() >> 20)
             .arg(name);
     case QPdfDocument::UnknownError:
         break;
@@ -85,7 +91,7 @@ PdfWindow::PdfWindow(QWidget* parent)
         if (status == QPdfDocument::Ready)
             statusBar()->clearMessage();
         else if (status == QPdfDocument::Error && !m_filePath.isEmpty())
-            statusBar()->showMessage(problemText(m_document->error(), m_filePath));
+            statusBar()->showMessage(problemText(*m_document, m_filePath));
     });
 
     addToolBar(m_toolBar);
@@ -161,7 +167,7 @@ void PdfWindow::loadAndShowPdf(const QString& path)
         || m_document->status() == QPdfDocument::Loading)
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(problemText(m_document->error(), path));
+        statusBar()->showMessage(problemText(*m_document, path));
     show();
 }
 

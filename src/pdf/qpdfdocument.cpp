@@ -3,6 +3,8 @@
 #include "pdf/cpdftextpage.h"
 #include "pdf/fpdfengine.h"
 
+#include "core/memorybudget.h"
+
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -133,6 +135,8 @@ public:
     // Read by a renderer on another thread.
     std::atomic<QPdfDocument::Status> status{QPdfDocument::Null};
     QPdfDocument::DocumentError lastError = QPdfDocument::NoError;
+    qint64 memoryBudget = Util::memoryBudget();
+    qint64 memoryNeeded = 0;
     QVector<QSizeF> pageSizes;
     QTimer* openPoll = nullptr;
     // The search running on a thread of its own; it takes the lock for one
@@ -230,6 +234,7 @@ void QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown(quint64 totalSize)
     std::lock_guard<std::mutex> lock(mutex);
     m_FileLen = static_cast<unsigned long>(totalSize);
     avail = FPDFAvail_Create(this, this);
+    FPDFAvail_SetMemoryLimit(avail, static_cast<unsigned long long>(qMax<qint64>(memoryBudget, 1)));
     FPDFAvail_StartDocument(avail, password.constData(), kOpenWaitBytes);
 }
 
@@ -241,6 +246,7 @@ void QPdfDocumentPrivate::tryLoadDocument()
         return;
     }
     doc = FPDFAvail_GetDocument(avail, password.constData());
+    memoryNeeded = static_cast<qint64>(FPDFAvail_GetMemoryNeeded(avail));
     lock.unlock();
 
     updateLastError();
@@ -281,6 +287,9 @@ void QPdfDocumentPrivate::updateLastError()
         break;
     case FPDF_ERR_SECURITY:
         lastError = QPdfDocument::UnsupportedSecuritySchemeError;
+        break;
+    case FPDF_ERR_MEMORY:
+        lastError = QPdfDocument::DocumentTooLargeError;
         break;
     default:
         // Unknown, and page errors, which do not arise while opening.
@@ -427,6 +436,7 @@ QPdfDocument::DocumentError QPdfDocument::load(const QString& fileName)
     // The outcome of this file only: an open that goes on in the background
     // must not answer with the previous file's failure.
     d->lastError = NoError;
+    d->memoryNeeded = 0;
     d->setStatus(Loading);
 
     auto file = std::make_unique<QFile>(fileName);
@@ -479,6 +489,21 @@ QPdfDocument::Status QPdfDocument::status() const
 QPdfDocument::DocumentError QPdfDocument::error() const
 {
     return d->lastError;
+}
+
+qint64 QPdfDocument::memoryBudget() const
+{
+    return d->memoryBudget;
+}
+
+void QPdfDocument::setMemoryBudget(qint64 bytes)
+{
+    d->memoryBudget = bytes;
+}
+
+qint64 QPdfDocument::memoryNeeded() const
+{
+    return d->memoryNeeded;
 }
 
 int QPdfDocument::pageCount() const

@@ -45,6 +45,8 @@ public:
         InvalidFileFormatError = 3,
         IncorrectPasswordError = 4,
         UnsupportedSecuritySchemeError = 5,
+        // The file's pages would take more memory than memoryBudget().
+        DocumentTooLargeError = 6,
     };
     Q_ENUM(DocumentError)
 
@@ -64,6 +66,14 @@ public:
     Status status() const;
     // Why the last load failed; NoError while it succeeds or goes on.
     DocumentError error() const;
+    // The most memory an open file may keep, in bytes: by default a share of
+    // the machine's (Util::memoryBudget). A file that would need more is
+    // refused with DocumentTooLargeError before its pages are read.
+    qint64 memoryBudget() const;
+    void setMemoryBudget(qint64 bytes);
+    // What the last file loaded would keep, estimated from its page count
+    // (0 before that is known).
+    qint64 memoryNeeded() const;
     int pageCount() const;
     QSizeF pageSize(int page) const;
     QImage render(int page, QSize imageSize,

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -74,6 +75,8 @@ private slots:
     void builtForTheSchematic();
     void slowOpenIsNotCalledAFailure();
     void lateFailureIsNamedByItsOwnCause();
+    void manyPagesOpenWithTheWindowAnswering();
+    void tooManyPagesAreRefusedWithTheReason();
     void zoomStepsAndLowerBound();
     void ctrlWheelZoomsAboutThePointer();
     void anotherFileOpensAtTheDefaultZoomOnItsFirstPage();
@@ -172,6 +175,47 @@ void PdfWindowTest::lateFailureIsNamedByItsOwnCause()
     QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Not a PDF file, or a damaged one: lockedbefore.pdf"));
+}
+
+void PdfWindowTest::manyPagesOpenWithTheWindowAnswering()
+{
+    const QString path =
+        writeFile(m_dir.path(), QStringLiteral("manypages.pdf"), objectStreamPagesPdf(100000));
+    PdfWindow window(nullptr);
+    QPdfDocument* doc = window.document();
+    // A zero timer runs at every pass of the event loop: it counts the
+    // passes the window makes while the file opens.
+    int passesWhileOpening = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        if (doc->status() == QPdfDocument::Loading)
+            ++passesWhileOpening;
+    });
+    ticker.start();
+    window.loadAndShowPdf(path);
+    QCOMPARE(doc->status(), QPdfDocument::Loading);
+    QTRY_COMPARE_WITH_TIMEOUT(doc->status(), QPdfDocument::Ready, 120000);
+    QVERIFY(passesWhileOpening > 0);
+    QCOMPARE(window.view()->pageNavigation()->pageCount(), 100000);
+    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
+             qPrintable(window.statusBar()->currentMessage()));
+}
+
+void PdfWindowTest::tooManyPagesAreRefusedWithTheReason()
+{
+    const QString path =
+        writeFile(m_dir.path(), QStringLiteral("toomanypages.pdf"), objectStreamPagesPdf(100000));
+    PdfWindow window(nullptr);
+    window.document()->setMemoryBudget(qint64(64) << 20);
+    window.loadAndShowPdf(path);
+    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 120000);
+    const QString message = window.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(QStringLiteral("The PDF file has too many pages")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("more than the 64 MiB a schematic may use")),
+             qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("toomanypages.pdf")), qPrintable(message));
 }
 
 void PdfWindowTest::zoomStepsAndLowerBound()

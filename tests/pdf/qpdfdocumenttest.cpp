@@ -1,5 +1,6 @@
 #include "pdf/qpdfdocument.h"
 
+#include "core/memorybudget.h"
 #include "pdftestfiles.h"
 #include "testmain.h"
 #include "testsupport.h"
@@ -92,6 +93,8 @@ private slots:
     void lateErrorIsThisFilesOwn();
     void everyCloseReleasesTheFile_data();
     void everyCloseReleasesTheFile();
+    void manyPagesOpenWithinTheBudgetOrAreRefused_data();
+    void manyPagesOpenWithinTheBudgetOrAreRefused();
     void closeClearsPassword();
     void passwordOpensLockedFile();
 
@@ -453,6 +456,53 @@ void QPdfDocumentTest::everyCloseReleasesTheFile()
         QVERIFY(openDescriptorsOn(path) > 0);
     doc.close();
     QCOMPARE(openDescriptorsOn(path), 0);
+}
+
+void QPdfDocumentTest::manyPagesOpenWithinTheBudgetOrAreRefused_data()
+{
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("within") << (qint64(1) << 30) << true;
+    QTest::newRow("over") << (qint64(64) << 20) << false;
+}
+
+void QPdfDocumentTest::manyPagesOpenWithinTheBudgetOrAreRefused()
+{
+    QFETCH(qint64, budget);
+    QFETCH(bool, opens);
+    // 100,000 pages in 1 MB of file: every page's objects packed in
+    // compressed object streams.
+    constexpr int kPages = 100000;
+    static const QString path =
+        writeFile(m_dir.path(), QStringLiteral("manypages.pdf"), objectStreamPagesPdf(kPages));
+    QVERIFY(!path.isEmpty());
+
+    QPdfDocument doc;
+    QCOMPARE(doc.memoryBudget(), Util::memoryBudget());
+    doc.setMemoryBudget(budget);
+    QSignalSpy statuses(&doc, &QPdfDocument::statusChanged);
+    const QPdfDocument::DocumentError loaded = doc.load(path);
+    if (opens) {
+        // Its pages are read on the engine's thread: load() leaves it
+        // opening. (A refusal may come before load() returns or after.)
+        QCOMPARE(loaded, QPdfDocument::NoError);
+        QCOMPARE(doc.status(), QPdfDocument::Loading);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(doc.status() != QPdfDocument::Loading, 120000);
+    QVERIFY(doc.memoryNeeded() > qint64(kPages) * 1024);
+    if (opens) {
+        QCOMPARE(doc.status(), QPdfDocument::Ready);
+        QCOMPARE(doc.pageCount(), kPages);
+        QCOMPARE(doc.pageSize(kPages - 1), QSizeF(200, 100));
+        QVERIFY(doc.memoryNeeded() <= budget);
+    } else {
+        QCOMPARE(doc.status(), QPdfDocument::Error);
+        QCOMPARE(doc.error(), QPdfDocument::DocumentTooLargeError);
+        QCOMPARE(doc.pageCount(), 0);
+        QVERIFY(doc.memoryNeeded() > budget);
+    }
+    QCOMPARE(statusesOf(statuses),
+             (QList<QPdfDocument::Status>{QPdfDocument::Loading, doc.status()}));
 }
 
 void QPdfDocumentTest::closeClearsPassword()
