@@ -1086,6 +1086,14 @@ void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
     document->textPages->startBackground(backgroundThreadCount(), open);
 }
 
+FPDF_TEXTPAGE FPDFText_LoadPageIfBuilt(FPDF_DOCUMENT document, int page_index)
+{
+    if (!document || !document->textPages)
+        return nullptr;
+    std::optional<CPDF_TextPage> built = document->textPages->peek(page_index);
+    return built ? new CPDF_TextPage(std::move(*built)) : nullptr;
+}
+
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document)
 {
     return document ? document->textPages->countBuilt() : 0;

@@ -192,6 +192,11 @@ CPDF_TextPage* CPDFTextPageFromFPDFTextPage(FPDF_TEXTPAGE text_page);
 // nothing for a document of more than some thousand pages: each background
 // document would keep every page of its own.
 void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document);
+// Not in PDFium: the text page of page_index when it is built and kept
+// already, else null; never builds one. It reads only the document's text
+// store, so it may be called without the document's lock, from any thread,
+// while the document stays open. Close it with FPDFText_ClosePage.
+FPDF_TEXTPAGE FPDFText_LoadPageIfBuilt(FPDF_DOCUMENT document, int page_index);
 // The number of pages whose text page is built and kept.
 int FPDFText_CountLoadedPages(FPDF_DOCUMENT document);
 

@@ -11,10 +11,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,65 @@ private:
     FPDF_TEXTPAGE m_text = nullptr;
 };
 
+// The word of the text page at a point in page space, as pageGetTextAt.
+QPdfDocument::TextSelection wordAt(FPDF_TEXTPAGE text, int page, const QPoint& pos)
+{
+    if (!text)
+        return QPdfDocument::TextSelection();
+    const int index = FPDFText_GetCharIndexAtPos(text, pos.x(), pos.y(), 10.0, 10.0);
+    if (index < 0)
+        return QPdfDocument::TextSelection();
+
+    auto isBoundary = [text](int i) {
+        return FindMultipleClickBoundary(true, charOf(FPDFText_GetUnicode(text, i)));
+    };
+    int start = 0;
+    for (int i = index; i >= 0; --i) {
+        if (isBoundary(i)) {
+            start = i > 0 ? i + 1 : 0;
+            break;
+        }
+    }
+    // Past the last character the engine reads 0, a boundary, so the end
+    // never runs beyond the page.
+    const int total = FPDFText_CountChars(text);
+    int end = index + 1;
+    while (end < total && !isBoundary(end))
+        ++end;
+    return {page, start, end};
+}
+
+// The rectangles of a range of the text page, top-left page points.
+QVector<QRectF> rectsOf(FPDF_TEXTPAGE text, qreal pageHeight, int start, int count)
+{
+    QVector<QRectF> rects;
+    if (!text)
+        return rects;
+    for (const CFX_FloatRect& r : CPDFTextPageFromFPDFTextPage(text)->GetRectArray(start, count))
+        rects.append(QRectF(r.left, pageHeight - r.top, r.right - r.left, r.top - r.bottom));
+    return rects;
+}
+
+// A text page read already, taken without the document's lock.
+class BuiltTextPage
+{
+public:
+    BuiltTextPage(FPDF_DOCUMENT document, int page)
+        : m_text(FPDFText_LoadPageIfBuilt(document, page))
+    {
+    }
+    ~BuiltTextPage()
+    {
+        if (m_text)
+            FPDFText_ClosePage(m_text);
+    }
+    FPDF_TEXTPAGE text() const { return m_text; }
+
+private:
+    Q_DISABLE_COPY(BuiltTextPage)
+    FPDF_TEXTPAGE m_text;
+};
+
 } // namespace
 
 // The three records the engine's availability interface reads are base
@@ -111,7 +172,14 @@ public:
     findPages(const QString& text, bool once, int firstPage, int count,
               const std::atomic<bool>* cancelled = nullptr) const;
     quint64 startFind(const QString& text, bool once, int firstPage);
-    void stopFind();
+    // Abandons the running search; it ends on its own thread, joined later.
+    void cancelFinder();
+    // Abandons every search and waits for them to end: before the document
+    // they read closes.
+    void joinFinders();
+    // Has the page's text read on the reader's thread, then pageTextRead.
+    void readTextLater(int page);
+    void stopReader();
 
     static int fpdf_GetBlock(void* param, unsigned long position, unsigned char* buffer,
                              unsigned long size);
@@ -142,8 +210,17 @@ public:
     // The search running on a thread of its own; it takes the lock for one
     // page at a time, so renders and the view's text calls go between.
     std::unique_ptr<QThread> finder;
-    std::atomic<bool> findCancelled{false};
+    std::shared_ptr<std::atomic<bool>> findCancelled;
+    // Searches abandoned for a newer one, still ending on their threads.
+    std::vector<std::unique_ptr<QThread>> oldFinders;
     quint64 lastFindId = 0;
+    // Reads the texts the GUI thread asked for and found not read yet, the
+    // latest asked first; runs while there are any.
+    std::mutex readerMutex;
+    std::vector<int> pagesToRead;
+    std::unique_ptr<QThread> reader;
+    bool readerRunning = false;
+    bool stopReading = false;
 };
 
 QPdfDocumentPrivate::QPdfDocumentPrivate(QPdfDocument* q)
@@ -364,13 +441,14 @@ QPdfDocument::TextSelection QPdfDocumentPrivate::findOnPage(int page, const QStr
 
 quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int firstPage)
 {
-    stopFind();
+    cancelFinder();
     const quint64 id = ++lastFindId;
-    findCancelled = false;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    findCancelled = cancelled;
     const int count = pageSizes.size();
-    finder.reset(QThread::create([this, text, once, firstPage, count, id] {
-        const auto found = findPages(text, once, firstPage, count, &findCancelled);
-        if (!found || findCancelled)
+    finder.reset(QThread::create([this, text, once, firstPage, count, id, cancelled] {
+        const auto found = findPages(text, once, firstPage, count, cancelled.get());
+        if (!found || *cancelled)
             return;
         const QList<QPdfDocument::TextSelection> hits = *found;
         QMetaObject::invokeMethod(
@@ -384,6 +462,87 @@ quint64 QPdfDocumentPrivate::startFind(const QString& text, bool once, int first
     finder->setObjectName(QStringLiteral("pdf-find"));
     finder->start();
     return id;
+}
+
+void QPdfDocumentPrivate::cancelFinder()
+{
+    // Those that have ended are joined now, at no wait.
+    oldFinders.erase(std::remove_if(oldFinders.begin(), oldFinders.end(),
+                                    [](const std::unique_ptr<QThread>& old) {
+                                        if (!old->isFinished())
+                                            return false;
+                                        old->wait();
+                                        return true;
+                                    }),
+                     oldFinders.end());
+    if (!finder)
+        return;
+    *findCancelled = true;
+    oldFinders.push_back(std::move(finder));
+}
+
+void QPdfDocumentPrivate::joinFinders()
+{
+    cancelFinder();
+    for (const std::unique_ptr<QThread>& old : oldFinders)
+        old->wait();
+    oldFinders.clear();
+}
+
+void QPdfDocumentPrivate::readTextLater(int page)
+{
+    std::lock_guard<std::mutex> lock(readerMutex);
+    if (stopReading)
+        return;
+    const auto known = std::find(pagesToRead.begin(), pagesToRead.end(), page);
+    if (known != pagesToRead.end())
+        pagesToRead.erase(known);
+    pagesToRead.push_back(page);
+    if (readerRunning)
+        return;
+    if (reader)
+        reader->wait(); // it has left its loop: at most its last steps
+    readerRunning = true;
+    reader.reset(QThread::create([this] {
+        for (;;) {
+            int next = -1;
+            {
+                std::lock_guard<std::mutex> lock(readerMutex);
+                if (pagesToRead.empty() || stopReading) {
+                    readerRunning = false;
+                    return;
+                }
+                next = pagesToRead.back();
+                pagesToRead.pop_back();
+            }
+            bool read = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                TextPageScope scope(doc, next);
+                read = scope.text() != nullptr;
+            }
+            if (read)
+                QMetaObject::invokeMethod(
+                    q, [this, next] { emit q->pageTextRead(next); }, Qt::QueuedConnection);
+        }
+    }));
+    reader->setObjectName(QStringLiteral("pdf-text-reader"));
+    reader->start();
+}
+
+void QPdfDocumentPrivate::stopReader()
+{
+    {
+        std::lock_guard<std::mutex> lock(readerMutex);
+        stopReading = true;
+        pagesToRead.clear();
+    }
+    if (reader)
+        reader->wait();
+    reader.reset();
+    std::lock_guard<std::mutex> lock(readerMutex);
+    readerRunning = false;
+    stopReading = false;
 }
 
 std::optional<QList<QPdfDocument::TextSelection>>
@@ -407,15 +566,6 @@ QPdfDocumentPrivate::findPages(const QString& text, bool once, int firstPage, in
     return hits;
 }
 
-void QPdfDocumentPrivate::stopFind()
-{
-    if (!finder)
-        return;
-    findCancelled = true;
-    finder->wait();
-    finder.reset();
-}
-
 QPdfDocument::QPdfDocument(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<QPdfDocumentPrivate>(this))
@@ -425,7 +575,6 @@ QPdfDocument::QPdfDocument(QObject* parent)
 
 QPdfDocument::~QPdfDocument()
 {
-    d->stopFind();
     close();
 }
 
@@ -459,6 +608,8 @@ void QPdfDocument::close()
         d->setStatus(Unloading);
 
     cancelFind();
+    d->joinFinders();
+    d->stopReader();
     if (d->doc) {
         d->closing = true;
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -598,46 +749,42 @@ QString QPdfDocument::text(const TextSelection& selection) const
 
 QVector<QRectF> QPdfDocument::getTextRects(int page, int start, int count) const
 {
-    QVector<QRectF> rects;
     std::lock_guard<std::mutex> lock(d->mutex);
     TextPageScope scope(d->doc, page);
-    if (!scope.text())
-        return rects;
-    const qreal pageHeight = pageSize(page).height();
-    for (const CFX_FloatRect& r :
-         CPDFTextPageFromFPDFTextPage(scope.text())->GetRectArray(start, count))
-        rects.append(QRectF(r.left, pageHeight - r.top, r.right - r.left, r.top - r.bottom));
-    return rects;
+    return rectsOf(scope.text(), pageSize(page).height(), start, count);
 }
 
 QPdfDocument::TextSelection QPdfDocument::pageGetTextAt(int page, const QPoint& pos) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     TextPageScope scope(d->doc, page);
-    if (!scope.text())
-        return TextSelection();
-    FPDF_TEXTPAGE text = scope.text();
-    const int index = FPDFText_GetCharIndexAtPos(text, pos.x(), pos.y(), 10.0, 10.0);
-    if (index < 0)
-        return TextSelection();
+    return wordAt(scope.text(), page, pos);
+}
 
-    auto isBoundary = [text](int i) {
-        return FindMultipleClickBoundary(true, charOf(FPDFText_GetUnicode(text, i)));
-    };
-    int start = 0;
-    for (int i = index; i >= 0; --i) {
-        if (isBoundary(i)) {
-            start = i > 0 ? i + 1 : 0;
-            break;
-        }
+QVector<QRectF> QPdfDocument::getTextRectsIfRead(int page, int start, int count) const
+{
+    // The document handle changes on this thread only, which is the one
+    // that asks.
+    if (!d->doc || page < 0 || page >= pageCount())
+        return {};
+    BuiltTextPage built(d->doc, page);
+    if (!built.text()) {
+        d->readTextLater(page);
+        return {};
     }
-    // Past the last character the engine reads 0, a boundary, so the end
-    // never runs beyond the page.
-    const int total = FPDFText_CountChars(text);
-    int end = index + 1;
-    while (end < total && !isBoundary(end))
-        ++end;
-    return {page, start, end};
+    return rectsOf(built.text(), pageSize(page).height(), start, count);
+}
+
+QPdfDocument::TextSelection QPdfDocument::pageGetTextAtIfRead(int page, const QPoint& pos) const
+{
+    if (!d->doc || page < 0 || page >= pageCount())
+        return TextSelection();
+    BuiltTextPage built(d->doc, page);
+    if (!built.text()) {
+        d->readTextLater(page);
+        return TextSelection();
+    }
+    return wordAt(built.text(), page, pos);
 }
 
 QPdfDocument::TextSelection QPdfDocument::findOnce(const QString& text) const
@@ -663,7 +810,7 @@ quint64 QPdfDocument::startFindText(const QString& text, int page)
 
 void QPdfDocument::cancelFind()
 {
-    d->stopFind();
+    d->cancelFinder();
     // A result already on its way is dropped too.
     ++d->lastFindId;
 }

@@ -88,13 +88,21 @@ public:
     QString text(const TextSelection& selection) const;
     QVector<QRectF> getTextRects(int page, int start, int count) const;
     TextSelection pageGetTextAt(int page, const QPoint& pos) const;
+    // The same answers from page texts read already, for the GUI thread,
+    // which must never wait for a render or build a page's text: they take
+    // no lock a render holds. Where the page's text is not read yet they
+    // answer nothing and have it read on a thread of its own, after which
+    // pageTextRead(page) follows on this object's thread.
+    TextSelection pageGetTextAtIfRead(int page, const QPoint& pos) const;
+    QVector<QRectF> getTextRectsIfRead(int page, int start, int count) const;
     TextSelection findOnce(const QString& text) const;
     QList<QPdfDocument::TextSelection> findText(const QString& text, int page) const;
     // The same searches on a thread of their own, for documents whose text
     // takes long to read: findFinished(id, hits) follows on this object's
     // thread, hits as findText gives them (for findOnce none or one). A
     // newer search, cancelFind() and close() abandon a running one, which
-    // then sends nothing. They return the search's id.
+    // then sends nothing; the first two do not wait for it to end. They
+    // return the search's id.
     quint64 startFindOnce(const QString& text);
     quint64 startFindText(const QString& text, int page);
     void cancelFind();
@@ -108,6 +116,7 @@ signals:
     void statusChanged(QPdfDocument::Status status);
     void pageCountChanged(int pageCount);
     void findFinished(quint64 id, const QList<QPdfDocument::TextSelection>& hits);
+    void pageTextRead(int page);
 
 private:
     friend class QPdfDocumentPrivate;

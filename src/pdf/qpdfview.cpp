@@ -589,8 +589,10 @@ void QPdfViewPrivate::updateSelectionRect()
     selectionRect = QRect();
     if (selection.start < 0 || !document)
         return;
-    const QVector<QRectF> rects =
-        document->getTextRects(selection.page, selection.start, selection.end - selection.start);
+    // Never waits for a render: without the page's text there is no
+    // outline yet; it follows when the text has been read.
+    const QVector<QRectF> rects = document->getTextRectsIfRead(selection.page, selection.start,
+                                                               selection.end - selection.start);
     if (rects.isEmpty())
         return;
     if (!documentLayout.pageGeometries.contains(selection.page))
@@ -616,11 +618,22 @@ void QPdfViewPrivate::updateSelectionRect()
 void QPdfViewPrivate::updateCursor(const QPoint& widgetPos)
 {
     Q_Q(QPdfView);
+    hoverPos = widgetPos;
     const PagePoint at = mapToPage(widgetPos);
     if (at.page < 0)
         return;
-    const QPdfDocument::TextSelection word = document->pageGetTextAt(at.page, at.point);
+    // At every mouse move: from text read already, never waiting for a
+    // render; pageTextRead follows where it is not.
+    const QPdfDocument::TextSelection word = document->pageGetTextAtIfRead(at.page, at.point);
     q->setCursor(word.start >= 0 ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void QPdfViewPrivate::pageTextRead(int page)
+{
+    if (hoverPos && mapToPage(*hoverPos).page == page)
+        updateCursor(*hoverPos);
+    if (selection.page == page && selection.start >= 0 && selectionRect.isNull())
+        updateSelectionRect();
 }
 
 QPdfView::QPdfView(QWidget* parent)
@@ -648,11 +661,14 @@ void QPdfView::setDocument(QPdfDocument* document)
     d->cancelSearch();
     disconnect(d->documentStatusChangedConnection);
     disconnect(d->findFinishedConnection);
+    disconnect(d->pageTextReadConnection);
     d->document = document;
     emit documentChanged(document);
     if (document) {
         d->documentStatusChangedConnection = connect(document, &QPdfDocument::statusChanged, this,
                                                      [d] { d->documentStatusChanged(); });
+        d->pageTextReadConnection = connect(document, &QPdfDocument::pageTextRead, this,
+                                            [d](int page) { d->pageTextRead(page); });
         d->findFinishedConnection =
             connect(document, &QPdfDocument::findFinished, this,
                     [d](quint64 id, const QList<QPdfDocument::TextSelection>& hits) {

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <optional>
+
 class QPdfPageNavigation;
 class QPdfPageRenderer;
 
@@ -124,10 +126,17 @@ public:
     void searchFinished(quint64 id, const QList<QPdfDocument::TextSelection>& hits);
     void cancelSearch();
     void updateCursor(const QPoint& widgetPos);
+    // A page's text the view asked for has been read: what it showed
+    // without it is shown again.
+    void pageTextRead(int page);
 
     QPointer<QPdfDocument> document;
     QMetaObject::Connection documentStatusChangedConnection;
     QMetaObject::Connection findFinishedConnection;
+    QMetaObject::Connection pageTextReadConnection;
+    // Where the mouse last moved over the viewport, for the cursor once
+    // the text there has been read.
+    std::optional<QPoint> hoverPos;
     QPdfPageNavigation* pageNavigation = nullptr;
     QPdfPageRenderer* pageRenderer = nullptr;
 

@@ -100,6 +100,18 @@ void TextPageStore::endRender()
     m_changed.notify_all();
 }
 
+std::optional<CPDF_TextPage> TextPageStore::peek(int page)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (page < 0 || std::size_t(page) >= m_slots.size())
+        return std::nullopt;
+    Slot& slot = m_slots[static_cast<std::size_t>(page)];
+    if (slot.state != Built)
+        return std::nullopt;
+    slot.lastUse = ++m_useClock;
+    return slot.text;
+}
+
 int TextPageStore::countBuilt() const
 {
     std::unique_lock<std::mutex> lock(m_mutex);

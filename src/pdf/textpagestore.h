@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class QThread;
@@ -69,6 +70,10 @@ public:
     // short: then the text is what the user waits for.
     void beginRender();
     void endRender();
+
+    // The text of `page` when it is built already, else nothing; never
+    // builds or waits for a build.
+    std::optional<CPDF_TextPage> peek(int page);
 
     int countBuilt() const;
 

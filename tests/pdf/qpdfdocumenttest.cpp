@@ -134,6 +134,7 @@ private slots:
     void closeAbandonsARunningRender();
     void slowOpenLeavesTheCallerFree();
     void searchInTheBackground();
+    void guiTextComesFromPagesReadAlready();
     void backgroundSearchIsAbandoned();
 
 private:
@@ -456,6 +457,39 @@ void QPdfDocumentTest::everyCloseReleasesTheFile()
         QVERIFY(openDescriptorsOn(path) > 0);
     doc.close();
     QCOMPARE(openDescriptorsOn(path), 0);
+}
+
+void QPdfDocumentTest::guiTextComesFromPagesReadAlready()
+{
+    // So many pages that no background thread reads their text ahead.
+    const QString path = writeFile(m_dir.path(), QStringLiteral("sheets.pdf"),
+                                   manyPagesPdf(6000, {{5, "R5_1 C12"}}));
+    QPdfDocument doc;
+    QCOMPARE(doc.load(path), QPdfDocument::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(doc.status(), QPdfDocument::Ready, 60000);
+    QSignalSpy read(&doc, &QPdfDocument::pageTextRead);
+
+    // Nothing yet, and the page is read on another thread.
+    const QPoint onR5(25, 44);
+    QCOMPARE(doc.pageGetTextAtIfRead(5, onR5).page, -1);
+    QVERIFY(doc.getTextRectsIfRead(5, 0, 4).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 30000);
+    QCOMPARE(read.first().at(0).toInt(), 5);
+
+    // Then the same answers as the calls that read the text themselves.
+    const QPdfDocument::TextSelection word = doc.pageGetTextAtIfRead(5, onR5);
+    QCOMPARE(word.page, 5);
+    QCOMPARE(doc.text(word), QStringLiteral("R5_1"));
+    QCOMPARE(doc.pageGetTextAt(5, onR5).start, word.start);
+    QCOMPARE(doc.pageGetTextAt(5, onR5).end, word.end);
+    QCOMPARE(doc.getTextRectsIfRead(5, word.start, 4), doc.getTextRects(5, word.start, 4));
+    QVERIFY(!doc.getTextRectsIfRead(5, word.start, 4).isEmpty());
+    // Pages that do not exist are not asked for.
+    read.clear();
+    QCOMPARE(doc.pageGetTextAtIfRead(6000, onR5).page, -1);
+    QVERIFY(doc.getTextRectsIfRead(-1, 0, 4).isEmpty());
+    QVERIFY(TestSupport::runQueuedWork());
+    QVERIFY(read.isEmpty());
 }
 
 void QPdfDocumentTest::manyPagesOpenWithinTheBudgetOrAreRefused_data()

@@ -13,13 +13,17 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 using namespace PdfTestFiles;
 
@@ -116,6 +120,7 @@ private slots:
     void doubleClickOffThePagesIsIgnored();
     void shrunkFirstPageMapsAtItsDrawnScale();
     void pointerTurnsIntoIBeamOverText();
+    void hoverAndOutlineDoNotWaitForARender();
 
     void searchOnceShowsTheHighestPage();
     void findNextAndPrevCycle();
@@ -1118,6 +1123,62 @@ void QPdfViewTest::brokenOrLockedFileShowsNothing()
     const QImage shot = f.view.viewport()->grab().toImage();
     QCOMPARE(shot.pixel(200, 100), f.view.palette().color(QPalette::Dark).rgb());
     QCOMPARE(selected.count(), 0);
+}
+
+void QPdfViewTest::hoverAndOutlineDoNotWaitForARender()
+{
+    PdfViewFixture f(QSize(400, 300));
+    QVERIFY(f.show());
+    QVERIFY(f.open(m_three));
+    const QPdfDocument::TextSelection word = f.doc.findOnce(QStringLiteral("Alpha0"));
+    QCOMPARE(word.page, 0); // its page's text is read now
+    const QPoint at = f.widgetPosOf(0, f.centreOf(word));
+    f.view.setCursor(Qt::CrossCursor);
+
+    // A render paused on purpose while it holds the document: the
+    // abandon question is asked with the document's lock held.
+    QSemaphore paused;
+    QSemaphore resume;
+    QSemaphore answered;
+    std::atomic<bool> renderFreedByWatchdog{false};
+    std::unique_ptr<QThread> render(QThread::create([&] {
+        bool first = true;
+        f.doc.render(0, QSize(400, 300), QRect(0, 0, 400, 300), QPdfDocumentRenderOptions(), [&] {
+            if (first) {
+                first = false;
+                paused.release();
+                resume.acquire();
+            }
+            return false;
+        });
+    }));
+    render->start();
+    paused.acquire();
+    // Should the view wait for the render, this frees it after a long
+    // while, so that the test fails instead of hanging.
+    std::unique_ptr<QThread> watchdog(QThread::create([&] {
+        if (!answered.tryAcquire(1, 60000)) {
+            renderFreedByWatchdog = true;
+            resume.release();
+        }
+    }));
+    watchdog->start();
+
+    f.hover(at);
+    const Qt::CursorShape shape = f.view.cursor().shape();
+    QPdfViewPrivate* d = f.d();
+    d->selection = word;
+    d->updateSelectionRect();
+    const QRect outline = d->selectionRect;
+
+    answered.release();
+    watchdog->wait();
+    if (!renderFreedByWatchdog)
+        resume.release();
+    render->wait();
+    QVERIFY(!renderFreedByWatchdog);
+    QCOMPARE(shape, Qt::IBeamCursor);
+    QVERIFY(!outline.isNull());
 }
 
 NORVANE_TEST_MAIN(QPdfViewTest)
