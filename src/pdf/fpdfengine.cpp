@@ -1067,6 +1067,20 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
         page->index, [&document](int index) { return buildTextPage(document, index, nullptr); }));
 }
 
+FPDF_TEXTPAGE FPDFText_LoadPageUnlessCancelled(FPDF_PAGE page, const std::atomic<bool>* cancelled)
+{
+    if (!page)
+        return nullptr;
+    PDFDoc& document = *page->document->poppler;
+    CPDF_TextPage text = page->document->textPages->get(
+        page->index,
+        [&document, cancelled](int index) { return buildTextPage(document, index, cancelled); },
+        cancelled);
+    if (cancelled && *cancelled)
+        return nullptr;
+    return new CPDF_TextPage(std::move(text));
+}
+
 void FPDFText_LoadAllPagesInBackground(FPDF_DOCUMENT document)
 {
     if (!document)

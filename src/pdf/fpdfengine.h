@@ -31,6 +31,7 @@
 // own and touch nothing a call uses; they read the caller's file while the
 // caller's calls do (see FPDF_FILEACCESS).
 
+#include <atomic>
 #include <cstddef>
 
 // Plain types
@@ -174,6 +175,10 @@ void FPDF_RenderPage_Close(FPDF_PAGE page);
 
 // Text pages
 FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page);
+// Not in PDFium: as FPDFText_LoadPage, but a text page still to be built
+// is given up (null) soon after `cancelled` is set, from another thread;
+// nothing of it is kept.
+FPDF_TEXTPAGE FPDFText_LoadPageUnlessCancelled(FPDF_PAGE page, const std::atomic<bool>* cancelled);
 void FPDFText_ClosePage(FPDF_TEXTPAGE text_page);
 int FPDFText_CountChars(FPDF_TEXTPAGE text_page);
 unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE text_page, int index);

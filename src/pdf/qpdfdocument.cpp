@@ -59,13 +59,15 @@ QChar charOf(unsigned int ucs4)
 class TextPageScope
 {
 public:
-    TextPageScope(FPDF_DOCUMENT document, int page)
+    // With `cancelled`, the text page is given up once it is set.
+    TextPageScope(FPDF_DOCUMENT document, int page, const std::atomic<bool>* cancelled = nullptr)
     {
         if (!document)
             return;
         m_page = FPDF_LoadPage(document, page);
         if (m_page)
-            m_text = FPDFText_LoadPage(m_page);
+            m_text = cancelled ? FPDFText_LoadPageUnlessCancelled(m_page, cancelled)
+                               : FPDFText_LoadPage(m_page);
     }
     ~TextPageScope()
     {
@@ -163,7 +165,8 @@ public:
     // Lets go of the file and of an open still under way on it.
     void releaseFile();
     // First whole-word hit on one page, or no selection.
-    QPdfDocument::TextSelection findOnPage(int page, const QString& text) const;
+    QPdfDocument::TextSelection findOnPage(int page, const QString& text,
+                                           const std::atomic<bool>* cancelled) const;
     // The hits on the first `count` pages: with `once`, the last page's first
     // hit searching backwards, else each page's from `firstPage` on. The lock
     // is taken for one page at a time, so renders go between; nothing when
@@ -426,9 +429,12 @@ void QPdfDocumentPrivate::checkComplete()
     }
 }
 
-QPdfDocument::TextSelection QPdfDocumentPrivate::findOnPage(int page, const QString& text) const
+QPdfDocument::TextSelection
+QPdfDocumentPrivate::findOnPage(int page, const QString& text,
+                                const std::atomic<bool>* cancelled) const
 {
-    TextPageScope scope(doc, page);
+    // A search given up stops within the page whose text it is reading.
+    TextPageScope scope(doc, page, cancelled);
     FPDF_SCHHANDLE find = FPDFText_FindStart(scope.text(), text.utf16(), FPDF_MATCHWHOLEWORD, 0);
     QPdfDocument::TextSelection hit;
     if (FPDFText_FindNext(find)) {
@@ -557,7 +563,7 @@ QPdfDocumentPrivate::findPages(const QString& text, bool once, int firstPage, in
         std::lock_guard<std::mutex> lock(mutex);
         if (!doc)
             return std::nullopt;
-        const QPdfDocument::TextSelection hit = findOnPage(page, text);
+        const QPdfDocument::TextSelection hit = findOnPage(page, text, cancelled);
         if (hit.page >= 0)
             hits.append(hit);
         if (once && hit.page >= 0)

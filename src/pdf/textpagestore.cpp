@@ -33,7 +33,7 @@ TextPageStore::~TextPageStore()
     stop();
 }
 
-CPDF_TextPage TextPageStore::get(int page, const Builder& build)
+CPDF_TextPage TextPageStore::get(int page, const Builder& build, const std::atomic<bool>* cancelled)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     releaseLocked();
@@ -45,6 +45,11 @@ CPDF_TextPage TextPageStore::get(int page, const Builder& build)
                 --m_waiting;
             slot.lastUse = ++m_useClock;
             return slot.text;
+        }
+        if (cancelled && *cancelled) {
+            if (waiting)
+                --m_waiting;
+            return CPDF_TextPage();
         }
         if (!waiting) {
             // A search now waits for text: the background helps at once.
@@ -61,6 +66,12 @@ CPDF_TextPage TextPageStore::get(int page, const Builder& build)
         lock.unlock();
         CPDF_TextPage text = build(target);
         lock.lock();
+        if (cancelled && *cancelled) {
+            // Cut short: built again by whoever asks next.
+            m_slots[static_cast<std::size_t>(target)].state = Missing;
+            m_changed.notify_all();
+            continue;
+        }
         store(target, std::move(text), page);
     }
 }

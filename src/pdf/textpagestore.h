@@ -51,8 +51,10 @@ public:
     TextPageStore& operator=(const TextPageStore&) = delete;
 
     // The text of `page` (0 to the page count less one), built with `build`
-    // on the calling thread unless it is built or being built already.
-    CPDF_TextPage get(int page, const Builder& build);
+    // on the calling thread unless it is built or being built already. Once
+    // `cancelled` is set (a build asked with it stops early), an empty page
+    // and nothing kept of what was cut short.
+    CPDF_TextPage get(int page, const Builder& build, const std::atomic<bool>* cancelled = nullptr);
 
     // Starts `threads` threads that build every page not yet built, from
     // the last page down, as the pin search scans; once only.

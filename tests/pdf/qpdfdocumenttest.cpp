@@ -135,6 +135,7 @@ private slots:
     void slowOpenLeavesTheCallerFree();
     void searchInTheBackground();
     void guiTextComesFromPagesReadAlready();
+    void newerSearchDoesNotWaitForTheOlder();
     void backgroundSearchIsAbandoned();
 
 private:
@@ -420,6 +421,27 @@ int openDescriptorsOn(const QString& path)
     return count;
 }
 
+// How many threads of this process of the name sleep (wait for a lock or
+// an event) at the moment.
+int threadsAsleep(const QByteArray& name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name
+            || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "tid (name) state ...": the state follows the closing parenthesis.
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        if (close >= 0 && line.mid(close + 2, 1) == "S")
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void QPdfDocumentTest::everyCloseReleasesTheFile_data()
@@ -457,6 +479,62 @@ void QPdfDocumentTest::everyCloseReleasesTheFile()
         QVERIFY(openDescriptorsOn(path) > 0);
     doc.close();
     QCOMPARE(openDescriptorsOn(path), 0);
+}
+
+void QPdfDocumentTest::newerSearchDoesNotWaitForTheOlder()
+{
+    QPdfDocument doc;
+    QCOMPARE(doc.load(m_search), QPdfDocument::NoError);
+    QSignalSpy found(&doc, &QPdfDocument::findFinished);
+
+    // A render paused on purpose holds the document: the first search
+    // waits for it on its thread.
+    QSemaphore paused;
+    QSemaphore resume;
+    QSemaphore answered;
+    std::atomic<bool> renderFreedByWatchdog{false};
+    std::unique_ptr<QThread> render(QThread::create([&] {
+        bool first = true;
+        doc.render(0, QSize(200, 200), QRect(0, 0, 200, 200), QPdfDocumentRenderOptions(), [&] {
+            if (first) {
+                first = false;
+                paused.release();
+                resume.acquire();
+            }
+            return false;
+        });
+    }));
+    render->start();
+    paused.acquire();
+    // Should the newer search join the older, this frees the render after a
+    // long while, so that the test fails instead of hanging.
+    std::unique_ptr<QThread> watchdog(QThread::create([&] {
+        if (!answered.tryAcquire(1, 60000)) {
+            renderFreedByWatchdog = true;
+            resume.release();
+        }
+    }));
+    watchdog->start();
+
+    const quint64 older = doc.startFindOnce(QStringLiteral("C12"));
+    // Asleep: it waits for the document the render holds.
+    QTRY_VERIFY_WITH_TIMEOUT(threadsAsleep("pdf-find") == 1, 30000);
+    const quint64 newer = doc.startFindText(QStringLiteral("C12"), 0);
+    doc.cancelFind();
+    const quint64 newest = doc.startFindText(QStringLiteral("C12"), 0);
+
+    answered.release();
+    watchdog->wait();
+    if (!renderFreedByWatchdog)
+        resume.release();
+    render->wait();
+    QVERIFY(!renderFreedByWatchdog);
+    QVERIFY(older < newer && newer < newest);
+    // Only the newest answers.
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 30000);
+    QCOMPARE(found.first().at(0).value<quint64>(), newest);
+    QVERIFY(TestSupport::runQueuedWork());
+    QCOMPARE(found.count(), 1);
 }
 
 void QPdfDocumentTest::guiTextComesFromPagesReadAlready()

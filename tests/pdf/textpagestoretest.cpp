@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -87,6 +89,8 @@ class TextPageStoreTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cancelledBuildIsNotKept();
+    void peekNeverBuilds();
     void backgroundBuildsFromTheLastPageDown();
     void everyPageIsBuiltOnce_data();
     void everyPageIsBuiltOnce();
@@ -182,6 +186,49 @@ void TextPageStoreTest::waitingCallerGetsTheBackgroundsHelp()
     store.stop();
     for (int count : builds.counts())
         QVERIFY(count <= 1);
+}
+
+void TextPageStoreTest::cancelledBuildIsNotKept()
+{
+    TextPageStore store(4);
+    std::atomic<bool> cancelled{false};
+    int built = 0;
+    auto build = [&built](int page) {
+        ++built;
+        return pageText(page);
+    };
+    // The search is given up while the page is built: an empty page, and
+    // the half-built one is not kept.
+    const CPDF_TextPage cut = store.get(
+        2,
+        [&](int page) {
+            cancelled = true;
+            return build(page);
+        },
+        &cancelled);
+    QCOMPARE(pageOf(cut), -1);
+    QCOMPARE(store.countBuilt(), 0);
+    QVERIFY(!store.peek(2));
+    // Asked again while still cancelled: not built at all.
+    QCOMPARE(pageOf(store.get(2, build, &cancelled)), -1);
+    QCOMPARE(built, 1);
+    // A search not given up builds it and keeps it.
+    QCOMPARE(pageOf(store.get(2, build)), 2);
+    QCOMPARE(built, 2);
+    QCOMPARE(store.countBuilt(), 1);
+}
+
+void TextPageStoreTest::peekNeverBuilds()
+{
+    TextPageStore store(3);
+    QVERIFY(!store.peek(1));
+    QVERIFY(!store.peek(-1));
+    QVERIFY(!store.peek(3));
+    QCOMPARE(store.countBuilt(), 0);
+    QCOMPARE(pageOf(store.get(1, [](int page) { return pageText(page); })), 1);
+    const std::optional<CPDF_TextPage> kept = store.peek(1);
+    QVERIFY(kept);
+    QCOMPARE(pageOf(*kept), 1);
 }
 
 NORVANE_TEST_MAIN_WITH(QCoreApplication, TextPageStoreTest)
