@@ -18,6 +18,11 @@
 //     GUI thread's longest stall while a pin search reads nearly every
 //     page, on the freshly opened file and once its text is built (goal
 //     under 100 ms), and a pin search replacing one still running;
+//   - hovering and zooming: over a dense page of the freshly opened
+//     schematic, while its pages render and the background reads their
+//     text, 1,200 mouse moves and a zoom step every 50 of them; every
+//     handled move, zoom step and turn of the event loop timed on the GUI
+//     thread (goal: 99 in 100 under 16 ms);
 //   - docking: from a move of the main window to the schematic window's own
 //     move event (median of 200 moves; goal under 5 ms). It needs a screen
 //     with room beside the main window, as an X server gives (Xvfb
@@ -33,6 +38,7 @@
 #include "app/app.h"
 #include "app/mainwindow.h"
 #include "benchsupport.h"
+#include "pdf/pdftoolbar.h"
 #include "pdf/pdfwindow.h"
 #include "pdf/qpdfdocument.h"
 #include "pdf/qpdfview.h"
@@ -41,15 +47,18 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -142,6 +151,49 @@ PinTimes pinSearch(PdfWindow& pdf, const QString& pin, int page, int timeoutMs =
         }
     }
     return PinTimes();
+}
+
+// Hovering and zooming over a dense page of a freshly opened file, while
+// its pages render and the background reads their text: every handled
+// mouse move, zoom step and turn of the event loop timed on the GUI thread.
+// The stalls in ms, or empty when the file did not open.
+std::vector<double> hoverAndZoomStalls(PdfWindow& pdf, const QString& path)
+{
+    pdf.unload();
+    pdf.loadAndShowPdf(path);
+    QElapsedTimer opening;
+    opening.start();
+    while (pdf.document()->status() == QPdfDocument::Loading && opening.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    if (pdf.document()->status() != QPdfDocument::Ready)
+        return {};
+    QWidget* viewport = pdf.view()->viewport();
+    std::vector<double> stalls;
+    auto timed = [&stalls](const std::function<void()>& step) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        stalls.push_back(BenchKit::msSince(timer));
+    };
+    constexpr int kSteps = 1200;
+    for (int i = 0; i < kSteps; ++i) {
+        // Across the viewport in a zigzag, over words and the grid between.
+        const QPoint at(20 + (i * 37) % qMax(1, viewport->width() - 40),
+                        20 + (i * 23) % qMax(1, viewport->height() - 40));
+        timed([&] {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+        });
+        // Four steps in, four out, every 50 moves: tiles of new sizes render.
+        if (i % 50 == 25)
+            timed([&] {
+                PdfToolBar* bar = pdf.pdfToolBar();
+                ((i / 50) % 8 < 4 ? bar->zoomInButton() : bar->zoomOutButton())->click();
+            });
+        timed([] { QCoreApplication::processEvents(); });
+    }
+    return stalls;
 }
 
 // A file of many small pages naming part Q42 on its second page only: a
@@ -300,6 +352,26 @@ int main(int argc, char* argv[])
                 .toUtf8();
         print(what.constData(), settled[size_t(i)], 100);
     }
+
+    // Hovering and zooming while pages render and their text is read.
+    std::vector<double> stalls;
+    std::vector<double> roundWorst;
+    for (int r = 0; r < rounds; ++r) {
+        const std::vector<double> round = hoverAndZoomStalls(pdf, path);
+        if (round.empty()) {
+            std::fprintf(stderr, "the schematic did not open\n");
+            return 1;
+        }
+        roundWorst.push_back(*std::max_element(round.begin(), round.end()));
+        stalls.insert(stalls.end(), round.begin(), round.end());
+        BenchKit::waitForPdfText();
+    }
+    std::sort(stalls.begin(), stalls.end());
+    const double p99 = stalls[std::min(stalls.size() - 1, stalls.size() * 99 / 100)];
+    std::printf("%-56s %8.1f ms   goal < 16 ms (p99 of %zu steps; median %.2f ms, longest %.1f "
+                "ms, longest per round median %.1f ms)\n",
+                "GUI stall hovering and zooming during renders and text:", p99, stalls.size(),
+                BenchKit::median(stalls), stalls.back(), BenchKit::median(roundWorst));
 
     // A file of very many pages: the search takes long, the window must
     // not stand still meanwhile.
