@@ -41,7 +41,11 @@ int child(int argc, char** argv, const QString& pdf)
         app.start();
         window = app.mainWindow();
         window->pdfWindow()->loadAndShowPdf(pdf);
-        if (window->pdfWindow()->document()->status() != QPdfDocument::Ready)
+        // A file this large may go on opening after load() returned.
+        QPdfDocument* document = window->pdfWindow()->document();
+        if (!QTest::qWaitFor([document] { return document->status() != QPdfDocument::Loading; },
+                             60000)
+            || document->status() != QPdfDocument::Ready)
             return 2;
         if (!QTest::qWaitFor([] { return textThreads() > 0; }, 10000))
             return 3;
