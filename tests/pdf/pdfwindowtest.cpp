@@ -46,6 +46,27 @@ QList<Page> schematicPages()
     return pages;
 }
 
+// A file of `bytes` zeros: not a PDF, and so large that its open reads on
+// after load() has returned. The path, or empty when it cannot be written.
+QString zeroFile(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(bytes) ? path : QString();
+}
+
+// Loads a file whose open goes on in the background and fails: nothing is
+// said until then, and then that it is damaged.
+void opensLateAsDamaged(PdfWindow& window, const QString& path)
+{
+    window.loadAndShowPdf(path);
+    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
+    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
+             qPrintable(window.statusBar()->currentMessage()));
+    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Not a PDF file, or a damaged one: ") + QFileInfo(path).fileName());
+}
+
 QPdfDocument::TextSelection selectionOf(PdfWindow& window)
 {
     return QPdfViewPrivate::get(window.view())->selection;
@@ -132,20 +153,12 @@ void PdfWindowTest::slowOpenIsNotCalledAFailure()
 {
     // 8 MiB of zeros: the open reads more than load() waits for, goes on in
     // the background and only then ends in Error.
-    const QString zeros = m_dir.filePath(QStringLiteral("zeros.pdf"));
-    {
-        QFile file(zeros);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(qint64(8) << 20));
-    }
+    const QString zeros = zeroFile(m_dir.filePath(QStringLiteral("zeros.pdf")), qint64(8) << 20);
+    QVERIFY(!zeros.isEmpty());
     PdfWindow window(nullptr);
-    window.loadAndShowPdf(zeros);
-    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
-    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
-             qPrintable(window.statusBar()->currentMessage()));
-    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
-    QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("Not a PDF file, or a damaged one: zeros.pdf"));
+    opensLateAsDamaged(window, zeros);
+    if (QTest::currentTestFailed())
+        return;
 
     // The next file opens and says nothing.
     window.loadAndShowPdf(m_schematic);
@@ -162,19 +175,10 @@ void PdfWindowTest::lateFailureIsNamedByItsOwnCause()
 
     // A damaged file that opens on in the background is called damaged
     // when it fails, not locked like the file before it.
-    const QString zeros = m_dir.filePath(QStringLiteral("lockedbefore.pdf"));
-    {
-        QFile file(zeros);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(qint64(9) << 20));
-    }
-    window.loadAndShowPdf(zeros);
-    QCOMPARE(window.document()->status(), QPdfDocument::Loading);
-    QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
-             qPrintable(window.statusBar()->currentMessage()));
-    QTRY_COMPARE_WITH_TIMEOUT(window.document()->status(), QPdfDocument::Error, 60000);
-    QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("Not a PDF file, or a damaged one: lockedbefore.pdf"));
+    const QString zeros =
+        zeroFile(m_dir.filePath(QStringLiteral("lockedbefore.pdf")), qint64(9) << 20);
+    QVERIFY(!zeros.isEmpty());
+    opensLateAsDamaged(window, zeros);
 }
 
 void PdfWindowTest::manyPagesOpenWithTheWindowAnswering()

@@ -2,6 +2,7 @@
 
 #include "core/memorybudget.h"
 #include "pdftestfiles.h"
+#include "support/pausedrender.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -489,33 +490,7 @@ void QPdfDocumentTest::newerSearchDoesNotWaitForTheOlder()
 
     // A render paused on purpose holds the document: the first search
     // waits for it on its thread.
-    QSemaphore paused;
-    QSemaphore resume;
-    QSemaphore answered;
-    std::atomic<bool> renderFreedByWatchdog{false};
-    std::unique_ptr<QThread> render(QThread::create([&] {
-        bool first = true;
-        doc.render(0, QSize(200, 200), QRect(0, 0, 200, 200), QPdfDocumentRenderOptions(), [&] {
-            if (first) {
-                first = false;
-                paused.release();
-                resume.acquire();
-            }
-            return false;
-        });
-    }));
-    render->start();
-    paused.acquire();
-    // Should the newer search join the older, this frees the render after a
-    // long while, so that the test fails instead of hanging.
-    std::unique_ptr<QThread> watchdog(QThread::create([&] {
-        if (!answered.tryAcquire(1, 60000)) {
-            renderFreedByWatchdog = true;
-            resume.release();
-        }
-    }));
-    watchdog->start();
-
+    PausedRender render(doc, 0);
     const quint64 older = doc.startFindOnce(QStringLiteral("C12"));
     // Asleep: it waits for the document the render holds.
     QTRY_VERIFY_WITH_TIMEOUT(threadsAsleep("pdf-find") == 1, 30000);
@@ -523,12 +498,7 @@ void QPdfDocumentTest::newerSearchDoesNotWaitForTheOlder()
     doc.cancelFind();
     const quint64 newest = doc.startFindText(QStringLiteral("C12"), 0);
 
-    answered.release();
-    watchdog->wait();
-    if (!renderFreedByWatchdog)
-        resume.release();
-    render->wait();
-    QVERIFY(!renderFreedByWatchdog);
+    QVERIFY(render.resume());
     QVERIFY(older < newer && newer < newest);
     // Only the newest answers.
     QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 30000);

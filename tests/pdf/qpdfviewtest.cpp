@@ -5,6 +5,7 @@
 #include "pdf/qpdfview_p.h"
 
 #include "pdftestfiles.h"
+#include "support/pausedrender.h"
 #include "support/pdfviewfixture.h"
 #include "testmain.h"
 #include "testsupport.h"
@@ -13,17 +14,13 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <memory>
 
 using namespace PdfTestFiles;
 
@@ -1135,34 +1132,8 @@ void QPdfViewTest::hoverAndOutlineDoNotWaitForARender()
     const QPoint at = f.widgetPosOf(0, f.centreOf(word));
     f.view.setCursor(Qt::CrossCursor);
 
-    // A render paused on purpose while it holds the document: the
-    // abandon question is asked with the document's lock held.
-    QSemaphore paused;
-    QSemaphore resume;
-    QSemaphore answered;
-    std::atomic<bool> renderFreedByWatchdog{false};
-    std::unique_ptr<QThread> render(QThread::create([&] {
-        bool first = true;
-        f.doc.render(0, QSize(400, 300), QRect(0, 0, 400, 300), QPdfDocumentRenderOptions(), [&] {
-            if (first) {
-                first = false;
-                paused.release();
-                resume.acquire();
-            }
-            return false;
-        });
-    }));
-    render->start();
-    paused.acquire();
-    // Should the view wait for the render, this frees it after a long
-    // while, so that the test fails instead of hanging.
-    std::unique_ptr<QThread> watchdog(QThread::create([&] {
-        if (!answered.tryAcquire(1, 60000)) {
-            renderFreedByWatchdog = true;
-            resume.release();
-        }
-    }));
-    watchdog->start();
+    // A render paused on purpose while it holds the document.
+    PausedRender render(f.doc, 0);
 
     f.hover(at);
     const Qt::CursorShape shape = f.view.cursor().shape();
@@ -1171,12 +1142,7 @@ void QPdfViewTest::hoverAndOutlineDoNotWaitForARender()
     d->updateSelectionRect();
     const QRect outline = d->selectionRect;
 
-    answered.release();
-    watchdog->wait();
-    if (!renderFreedByWatchdog)
-        resume.release();
-    render->wait();
-    QVERIFY(!renderFreedByWatchdog);
+    QVERIFY(render.resume());
     QCOMPARE(shape, Qt::IBeamCursor);
     QVERIFY(!outline.isNull());
 }
