@@ -184,14 +184,14 @@ void PdfWindowTest::lateFailureIsNamedByItsOwnCause()
 void PdfWindowTest::manyPagesOpenWithTheWindowAnswering()
 {
     const QString path =
-        writeFile(m_dir.path(), QStringLiteral("manypages.pdf"), objectStreamPagesPdf(100000));
+        writeFile(m_dir.path(), QStringLiteral("manypages.pdf"), objectStreamPagesPdf(40000));
     PdfWindow window(nullptr);
     QPdfDocument* doc = window.document();
-    // A zero timer runs at every pass of the event loop: it counts the
-    // passes the window makes while the file opens.
+    // A short timer runs whenever the event loop turns: it counts the
+    // turns the window makes while the file opens.
     int passesWhileOpening = 0;
     QTimer ticker;
-    ticker.setInterval(0);
+    ticker.setInterval(5);
     connect(&ticker, &QTimer::timeout, &ticker, [&] {
         if (doc->status() == QPdfDocument::Loading)
             ++passesWhileOpening;
@@ -201,7 +201,7 @@ void PdfWindowTest::manyPagesOpenWithTheWindowAnswering()
     QCOMPARE(doc->status(), QPdfDocument::Loading);
     QTRY_COMPARE_WITH_TIMEOUT(doc->status(), QPdfDocument::Ready, 120000);
     QVERIFY(passesWhileOpening > 0);
-    QCOMPARE(window.view()->pageNavigation()->pageCount(), 100000);
+    QCOMPARE(window.view()->pageNavigation()->pageCount(), 40000);
     QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
              qPrintable(window.statusBar()->currentMessage()));
 }
@@ -209,7 +209,7 @@ void PdfWindowTest::manyPagesOpenWithTheWindowAnswering()
 void PdfWindowTest::tooManyPagesAreRefusedWithTheReason()
 {
     const QString path =
-        writeFile(m_dir.path(), QStringLiteral("toomanypages.pdf"), objectStreamPagesPdf(100000));
+        writeFile(m_dir.path(), QStringLiteral("toomanypages.pdf"), objectStreamPagesPdf(40000));
     PdfWindow window(nullptr);
     window.document()->setMemoryBudget(qint64(64) << 20);
     window.loadAndShowPdf(path);

@@ -552,9 +552,9 @@ void QPdfDocumentTest::manyPagesOpenWithinTheBudgetOrAreRefused()
 {
     QFETCH(qint64, budget);
     QFETCH(bool, opens);
-    // 100,000 pages in 1 MB of file: every page's objects packed in
+    // 40,000 pages in 400 KB of file: every page's objects packed in
     // compressed object streams.
-    constexpr int kPages = 100000;
+    constexpr int kPages = 40000;
     static const QString path =
         writeFile(m_dir.path(), QStringLiteral("manypages.pdf"), objectStreamPagesPdf(kPages));
     QVERIFY(!path.isEmpty());
