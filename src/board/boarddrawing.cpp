@@ -280,6 +280,7 @@ void BoardDrawing::fitToFrame(bool hard, TextRules texts)
     } else {
         centerOn(middle);
     }
+    emit transformChanged();
     if (texts == TextRules::Apply)
         applyTextVisibility();
 }
@@ -292,6 +293,7 @@ void BoardDrawing::zoom(double factor)
 void BoardDrawing::zoom(double factor, TextRules texts)
 {
     scale(factor, factor);
+    emit transformChanged();
     centerOn(m_anchorScenePoint);
 
     // Put the anchor scene point back under the anchor position.
@@ -689,6 +691,7 @@ void BoardDrawing::turn(double degrees)
         return;
     if (!canFit() || !scene()) {
         rotate(degrees);
+        emit transformChanged();
         return;
     }
     // Turns come from the toolbar and the menu, so the mouse is not over
@@ -698,6 +701,7 @@ void BoardDrawing::turn(double degrees)
     // looked at aside, or the whole board out of sight.
     const QPointF lookedAt = mapToScene(viewport()->rect().center());
     rotate(degrees);
+    emit transformChanged();
     QRectF seen = mapToScene(viewport()->rect()).boundingRect();
     seen.moveCenter(lookedAt);
     setSceneRect(sceneRect() | seen);

@@ -105,6 +105,8 @@ signals:
     void onHoverItemChange(QString name);
     void onMousePositionChanged(QPointF pt);
     void onSmartBoxItemCreate(QPointF pt, BoardGraphicsItem* startItem);
+    // The view was zoomed, fitted or turned: transform() changed.
+    void transformChanged();
 
 protected:
     // Shows board items' tool tips, which live in their records, and keeps

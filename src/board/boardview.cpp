@@ -183,6 +183,11 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
                 [this, s](QPointF pos, BoardGraphicsItem* pad) {
                     createSmartBoxItemDialog(s, pos, pad);
                 });
+        // Labels read the same at every zoom.
+        m_smartBoxMarkers->setViewTransform(side, m_drawings[side]->transform());
+        connect(m_drawings[side], &BoardDrawing::transformChanged, this, [this, side] {
+            m_smartBoxMarkers->setViewTransform(side, m_drawings[side]->transform());
+        });
     }
 }
 

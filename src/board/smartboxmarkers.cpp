@@ -39,6 +39,16 @@ void SmartBoxMarkers::setMode(bool creating, bool editing)
         marker.item->setMenuEnabled(creating || editing);
 }
 
+void SmartBoxMarkers::setViewTransform(int side, const QTransform& transform)
+{
+    const int s = side == 1 ? 1 : 0;
+    m_viewTransforms[s] = transform;
+    for (const SmartBoxContainer& marker : qAsConst(m_items)) {
+        if (marker.side == s)
+            marker.item->keepScreenSize(transform);
+    }
+}
+
 void SmartBoxMarkers::createSmartBox(NorvaneFileId board, const QString& author,
                                      const QString& name)
 {
@@ -61,6 +71,7 @@ SMBGraphicsItem* SmartBoxMarkers::place(int side, const QPointF& position, Board
     label->setMenuEnabled(m_creating || m_editing);
     s->addItem(label);
     label->setPos(position);
+    label->keepScreenSize(m_viewTransforms[side == 1 ? 1 : 0]);
     auto* line = new SMBGraphicsLine(pad, label, nullptr);
     label->addArrow(line);
     s->addItem(line);
@@ -166,8 +177,9 @@ bool SmartBoxMarkers::show(const QString& id, QString* error)
     }
     for (SMBEntry* entry : qAsConst(set->entries)) {
         entry->removed = false;
-        const int side = entry->pinId >= FirstSideBPinId ? 1 : 0;
-        for (BoardGraphicsItem* pad : pads.value(entry->pinId)) {
+        const QList<BoardGraphicsItem*> found = pads.value(entry->pinId);
+        const int side = sideOfPads(found, entry->pinId);
+        for (BoardGraphicsItem* pad : found) {
             if (pad->scene() != scene(side))
                 continue;
             SMBGraphicsItem* label =
@@ -180,6 +192,22 @@ bool SmartBoxMarkers::show(const QString& id, QString* error)
     }
     settle();
     return true;
+}
+
+int SmartBoxMarkers::sideOfPads(const QList<BoardGraphicsItem*>& pads, int32_t pinId) const
+{
+    // The pads carrying the id tell the side: a .brd file numbers its
+    // elements on from side A, so a big panel's side-A ids pass the range
+    // that reads as side B. Only an id carried on both sides falls back to
+    // the range, as stored sets were made by it.
+    bool onSide[2] = {false, false};
+    for (const BoardGraphicsItem* pad : pads) {
+        for (int side = 0; side < 2; ++side)
+            onSide[side] = onSide[side] || (m_scenes[side] && pad->scene() == m_scenes[side]);
+    }
+    if (onSide[0] != onSide[1])
+        return onSide[1] ? 1 : 0;
+    return pinId >= FirstSideBPinId ? 1 : 0;
 }
 
 void SmartBoxMarkers::settle()

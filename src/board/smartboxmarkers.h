@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 
 #include <array>
@@ -36,7 +37,8 @@ struct SmartBoxContainer {
 class SmartBoxMarkers
 {
 public:
-    // Pin ids of 2000001 and more are side B.
+    // Pin ids of 2000001 and more are side B, where pads of both sides
+    // carry the id.
     static constexpr int32_t FirstSideBPinId = 2000001;
 
     explicit SmartBoxMarkers(QMenu* menu);
@@ -51,6 +53,9 @@ public:
     // While a set is created or edited labels open their menu; labels made
     // while creating start movable.
     void setMode(bool creating, bool editing);
+    // How the view of a side shows its scene (scene to viewport): its labels
+    // keep their size on screen, those made later too.
+    void setViewTransform(int side, const QTransform& transform);
 
     // A new pending set; the markers on the board are cleared first.
     void createSmartBox(NorvaneFileId board, const QString& author, const QString& name);
@@ -91,6 +96,8 @@ public:
 
 private:
     QGraphicsScene* scene(int side) const;
+    // The side whose scene holds the pads that carry a stored pin id.
+    int sideOfPads(const QList<BoardGraphicsItem*>& pads, int32_t pinId) const;
     SMBValue* targetSet() const;
     SMBGraphicsItem* place(int side, const QPointF& position, BoardGraphicsItem* pad,
                            double voltage, int current);
@@ -100,6 +107,7 @@ private:
 
     QMenu* m_menu = nullptr;
     std::array<QGraphicsScene*, 2> m_scenes{};
+    std::array<QTransform, 2> m_viewTransforms{};
     const QList<BoardGraphicsItem*>* m_boardItems = nullptr;
     QList<SmartBoxContainer> m_items;
     std::unique_ptr<SMBValue> m_pending;

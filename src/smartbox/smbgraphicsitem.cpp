@@ -30,7 +30,7 @@ SMBGraphicsItem::SMBGraphicsItem(QMenu* contextMenu, QGraphicsItem* parent, cons
     setPolygon(QPolygonF({QPointF(-w, -BoxHeight), QPointF(0, -BoxHeight), QPointF(0, 0),
                           QPointF(-w, 0), QPointF(-w, -BoxHeight)}));
     setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap,
+    setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), OutlineWidth, Qt::SolidLine, Qt::SquareCap,
                 Qt::BevelJoin));
     setZValue(24.0);
 }
@@ -122,22 +122,6 @@ void SMBGraphicsItem::setCurrent(int current)
 void SMBGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                             QWidget* widget)
 {
-    // Readable at every zoom: drawn at its size in pixels in the view being
-    // painted, from this frame on; the new scale serves the frames after.
-    // Set here, not at each zoom step, so zooming costs nothing more and
-    // only labels on screen are rescaled.
-    const qreal before = scale();
-    const QTransform viewTransform = sceneTransform().inverted() * painter->worldTransform();
-    painter->save();
-    if (keepScreenSize(viewTransform))
-        painter->scale(scale() / before, scale() / before);
-    paintLabel(painter, option, widget);
-    painter->restore();
-}
-
-void SMBGraphicsItem::paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                                 QWidget* widget)
-{
     QGraphicsPolygonItem::paint(painter, option, widget);
 
     const qreal w = m_box.width();
@@ -152,15 +136,31 @@ void SMBGraphicsItem::paintLabel(QPainter* painter, const QStyleOptionGraphicsIt
     const QFont font = labelFont();
     painter->setFont(font);
     const QFontMetrics metrics(font);
-    const int h = metrics.height();
+    const TextLines lines = textLines(metrics);
     const int nameWidth = metrics.size(Qt::TextSingleLine, m_netName).width();
-    painter->drawText(QPointF(int((w - nameWidth) * 0.5), h + 2), m_netName);
-    painter->drawText(QPointF(6, h + 22), voltageText(m_voltage));
+    painter->drawText(QPointF(int((w - nameWidth) * 0.5), lines.nameBaseline), m_netName);
+    painter->drawText(QPointF(6, lines.valuesBaseline), voltageText(m_voltage));
     const QString current = currentText(m_current);
     const int currentWidth = metrics.size(Qt::TextSingleLine, current).width();
-    painter->drawText(QPointF(int(w - currentWidth - 4), h + 22), current);
+    painter->drawText(QPointF(int(w - currentWidth - 4), lines.valuesBaseline), current);
 
     painter->restore();
+}
+
+SMBGraphicsItem::TextLines SMBGraphicsItem::textLines(const QFontMetrics& metrics)
+{
+    // Each line in the middle of its part of the box, between the outlines
+    // (drawn in the texts' black, half the pen inside each part): a name
+    // set lower lost its underscores and descenders to the band's lower
+    // edge. A font too tall for its part keeps its top in the part.
+    const qreal inset = OutlineWidth / 2;
+    const int textHeight = metrics.ascent() + metrics.descent();
+    const auto baseline = [&](qreal top, qreal bottom) {
+        const qreal room = bottom - top - 2 * inset;
+        return int(std::floor(top + inset + std::max<qreal>(0.0, room - textHeight) / 2))
+               + metrics.ascent();
+    };
+    return {baseline(0, BandHeight), baseline(BandHeight, BoxHeight)};
 }
 
 void SMBGraphicsItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFontMetrics;
 class QMenu;
 class SMBGraphicsLine;
 struct SMBEntry;
@@ -22,6 +23,7 @@ public:
     static constexpr qreal BandHeight = 20.0;
     // Room left and right of the wider of the two texts.
     static constexpr int Padding = 20;
+    static constexpr qreal OutlineWidth = 2.0;
 
     SMBGraphicsItem(QMenu* contextMenu, QGraphicsItem* parent, const QString& netName,
                     double voltage, int current);
@@ -47,6 +49,8 @@ public:
     // Scales the label about its position so that a view with this
     // transform (scene to viewport) shows it at its own size in pixels:
     // readable at every zoom. The line follows. False when it already was.
+    // Called by whoever makes the label or changes the view's zoom, never
+    // while painting.
     bool keepScreenSize(const QTransform& viewTransform);
     QString netName() const { return m_netName; }
     double voltage() const { return m_voltage; }
@@ -58,6 +62,13 @@ public:
 
     // The label font: widths and texts use it alike.
     static QFont labelFont();
+    // Baselines of the net name and of the values, in box coordinates
+    // (0 at the box's top).
+    struct TextLines {
+        int nameBaseline;
+        int valuesBaseline;
+    };
+    static TextLines textLines(const QFontMetrics& metrics);
     static QString valuesText(double voltage, int current);
     static QString voltageText(double voltage);
     static QString currentText(int current);
@@ -67,7 +78,6 @@ public:
     int type() const override { return Type; }
 
 protected:
-    void paintLabel(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 

@@ -16,7 +16,10 @@
 #include "smartbox/smbgraphicsitem.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace BoardFixture;
 
@@ -37,6 +40,35 @@ bool colourAround(const QImage& image, const QPoint& at, const QColor& colour)
         }
     }
     return false;
+}
+
+bool isDark(const QColor& c)
+{
+    return qGray(c.rgb()) < 100;
+}
+
+bool isYellow(const QColor& c)
+{
+    return ScreenGrab::near(c, Qt::yellow, kTolerance);
+}
+
+// The rows of a label's yellow band on screen, inside its black outlines,
+// read down a column left of the name: first and last yellow row.
+QPair<int, int> bandRows(const QImage& image, int x, int top, int bottom)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = top; y < bottom; ++y) {
+        if (!isYellow(image.pixelColor(x, y))) {
+            if (first >= 0)
+                break;
+            continue;
+        }
+        if (first < 0)
+            first = y;
+        last = y;
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -128,6 +160,107 @@ private slots:
         }
         // The other side shows no label there.
         QVERIFY(!ScreenGrab::near(otherImage.pixelColor(band), Qt::yellow, kTolerance));
+    }
+
+    // A label's net name is drawn whole at every zoom: its underscores and
+    // descenders stand in the yellow band, clear of the band's black lower
+    // edge, into which a name set lower lost its underscores.
+    void labelNamesKeepUnderscoresAndDescenders_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("level");
+        for (const int level : {0, 4, 30}) {
+            QTest::addRow("underscores, zoom %d", level) << QStringLiteral("______") << level;
+            QTest::addRow("descenders, zoom %d", level) << QStringLiteral("gjpqy") << level;
+            QTest::addRow("net name, zoom %d", level)
+                << QStringLiteral("PMU_TO_AP_IRQ13_L") << level;
+        }
+    }
+
+    void labelNamesKeepUnderscoresAndDescenders()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, level);
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        QWidget window;
+        window.resize(1200, 600);
+        auto* view = new BoardView(&window, true);
+        view->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
+                               QStringLiteral("T"), QString()));
+        const QByteArray net = name.toLatin1();
+        view->LoadFromBuffer(boardFile(QJsonArray{
+            outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, net.constData())}));
+
+        SMBValue set;
+        set.boardId = NorvaneFileId(3);
+        set.author = QStringLiteral("Letters");
+        set.description = QStringLiteral("%1 %2").arg(name).arg(level);
+        auto entry = std::make_unique<SMBEntry>();
+        entry->pinId = 1000011;
+        entry->x = 300;
+        entry->y = 250;
+        entry->voltage = 1.8;
+        entry->current = 100;
+        set.addEntry(std::move(entry));
+        const SMBResult stored = SMBDatabase().import({&set}, true);
+        QVERIFY2(stored.ok, qPrintable(stored.error));
+        view->showSmartboxValues(stored.storedIds.front());
+        QCOMPARE(view->smartBoxMarkers().items().size(), 1);
+        const SMBGraphicsItem* label = view->smartBoxMarkers().items().front().item;
+        BoardDrawing* own = view->drawing(SideA);
+        if (level)
+            own->zoomLevel(level);
+        else
+            own->zoomReset(true);
+        own->centerOn(label->rect().center());
+        QVERIFY(ScreenGrab::waitForPaint(own->viewport()));
+        const QImage image = ScreenGrab::onScreen(own->viewport());
+        const QRect box = own->mapFromScene(label->rect()).boundingRect();
+        image.copy(box.adjusted(-4, -4, 4, 4))
+            .save(QDir(TestSupport::artifactDir())
+                      .filePath(QStringLiteral("smartbox-label-%1-%2.png")
+                                    .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                    .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                    .remove(QLatin1Char(','))));
+        QVERIFY2(qAbs(box.height() - 40) <= 2, qPrintable(QString::number(box.height())));
+        QVERIFY(image.rect().contains(box));
+
+        // The band, read left of the centred name.
+        const auto band = bandRows(image, box.left() + 4, box.top(), box.bottom());
+        QVERIFY2(band.first > box.top() && band.second > band.first + 8,
+                 qPrintable(QStringLiteral("%1..%2").arg(band.first).arg(band.second)));
+        QVERIFY(isDark(image.pixelColor(box.left() + 4, band.second + 2)));
+        const int left = box.left() + 6;
+        const int right = box.right() - 6;
+        int lowest = -1;
+        int widestRun = 0;
+        for (int y = band.first; y <= band.second; ++y) {
+            int run = 0;
+            for (int x = left; x <= right; ++x) {
+                run = isDark(image.pixelColor(x, y)) ? run + 1 : 0;
+                widestRun = std::max(widestRun, run);
+                if (run)
+                    lowest = y;
+            }
+        }
+        QVERIFY2(lowest >= 0, "no letters in the band");
+        // Clear of the lower edge: a yellow row at least between them.
+        QVERIFY2(lowest < band.second, qPrintable(QStringLiteral("letters reach row %1 of %2..%3")
+                                                      .arg(lowest)
+                                                      .arg(band.first)
+                                                      .arg(band.second)));
+        if (name.startsWith(QLatin1Char('_'))) {
+            // Six underscores in a row: one line as wide as most of them.
+            const int width = QFontMetrics(SMBGraphicsItem::labelFont()).horizontalAdvance(name);
+            QVERIFY2(widestRun >= width / 2,
+                     qPrintable(QStringLiteral("%1 of %2").arg(widestRun).arg(width)));
+        }
+        view->clearSmartBoxItems();
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(stored.storedIds.front())).ok);
     }
 };
 

@@ -66,6 +66,8 @@ private slots:
     void initTestCase();
     void pinIdSidesTheMarker_data();
     void pinIdSidesTheMarker();
+    void padCarryingTheIdSidesTheMarker_data();
+    void padCarryingTheIdSidesTheMarker();
     void showTwiceRestoresDeletedEntries();
     void showingMakesHiddenLabelsVisible();
     void unknownSetShowsNothing();
@@ -114,6 +116,36 @@ void SmartBoxMarkersTest::pinIdSidesTheMarker()
     QCOMPARE(m.item->pos(), QPointF(500, 600));
     QVERIFY(!m.item->isEditable());
     QCOMPARE(m.line->line().p2(), QPointF(110, 105));
+}
+
+void SmartBoxMarkersTest::padCarryingTheIdSidesTheMarker_data()
+{
+    QTest::addColumn<int>("pin");
+    QTest::addColumn<int>("side");
+    // A .brd file numbers its elements on from side A: a big panel's side A
+    // ids pass the range that reads as side B.
+    QTest::newRow("side A pad past 2000000") << 2000005 << 0;
+    QTest::newRow("side B pad below 2000001") << 1999999 << 1;
+}
+
+void SmartBoxMarkersTest::padCarryingTheIdSidesTheMarker()
+{
+    QFETCH(int, pin);
+    QFETCH(int, side);
+    TwoSides board;
+    board.addPad(side, pin, QStringLiteral("PP_ONLY"), 100, 100);
+    board.addPad(1 - side, pin + 1, QStringLiteral("PP_NEXT"), 100, 100);
+    QMenu menu;
+    SmartBoxMarkers markers(&menu);
+    markers.setBoard(board.scenes[0].get(), board.scenes[1].get(), &board.items);
+    const QString id = storeSet(QStringLiteral("pad side %1").arg(pin), {pin});
+    QVERIFY(!id.isEmpty());
+    QVERIFY(markers.show(id));
+    QCOMPARE(markers.items().size(), 1);
+    const SmartBoxContainer& m = markers.items().front();
+    QCOMPARE(m.side, side);
+    QCOMPARE(m.item->scene(), board.scenes[side].get());
+    QCOMPARE(m.item->netName(), QStringLiteral("PP_ONLY"));
 }
 
 void SmartBoxMarkersTest::showTwiceRestoresDeletedEntries()
