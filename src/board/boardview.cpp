@@ -887,6 +887,9 @@ void BoardView::highlightNetName(BoardGraphicsItem* item)
         return;
     m_netLineItems.clear();
     highlightNetNumber(item->boardItem()->netNumber);
+    // Nothing of the net is shown yet: the first step goes to its first
+    // item, a step back to its last.
+    m_netLineIndex = -1;
 }
 
 void BoardView::highlightItem(BoardGraphicsItem* item)
@@ -1102,6 +1105,10 @@ void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
     view->zoomLevel(10);
     view->ensureVisible(item, 1, 1);
     view->centerOn(item);
+    // Drawn before the tip shows: the first drawing of a part of the board
+    // at a zoom writes the letters of its texts, and the scene takes the
+    // focus for them, which closes a tip on screen.
+    view->viewport()->repaint();
     // The tip goes to the item's corner on screen, mirrored items included.
     const QPointF corner = item->sceneBoundingRect().topLeft();
     const QPoint scenePoint(qRound(corner.x()), qRound(corner.y()));
@@ -1109,12 +1116,28 @@ void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
     QToolTip::showText(global, item->toolTip());
 }
 
+int BoardView::netLineStep(int direction) const
+{
+    // Only items of a side shown: one on a hidden side would zoom a view
+    // nobody sees. Before the first step (-1) a step back goes to the last.
+    const int n = m_netLineItems.size();
+    const int from = m_netLineIndex < 0 && direction < 0 ? n : m_netLineIndex;
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from + direction * k) % n + n) % n;
+        if (!drawing(m_netLineItems.at(i)->boardItem()->side)->isHidden())
+            return i;
+    }
+    return -1;
+}
+
 void BoardView::netLineShowNext()
 {
     if (m_netLineItems.isEmpty())
         return;
-    const int i = m_netLineIndex + 1;
-    m_netLineIndex = i < m_netLineItems.size() ? i : 0;
+    const int i = netLineStep(1);
+    if (i < 0)
+        return;
+    m_netLineIndex = i;
     netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
 }
 
@@ -1122,9 +1145,9 @@ void BoardView::netLineShowPrevious()
 {
     if (m_netLineItems.isEmpty())
         return;
-    int i = m_netLineIndex - 1;
+    const int i = netLineStep(-1);
     if (i < 0)
-        i = m_netLineItems.size() - 1;
+        return;
     m_netLineIndex = i;
     netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
 }

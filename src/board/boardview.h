@@ -127,6 +127,8 @@ public:
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return m_boardItems; }
     // Where the board's scene items live; emptied when the board goes.
     const SceneArena& sceneArena() const { return m_sceneArena; }
+    // The net browser's item shown last; -1 after a net search, before the
+    // first step.
     int netLineCurrentIndex() const { return m_netLineIndex; }
     const QList<BoardGraphicsItem*>& netLine() const { return m_netLineItems; }
     OverlayProgress* progressOverlay() const { return m_progress; }
@@ -177,6 +179,9 @@ private:
     void forgetHighlights();
     void setHighlight(BoardGraphicsItem* item, bool on);
     void setHighlightIfChanged(BoardGraphicsItem* item, bool on);
+    // The net browser's next index by `direction` (1 or -1); -1 when no
+    // item of the net is on a side shown.
+    int netLineStep(int direction) const;
 
     // The board items of both scenes and Qt's parts of them; released only
     // after the scenes deleted their items.

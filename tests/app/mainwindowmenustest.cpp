@@ -10,6 +10,7 @@
 #include "brdwriter.h"
 #include "core/settings.h"
 #include "core/translations.h"
+#include "screengrab.h"
 #include "testmain.h"
 #include "widgets/fancytab.h"
 #include "widgets/fancytabbar.h"
@@ -429,11 +430,11 @@ private slots:
             const QPoint target = d->mapFromScene(item->sceneBoundingRect().center());
             return (target - d->viewport()->rect().center()).manhattanLength() <= 4;
         };
-        // Forward through the whole net and round to the start, then back
-        // over the start to the last item.
+        // Forward through the whole net from its first item and round to
+        // the start, then back over the start to the last item.
         const int last = net.size() - 1;
         QList<QPair<Qt::Key, int>> steps;
-        for (int i = 1; i <= last; ++i)
+        for (int i = 0; i <= last; ++i)
             steps.append({Qt::Key_Right, i});
         steps.append({{Qt::Key_Right, 0}, {Qt::Key_Left, last}, {Qt::Key_Left, last - 1}});
         for (const auto& step : qAsConst(steps)) {
@@ -441,6 +442,11 @@ private slots:
             QCOMPARE(view->netLineCurrentIndex(), step.second);
             BoardGraphicsItem* item = net.at(step.second);
             QVERIFY2(centred(item), qPrintable(item->boardItem()->name));
+            // Still there once the view drew the part of the board it shows
+            // now, for the first time at this zoom on some steps.
+            QVERIFY(ScreenGrab::waitForPaint(
+                view->drawing(BoardSide(item->boardItem()->side))->viewport()));
+            QVERIFY2(QToolTip::isVisible(), qPrintable(item->boardItem()->name));
             QCOMPARE(QToolTip::text(), item->toolTip());
         }
         QCOMPARE(field->text(), QStringLiteral("PP_TOP"));

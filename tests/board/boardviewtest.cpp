@@ -1,6 +1,7 @@
 #include "boardfixture.h"
 #include "boardviewwindow.h"
 #include "brdwriter.h"
+#include "screengrab.h"
 #include "testmain.h"
 #include "viewfit.h"
 
@@ -20,9 +21,11 @@
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -347,6 +350,12 @@ private slots:
         m_view->highlightNetName(itemWithId(*m_view, 1000011));
         QCOMPARE(m_view->netLine().size(), 3);
         QVERIFY(!m_view->netLine().contains(itemWithId(*m_view, 1000020)));
+        // Nothing of the searched net is shown yet: the first step forward
+        // goes to its first item, the first step back to its last.
+        QCOMPARE(m_view->netLineCurrentIndex(), -1);
+        m_view->netLineShowNext();
+        QCOMPARE(m_view->netLineCurrentIndex(), 0);
+        m_view->highlightNetName(itemWithId(*m_view, 1000011));
         m_view->netLineShowPrevious();
         QCOMPARE(m_view->netLineCurrentIndex(), 2);
         m_view->netLineShowNext();
@@ -355,6 +364,77 @@ private slots:
         QCOMPARE(m_view->netLineCurrentIndex(), 1);
         QCOMPARE(m_view->netLine().at(0), first);
         QCOMPARE(m_view->drawing(SideA)->currentZoomLevel(), 10 * BoardDrawing::ZoomInFactor);
+    }
+
+    // With one side shown the net browser steps through the items of that
+    // side only: one on the hidden side would zoom a view nobody sees.
+    void netStepsStayOnTheSidesShown()
+    {
+        QJsonArray e{outline(0, 0, 400, 300)};
+        e.append(pad(10, "TopLayer", 20, 20, 42, "PP_VBATT"));
+        e.append(pad(11, "BottomLayer", 60, 20, 42, "PP_VBATT"));
+        e.append(pad(12, "TopLayer", 100, 20, 42, "PP_VBATT"));
+        loadAs(*m_view, 2, e);
+        m_view->showBoardSide(SideB);
+        m_view->highlightNetName(itemWithId(*m_view, 2000011));
+        QCOMPARE(m_view->netLine().size(), 3);
+        const struct {
+            const char* action;
+            int index;
+        } steps[] = {{"next", 1}, {"next", 1}, {"previous", 1}, {"both", 2}, {"A", 0}};
+        for (const auto& step : steps) {
+            const QByteArray action(step.action);
+            if (action == "next" || action == "both") {
+                if (action == "both")
+                    m_view->showBothSides();
+                m_view->netLineShowNext();
+            } else {
+                if (action == "A")
+                    m_view->showBoardSide(SideA);
+                m_view->netLineShowPrevious();
+            }
+            QVERIFY2(m_view->netLineCurrentIndex() == step.index, step.action);
+        }
+    }
+
+    // Every step of the net browser leaves the pad's tip on screen, also
+    // where the view draws a part of the board for the first time at that
+    // zoom and writes the letters of its texts (which focuses the scene).
+    void netStepsKeepTheirTips()
+    {
+        Util::AppSettings()->setShowPinName(true);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        const QPointF at[] = {{30, 30}, {370, 270}, {200, 150}};
+        for (int i = 0; i < 3; ++i) {
+            e.append(pad(10 + i, "TopLayer", at[i].x(), at[i].y(), 42, "PP_VBATT"));
+            e.append(QJsonObject{{"Id", 20 + i},
+                                 {"Type", 9},
+                                 {"Layer", "TopLayer"},
+                                 {"x", at[i].x()},
+                                 {"y", at[i].y()},
+                                 {"w", 4},
+                                 {"Attr", 3},
+                                 {"Value", "1"}});
+        }
+        loadAs(*m_view, 2, e);
+        BoardDrawing* side = m_view->drawing(SideA);
+        QVERIFY(ScreenGrab::waitForPaint(side->viewport()));
+        // The keys are typed elsewhere (the search field): the views and
+        // their scenes are without focus.
+        auto* field = new QLineEdit(m_window);
+        field->show();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(!side->scene()->hasFocus());
+        m_view->highlightNetName(itemWithId(*m_view, 1000010));
+        QCOMPARE(m_view->netLine().size(), 3);
+        for (int step = 0; step < 3; ++step) {
+            m_view->netLineShowNext();
+            BoardGraphicsItem* shown = m_view->netLine().at(step);
+            QVERIFY(ScreenGrab::waitForPaint(side->viewport()));
+            QVERIFY2(QToolTip::isVisible(), qPrintable(QString::number(step)));
+            QCOMPARE(QToolTip::text(), shown->toolTip());
+        }
     }
 
     // Each step of a table row, in order: "net N" highlights net N as a net
@@ -1385,10 +1465,10 @@ private slots:
         // steps through them and shows each one's tip.
         m_view->highlightNetName(netEntry);
         QCOMPARE(m_view->netLine().size(), 3);
-        for (int step = 1; step <= 3; ++step) {
+        for (int step = 0; step < 3; ++step) {
             m_view->netLineShowNext();
-            QCOMPARE(m_view->netLineCurrentIndex(), step % 3);
-            BoardGraphicsItem* pad = m_view->netLine().at(step % 3);
+            QCOMPARE(m_view->netLineCurrentIndex(), step);
+            BoardGraphicsItem* pad = m_view->netLine().at(step);
             QVERIFY(pad->isHighlighted());
             QCOMPARE(pad->boardItem()->netName, netKept);
             QCOMPARE(pad->boardItem()->name,
