@@ -105,6 +105,8 @@ public:
     // Checks the entry of a set without showing it again (nothing is
     // emitted); an unknown id leaves the menu unchecked.
     void smartBoxMenuCheck(const QString& id);
+    // The id of the checked entry; empty when none is.
+    QString smartBoxMenuCheckedId() const { return m_smartBoxCheckedId; }
 
     void searchBarClearEntries();
     void searchBarAddEntries(const QList<ComponentItemModel::Item>& entries);

@@ -14,6 +14,7 @@
 #include "pdf/pdfwindow.h"
 #include "smartbox/smbboardtitle.h"
 #include "smartbox/smbdatabase.h"
+#include "smartbox/smbstorenotifier.h"
 #include "updatecheck.h"
 #include "widgets/contentpane.h"
 #include "widgets/fancytab.h"
@@ -155,6 +156,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(bar, &MainToolBar::showSmartboxValues, this, &MainWindow::showSmartBoxSet);
     connect(m_boardView, &BoardView::smartBoxValuesShown, bar,
             [bar] { bar->setShowSmartBoxButtonEnabled(true); });
+    // Sets saved, imported or deleted are listed, or no longer, at once.
+    connect(SMBStoreNotifier::instance(), &SMBStoreNotifier::setsChanged, this,
+            &MainWindow::smartBoxSetsChanged);
     connect(bar, &MainToolBar::onSearchBarCompleterActivated, this, &MainWindow::searchActivated);
     connect(bar, &MainToolBar::showBoardSideClicked, this, &MainWindow::showBoardSide);
     connect(bar, &MainToolBar::zoomResetClicked, m_boardView, qOverload<>(&BoardView::zoomReset));
@@ -291,11 +295,7 @@ void MainWindow::showBoardSide(BoardSide side)
         m_boardView->showBothSides();
     else
         m_boardView->showBoardSide(side);
-    // Only what is shown can be searched: a hit on the hidden side would
-    // zoom a view nobody sees.
-    MainToolBar* bar = toolBar();
-    bar->searchBarClearEntries();
-    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(side));
+    listSearchEntries(side);
     QString label;
     if (side == SideA)
         label = tr("Side A");
@@ -304,9 +304,19 @@ void MainWindow::showBoardSide(BoardSide side)
     m_tabWidget->sideLabel()->setText(label);
 }
 
+void MainWindow::listSearchEntries(BoardSide side)
+{
+    // Only what is shown can be searched: a hit on the hidden side would
+    // zoom a view nobody sees.
+    MainToolBar* bar = toolBar();
+    bar->searchBarClearEntries();
+    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(side));
+}
+
 void MainWindow::tabKeyPressed()
 {
     m_boardView->toggleSide();
+    listSearchEntries(BoardSide(m_boardView->visibleSide()));
     QString label;
     switch (m_boardView->visibleSide()) {
     case SideA:
@@ -497,9 +507,9 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     resetStatusTexts();
     MainToolBar* bar = toolBar();
     bar->searchField()->clear();
-    bar->searchBarClearEntries();
-    bar->searchBarAddEntries(m_boardView->getComponentItemModelList(SideBoth));
+    listSearchEntries(SideBoth);
     m_tabWidget->sideLabel()->setText(QString());
+    m_boardLoaded = true;
     updateSmartboxMenuItems();
     m_actionSmartBoxCreate->setEnabled(true);
 
@@ -546,9 +556,33 @@ void MainWindow::showBoardFileProblems(const QString& path, const QString& probl
     box->open();
 }
 
+void MainWindow::smartBoxSetsChanged(const QVector<NorvaneFileId>& boards)
+{
+    // Before the first load no board lists sets, whatever its key says.
+    if (!m_boardLoaded || m_smartBoxMenuStale)
+        return;
+    // The board's own key and the older keys its sets are also listed by.
+    const NorvaneFileId board = currentBoardId();
+    const QVector<NorvaneFileId>& older = m_boardView->olderBoardKeys();
+    if (!std::any_of(boards.begin(), boards.end(),
+                     [&](NorvaneFileId key) { return key == board || older.contains(key); }))
+        return;
+    // Rebuilt once the writer is done (an import may write many sets), and
+    // not again when a save rebuilt it meanwhile.
+    m_smartBoxMenuStale = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_smartBoxMenuStale)
+            updateSmartboxMenuItems();
+    });
+}
+
 void MainWindow::updateSmartboxMenuItems()
 {
+    m_smartBoxMenuStale = false;
     MainToolBar* bar = toolBar();
+    // The set on the board stays checked: a rebuild changes what is listed,
+    // not what is shown.
+    const QString shown = bar->smartBoxMenuCheckedId();
     bar->clearSmartBoxMenu();
     SMBDatabase db;
     // Sets older versions stored under a key other boards share (all
@@ -586,12 +620,12 @@ void MainWindow::updateSmartboxMenuItems()
     // An empty menu is not offered: after the board's last set was deleted
     // there is nothing left to pick.
     bar->setSmartBoxButtonEnabled(!sets.isEmpty() || !shared.isEmpty());
-    if (sets.isEmpty() && shared.isEmpty())
-        return;
     for (const SMBValue* set : sets)
         bar->addSmartBoxMenuItem(set);
     for (const SMBValue* set : shared)
         bar->addSmartBoxMenuItem(set, olderSetNote(set->boardId));
+    if (!shown.isEmpty())
+        bar->smartBoxMenuCheck(shown);
 }
 
 QString MainWindow::olderSetNote(NorvaneFileId olderKey) const

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <array>
 
@@ -85,7 +86,7 @@ public:
     // Shows one side (or both for SideBoth), lists only what is shown in
     // the search and names the side in the frame's side label.
     void showBoardSide(BoardSide side);
-    // The Tab key: flips the shown side; the search list stays as it is.
+    // The Tab key: flips the shown side; the search list follows it.
     void tabKeyPressed();
     void updateSmartboxMenuItems();
     // Loads a .brd file as the "Open BRD" tab does, after its file choice.
@@ -121,6 +122,10 @@ private:
     void tabChanged(int index);
     void openBoardButtonChanged(bool value);
     void boardLoaded(const NorvaneFile& file);
+    // The store gained or lost sets of these board keys.
+    void smartBoxSetsChanged(const QVector<NorvaneFileId>& boards);
+    // Refills the search list with what the side shown offers.
+    void listSearchEntries(BoardSide side);
     // What the SmartBox menu says of a set stored under an older key of the
     // loaded board: which boards share it.
     QString olderSetNote(NorvaneFileId olderKey) const;
@@ -176,6 +181,9 @@ private:
     QAction* m_actionSmartBoxImport = nullptr;
     QAction* m_actionSmartBoxExport = nullptr;
     NorvaneFile m_currentBoard;
+    bool m_boardLoaded = false;
+    // A rebuild of the SmartBox menu is on its way.
+    bool m_smartBoxMenuStale = false;
     QPointer<QMessageBox> m_boardFileMessage;
 };
 

@@ -2,6 +2,7 @@
 
 #include "smbcache.h"
 #include "smbrows.h"
+#include "smbstorenotifier.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -878,6 +879,15 @@ SMBResult SMBDatabase::import(const QList<const SMBValue*>& sets, bool cache)
         }
     }
 
+    if (isMain() && !written.isEmpty()) {
+        QVector<NorvaneFileId> boards;
+        for (const int i : qAsConst(written)) {
+            if (!boards.contains(sets[i]->boardId))
+                boards.append(sets[i]->boardId);
+        }
+        emit SMBStoreNotifier::instance()->setsChanged(boards);
+    }
+
     if (!result.duplicateIds.isEmpty()) {
         result.ok = false;
         if (sets.size() == 1) {
@@ -1081,6 +1091,7 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
     if (!set)
         return fail(result, tr("No set was given."));
     const QString id = set->id;
+    const NorvaneFileId board = set->boardId;
 
     {
         SMBConnection::Transaction transaction(m_connection);
@@ -1101,8 +1112,10 @@ SMBResult SMBDatabase::remove(const SMBValue* set)
 
     // The set is gone from the file: the cache's copy goes with it (freeing
     // `set` when it is that copy).
-    if (isMain())
+    if (isMain()) {
         cache().erase(id);
+        emit SMBStoreNotifier::instance()->setsChanged({board});
+    }
     return result;
 }
 

@@ -355,14 +355,15 @@ private slots:
         QTest::keyClick(bar->searchField(), Qt::Key_Return);
         QCOMPARE(picked.size(), 0);
 
-        // Tab flips; its label is not translated and the list stays.
+        // Tab flips; its label is not translated, the list follows.
         QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QCOMPARE(view->visibleSide(), int(SideA));
         QCOMPARE(sideLabel(), QStringLiteral("Side A"));
-        QCOMPARE(searchNames(bar), sideB);
+        QCOMPARE(searchNames(bar), entryNames(view->getComponentItemModelList(SideA)));
         QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QCOMPARE(view->visibleSide(), int(SideB));
         QCOMPARE(sideLabel(), QStringLiteral("Side B"));
+        QCOMPARE(searchNames(bar), sideB);
 
         viewEntry(QStringLiteral("<Show Both Sides>"))->trigger();
         QCOMPARE(view->visibleSide(), int(SideBoth));
@@ -386,6 +387,52 @@ private slots:
         QVERIFY(loadBoard());
         QCOMPARE(searchNames(bar), both);
         QVERIFY(sideLabel().isEmpty());
+    }
+
+    // Tab limits the search to the side it shows, and a part picked from
+    // the list is shown: the view of its side, on screen, centres it.
+    void tabLimitsTheSearchAndShowsThePick()
+    {
+        QVERIFY(loadBoard());
+        BoardView* view = m_window->boardView();
+        MainToolBar* bar = m_window->toolBar();
+        QSignalSpy picked(bar, &MainToolBar::onSearchBarCompleterActivated);
+        const auto pick = [bar](const char* name) {
+            bar->searchField()->setFocus();
+            bar->searchField()->setText(QLatin1String(name));
+            QTest::keyClick(bar->searchField(), Qt::Key_Return);
+        };
+        const auto shown = [view](const char* name) {
+            for (const ComponentItemModel::Item& e : view->getComponentItemModelList(SideBoth)) {
+                if (e.name != QLatin1String(name))
+                    continue;
+                BoardDrawing* d = view->drawing(e.item->boardItem()->side);
+                const QPoint at = d->mapFromScene(e.item->sceneBoundingRect().center());
+                return d->isVisible()
+                       && (at - d->viewport()->rect().center()).manhattanLength() <= 4;
+            }
+            return false;
+        };
+
+        const struct {
+            BoardSide side;
+            const char* offered;
+            const char* hidden;
+        } turns[] = {{SideB, "C5", "U1"}, {SideA, "U1", "C5"}};
+        for (const auto& turn : turns) {
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+            QCOMPARE(view->visibleSide(), int(turn.side));
+            const QStringList offered = searchNames(bar);
+            QCOMPARE(offered, entryNames(view->getComponentItemModelList(turn.side)));
+            QVERIFY(offered.contains(QLatin1String(turn.offered)));
+            QVERIFY(!offered.contains(QLatin1String(turn.hidden)));
+            const int before = picked.size();
+            pick(turn.hidden);
+            QCOMPARE(picked.size(), before);
+            pick(turn.offered);
+            QCOMPARE(picked.size(), before + 1);
+            QVERIFY2(shown(turn.offered), turn.offered);
+        }
     }
 
     void escapeClosesTheSettingsOverlay()

@@ -5,6 +5,7 @@
 #include "boardfixture.h"
 #include "brdwriter.h"
 #include "modaldriver.h"
+#include "smartboxdialogsteps.h"
 #include "smartboxsets.h"
 #include "testmain.h"
 
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace BoardFixture;
@@ -208,7 +210,8 @@ class MainWindowSmartBoxTest : public QObject
         return rows;
     }
 
-    // The toolbar's SmartBox menu entry of a stored set.
+    // The toolbar's SmartBox menu entry of a stored set, a note after it
+    // or not.
     QAction* menuEntry(const QString& id) const
     {
         const SMBValue* set = SMBDatabase().value(id);
@@ -216,7 +219,7 @@ class MainWindowSmartBoxTest : public QObject
             return nullptr;
         const QString text = QStringLiteral("%1 <%2>").arg(set->author, set->description);
         for (QAction* a : m_window->toolBar()->smartBoxMenu()->actions()) {
-            if (a->text() == text)
+            if (a->text() == text || a->text().startsWith(text + QStringLiteral(" (")))
                 return a;
         }
         return nullptr;
@@ -1167,6 +1170,99 @@ private slots:
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(view()->getSmartBoxNew()->entries.size(), 1);
         QVERIFY(view()->smartBoxMarkers().items().isEmpty());
+    }
+
+    // A set imported for the open board is in the toolbar's SmartBox menu
+    // as soon as the import is done, also one stored under the older key the
+    // board's sets are listed by; a set of the other board of the pair is
+    // not. Deleting the shown set takes it out of the menu at once too.
+    void importedSetIsListedAtOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("own key") << "own"
+                                 << "Imp <Own>";
+        QTest::newRow("older shared key")
+            << "older"
+            << QStringLiteral("Imp <Older> (older set, shared with %1)")
+                   .arg(BoardFileList()->at(1).title);
+        QTest::newRow("the other board's key") << "other" << QString();
+    }
+
+    void importedSetIsListedAtOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, entry);
+        const NorvaneFile board = BoardFileList()->at(0);
+        const NorvaneFile otherBoard = BoardFileList()->at(1);
+        loadCatalogBoard(board);
+        QVERIFY(view()->olderBoardKeys().contains(board.id));
+        // Sets earlier cases stored stay listed as they were.
+        const QStringList before = toolbarMenu();
+
+        SMBValue set;
+        set.boardId = key == QLatin1String("own")     ? m_window->currentBoardId()
+                      : key == QLatin1String("older") ? board.id
+                                                      : boardKey(otherBoard);
+        set.author = QStringLiteral("Imp");
+        set.description =
+            key == QLatin1String("older") ? QStringLiteral("Older") : QStringLiteral("Own");
+        auto e = std::make_unique<SMBEntry>();
+        e->pinId = 1000011;
+        e->x = 150;
+        e->y = 150;
+        e->voltage = 1.8;
+        e->current = 42;
+        set.addEntry(std::move(e));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("import.db"));
+        QVERIFY(SMBDatabase::exportSets(file, {&set}).ok);
+
+        ModalDriver driver;
+        driver.then(ModalDriver::chooseFile(file));
+        driver.then(SmartBoxDialogSteps::checkAndOk());
+        choose(m_window->smartBoxImportAction());
+        NORVANE_VERIFY_ANSWERED(driver);
+        QVERIFY(TestSupport::runQueuedWork());
+        const QList<const SMBValue*> imported = SMBDatabase().values(set.boardId);
+        const auto found = std::find_if(imported.begin(), imported.end(), [](const SMBValue* v) {
+            return v->author == QLatin1String("Imp");
+        });
+        QVERIFY(found != imported.end());
+        const QString id = (*found)->id;
+        if (entry.isEmpty()) {
+            QCOMPARE(toolbarMenu(), before);
+            QVERIFY(SMBDatabase().remove(*found).ok);
+            return;
+        }
+        QStringList expected = before;
+        expected << entry;
+        QStringList listed = toolbarMenu();
+        QCOMPARE(listed.size(), expected.size());
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(m_window->toolBar()->smartBoxButton()->isEnabled());
+
+        // Another set saved while one is shown: listed at once, and the
+        // shown one stays checked.
+        showSet(id);
+        const QString second =
+            SmartBoxSets::store(set.boardId, QStringLiteral("Imp"), QStringLiteral("Second"),
+                                {1000011}, QPointF(100, 100), 1.0, 1);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(TestSupport::runQueuedWork());
+        QCOMPARE(toolbarMenu().size(), expected.size() + 1);
+        QVERIFY(menuEntry(second));
+        QVERIFY(menuEntry(id)->isChecked());
+        // Deleted as the edit flow deletes a set whose every measurement
+        // went: the menu offers them no longer.
+        view()->clearSmartBoxItems();
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(id)).ok);
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(second)).ok);
+        QVERIFY(TestSupport::runQueuedWork());
+        QCOMPARE(toolbarMenu(), before);
+        QCOMPARE(m_window->toolBar()->smartBoxButton()->isEnabled(), !before.isEmpty());
     }
 
     void importAndExportRunTheDialog()

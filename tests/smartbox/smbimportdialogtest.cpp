@@ -6,6 +6,7 @@
 #include "core/catalog.h"
 #include "filesizelimit.h"
 #include "modaldriver.h"
+#include "smartboxdialogsteps.h"
 #include "smbtestfiles.h"
 #include "testmain.h"
 
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+using SmartBoxDialogSteps::checkAndOk;
+using SmartBoxDialogSteps::checkRowsAndOk;
 
 namespace {
 
@@ -41,28 +45,6 @@ ModalDriver::Step recordMessage(Message* out, QMessageBox::StandardButton answer
         else
             box->reject();
     });
-}
-
-// Checks the set rows whose author is in authors (all when empty), then
-// presses Ok.
-void checkRowsAndOk(SMBImportDialog* dialog, const QStringList& authors)
-{
-    QTreeWidget* tree = dialog->tree();
-    for (int b = 0; b < tree->topLevelItemCount(); ++b) {
-        QTreeWidgetItem* board = tree->topLevelItem(b);
-        for (int s = 0; s < board->childCount(); ++s) {
-            QTreeWidgetItem* row = board->child(s);
-            if (authors.isEmpty() || authors.contains(row->text(1)))
-                row->setCheckState(0, Qt::Checked);
-        }
-    }
-    dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
-}
-
-ModalDriver::Step checkAndOk(const QStringList& authors = {})
-{
-    return ModalDriver::step<SMBImportDialog>(
-        [authors](SMBImportDialog* dialog) { checkRowsAndOk(dialog, authors); });
 }
 
 QString mainPath()
