@@ -1200,23 +1200,16 @@ private slots:
         // Sets earlier cases stored stay listed as they were.
         const QStringList before = toolbarMenu();
 
-        SMBValue set;
-        set.boardId = key == QLatin1String("own")     ? m_window->currentBoardId()
-                      : key == QLatin1String("older") ? board.id
-                                                      : boardKey(otherBoard);
-        set.author = QStringLiteral("Imp");
-        set.description =
-            key == QLatin1String("older") ? QStringLiteral("Older") : QStringLiteral("Own");
-        auto e = std::make_unique<SMBEntry>();
-        e->pinId = 1000011;
-        e->x = 150;
-        e->y = 150;
-        e->voltage = 1.8;
-        e->current = 42;
-        set.addEntry(std::move(e));
+        const NorvaneFileId setKey = key == QLatin1String("own")     ? m_window->currentBoardId()
+                                     : key == QLatin1String("older") ? board.id
+                                                                     : boardKey(otherBoard);
+        const std::unique_ptr<SMBValue> set = SmartBoxSets::make(
+            setKey, QStringLiteral("Imp"),
+            key == QLatin1String("older") ? QStringLiteral("Older") : QStringLiteral("Own"),
+            {1000011}, QPointF(150, 150), 1.8, 42);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("import.db"));
-        QVERIFY(SMBDatabase::exportSets(file, {&set}).ok);
+        QVERIFY(SMBDatabase::exportSets(file, {set.get()}).ok);
 
         ModalDriver driver;
         driver.then(ModalDriver::chooseFile(file));
@@ -1224,7 +1217,7 @@ private slots:
         choose(m_window->smartBoxImportAction());
         NORVANE_VERIFY_ANSWERED(driver);
         QVERIFY(TestSupport::runQueuedWork());
-        const QList<const SMBValue*> imported = SMBDatabase().values(set.boardId);
+        const QList<const SMBValue*> imported = SMBDatabase().values(setKey);
         const auto found = std::find_if(imported.begin(), imported.end(), [](const SMBValue* v) {
             return v->author == QLatin1String("Imp");
         });
@@ -1248,8 +1241,8 @@ private slots:
         // shown one stays checked.
         showSet(id);
         const QString second =
-            SmartBoxSets::store(set.boardId, QStringLiteral("Imp"), QStringLiteral("Second"),
-                                {1000011}, QPointF(100, 100), 1.0, 1);
+            SmartBoxSets::store(setKey, QStringLiteral("Imp"), QStringLiteral("Second"), {1000011},
+                                QPointF(100, 100), 1.0, 1);
         QVERIFY(!second.isEmpty());
         QVERIFY(TestSupport::runQueuedWork());
         QCOMPARE(toolbarMenu().size(), expected.size() + 1);

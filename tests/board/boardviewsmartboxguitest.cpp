@@ -3,6 +3,7 @@
 
 #include "boardfixture.h"
 #include "screengrab.h"
+#include "smartboxsets.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -77,6 +78,27 @@ class BoardViewSmartBoxGuiTest : public QObject
 {
     Q_OBJECT
 
+    // A board view filling the window, shown, with a board of these pads
+    // loaded as catalog board 3; null when the window was not shown.
+    static BoardView* showBoard(QWidget& window, const QJsonArray& pads)
+    {
+        Util::AppSettings()->setShowSmartBoxValues(true);
+        window.resize(1200, 600);
+        auto* view = new BoardView(&window, true);
+        view->setGeometry(window.rect());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
+        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
+                               QStringLiteral("T"), QString()));
+        QJsonArray elements{outline(0, 0, 400, 300)};
+        for (const QJsonValue& p : pads)
+            elements.append(p);
+        view->LoadFromBuffer(boardFile(elements));
+        return view;
+    }
+
 private slots:
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); }
 
@@ -90,19 +112,10 @@ private slots:
     void labelAndLeaderLineNextToThePad()
     {
         QFETCH(int, side);
-        Util::AppSettings()->setShowSmartBoxValues(true);
         QWidget window;
-        window.resize(1200, 600);
-        auto* view = new BoardView(&window, true);
-        view->setGeometry(window.rect());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
-                               QStringLiteral("T"), QString()));
-        view->LoadFromBuffer(
-            boardFile(QJsonArray{outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, "PP_A"),
-                                 pad(12, "BottomLayer", 100, 150, 2, "PP_B")}));
+        BoardView* view = showBoard(window, {pad(11, "TopLayer", 100, 150, 1, "PP_A"),
+                                             pad(12, "BottomLayer", 100, 150, 2, "PP_B")});
+        QVERIFY(view);
 
         const int pin = side ? 2000012 : 1000011;
         BoardGraphicsItem* measured = nullptr;
@@ -113,20 +126,11 @@ private slots:
         QVERIFY(measured);
         const QPointF padCentre = measured->sceneBoundingRect().center();
 
-        SMBValue set;
-        set.boardId = NorvaneFileId(3);
-        set.author = QStringLiteral("Gui");
-        set.description = QStringLiteral("Side %1").arg(side);
-        auto entry = std::make_unique<SMBEntry>();
-        entry->pinId = pin;
-        entry->x = padCentre.x() + 170;
-        entry->y = padCentre.y() + 90;
-        entry->voltage = 1.8;
-        entry->current = 100;
-        set.addEntry(std::move(entry));
-        const SMBResult stored = SMBDatabase().import({&set}, true);
-        QVERIFY2(stored.ok, qPrintable(stored.error));
-        view->showSmartboxValues(stored.storedIds.front());
+        const QString id = SmartBoxSets::store(NorvaneFileId(3), QStringLiteral("Gui"),
+                                               QStringLiteral("Side %1").arg(side), {pin},
+                                               padCentre + QPointF(170, 90), 1.8, 100);
+        QVERIFY(!id.isEmpty());
+        view->showSmartboxValues(id);
         QCOMPARE(view->smartBoxMarkers().items().size(), 1);
         const SMBGraphicsItem* label = view->smartBoxMarkers().items().front().item;
         QVERIFY(ScreenGrab::waitForPaint(view->drawing(BoardSide(side))->viewport()));
@@ -181,34 +185,15 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, level);
-        Util::AppSettings()->setShowSmartBoxValues(true);
         QWidget window;
-        window.resize(1200, 600);
-        auto* view = new BoardView(&window, true);
-        view->setGeometry(window.rect());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
-        view->Load(NorvaneFile(NorvaneFileId(3), 0, 0, QStringLiteral("no_such_board"),
-                               QStringLiteral("T"), QString()));
         const QByteArray net = name.toLatin1();
-        view->LoadFromBuffer(boardFile(QJsonArray{
-            outline(0, 0, 400, 300), pad(11, "TopLayer", 100, 150, 1, net.constData())}));
-
-        SMBValue set;
-        set.boardId = NorvaneFileId(3);
-        set.author = QStringLiteral("Letters");
-        set.description = QStringLiteral("%1 %2").arg(name).arg(level);
-        auto entry = std::make_unique<SMBEntry>();
-        entry->pinId = 1000011;
-        entry->x = 300;
-        entry->y = 250;
-        entry->voltage = 1.8;
-        entry->current = 100;
-        set.addEntry(std::move(entry));
-        const SMBResult stored = SMBDatabase().import({&set}, true);
-        QVERIFY2(stored.ok, qPrintable(stored.error));
-        view->showSmartboxValues(stored.storedIds.front());
+        BoardView* view = showBoard(window, {pad(11, "TopLayer", 100, 150, 1, net.constData())});
+        QVERIFY(view);
+        const QString id = SmartBoxSets::store(NorvaneFileId(3), QStringLiteral("Letters"),
+                                               QStringLiteral("%1 %2").arg(name).arg(level),
+                                               {1000011}, QPointF(300, 250), 1.8, 100);
+        QVERIFY(!id.isEmpty());
+        view->showSmartboxValues(id);
         QCOMPARE(view->smartBoxMarkers().items().size(), 1);
         const SMBGraphicsItem* label = view->smartBoxMarkers().items().front().item;
         BoardDrawing* own = view->drawing(SideA);
@@ -260,7 +245,7 @@ private slots:
                      qPrintable(QStringLiteral("%1 of %2").arg(widestRun).arg(width)));
         }
         view->clearSmartBoxItems();
-        QVERIFY(SMBDatabase().remove(SMBDatabase().value(stored.storedIds.front())).ok);
+        QVERIFY(SMBDatabase().remove(SMBDatabase().value(id)).ok);
     }
 };
 

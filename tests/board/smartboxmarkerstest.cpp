@@ -66,8 +66,6 @@ private slots:
     void initTestCase();
     void pinIdSidesTheMarker_data();
     void pinIdSidesTheMarker();
-    void padCarryingTheIdSidesTheMarker_data();
-    void padCarryingTheIdSidesTheMarker();
     void showTwiceRestoresDeletedEntries();
     void showingMakesHiddenLabelsVisible();
     void unknownSetShowsNothing();
@@ -87,20 +85,28 @@ void SmartBoxMarkersTest::initTestCase()
 void SmartBoxMarkersTest::pinIdSidesTheMarker_data()
 {
     QTest::addColumn<int>("pin");
+    QTest::addColumn<bool>("onBothSides");
     QTest::addColumn<int>("side");
-    QTest::newRow("2000000 is side A") << 2000000 << 0;
-    QTest::newRow("2000001 is side B") << 2000001 << 1;
-    QTest::newRow("1000005 is side A") << 1000005 << 0;
+    // The same id on both sides: only the side the range names is used.
+    QTest::newRow("2000000 on both is side A") << 2000000 << true << 0;
+    QTest::newRow("2000001 on both is side B") << 2000001 << true << 1;
+    QTest::newRow("1000005 on both is side A") << 1000005 << true << 0;
+    // Otherwise the pad carrying the id tells: a .brd file numbers its
+    // elements on from side A, a big panel's side A ids pass 2000000.
+    QTest::newRow("side A pad past 2000000") << 2000005 << false << 0;
+    QTest::newRow("side B pad below 2000001") << 1999999 << false << 1;
 }
 
 void SmartBoxMarkersTest::pinIdSidesTheMarker()
 {
     QFETCH(int, pin);
+    QFETCH(bool, onBothSides);
     QFETCH(int, side);
     TwoSides board;
-    // The same id on both sides: only the side the rule names is used.
-    board.addPad(0, pin, QStringLiteral("NET_A"), 100, 100);
-    board.addPad(1, pin, QStringLiteral("NET_B"), 100, 100);
+    const int other = 1 - side;
+    board.addPad(side, pin, side ? QStringLiteral("NET_B") : QStringLiteral("NET_A"), 100, 100);
+    board.addPad(other, onBothSides ? pin : pin + 1,
+                 other ? QStringLiteral("NET_B") : QStringLiteral("NET_A"), 100, 100);
     QMenu menu;
     SmartBoxMarkers markers(&menu);
     markers.setBoard(board.scenes[0].get(), board.scenes[1].get(), &board.items);
@@ -116,36 +122,6 @@ void SmartBoxMarkersTest::pinIdSidesTheMarker()
     QCOMPARE(m.item->pos(), QPointF(500, 600));
     QVERIFY(!m.item->isEditable());
     QCOMPARE(m.line->line().p2(), QPointF(110, 105));
-}
-
-void SmartBoxMarkersTest::padCarryingTheIdSidesTheMarker_data()
-{
-    QTest::addColumn<int>("pin");
-    QTest::addColumn<int>("side");
-    // A .brd file numbers its elements on from side A: a big panel's side A
-    // ids pass the range that reads as side B.
-    QTest::newRow("side A pad past 2000000") << 2000005 << 0;
-    QTest::newRow("side B pad below 2000001") << 1999999 << 1;
-}
-
-void SmartBoxMarkersTest::padCarryingTheIdSidesTheMarker()
-{
-    QFETCH(int, pin);
-    QFETCH(int, side);
-    TwoSides board;
-    board.addPad(side, pin, QStringLiteral("PP_ONLY"), 100, 100);
-    board.addPad(1 - side, pin + 1, QStringLiteral("PP_NEXT"), 100, 100);
-    QMenu menu;
-    SmartBoxMarkers markers(&menu);
-    markers.setBoard(board.scenes[0].get(), board.scenes[1].get(), &board.items);
-    const QString id = storeSet(QStringLiteral("pad side %1").arg(pin), {pin});
-    QVERIFY(!id.isEmpty());
-    QVERIFY(markers.show(id));
-    QCOMPARE(markers.items().size(), 1);
-    const SmartBoxContainer& m = markers.items().front();
-    QCOMPARE(m.side, side);
-    QCOMPARE(m.item->scene(), board.scenes[side].get());
-    QCOMPARE(m.item->netName(), QStringLiteral("PP_ONLY"));
 }
 
 void SmartBoxMarkersTest::showTwiceRestoresDeletedEntries()
