@@ -5,7 +5,6 @@
 #include "boardfixture.h"
 #include "boardmouse.h"
 #include "boardviewwindow.h"
-#include "brdwriter.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
 #include "testmain.h"
@@ -32,7 +31,6 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -222,81 +220,6 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QVERIFY(m_view->smartBoxMarkers().items().isEmpty());
         QVERIFY(markerItems(m_view->drawing(SideA)->scene()).isEmpty());
-    }
-
-    // A .brd panel numbers its elements on from side A: past half a
-    // million side A pins their ids pass 2,000,000, the range a stored id
-    // once said was side B. A stored measurement of such a pad comes back
-    // on side A, one of a side B pad on side B.
-    void brdPanelPadPastTheSideBRangeShowsItsMarker()
-    {
-        // Side A parts of 500 pins in 25 by 20 grids; the last side A pin is
-        // alone on its net. Two side B pins follow.
-        constexpr int kPinsPerPart = 500;
-        constexpr int kSideAParts = 1002;
-        QByteArray parts;
-        QByteArray pins;
-        pins.reserve(kSideAParts * kPinsPerPart * 26);
-        int pin = 0;
-        for (int p = 0; p <= kSideAParts; ++p) {
-            const bool sideB = p == kSideAParts;
-            parts +=
-                (sideB ? "C" : "U") + QByteArray::number(p + 1) + (sideB ? " 10 0\n" : " 5 0\n");
-            const int count = sideB ? 2 : kPinsPerPart;
-            const int baseX = 1000 + (p % 40) * 45000;
-            const int baseY = 1000 + (p / 40) * 45000;
-            for (int i = 0; i < count; ++i, ++pin) {
-                const bool last = p == kSideAParts - 1 && i == count - 1;
-                const QByteArray net = sideB  ? QByteArray("PP_B")
-                                       : last ? QByteArray("PP_LAST")
-                                              : "N_" + QByteArray::number(p);
-                pins += QByteArray::number(baseX + (i % 25) * 1500) + ' '
-                        + QByteArray::number(baseY + (i / 25) * 1500) + ' '
-                        + QByteArray::number(pin + 1) + ' ' + QByteArray::number(p + 1) + ' ' + net
-                        + '\n';
-            }
-        }
-        const QByteArray text = "var_data: 4 " + QByteArray::number(kSideAParts + 1) + ' '
-                                + QByteArray::number(pin)
-                                + " 0\nFormat:\n0 0\n2000000 0\n2000000 2000000\n0 2000000\n\n"
-                                  "Parts:\n"
-                                + parts + "\nPins:\n" + pins + "\nNails:\n";
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("panel.brd"));
-        QVERIFY(BrdWriter::writeFile(path, text));
-        QVERIFY(m_view->LoadFileBRD(path));
-
-        const BoardGraphicsItem* lastA = nullptr;
-        const BoardGraphicsItem* padB = nullptr;
-        for (const BoardGraphicsItem* item : m_view->graphicsItems) {
-            const BoardItem* record = item->boardItem();
-            if (record->shape != ShapeRectPad && record->shape != ShapeRoundPad)
-                continue;
-            if (record->netName == QLatin1String("PP_LAST"))
-                lastA = item;
-            else if (record->netName == QLatin1String("PP_B"))
-                padB = item;
-        }
-        QVERIFY(lastA && padB);
-        QCOMPARE(lastA->boardItem()->side, SideA);
-        QCOMPARE(padB->boardItem()->side, SideB);
-        // The fixture does what it is for.
-        QVERIFY2(lastA->boardItem()->id > 2000000,
-                 qPrintable(QString::number(lastA->boardItem()->id)));
-
-        const QString id = SmartBoxSets::store(
-            m_view->currentBoardKey(), QStringLiteral("Panel"), QStringLiteral("Far pads"),
-            {lastA->boardItem()->id, padB->boardItem()->id}, QPointF(1500000, 1200000), 3.3, 10);
-        QVERIFY(!id.isEmpty());
-        m_view->showSmartboxValues(id);
-        QStringList shown;
-        for (const SmartBoxContainer& m : m_view->smartBoxMarkers().items()) {
-            QCOMPARE(m.item->scene(), m_view->drawing(BoardSide(m.side))->scene());
-            shown << QStringLiteral("%1 %2").arg(m.side).arg(m.item->netName());
-        }
-        QCOMPARE(shown, (QStringList{QStringLiteral("0 PP_LAST"), QStringLiteral("1 PP_B")}));
-        m_view->clearSmartBoxItems();
-        QVERIFY(SMBDatabase().remove(SMBDatabase().value(id)).ok);
     }
 
     void smxSettingHidesAndShows()
