@@ -26,6 +26,9 @@ QColor readColor(const QSettings& s, QLatin1String key, const QColor& fallback)
     return s.value(key, fallback).value<QColor>();
 }
 
+// Now: the file holds the value before the listeners hear of it. Later: it
+// is written when the setter's QSettings closes, after them. Either way one
+// write, whose status tells whether it reached the file.
 enum class Flush { Later, Now };
 
 template <typename T, typename Signal>
@@ -36,12 +39,14 @@ void store(Settings* self, T& field, const T& value, QLatin1String key, Flush fl
     settings.setValue(key, value);
     if (flush == Flush::Now) {
         settings.sync();
+        self->checkWritten(settings);
     }
     emit(self->*signal)(value);
-    // The file is written by now either way; only its status says whether
-    // it could be.
-    settings.sync();
-    self->checkWritten(settings);
+    if (flush == Flush::Later) {
+        // The close, made explicit for its status.
+        settings.sync();
+        self->checkWritten(settings);
+    }
 }
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 class SettingsTest : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,64 @@ private slots:
         QCOMPARE(seenStored, QColor(10, 20, 30));
         s.setNoContactColor(QColor(10, 20, 30));
         QCOMPARE(calls, 2);
+    }
+
+    // The colours, dark mode and the "Open BRD" tab are in the file when
+    // listeners hear of them; the others are written once the listeners ran.
+    void storedSettersWriteOnceBeforeOrAfterTheirListeners_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("beforeListeners");
+        QTest::newRow("show_pin_name") << QStringLiteral("show_pin_name") << false;
+        QTest::newRow("show_component_name") << QStringLiteral("show_component_name") << false;
+        QTest::newRow("vertical_split") << QStringLiteral("vertical_split") << false;
+        QTest::newRow("antialiasing") << QStringLiteral("antialiasing") << false;
+        QTest::newRow("no_contact_color") << QStringLiteral("no_contact_color") << true;
+        QTest::newRow("ground_color") << QStringLiteral("ground_color") << true;
+        QTest::newRow("active_color") << QStringLiteral("active_color") << true;
+        QTest::newRow("dark_mode") << QStringLiteral("dark_mode") << true;
+        QTest::newRow("open_brd_button") << QStringLiteral("open_brd_button") << true;
+    }
+
+    void storedSettersWriteOnceBeforeOrAfterTheirListeners()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, beforeListeners);
+        QSettings().sync();
+        const QString path = QSettings().fileName();
+        // The bytes on disk: a QSettings in this process would also see
+        // changes not yet written.
+        auto fileHasKey = [&path, &key]() {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(key.toLatin1() + '=');
+        };
+        QVERIFY(!fileHasKey());
+        Util::Settings s;
+        QList<bool> seen;
+        auto listen = [&seen, &fileHasKey]() { seen << fileHasKey(); };
+        connect(&s, &Util::Settings::onShowPinNameChanged, this, listen);
+        connect(&s, &Util::Settings::onShowComponentNameChanged, this, listen);
+        connect(&s, &Util::Settings::onVerticalSplitChanged, this, listen);
+        connect(&s, &Util::Settings::onAntialiasingChanged, this, listen);
+        connect(&s, &Util::Settings::onNoContactColorChanged, this, listen);
+        connect(&s, &Util::Settings::onGroundColorChanged, this, listen);
+        connect(&s, &Util::Settings::onActiveColorChanged, this, listen);
+        connect(&s, &Util::Settings::onDarkModeChanged, this, listen);
+        connect(&s, &Util::Settings::onOpenBoardButtonChanged, this, listen);
+        const QHash<QString, std::function<void()>> setters{
+            {QStringLiteral("show_pin_name"), [&s] { s.setShowPinName(false); }},
+            {QStringLiteral("show_component_name"), [&s] { s.setShowComponentName(false); }},
+            {QStringLiteral("vertical_split"), [&s] { s.setVerticalSplit(true); }},
+            {QStringLiteral("antialiasing"), [&s] { s.setAntialiasing(false); }},
+            {QStringLiteral("no_contact_color"), [&s] { s.setNoContactColor(Qt::red); }},
+            {QStringLiteral("ground_color"), [&s] { s.setGroundColor(Qt::red); }},
+            {QStringLiteral("active_color"), [&s] { s.setActiveColor(Qt::red); }},
+            {QStringLiteral("dark_mode"), [&s] { s.setDarkMode(true); }},
+            {QStringLiteral("open_brd_button"), [&s] { s.setOpenBoardButton(false); }},
+        };
+        setters.value(key)();
+        QCOMPARE(seen, QList<bool>{beforeListeners});
+        QVERIFY(fileHasKey());
     }
 
     void everySetterSignals()
