@@ -24,7 +24,8 @@ namespace {
 
 void showUpdateNotice(QWidget* window, const QVersionNumber& newest)
 {
-    QPointer<QMessageBox> box = new QMessageBox(window);
+    auto* box = new QMessageBox(window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(QCoreApplication::translate("MainWindow", "Update available!"));
     box->setTextFormat(Qt::RichText);
     // The link is the project's own, fixed here; of the document only the
@@ -35,8 +36,8 @@ void showUpdateNotice(QWidget* window, const QVersionNumber& newest)
                      .arg(QLatin1String(Web::kWebsite)));
     box->setInformativeText(
         QCoreApplication::translate("MainWindow", "Newest version: %1").arg(newest.toString()));
-    box->exec();
-    delete box;
+    // Shown from the answer's handler: no loop of its own runs inside it.
+    box->open();
 }
 
 void handleVersionAnswer(const QPointer<QWidget>& window, bool complete, int status,

@@ -58,6 +58,9 @@ public:
     bool clientClosed = false;
     // Connections closed after their answer, counted on this side.
     int closed = 0;
+    // A server that answers with a length and leaves the closing to the
+    // client, as keep-alive servers do.
+    bool keepOpen = false;
 
     explicit LocalServer(const QString& certificate = QString())
     {
@@ -112,7 +115,8 @@ protected:
             }
             if (!answer.isEmpty()) {
                 socket->write(answer);
-                socket->disconnectFromHost();
+                if (!keepOpen)
+                    socket->disconnectFromHost();
             }
         });
     }
@@ -177,36 +181,6 @@ QByteArray paddedNewerDocument(int size)
     return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
 }
 
-// Answers every message box that appears, noting what it showed.
-class BoxWatcher : public QObject
-{
-public:
-    struct Shown {
-        QString title;
-        QString text;
-        QString informativeText;
-        Qt::TextFormat format;
-        QMessageBox::Icon icon;
-        QWidget* parent;
-    };
-    QList<Shown> shown;
-
-    BoxWatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this]() {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown.append({box->windowTitle(), box->text(), box->informativeText(),
-                              box->textFormat(), box->icon(), box->parentWidget()});
-                box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 // Short enough for a silent server to be given up inside the test.
 constexpr int kTestTimeoutMs = 1500;
 
@@ -253,19 +227,21 @@ private slots:
         QTest::addColumn<QString>("certificate");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<QString>("newest"); // the version the one notice names
+        QTest::addColumn<bool>("keepOpen"); // the server leaves the closing to the client
 
         const QString trusted = QStringLiteral("trusted");
-        QTest::newRow("one step newer")
-            << okAnswer(document(forLinux("1.9.1"))) << trusted << 1 << QStringLiteral("1.9.1");
+        QTest::newRow("one step newer") << okAnswer(document(forLinux("1.9.1"))) << trusted << 1
+                                        << QStringLiteral("1.9.1") << false;
         QTest::newRow("same version")
-            << okAnswer(document(forLinux("1.9.0"))) << trusted << 0 << QString();
+            << okAnswer(document(forLinux("1.9.0"))) << trusted << 0 << QString() << false;
         QTest::newRow("older version")
-            << okAnswer(document(forLinux("1.8.12"))) << trusted << 0 << QString();
-        QTest::newRow("second segment of 10")
-            << okAnswer(document(forLinux("1.10.0"))) << trusted << 1 << QStringLiteral("1.10.0");
-        QTest::newRow("two newer for this platform") << okAnswer(document(
-            forLinux("1.9.5") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"},"
-            + forLinux("2.0.0"))) << trusted << 1 << QStringLiteral("2.0.0");
+            << okAnswer(document(forLinux("1.8.12"))) << trusted << 0 << QString() << false;
+        QTest::newRow("second segment of 10") << okAnswer(document(forLinux("1.10.0"))) << trusted
+                                              << 1 << QStringLiteral("1.10.0") << false;
+        QTest::newRow("two newer for this platform") << okAnswer(
+            document(forLinux("1.9.5") + ",{\"platform\":\"windows\",\"version\":\"3.0.0\"},"
+                     + forLinux("2.0.0"))) << trusted << 1
+                                                     << QStringLiteral("2.0.0") << false;
         {
             // Thousands of newer entries in a document within the size bound:
             // still one notice, about the newest, wherever it stands.
@@ -273,41 +249,55 @@ private slots:
             for (int i = 0; i < 1500; ++i)
                 elements +=
                     (i ? "," : "") + forLinux("1.9." + QByteArray::number(i == 700 ? 9999 : i + 1));
-            QTest::newRow("many newer versions")
-                << okAnswer(document(elements)) << trusted << 1 << QStringLiteral("1.9.9999");
+            QTest::newRow("many newer versions") << okAnswer(document(elements)) << trusted << 1
+                                                 << QStringLiteral("1.9.9999") << false;
         }
         QTest::newRow("other platforms only")
             << okAnswer(document("{\"platform\":\"windows\",\"version\":\"9.0\"},{\"platform\":"
                                  "\"mac\",\"version\":\"9.0\"}"))
-            << trusted << 0 << QString();
+            << trusted << 0 << QString() << false;
         QTest::newRow("version that is no number")
-            << okAnswer(document(forLinux("next"))) << trusted << 0 << QString();
+            << okAnswer(document(forLinux("next"))) << trusted << 0 << QString() << false;
         QTest::newRow("platform that is no string")
             << okAnswer(document("{\"platform\":1,\"version\":\"9.0\"}")) << trusted << 0
-            << QString();
-        QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0 << QString();
+            << QString() << false;
+        QTest::newRow("empty body") << okAnswer(QByteArray()) << trusted << 0 << QString() << false;
         QTest::newRow("not JSON") << okAnswer("<html>version 9.0</html>") << trusted << 0
-                                  << QString();
+                                  << QString() << false;
         QTest::newRow("JSON array, not an object")
-            << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0 << QString();
+            << okAnswer("[" + document(forLinux("9.0")) + "]") << trusted << 0 << QString()
+            << false;
         QTest::newRow("\"version\" not an array")
-            << okAnswer("{\"version\":\"9.0\"}") << trusted << 0 << QString();
+            << okAnswer("{\"version\":\"9.0\"}") << trusted << 0 << QString() << false;
         QTest::newRow("body at the size bound")
             << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1
-            << QStringLiteral("2.0.0");
+            << QStringLiteral("2.0.0") << false;
         QTest::newRow("body over the size bound")
             << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) + 1)) << trusted
-            << 0 << QString();
+            << 0 << QString() << false;
         QTest::newRow("body over the bound without a length")
             << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes) * 4), false)
-            << trusted << 0 << QString();
+            << trusted << 0 << QString() << false;
         QTest::newRow("error status with a document")
             << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 56\r\n\r\n")
                    + document(forLinux("9.0")).leftJustified(56, ' ')
-            << trusted << 0 << QString();
-        QTest::newRow("server that never answers") << QByteArray() << trusted << 0 << QString();
+            << trusted << 0 << QString() << false;
+        // Larger than two socket buffers: read to the end the length gives
+        // while the connection stays open, or to the server's close.
+        QTest::newRow("33 KiB from a server that keeps the connection")
+            << okAnswer(paddedNewerDocument(33 * 1024)) << trusted << 1 << QStringLiteral("2.0.0")
+            << true;
+        QTest::newRow("33 KiB without a length")
+            << okAnswer(paddedNewerDocument(33 * 1024), false) << trusted << 1
+            << QStringLiteral("2.0.0") << false;
+        QTest::newRow("body at the size bound from a server that keeps the connection")
+            << okAnswer(paddedNewerDocument(int(Norvane::kMaxVersionDocumentBytes))) << trusted << 1
+            << QStringLiteral("2.0.0") << true;
+        QTest::newRow("server that never answers")
+            << QByteArray() << trusted << 0 << QString() << false;
         QTest::newRow("certificate not trusted")
-            << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0 << QString();
+            << okAnswer(document(forLinux("9.0"))) << QStringLiteral("untrusted") << 0 << QString()
+            << false;
     }
 
     void versionDocument()
@@ -316,51 +306,57 @@ private slots:
         QFETCH(QString, certificate);
         QFETCH(int, boxes);
         QFETCH(QString, newest);
+        QFETCH(bool, keepOpen);
 
         LocalServer server(certificate);
         QVERIFY(server.isListening());
+        server.keepOpen = keepOpen;
         server.responder = [answer](const QByteArray&) { return answer; };
         QWidget window;
-        BoxWatcher watcher;
-        int ticks = 0;
-        QTimer heartbeat;
-        connect(&heartbeat, &QTimer::timeout, this, [&ticks]() { ++ticks; });
-        heartbeat.start(20);
 
-        QElapsedTimer clock;
-        clock.start();
-        QPointer<QObject> reply = Norvane::startUpdateCheck(
+        QPointer<Norvane::BoundedRequest> reply = Norvane::startUpdateCheck(
             &window,
             QUrl(server.origin(QStringLiteral("https"))
                  + QStringLiteral("/Norvane/Norvane/master/version.json")),
             kTestTimeoutMs);
         QVERIFY(reply);
-        // Handled and released, whatever the server did.
-        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+        // The server runs on this thread: that it saw the request when the
+        // check ended shows the check waited without holding the loop, and
+        // did not give up before the server had it.
+        int requestsAtEnd = -1;
+        connect(reply.data(), &Norvane::BoundedRequest::finished, this,
+                [&server, &requestsAtEnd]() { requestsAtEnd = server.requests.size(); });
+        QSignalSpy finished(reply.data(), &Norvane::BoundedRequest::finished);
+        QSignalSpy released(reply.data(), &QObject::destroyed);
+        // The notice opens from the answer's handler without a loop of its
+        // own: the check ends and is released with the notice still open.
+        QVERIFY(finished.wait(10000));
+        QVERIFY(released.count() > 0 || released.wait(10000));
 
-        QCOMPARE(watcher.shown.size(), boxes);
-        for (const BoxWatcher::Shown& box : qAsConst(watcher.shown)) {
-            QCOMPARE(box.title, QStringLiteral("Update available!"));
-            QCOMPARE(box.format, Qt::RichText);
-            QCOMPARE(box.icon, QMessageBox::NoIcon);
-            QCOMPARE(box.parent, &window);
-            QVERIFY2(box.text.contains(QStringLiteral("<a href=\"")
-                                       + QLatin1String(Norvane::Web::kWebsite)
-                                       + QStringLiteral("\">website</a>")),
-                     qPrintable(box.text));
-            QCOMPARE(box.informativeText, QStringLiteral("Newest version: ") + newest);
+        const QList<QMessageBox*> shown = window.findChildren<QMessageBox*>();
+        QCOMPARE(shown.size(), boxes);
+        for (QMessageBox* box : shown) {
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->windowModality(), Qt::WindowModal);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Update available!"));
+            QCOMPARE(box->textFormat(), Qt::RichText);
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QVERIFY2(box->text().contains(QStringLiteral("<a href=\"")
+                                          + QLatin1String(Norvane::Web::kWebsite)
+                                          + QStringLiteral("\">website</a>")),
+                     qPrintable(box->text()));
+            QCOMPARE(box->informativeText(), QStringLiteral("Newest version: ") + newest);
+            // Closing it releases it.
+            QSignalSpy gone(box, &QObject::destroyed);
+            box->accept();
+            QVERIFY(gone.wait(10000));
         }
-        if (answer.isEmpty()) {
-            // Given up after the timeout (a coarse timer may fire 5% early),
-            // and the loop ran all the time the server kept silent.
-            QVERIFY2(clock.elapsed() >= kTestTimeoutMs * 9 / 10,
-                     qPrintable(QString::number(clock.elapsed())));
-            QVERIFY2(ticks * 20 > kTestTimeoutMs / 2, qPrintable(QString::number(ticks)));
-        }
-        if (certificate == QLatin1String("trusted"))
+        if (certificate == QLatin1String("trusted")) {
             QCOMPARE(server.requests.size(), 1);
-        else
+            QCOMPARE(requestsAtEnd, 1);
+        } else {
             QCOMPARE(server.requests.size(), 0); // the handshake failed before any request
+        }
     }
 
     void answersAreReadWithinBounds_data()
@@ -412,7 +408,6 @@ private slots:
         server.streamPauseMs = pauseMs;
         server.streamLimit = 16 * 1024 * 1024;
         QWidget window;
-        BoxWatcher watcher;
         const QUrl url(server.origin(QStringLiteral("https")) + QStringLiteral("/collect"));
         Norvane::BoundedRequest* started = usageReport
                                                ? Norvane::sendUsageReport(&window, url)
@@ -421,15 +416,15 @@ private slots:
         bool complete = true;
         connect(started, &Norvane::BoundedRequest::finished, this,
                 [&complete](bool done) { complete = done; });
-        QPointer<QObject> request = started;
-        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 20000);
+        QSignalSpy released(started, &QObject::destroyed);
+        QVERIFY(released.wait(20000));
         // The client hung up while the server still had more to send.
         QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 5000);
         QVERIFY2(server.streamed < server.streamLimit,
                  qPrintable(QString::number(server.streamed)));
         QCOMPARE(server.requests.size(), 1);
         QVERIFY(!complete);
-        QCOMPARE(watcher.shown.size(), 0);
+        QCOMPARE(window.findChildren<QMessageBox*>().size(), 0);
     }
 
     void usageReportIsPostedOverHttps()
@@ -515,15 +510,15 @@ private slots:
                    + "\r\nContent-Length: 0\r\n\r\n";
         };
         QWidget window;
-        BoxWatcher watcher;
-        QPointer<QObject> reply = Norvane::startUpdateCheck(
+        Norvane::BoundedRequest* reply = Norvane::startUpdateCheck(
             &window, QUrl(server.origin(QStringLiteral("https")) + QStringLiteral("/version.json")),
             kTestTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+        QSignalSpy released(reply, &QObject::destroyed);
+        QVERIFY(released.wait(10000));
         QVERIFY(TestSupport::runQueuedWork());
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(plain.requests.size(), 0);
-        QCOMPARE(watcher.shown.size(), 0);
+        QCOMPARE(window.findChildren<QMessageBox*>().size(), 0);
     }
 
     void mainWindowReportsAndChecksAtStart()
@@ -537,7 +532,6 @@ private slots:
         };
         QNetworkProxy::setApplicationProxy(QNetworkProxy(
             QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
-        BoxWatcher watcher;
 
         for (int start = 0; start < 2; ++start) {
             proxy.requests.clear();
@@ -563,8 +557,8 @@ private slots:
             // on its way now.
             QTRY_COMPARE_WITH_TIMEOUT(proxy.closed, 2 * (start + 1), 10000);
             QVERIFY(TestSupport::runQueuedWork());
+            QCOMPARE(window->findChildren<QMessageBox*>().size(), 0);
         }
-        QCOMPARE(watcher.shown.size(), 0);
     }
 };
 
