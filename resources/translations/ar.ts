@@ -99,7 +99,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
             <numerusform>عدد القطع المستبعدة من الوجه %1 لأن أطرافها خارج إطار اللوحة: %n (أولها: %2)</numerusform>
@@ -348,9 +348,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>يتوفر تحديث!
-يُرجى زيارة &lt;a href=&quot;%1&quot;&gt;موقع&lt;/a&gt; Norvane لتنزيله.</translation>
+يُرجى زيارة &lt;a href="%1"&gt;موقع&lt;/a&gt; Norvane لتنزيله.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -441,11 +441,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>الوجه B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>تعذّرت قراءة ملف اللوحة «%1».</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>لم يُقرأ من ملف اللوحة «%1» إلا جزء؛ تعرض اللوحة ما قُرئ.</translation>
     </message>
     <message>
@@ -508,11 +508,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>تعذّر إنشاء قاعدة بيانات SmartBox في «%1»: المجلد للقراءة فقط.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>لا يمكن حفظ قاعدة بيانات SmartBox في «%1»: «%2» ملف وليس مجلدًا.</translation>
     </message>
 </context>
@@ -542,8 +542,8 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>سجل التغييرات</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane برنامج &lt;b&gt;مجاني&lt;/b&gt;. وجدت خطأً؟ &lt;a href=&quot;%1&quot;&gt;أبلغ عنه&lt;/a&gt;، أو &lt;a href=&quot;%2&quot;&gt;تحدّث إلى صانعيه&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يمكنك دعم عمله &lt;a href=&quot;%3&quot;&gt;شهريًا&lt;/a&gt;، أو &lt;a href=&quot;%4&quot;&gt;بتبرع لمرة واحدة&lt;/a&gt;، أو &lt;a href=&quot;%5&quot;&gt;بالبيتكوين&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;شكرًا لاستخدامك Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane برنامج &lt;b&gt;مجاني&lt;/b&gt;. وجدت خطأً؟ &lt;a href="%1"&gt;أبلغ عنه&lt;/a&gt;، أو &lt;a href="%2"&gt;تحدّث إلى صانعيه&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يمكنك دعم عمله &lt;a href="%3"&gt;شهريًا&lt;/a&gt;، أو &lt;a href="%4"&gt;بتبرع لمرة واحدة&lt;/a&gt;، أو &lt;a href="%5"&gt;بالبيتكوين&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;شكرًا لاستخدامك Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -669,7 +669,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -702,39 +702,39 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>«%1» مقفل من برنامج آخر. انتظر حتى ينتهي، أو أغلقه هناك، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>«%1» للقراءة فقط، لذا لا يمكن الكتابة فيه.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» تالف ولا يمكن قراءته: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>استغرقت قراءة «%1» وقتًا أطول من الحد (%2 ث) فأُوقفت؛ الملف ليس ملف SmartBox صالحًا للاستخدام.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>القرص الذي يحوي «%1» ممتلئ.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» مجلد، وليس قاعدة بيانات SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>لا يمكن الكتابة في «%1»: مجلده للقراءة فقط.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>لا يمكن استخدام «%1»: %2</translation>
     </message>
     <message>
@@ -742,7 +742,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>لا يوجد مجلد لبيانات البرنامج لحفظ قاعدة بيانات SmartBox فيه.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>تعذّر إنشاء المجلد «%1» لقاعدة بيانات SmartBox.</translation>
     </message>
     <message>
@@ -750,47 +750,47 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>لم يُحدَّد اسم ملف.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>الملف «%1» غير موجود.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: الجدول %2 مفقود.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: فيها بيانات أخرى والجدول %2 مفقود.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: العنصر %2 ليس جدولًا عاديًا.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: تنقص الجدولَ %2 الأعمدةُ %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» ليست قاعدة بيانات SmartBox: في %2 أعمدة محسوبة.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>لا يمكن الكتابة في «%1»: الملف ممتلئ، ولا يمكنه أن يكبر أكثر هنا.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>لا يمكن الكتابة في «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>لا يمكن قراءة «%1»: يحوي سجلٌّ بجانبه كتابةً انقطعت أو ما زالت جارية، وتعذّر إنشاء النسخة اللازمة لقراءته كما حُفظ آخر مرة: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>لا يمكن استيراد «%1»: الجدول %2 من نوع (WITHOUT ROWID) لا يمكن استيراده.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>لا يمكن استخدام «%1»: الجدول %2 من نوع (WITHOUT ROWID) لا تحويه ملفات SmartBox أبدًا.</translation>
     </message>
 </context>
@@ -805,11 +805,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>لا تُخزَّن مؤقتًا إلا مجموعات القياس من قاعدة بيانات SmartBox الرئيسية.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>فُتح الملف «%1» للقراءة فقط.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>تحتوي المجموعة «%1» من «%2» على قيم غير صالحة؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
@@ -817,7 +817,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>المجموعة المُعطاة فارغة؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>توجد مجموعة SmartBox باسم «%1» من «%2» محفوظة مسبقًا، لذا لم تُحفظ هذه المجموعة. اختر اسمًا آخر.</translation>
     </message>
     <message>
@@ -829,7 +829,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>لم تُحفظ المجموعة من قبل، لذا لا يمكن تحديثها.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>لم تعد المجموعة «%1» من «%2» محفوظة؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
@@ -837,11 +837,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>لم تُحدَّد أي مجموعة.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» يحوي مجموعة يتجاوز اسمها أو اسم مؤلفها الحد المسموح (%2 حرف)؛ لم يُقرأ منه شيء.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» تالف ولا يمكن قراءته: %2</translation>
     </message>
     <message>
@@ -849,39 +849,39 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>يُترك الملف كما هو كي يمكن استرداده؛ لن يُحفظ فيه شيء حتى يُصلَح أو يُنقل إلى مكان آخر.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>لا يمكن الكتابة في «%1»: المجلد «%2» غير موجود.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>لا يمكن الكتابة في «%1»: «%2» ليس مجلدًا.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» مجلد، وليس قاعدة بيانات SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>«%1» هو قاعدة بيانات SmartBox نفسها؛ اختر ملفًا آخر للتصدير إليه.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>لا يمكن الكتابة في «%1» الآن: وجود «%2» بجانبه يدل على أن برنامجًا يكتب فيه أو أن كتابةً انقطعت. افتح الملف في ذلك البرنامج أولًا، أو اختر ملفًا آخر.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>لا يمكن الكتابة في «%1»: مجلده للقراءة فقط.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>لا يمكن الكتابة في «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>لا يمكن قراءة «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>لا يمكن الكتابة في «%1»: تعذّر أن تحل النسخة المكتملة محله.</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>مجموعة بلا اسم مقروء</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>«%1» من «%2»</translation>
     </message>
     <message numerus="yes">
@@ -923,15 +923,15 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>مجموعات أُدرجت دون بعض قياساتها: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>لم يُعثر على معرّف متاح للمجموعة «%1» من «%2»؛ لم يُحفظ شيء.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>لم يُحفظ شيء: تعذّرت قراءة ما كُتب في «%1» كما كُتب، مع أن الملف سليم.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>لا يمكن الكتابة في «%1»: إنه رابط، والروابط الخارجة منه تدور في حلقة.</translation>
     </message>
 </context>
@@ -1036,7 +1036,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>ملف اللوحة %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
             <numerusform>لا يحتوي «%1» على أي مجموعة يمكن استيرادها: عدد صفوفه التي تحتوي على قيم غير صالحة: %n</numerusform>
@@ -1077,16 +1077,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>تعذّر حفظ الإعدادات في «%1». ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>حجم ملف الإعدادات «%1» هو %2 ميغابايت، وهو أكبر بكثير مما يمكن أن تكون عليه الإعدادات، لذا لن يُقرأ: تُستخدم الإعدادات الافتراضية، وتضيع التغييرات التي تُجرى الآن عند إغلاق البرنامج. يُترك الملف كما هو.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>ملف الإعدادات «%1» تالف البنية وتعذّرت قراءته كاملًا؛ تُستخدم الإعدادات الافتراضية بدلًا مما تعذّرت قراءته.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>ملف الإعدادات «%1» رابط إلى «%2» الذي ليس ملفًا عاديًا، لذا لن يُقرأ ولن يُكتب: تُستخدم الإعدادات الافتراضية، وتضيع التغييرات التي تُجرى الآن عند إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>ملف الإعدادات «%1» ليس ملفًا عاديًا، لذا لن يُقرأ ولن يُكتب: تُستخدم الإعدادات الافتراضية، وتضيع التغييرات التي تُجرى الآن عند إغلاق البرنامج.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>%n komponent på side %1 med ben uden for printkortets ramme udeladt (første: %2)</numerusform>
             <numerusform>%n komponenter på side %1 med ben uden for printkortets ramme udeladt (første: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Der er en opdatering!
-Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den.</translation>
+Gå til Norvanes &lt;a href="%1"&gt;websted&lt;/a&gt; for at hente den.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,12 +413,12 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Side B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
-        <translation>Printkortfilen &quot;%1&quot; kunne ikke læses.</translation>
+        <source>The board file "%1" could not be read.</source>
+        <translation>Printkortfilen "%1" kunne ikke læses.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
-        <translation>Printkortfilen &quot;%1&quot; kunne kun læses delvist; printkortet viser det, der blev læst.</translation>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
+        <translation>Printkortfilen "%1" kunne kun læses delvist; printkortet viser det, der blev læst.</translation>
     </message>
     <message>
         <source>SmartBox</source>
@@ -480,12 +480,12 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Indstillinger</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
-        <translation>SmartBox-databasen kan ikke oprettes i &quot;%1&quot;: mappen er skrivebeskyttet.</translation>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
+        <translation>SmartBox-databasen kan ikke oprettes i "%1": mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
-        <translation>SmartBox-databasen kan ikke ligge i &quot;%1&quot;: &quot;%2&quot; er en fil, ikke en mappe.</translation>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
+        <translation>SmartBox-databasen kan ikke ligge i "%1": "%2" er en fil, ikke en mappe.</translation>
     </message>
 </context>
 <context>
@@ -514,8 +514,8 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Ændringslog</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; software. Har du fundet en fejl? &lt;a href=&quot;%1&quot;&gt;Rapportér den&lt;/a&gt;, eller &lt;a href=&quot;%2&quot;&gt;tal med dem, der laver programmet&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbejdet &lt;a href=&quot;%3&quot;&gt;hver måned&lt;/a&gt;, med &lt;a href=&quot;%4&quot;&gt;et enkelt bidrag&lt;/a&gt; eller &lt;a href=&quot;%5&quot;&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Tak, fordi du bruger Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; software. Har du fundet en fejl? &lt;a href="%1"&gt;Rapportér den&lt;/a&gt;, eller &lt;a href="%2"&gt;tal med dem, der laver programmet&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbejdet &lt;a href="%3"&gt;hver måned&lt;/a&gt;, med &lt;a href="%4"&gt;et enkelt bidrag&lt;/a&gt; eller &lt;a href="%5"&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Tak, fordi du bruger Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,96 +674,96 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
-        <translation>&quot;%1&quot; er låst af et andet program. Vent, til det er færdigt, eller luk filen dér, og prøv igen.</translation>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>"%1" er låst af et andet program. Vent, til det er færdigt, eller luk filen dér, og prøv igen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
-        <translation>&quot;%1&quot; er skrivebeskyttet, så der kan ikke skrives noget i den.</translation>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
+        <translation>"%1" er skrivebeskyttet, så der kan ikke skrives noget i den.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database.</translation>
+        <source>"%1" is not a SmartBox database.</source>
+        <translation>"%1" er ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; er beskadiget og kan ikke læses: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" er beskadiget og kan ikke læses: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
-        <translation>Indlæsningen af &quot;%1&quot; tog mere end %2 sekunder og blev stoppet; filen er ikke en brugbar SmartBox-fil.</translation>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>Indlæsningen af "%1" tog mere end %2 sekunder og blev stoppet; filen er ikke en brugbar SmartBox-fil.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
-        <translation>Disken med &quot;%1&quot; er fuld.</translation>
+        <source>The disk that holds "%1" is full.</source>
+        <translation>Disken med "%1" er fuld.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; er en mappe, ikke en SmartBox-database.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" er en mappe, ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: mappen er skrivebeskyttet.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>"%1" kan ikke skrives: mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
-        <translation>&quot;%1&quot; kan ikke bruges: %2</translation>
+        <source>"%1" cannot be used: %2</source>
+        <translation>"%1" kan ikke bruges: %2</translation>
     </message>
     <message>
         <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Der er ingen programdatamappe at gemme SmartBox-databasen i.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
-        <translation>Mappen &quot;%1&quot; til SmartBox-databasen kan ikke oprettes.</translation>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
+        <translation>Mappen "%1" til SmartBox-databasen kan ikke oprettes.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
         <translation>Der blev ikke angivet noget filnavn.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Filen &quot;%1&quot; findes ikke.</translation>
+        <source>The file "%1" does not exist.</source>
+        <translation>Filen "%1" findes ikke.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: tabellen %2 mangler.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
+        <translation>"%1" er ikke en SmartBox-database: tabellen %2 mangler.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: den indeholder andre data, og tabellen %2 mangler.</translation>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>"%1" er ikke en SmartBox-database: den indeholder andre data, og tabellen %2 mangler.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: %2 er ikke en almindelig tabel.</translation>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>"%1" er ikke en SmartBox-database: %2 er ikke en almindelig tabel.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: tabellen %2 mangler kolonnerne %3.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>"%1" er ikke en SmartBox-database: tabellen %2 mangler kolonnerne %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
-        <translation>&quot;%1&quot; er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
+        <translation>"%1" er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: filen er fuld, den kan ikke blive større her.</translation>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>"%1" kan ikke skrives: filen er fuld, den kan ikke blive større her.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>&quot;%1&quot; kan ikke skrives: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>"%1" kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
-        <translation>&quot;%1&quot; kan ikke læses: en journal ved siden af indeholder en skrivning, der blev afbrudt eller er i gang, og kopien, der skal til for at læse filen, som den sidst blev gemt, kunne ikke laves: %2</translation>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>"%1" kan ikke læses: en journal ved siden af indeholder en skrivning, der blev afbrudt eller er i gang, og kopien, der skal til for at læse filen, som den sidst blev gemt, kunne ikke laves: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
-        <translation>&quot;%1&quot; kan ikke importeres: tabellen %2 er af en slags (WITHOUT ROWID), der ikke kan importeres.</translation>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>"%1" kan ikke importeres: tabellen %2 er af en slags (WITHOUT ROWID), der ikke kan importeres.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
-        <translation>&quot;%1&quot; kan ikke bruges: tabellen %2 er af en slags (WITHOUT ROWID), som SmartBox-filer aldrig har.</translation>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>"%1" kan ikke bruges: tabellen %2 er af en slags (WITHOUT ROWID), som SmartBox-filer aldrig har.</translation>
     </message>
 </context>
 <context>
@@ -777,20 +777,20 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Kun målesæt fra SmartBox-hoveddatabasen gemmes i cachen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
-        <translation>Filen &quot;%1&quot; blev kun åbnet til læsning.</translation>
+        <source>The file "%1" was opened for reading only.</source>
+        <translation>Filen "%1" blev kun åbnet til læsning.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
-        <translation>Målesættet &quot;%1&quot; af &quot;%2&quot; indeholder ugyldige værdier; intet blev gemt.</translation>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
+        <translation>Målesættet "%1" af "%2" indeholder ugyldige værdier; intet blev gemt.</translation>
     </message>
     <message>
         <source>An empty set was given; nothing was saved.</source>
         <translation>Målesættet var tomt; intet blev gemt.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
-        <translation>Et SmartBox-målesæt med navnet &quot;%1&quot; af &quot;%2&quot; er allerede gemt, så dette blev ikke gemt. Vælg et andet navn.</translation>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Et SmartBox-målesæt med navnet "%1" af "%2" er allerede gemt, så dette blev ikke gemt. Vælg et andet navn.</translation>
     </message>
     <message>
         <source>%1 of %2 sets were already stored there and were not written again.</source>
@@ -801,68 +801,68 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Målesættet er aldrig blevet gemt, så det kan ikke opdateres.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
-        <translation>Målesættet &quot;%1&quot; af &quot;%2&quot; er ikke længere gemt; intet blev gemt.</translation>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
+        <translation>Målesættet "%1" af "%2" er ikke længere gemt; intet blev gemt.</translation>
     </message>
     <message>
         <source>No set was given.</source>
         <translation>Der blev ikke angivet noget målesæt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
-        <translation>&quot;%1&quot; indeholder et målesæt, hvis navn eller forfatter er længere end %2 tegn; intet blev læst fra filen.</translation>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>"%1" indeholder et målesæt, hvis navn eller forfatter er længere end %2 tegn; intet blev læst fra filen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; er beskadiget og kan ikke læses: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" er beskadiget og kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
         <translation>Filen lades, som den er, så den kan gendannes; intet gemmes i den, før den er repareret eller flyttet væk.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: mappen &quot;%2&quot; findes ikke.</translation>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
+        <translation>"%1" kan ikke skrives: mappen "%2" findes ikke.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: &quot;%2&quot; er ikke en mappe.</translation>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
+        <translation>"%1" kan ikke skrives: "%2" er ikke en mappe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; er en mappe, ikke en SmartBox-database.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" er en mappe, ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
-        <translation>&quot;%1&quot; er selve SmartBox-databasen; vælg en anden fil at eksportere til.</translation>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
+        <translation>"%1" er selve SmartBox-databasen; vælg en anden fil at eksportere til.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
-        <translation>&quot;%1&quot; kan ikke skrives nu: &quot;%2&quot; ved siden af viser, at et program skriver til den, eller at en skrivning blev afbrudt. Åbn først filen i det program, eller vælg en anden fil.</translation>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>"%1" kan ikke skrives nu: "%2" ved siden af viser, at et program skriver til den, eller at en skrivning blev afbrudt. Åbn først filen i det program, eller vælg en anden fil.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: mappen er skrivebeskyttet.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>"%1" kan ikke skrives: mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>&quot;%1&quot; kan ikke skrives: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>"%1" kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation>&quot;%1&quot; kan ikke læses: %2</translation>
+        <source>"%1" cannot be read: %2</source>
+        <translation>"%1" kan ikke læses: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: den færdige kopi kunne ikke træde i dens sted.</translation>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
+        <translation>"%1" kan ikke skrives: den færdige kopi kunne ikke træde i dens sted.</translation>
     </message>
     <message>
         <source>a set without a readable name</source>
         <translation>et målesæt uden et læsbart navn</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; af &quot;%2&quot;</translation>
+        <source>"%1" by "%2"</source>
+        <translation>"%1" af "%2"</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -887,16 +887,16 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Målesæt, der vises uden nogle af deres målinger: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
-        <translation>Der blev ikke fundet et ledigt id til målesættet &quot;%1&quot; af &quot;%2&quot;; intet blev gemt.</translation>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
+        <translation>Der blev ikke fundet et ledigt id til målesættet "%1" af "%2"; intet blev gemt.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
-        <translation>Intet blev gemt: det, der blev skrevet til &quot;%1&quot;, kunne ikke læses tilbage, som det blev skrevet, selv om filen er i orden.</translation>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
+        <translation>Intet blev gemt: det, der blev skrevet til "%1", kunne ikke læses tilbage, som det blev skrevet, selv om filen er i orden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
-        <translation>&quot;%1&quot; kan ikke skrives: det er et link, og linkene fra det fører rundt i ring.</translation>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>"%1" kan ikke skrives: det er et link, og linkene fra det fører rundt i ring.</translation>
     </message>
 </context>
 <context>
@@ -996,10 +996,10 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
         <translation>Printkortfil %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
-            <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n række i den indeholder ugyldige værdier.</numerusform>
-            <numerusform>&quot;%1&quot; indeholder intet målesæt, der kan importeres: %n rækker i den indeholder ugyldige værdier.</numerusform>
+            <numerusform>"%1" indeholder intet målesæt, der kan importeres: %n række i den indeholder ugyldige værdier.</numerusform>
+            <numerusform>"%1" indeholder intet målesæt, der kan importeres: %n rækker i den indeholder ugyldige værdier.</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,16 +1033,24 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;websted&lt;/a&gt; for at hente den
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
-        <translation>Indstillingerne kan ikke gemmes i &quot;%1&quot;. Ændringer, du foretager nu, går tabt, når programmet lukkes.</translation>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
+        <translation>Indstillingerne kan ikke gemmes i "%1". Ændringer, du foretager nu, går tabt, når programmet lukkes.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
-        <translation>Indstillingsfilen &quot;%1&quot; er på %2 MB, langt større end indstillinger kan være, så den læses ikke: standardindstillingerne bruges, og ændringer, der foretages nu, går tabt, når programmet afsluttes. Filen lades, som den er.</translation>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Indstillingsfilen "%1" er på %2 MB, langt større end indstillinger kan være, så den læses ikke: standardindstillingerne bruges, og ændringer, der foretages nu, går tabt, når programmet afsluttes. Filen lades, som den er.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
-        <translation>Indstillingsfilen &quot;%1&quot; er fejlbehæftet og kunne ikke læses helt; standardindstillingerne bruges i stedet for det, der ikke kunne læses.</translation>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Indstillingsfilen "%1" er fejlbehæftet og kunne ikke læses helt; standardindstillingerne bruges i stedet for det, der ikke kunne læses.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Indstillingsfilen "%1" er et link til "%2", som ikke er en almindelig fil, så den hverken læses eller skrives: standardindstillingerne bruges, og ændringer, der foretages nu, går tabt, når programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Indstillingsfilen "%1" er ikke en almindelig fil, så den hverken læses eller skrives: standardindstillingerne bruges, og ændringer, der foretages nu, går tabt, når programmet afsluttes.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>%n Bauteil der Seite %1 mit Pins außerhalb des Platinenrahmens weggelassen (erstes: %2)</numerusform>
             <numerusform>%n Bauteile der Seite %1 mit Pins außerhalb des Platinenrahmens weggelassen (erstes: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Ein Update ist verfügbar!
-Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt; herunter.</translation>
+Bitte laden Sie es von der &lt;a href="%1"&gt;Norvane-Website&lt;/a&gt; herunter.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,11 +413,11 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Seite B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Die Platinendatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Die Platinendatei „%1“ konnte nur teilweise gelesen werden; die Platine zeigt, was gelesen wurde.</translation>
     </message>
     <message>
@@ -480,11 +480,11 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>Die SmartBox-Datenbank kann in „%1“ nicht angelegt werden: Der Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>Die SmartBox-Datenbank kann nicht in „%1“ liegen: „%2“ ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
@@ -514,8 +514,8 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Änderungen</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane ist &lt;b&gt;kostenlose&lt;/b&gt; Software. Einen Fehler gefunden? &lt;a href=&quot;%1&quot;&gt;Melden Sie ihn&lt;/a&gt; oder &lt;a href=&quot;%2&quot;&gt;sprechen Sie mit den Entwicklern&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Sie können die Arbeit &lt;a href=&quot;%3&quot;&gt;monatlich&lt;/a&gt;, mit &lt;a href=&quot;%4&quot;&gt;einer einmaligen Spende&lt;/a&gt; oder &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt; unterstützen.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Danke, dass Sie Norvane verwenden!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane ist &lt;b&gt;kostenlose&lt;/b&gt; Software. Einen Fehler gefunden? &lt;a href="%1"&gt;Melden Sie ihn&lt;/a&gt; oder &lt;a href="%2"&gt;sprechen Sie mit den Entwicklern&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Sie können die Arbeit &lt;a href="%3"&gt;monatlich&lt;/a&gt;, mit &lt;a href="%4"&gt;einer einmaligen Spende&lt;/a&gt; oder &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt; unterstützen.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Danke, dass Sie Norvane verwenden!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,39 +674,39 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>„%1“ ist von einem anderen Programm gesperrt. Warten Sie, bis es fertig ist, oder schließen Sie die Datei dort, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>„%1“ ist schreibgeschützt; es kann nichts hineingeschrieben werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1“ ist beschädigt und kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Das Lesen von „%1“ dauerte länger als %2 Sekunden und wurde abgebrochen; die Datei ist keine verwendbare SmartBox-Datei.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Der Datenträger mit „%1“ ist voll.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1“ ist ein Ordner, keine SmartBox-Datenbank.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1“ kann nicht geschrieben werden: Der Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>„%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Es gibt keinen Programmdatenordner für die SmartBox-Datenbank.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Der Ordner „%1“ für die SmartBox-Datenbank kann nicht angelegt werden.</translation>
     </message>
     <message>
@@ -722,47 +722,47 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Die Tabelle %2 fehlt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Sie enthält andere Daten, und die Tabelle %2 fehlt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: %2 ist keine gewöhnliche Tabelle.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: Der Tabelle %2 fehlen die Spalten %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1“ ist keine SmartBox-Datenbank: %2 hat berechnete Spalten.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>„%1“ kann nicht geschrieben werden: Die Datei ist voll, sie kann hier nicht weiter wachsen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>„%1“ kann nicht gelesen werden: Ein Journal daneben enthält einen abgebrochenen oder noch laufenden Schreibvorgang, und die Kopie, die nötig ist, um die Datei im zuletzt gespeicherten Stand zu lesen, konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>„%1“ kann nicht importiert werden: Die Tabelle %2 ist von einer Art (WITHOUT ROWID), die sich nicht importieren lässt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>„%1“ kann nicht verwendet werden: Die Tabelle %2 ist von einer Art (WITHOUT ROWID), die SmartBox-Dateien nie haben.</translation>
     </message>
 </context>
@@ -777,11 +777,11 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Nur Messsätze der SmartBox-Hauptdatenbank werden zwischengespeichert.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Die Datei „%1“ wurde nur zum Lesen geöffnet.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Der Messsatz „%1“ von „%2“ enthält ungültige Werte; nichts wurde gespeichert.</translation>
     </message>
     <message>
@@ -789,7 +789,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Der übergebene Messsatz ist leer; nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Ein SmartBox-Messsatz „%1“ von „%2“ ist bereits gespeichert, daher wurde dieser nicht gespeichert. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Der Messsatz wurde nie gespeichert und kann daher nicht aktualisiert werden.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Der Messsatz „%1“ von „%2“ ist nicht mehr gespeichert; nichts wurde gespeichert.</translation>
     </message>
     <message>
@@ -809,11 +809,11 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Es wurde kein Messsatz übergeben.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1“ enthält einen Messsatz, dessen Name oder Autor länger als %2 Zeichen ist; nichts wurde daraus gelesen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1“ ist beschädigt und kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -821,39 +821,39 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Die Datei bleibt unverändert, damit sie sich wiederherstellen lässt; bis sie repariert oder verschoben ist, wird nichts in ihr gespeichert.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>„%1“ kann nicht geschrieben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>„%1“ kann nicht geschrieben werden: „%2“ ist kein Ordner.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1“ ist ein Ordner, keine SmartBox-Datenbank.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>„%1“ ist die SmartBox-Datenbank selbst; wählen Sie eine andere Datei für den Export.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>„%1“ kann jetzt nicht geschrieben werden: „%2“ daneben zeigt, dass ein Programm in die Datei schreibt oder ein Schreibvorgang abgebrochen wurde. Öffnen Sie die Datei zuerst in diesem Programm, oder wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1“ kann nicht geschrieben werden: Der Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>„%1“ kann nicht geschrieben werden: Die fertige Kopie konnte nicht an ihre Stelle treten.</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>ein Messsatz ohne lesbaren Namen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>„%1“ von „%2“</translation>
     </message>
     <message numerus="yes">
@@ -887,15 +887,15 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Ohne einige ihrer Messungen aufgeführte Messsätze: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Für den Messsatz „%1“ von „%2“ wurde keine freie Kennung gefunden; nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Nichts wurde gespeichert: Was in „%1“ geschrieben wurde, ließ sich nicht so zurücklesen, wie es geschrieben wurde, obwohl die Datei intakt ist.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>„%1“ kann nicht geschrieben werden: Es ist eine Verknüpfung, und die Verknüpfungen von ihr aus führen im Kreis.</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
         <translation>Platinendatei %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeile darin enthält ungültige Werte.</numerusform>
             <numerusform>„%1“ enthält keinen importierbaren Messsatz: %n Zeilen darin enthalten ungültige Werte.</numerusform>
@@ -1033,16 +1033,24 @@ Bitte laden Sie es von der &lt;a href=&quot;%1&quot;&gt;Norvane-Website&lt;/a&gt
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Die Einstellungen können nicht in „%1“ gespeichert werden. Jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Die Einstellungsdatei „%1“ ist %2 MB groß, weit größer, als Einstellungen sein können, und wird daher nicht gelesen: Es gelten die Standardeinstellungen, und jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Die Einstellungsdatei „%1“ ist fehlerhaft und konnte nicht vollständig gelesen werden; für das nicht Lesbare gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Die Einstellungsdatei „%1“ ist ein Verweis auf „%2“, das keine reguläre Datei ist, und wird daher weder gelesen noch geschrieben: Es gelten die Standardeinstellungen, und jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine reguläre Datei und wird daher weder gelesen noch geschrieben: Es gelten die Standardeinstellungen, und jetzt vorgenommene Änderungen gehen beim Beenden des Programms verloren.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>se omitió %n componente de la cara %1 con pines fuera del marco de la placa (primero: %2)</numerusform>
             <numerusform>se omitieron %n componentes de la cara %1 con pines fuera del marco de la placa (primero: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>¡Hay una actualización disponible!
-Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvane.</translation>
+Descárguela desde el &lt;a href="%1"&gt;sitio web&lt;/a&gt; de Norvane.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,11 +413,11 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Cara B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>No se pudo leer el archivo de placa «%1».</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>El archivo de placa «%1» solo se pudo leer en parte; la placa muestra lo que se leyó.</translation>
     </message>
     <message>
@@ -480,11 +480,11 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>No se puede crear la base de datos SmartBox en «%1»: la carpeta es de solo lectura.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>La base de datos SmartBox no puede guardarse en «%1»: «%2» es un archivo, no una carpeta.</translation>
     </message>
 </context>
@@ -514,8 +514,8 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Registro de cambios</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane es software &lt;b&gt;gratuito&lt;/b&gt;. ¿Encontró un fallo? &lt;a href=&quot;%1&quot;&gt;Infórmelo&lt;/a&gt; o &lt;a href=&quot;%2&quot;&gt;hable con quienes lo hacen&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puede apoyar su trabajo &lt;a href=&quot;%3&quot;&gt;cada mes&lt;/a&gt;, con &lt;a href=&quot;%4&quot;&gt;una donación única&lt;/a&gt; o &lt;a href=&quot;%5&quot;&gt;en bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;¡Gracias por usar Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane es software &lt;b&gt;gratuito&lt;/b&gt;. ¿Encontró un fallo? &lt;a href="%1"&gt;Infórmelo&lt;/a&gt; o &lt;a href="%2"&gt;hable con quienes lo hacen&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puede apoyar su trabajo &lt;a href="%3"&gt;cada mes&lt;/a&gt;, con &lt;a href="%4"&gt;una donación única&lt;/a&gt; o &lt;a href="%5"&gt;en bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;¡Gracias por usar Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,39 +674,39 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>«%1» está bloqueado por otro programa. Espere a que termine, o ciérrelo allí, y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>«%1» es de solo lectura, así que no se puede escribir nada en él.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>«%1» no es una base de datos SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» está dañado y no se puede leer: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>La lectura de «%1» tardó más de %2 segundos y se detuvo; el archivo no es un archivo SmartBox utilizable.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>El disco que contiene «%1» está lleno.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» es una carpeta, no una base de datos SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>No se puede escribir «%1»: su carpeta es de solo lectura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>No se puede usar «%1»: %2</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>No hay ninguna carpeta de datos del programa donde guardar la base de datos SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>No se puede crear la carpeta «%1» para la base de datos SmartBox.</translation>
     </message>
     <message>
@@ -722,47 +722,47 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>El archivo «%1» no existe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» no es una base de datos SmartBox: falta la tabla %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>«%1» no es una base de datos SmartBox: contiene otros datos y falta la tabla %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>«%1» no es una base de datos SmartBox: %2 no es una tabla normal.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» no es una base de datos SmartBox: a la tabla %2 le faltan las columnas %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» no es una base de datos SmartBox: %2 tiene columnas calculadas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>No se puede escribir «%1»: el archivo está lleno, aquí no puede crecer más.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>No se puede leer «%1»: un diario a su lado contiene una escritura interrumpida o en curso, y no se pudo hacer la copia necesaria para leerlo tal como se guardó por última vez: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>No se puede importar «%1»: la tabla %2 es de un tipo (WITHOUT ROWID) que no se puede importar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>No se puede usar «%1»: la tabla %2 es de un tipo (WITHOUT ROWID) que los archivos SmartBox nunca tienen.</translation>
     </message>
 </context>
@@ -777,11 +777,11 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Solo se guardan en caché los conjuntos de mediciones de la base de datos SmartBox principal.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>El archivo «%1» se abrió solo para lectura.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>El conjunto «%1» de «%2» contiene valores no válidos; no se guardó nada.</translation>
     </message>
     <message>
@@ -789,7 +789,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>El conjunto recibido está vacío; no se guardó nada.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Ya hay guardado un conjunto SmartBox llamado «%1» de «%2», así que este no se guardó. Elija otro nombre.</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>El conjunto nunca se guardó, así que no se puede actualizar.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>El conjunto «%1» de «%2» ya no está guardado; no se guardó nada.</translation>
     </message>
     <message>
@@ -809,11 +809,11 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>No se indicó ningún conjunto.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» contiene un conjunto cuyo nombre o autor supera los %2 caracteres; no se leyó nada de él.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» está dañado y no se puede leer: %2</translation>
     </message>
     <message>
@@ -821,39 +821,39 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>El archivo se deja como está para que pueda recuperarse; no se guardará nada en él hasta que se repare o se mueva a otro lugar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>No se puede escribir «%1»: la carpeta «%2» no existe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>No se puede escribir «%1»: «%2» no es una carpeta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» es una carpeta, no una base de datos SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>«%1» es la propia base de datos SmartBox; elija otro archivo al que exportar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>No se puede escribir «%1» ahora: «%2», a su lado, indica que un programa está escribiendo en él o que una escritura se interrumpió. Abra primero el archivo en ese programa o elija otro archivo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>No se puede escribir «%1»: su carpeta es de solo lectura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>No se puede leer «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>No se puede escribir «%1»: la copia terminada no pudo ocupar su lugar.</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>un conjunto sin nombre legible</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>«%1» de «%2»</translation>
     </message>
     <message numerus="yes">
@@ -887,15 +887,15 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Conjuntos mostrados sin algunas de sus mediciones: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>No se encontró un identificador libre para el conjunto «%1» de «%2»; no se guardó nada.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>No se guardó nada: lo escrito en «%1» no se pudo volver a leer tal como se escribió, aunque el archivo está en buen estado.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>No se puede escribir «%1»: es un enlace, y los enlaces que parten de él forman un círculo.</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
         <translation>Archivo de placa %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n fila contiene valores no válidos.</numerusform>
             <numerusform>«%1» no contiene ningún conjunto que se pueda importar: %n filas contienen valores no válidos.</numerusform>
@@ -1033,16 +1033,24 @@ Descárguela desde el &lt;a href=&quot;%1&quot;&gt;sitio web&lt;/a&gt; de Norvan
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>No se puede guardar la configuración en «%1». Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>El archivo de configuración «%1» ocupa %2 MB, mucho más de lo que puede ocupar una configuración, así que no se lee: se usa la configuración predeterminada y los cambios que se hagan ahora se perderán al cerrar el programa. El archivo se deja como está.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>El archivo de configuración «%1» está mal formado y no se pudo leer entero; se usa la configuración predeterminada en lugar de lo que no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>El archivo de configuración «%1» es un enlace a «%2», que no es un archivo normal, así que no se lee ni se escribe: se usa la configuración predeterminada y los cambios que se hagan ahora se perderán al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>El archivo de configuración «%1» no es un archivo normal, así que no se lee ni se escribe: se usa la configuración predeterminada y los cambios que se hagan ahora se perderán al cerrar el programa.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>jätettiin pois %n puolen %1 komponentti, jonka pinnejä on piirilevyn kehyksen ulkopuolella (ensimmäinen: %2)</numerusform>
             <numerusform>jätettiin pois %n puolen %1 komponenttia, joiden pinnejä on piirilevyn kehyksen ulkopuolella (ensimmäinen: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Päivitys on saatavilla!
-Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</translation>
+Lataa se Norvanen &lt;a href="%1"&gt;verkkosivustolta&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,11 +413,11 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Puoli B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Piirilevytiedostoa ”%1” ei voitu lukea.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Piirilevytiedosto ”%1” voitiin lukea vain osittain; piirilevy näyttää sen, mitä luettiin.</translation>
     </message>
     <message>
@@ -480,11 +480,11 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Asetukset</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>SmartBox-tietokantaa ei voi luoda kansioon ”%1”: kansio on vain luku -tilassa.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>SmartBox-tietokantaa ei voi pitää kansiossa ”%1”: ”%2” on tiedosto eikä kansio.</translation>
     </message>
 </context>
@@ -514,8 +514,8 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Muutosloki</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane on &lt;b&gt;ilmainen&lt;/b&gt; ohjelma. Löysitkö virheen? &lt;a href=&quot;%1&quot;&gt;Ilmoita siitä&lt;/a&gt; tai &lt;a href=&quot;%2&quot;&gt;keskustele tekijöiden kanssa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Voit tukea työtä &lt;a href=&quot;%3&quot;&gt;kuukausittain&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;kertalahjoituksella&lt;/a&gt; tai &lt;a href=&quot;%5&quot;&gt;bitcoineilla&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Kiitos, että käytät Norvanea!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane on &lt;b&gt;ilmainen&lt;/b&gt; ohjelma. Löysitkö virheen? &lt;a href="%1"&gt;Ilmoita siitä&lt;/a&gt; tai &lt;a href="%2"&gt;keskustele tekijöiden kanssa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Voit tukea työtä &lt;a href="%3"&gt;kuukausittain&lt;/a&gt;, &lt;a href="%4"&gt;kertalahjoituksella&lt;/a&gt; tai &lt;a href="%5"&gt;bitcoineilla&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Kiitos, että käytät Norvanea!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,39 +674,39 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>Toinen ohjelma on lukinnut tiedoston ”%1”. Odota, kunnes se on valmis, tai sulje tiedosto siinä, ja yritä uudelleen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>”%1” on vain luku -tilassa, joten siihen ei voi kirjoittaa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>”%1” ei ole SmartBox-tietokanta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>”%1” on vioittunut, eikä sitä voi lukea: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Tiedoston ”%1” lukeminen kesti yli %2 sekuntia ja keskeytettiin; tiedosto ei ole käyttökelpoinen SmartBox-tiedosto.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Levy, jolla ”%1” on, on täynnä.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>”%1” on kansio eikä SmartBox-tietokanta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: sen kansio on vain luku -tilassa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>Tiedostoa ”%1” ei voi käyttää: %2</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>SmartBox-tietokannalle ei ole ohjelman datakansiota.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>SmartBox-tietokannan kansiota ”%1” ei voi luoda.</translation>
     </message>
     <message>
@@ -722,47 +722,47 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Tiedostonimeä ei annettu.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Tiedostoa ”%1” ei ole.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulu %2 puuttuu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: siinä on muuta dataa ja taulu %2 puuttuu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: %2 ei ole tavallinen taulu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulusta %2 puuttuvat sarakkeet %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>”%1” ei ole SmartBox-tietokanta: taulussa %2 on laskettuja sarakkeita.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: tiedosto on täynnä, se ei voi kasvaa tässä enempää.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>Tiedostoa ”%1” ei voi lukea: sen vieressä oleva loki sisältää keskeytyneen tai käynnissä olevan kirjoituksen, eikä kopiota, jota tarvitaan tiedoston lukemiseen viimeksi tallennetussa muodossa, voitu tehdä: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>Tiedostoa ”%1” ei voi tuoda: taulu %2 on tyyppiä (WITHOUT ROWID), jota ei voi tuoda.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>Tiedostoa ”%1” ei voi käyttää: taulu %2 on tyyppiä (WITHOUT ROWID), jota SmartBox-tiedostoissa ei koskaan ole.</translation>
     </message>
 </context>
@@ -777,11 +777,11 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Välimuistiin tallennetaan vain SmartBox-päätietokannan mittaussarjat.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Tiedosto ”%1” avattiin vain luettavaksi.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Mittaussarjassa ”%1” (tekijä ”%2”) on virheellisiä arvoja; mitään ei tallennettu.</translation>
     </message>
     <message>
@@ -789,7 +789,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Annettu mittaussarja oli tyhjä; mitään ei tallennettu.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox-mittaussarja nimeltä ”%1” (tekijä ”%2”) on jo tallennettu, joten tätä ei tallennettu. Valitse toinen nimi.</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Mittaussarjaa ei ole koskaan tallennettu, joten sitä ei voi päivittää.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Mittaussarjaa ”%1” (tekijä ”%2”) ei ole enää tallennettuna; mitään ei tallennettu.</translation>
     </message>
     <message>
@@ -809,11 +809,11 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Mittaussarjaa ei annettu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>”%1” sisältää mittaussarjan, jonka nimi tai tekijä on yli %2 merkkiä pitkä; siitä ei luettu mitään.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>”%1” on vioittunut, eikä sitä voi lukea: %2</translation>
     </message>
     <message>
@@ -821,39 +821,39 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Tiedosto jätetään ennalleen, jotta se voidaan palauttaa; siihen ei tallenneta mitään, ennen kuin se on korjattu tai siirretty pois.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: kansiota ”%2” ei ole.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: ”%2” ei ole kansio.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>”%1” on kansio eikä SmartBox-tietokanta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>”%1” on itse SmartBox-tietokanta; valitse toinen tiedosto, johon viedään.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>Tiedostoa ”%1” ei voi nyt kirjoittaa: sen vieressä oleva ”%2” kertoo, että jokin ohjelma kirjoittaa siihen tai että kirjoitus keskeytyi. Avaa tiedosto ensin siinä ohjelmassa tai valitse toinen tiedosto.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: sen kansio on vain luku -tilassa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>Tiedostoa ”%1” ei voi lukea: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: valmis kopio ei voinut korvata sitä.</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>mittaussarja ilman luettavaa nimeä</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>”%1” (tekijä ”%2”)</translation>
     </message>
     <message numerus="yes">
@@ -887,15 +887,15 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Mittaussarjat, jotka näytetään ilman osaa mittauksistaan: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Mittaussarjalle ”%1” (tekijä ”%2”) ei löytynyt vapaata tunnistetta; mitään ei tallennettu.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Mitään ei tallennettu: tiedostoon ”%1” kirjoitettua ei voitu lukea takaisin sellaisena kuin se kirjoitettiin, vaikka tiedosto on ehjä.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>Tiedostoa ”%1” ei voi kirjoittaa: se on linkki, ja siitä lähtevät linkit kiertävät kehää.</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
         <translation>Piirilevytiedosto %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
             <numerusform>Tiedostossa ”%1” ei ole tuotavaa mittaussarjaa: sen %n rivillä on virheellisiä arvoja.</numerusform>
@@ -1033,16 +1033,24 @@ Lataa se Norvanen &lt;a href=&quot;%1&quot;&gt;verkkosivustolta&lt;/a&gt;.</tran
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Asetuksia ei voi tallentaa tiedostoon ”%1”. Nyt tehdyt muutokset menetetään, kun ohjelma suljetaan.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Asetustiedosto ”%1” on %2 Mt, paljon suurempi kuin asetukset voivat olla, joten sitä ei lueta: käytetään oletusasetuksia, ja nyt tehdyt muutokset menetetään, kun ohjelma suljetaan. Tiedosto jätetään ennalleen.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Asetustiedosto ”%1” on virheellinen, eikä sitä voitu lukea kokonaan; lukematta jääneen osan sijaan käytetään oletusasetuksia.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Asetustiedosto ”%1” on linkki kohteeseen ”%2”, joka ei ole tavallinen tiedosto, joten sitä ei lueta eikä kirjoiteta: käytetään oletusasetuksia, ja nyt tehdyt muutokset menetetään, kun ohjelma suljetaan.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Asetustiedosto ”%1” ei ole tavallinen tiedosto, joten sitä ei lueta eikä kirjoiteta: käytetään oletusasetuksia, ja nyt tehdyt muutokset menetetään, kun ohjelma suljetaan.</translation>
     </message>
 </context>
 </TS>

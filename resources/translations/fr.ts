@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>%n composant de la face %1 écarté, ses broches sortent du cadre de la carte (premier : %2)</numerusform>
             <numerusform>%n composants de la face %1 écartés, leurs broches sortent du cadre de la carte (premier : %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Une mise à jour est disponible !
-Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane pour la télécharger.</translation>
+Rendez-vous sur le &lt;a href="%1"&gt;site web&lt;/a&gt; de Norvane pour la télécharger.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,11 +413,11 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Face B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Le fichier de carte « %1 » n’a pas pu être lu.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Le fichier de carte « %1 » n’a pu être lu qu’en partie ; la carte montre ce qui a été lu.</translation>
     </message>
     <message>
@@ -480,11 +480,11 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>Impossible de créer la base SmartBox dans « %1 » : le dossier est en lecture seule.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>La base SmartBox ne peut pas être placée dans « %1 » : « %2 » est un fichier, pas un dossier.</translation>
     </message>
 </context>
@@ -514,8 +514,8 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Journal des modifications</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane est un logiciel &lt;b&gt;gratuit&lt;/b&gt;. Vous avez trouvé un défaut ? &lt;a href=&quot;%1&quot;&gt;Signalez-le&lt;/a&gt; ou &lt;a href=&quot;%2&quot;&gt;parlez à ceux qui le font&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Vous pouvez soutenir ce travail &lt;a href=&quot;%3&quot;&gt;chaque mois&lt;/a&gt;, par &lt;a href=&quot;%4&quot;&gt;un don ponctuel&lt;/a&gt; ou &lt;a href=&quot;%5&quot;&gt;en bitcoins&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Merci d’utiliser Norvane !&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane est un logiciel &lt;b&gt;gratuit&lt;/b&gt;. Vous avez trouvé un défaut ? &lt;a href="%1"&gt;Signalez-le&lt;/a&gt; ou &lt;a href="%2"&gt;parlez à ceux qui le font&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Vous pouvez soutenir ce travail &lt;a href="%3"&gt;chaque mois&lt;/a&gt;, par &lt;a href="%4"&gt;un don ponctuel&lt;/a&gt; ou &lt;a href="%5"&gt;en bitcoins&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Merci d’utiliser Norvane !&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,39 +674,39 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>« %1 » est verrouillé par un autre programme. Attendez qu’il ait terminé ou fermez-le dans ce programme, puis réessayez.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>« %1 » est en lecture seule ; rien ne peut y être écrit.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>« %1 » n’est pas une base SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>« %1 » est endommagé et ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>La lecture de « %1 » a pris plus de %2 secondes et a été interrompue ; le fichier n’est pas un fichier SmartBox utilisable.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Le disque qui contient « %1 » est plein.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>« %1 » est un dossier, pas une base SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Impossible d’écrire « %1 » : son dossier est en lecture seule.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>Impossible d’utiliser « %1 » : %2</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Aucun dossier de données du programme ne peut accueillir la base SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Impossible de créer le dossier « %1 » pour la base SmartBox.</translation>
     </message>
     <message>
@@ -722,47 +722,47 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Aucun nom de fichier n’a été indiqué.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Le fichier « %1 » n’existe pas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>« %1 » n’est pas une base SmartBox : la table %2 manque.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>« %1 » n’est pas une base SmartBox : elle contient d’autres données et la table %2 manque.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>« %1 » n’est pas une base SmartBox : %2 n’est pas une simple table.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>« %1 » n’est pas une base SmartBox : il manque à la table %2 les colonnes %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>« %1 » n’est pas une base SmartBox : %2 a des colonnes calculées.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>Impossible d’écrire « %1 » : le fichier est plein, il ne peut plus grandir ici.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>Impossible de lire « %1 » : un journal à côté contient une écriture interrompue ou en cours, et la copie nécessaire pour le lire tel qu’il a été enregistré en dernier n’a pas pu être faite : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>Impossible d’importer « %1 » : la table %2 est d’un type (WITHOUT ROWID) qui ne peut pas être importé.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>Impossible d’utiliser « %1 » : la table %2 est d’un type (WITHOUT ROWID) que les fichiers SmartBox n’ont jamais.</translation>
     </message>
 </context>
@@ -777,11 +777,11 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Seuls les jeux de mesures de la base SmartBox principale sont mis en cache.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Le fichier « %1 » a été ouvert en lecture seule.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Le jeu « %1 » de « %2 » contient des valeurs non valides ; rien n’a été enregistré.</translation>
     </message>
     <message>
@@ -789,7 +789,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Le jeu de mesures reçu est vide ; rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Un jeu SmartBox nommé « %1 » de « %2 » est déjà enregistré ; celui-ci ne l’a donc pas été. Choisissez un autre nom.</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Le jeu de mesures n’a jamais été enregistré ; il ne peut donc pas être mis à jour.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Le jeu « %1 » de « %2 » n’est plus enregistré ; rien n’a été enregistré.</translation>
     </message>
     <message>
@@ -809,11 +809,11 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Aucun jeu de mesures n’a été indiqué.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>« %1 » contient un jeu dont le nom ou l’auteur dépasse %2 caractères ; rien n’en a été lu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>« %1 » est endommagé et ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -821,39 +821,39 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Le fichier est laissé tel quel pour pouvoir être récupéré ; rien n’y sera enregistré tant qu’il n’aura pas été réparé ou déplacé.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>Impossible d’écrire « %1 » : le dossier « %2 » n’existe pas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>Impossible d’écrire « %1 » : « %2 » n’est pas un dossier.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>« %1 » est un dossier, pas une base SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>« %1 » est la base SmartBox elle-même ; choisissez un autre fichier pour l’export.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>Impossible d’écrire « %1 » pour l’instant : « %2 », à côté, indique qu’un programme y écrit ou qu’une écriture a été interrompue. Ouvrez d’abord le fichier dans ce programme, ou choisissez un autre fichier.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Impossible d’écrire « %1 » : son dossier est en lecture seule.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>Impossible d’écrire « %1 » : la copie terminée n’a pas pu prendre sa place.</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>un jeu sans nom lisible</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>« %1 » de « %2 »</translation>
     </message>
     <message numerus="yes">
@@ -887,15 +887,15 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Jeux affichés sans certaines de leurs mesures : %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Aucun identifiant libre n’a été trouvé pour le jeu « %1 » de « %2 » ; rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Rien n’a été enregistré : ce qui a été écrit dans « %1 » n’a pas pu être relu tel qu’il a été écrit, bien que le fichier soit intact.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>Impossible d’écrire « %1 » : c’est un lien, et les liens qui en partent tournent en rond.</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
         <translation>Fichier de carte %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n ligne contient des valeurs non valides.</numerusform>
             <numerusform>« %1 » ne contient aucun jeu de mesures importable : %n lignes contiennent des valeurs non valides.</numerusform>
@@ -1033,16 +1033,24 @@ Rendez-vous sur le &lt;a href=&quot;%1&quot;&gt;site web&lt;/a&gt; de Norvane po
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Impossible d’enregistrer les paramètres dans « %1 ». Les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Le fichier de paramètres « %1 » fait %2 Mo, bien plus que ne peuvent en faire des paramètres ; il n’est donc pas lu : les paramètres par défaut sont utilisés, et les modifications faites maintenant seront perdues à la fermeture du programme. Le fichier est laissé tel quel.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Le fichier de paramètres « %1 » est mal formé et n’a pas pu être lu entièrement ; les paramètres par défaut remplacent ce qui n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Le fichier de paramètres « %1 » est un lien vers « %2 », qui n’est pas un fichier ordinaire ; il n’est donc ni lu ni écrit : les paramètres par défaut sont utilisés, et les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Le fichier de paramètres « %1 » n’est pas un fichier ordinaire ; il n’est donc ni lu ni écrit : les paramètres par défaut sont utilisés, et les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
     </message>
 </context>
 </TS>

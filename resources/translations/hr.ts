@@ -84,7 +84,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>izostavljena %n komponenta strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
             <numerusform>izostavljene %n komponente strane %1 s pinovima izvan okvira pločice (prva: %2)</numerusform>
@@ -327,9 +327,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Dostupno je ažuriranje!
-Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</translation>
+Preuzmite ga s Norvane &lt;a href="%1"&gt;web-stranice&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -420,11 +420,11 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Strana B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Datoteka pločice „%1” nije se mogla pročitati.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Datoteka pločice „%1” mogla se pročitati samo djelomično; pločica prikazuje ono što je pročitano.</translation>
     </message>
     <message>
@@ -487,11 +487,11 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Postavke</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>SmartBox baza podataka ne može se stvoriti u „%1”: mapa je samo za čitanje.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>SmartBox baza podataka ne može biti u „%1”: „%2” je datoteka, a ne mapa.</translation>
     </message>
 </context>
@@ -521,8 +521,8 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Popis promjena</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane je &lt;b&gt;besplatan&lt;/b&gt; program. Pronašli ste pogrešku? &lt;a href=&quot;%1&quot;&gt;Prijavite je&lt;/a&gt; ili &lt;a href=&quot;%2&quot;&gt;razgovarajte s autorima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njegov razvoj možete podržati &lt;a href=&quot;%3&quot;&gt;svaki mjesec&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;jednokratnom donacijom&lt;/a&gt; ili &lt;a href=&quot;%5&quot;&gt;u bitcoinima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala što koristite Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane je &lt;b&gt;besplatan&lt;/b&gt; program. Pronašli ste pogrešku? &lt;a href="%1"&gt;Prijavite je&lt;/a&gt; ili &lt;a href="%2"&gt;razgovarajte s autorima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njegov razvoj možete podržati &lt;a href="%3"&gt;svaki mjesec&lt;/a&gt;, &lt;a href="%4"&gt;jednokratnom donacijom&lt;/a&gt; ili &lt;a href="%5"&gt;u bitcoinima&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala što koristite Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -648,7 +648,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -681,39 +681,39 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>„%1” je zaključao drugi program. Pričekajte da završi ili ga ondje zatvorite pa pokušajte ponovno.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>„%1” je samo za čitanje pa se u njega ništa ne može zapisati.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>„%1” nije SmartBox baza podataka.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1” je oštećen i ne može se pročitati: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Čitanje datoteke „%1” trajalo je dulje od ograničenja (%2 s) i prekinuto je; datoteka nije upotrebljiva SmartBox datoteka.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Disk na kojem je „%1” je pun.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1” je mapa, a ne SmartBox baza podataka.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1” se ne može zapisati: njegova je mapa samo za čitanje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>„%1” se ne može upotrijebiti: %2</translation>
     </message>
     <message>
@@ -721,7 +721,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Ne postoji mapa s podacima programa u koju bi se spremila SmartBox baza podataka.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Mapa „%1” za SmartBox bazu podataka ne može se stvoriti.</translation>
     </message>
     <message>
@@ -729,47 +729,47 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Nije naveden naziv datoteke.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Datoteka „%1” ne postoji.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1” nije SmartBox baza podataka: nedostaje tablica %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>„%1” nije SmartBox baza podataka: sadrži druge podatke, a nedostaje tablica %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>„%1” nije SmartBox baza podataka: %2 nije obična tablica.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nije SmartBox baza podataka: tablici %2 nedostaju stupci %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1” nije SmartBox baza podataka: %2 ima izračunate stupce.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>„%1” ne može se zapisati: datoteka je puna, ovdje ne može dalje rasti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1” ne može se zapisati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>„%1” ne može se pročitati: dnevnik pokraj nje sadrži prekinuto ili tekuće pisanje, a kopija potrebna da se pročita onako kako je zadnji put spremljena nije se mogla napraviti: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>„%1” ne može se uvesti: tablica %2 je vrste (WITHOUT ROWID) koja se ne može uvesti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>„%1” se ne može upotrijebiti: tablica %2 je vrste (WITHOUT ROWID) koju SmartBox datoteke nikad nemaju.</translation>
     </message>
 </context>
@@ -784,11 +784,11 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>U predmemoriju se spremaju samo skupovi mjerenja iz glavne SmartBox baze podataka.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Datoteka „%1” otvorena je samo za čitanje.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Skup „%1” autora „%2” sadrži neispravne vrijednosti; ništa nije spremljeno.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Zadani skup je prazan; ništa nije spremljeno.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox skup naziva „%1” autora „%2” već je spremljen pa ovaj nije spremljen. Odaberite drugi naziv.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Skup nikada nije spremljen pa se ne može ažurirati.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Skup „%1” autora „%2” više nije spremljen; ništa nije spremljeno.</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Nije zadan nijedan skup.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” sadrži skup čiji naziv ili autor prelazi ograničenje duljine (%2); iz njega ništa nije pročitano.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1” je oštećen i ne može se pročitati: %2</translation>
     </message>
     <message>
@@ -828,39 +828,39 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Datoteka ostaje kakva jest kako bi se mogla oporaviti; u nju se ništa ne sprema dok se ne popravi ili ne premjesti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>„%1” ne može se zapisati: mapa „%2” ne postoji.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>„%1” ne može se zapisati: „%2” nije mapa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1” je mapa, a ne SmartBox baza podataka.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>„%1” je sama SmartBox baza podataka; odaberite drugu datoteku za izvoz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>„%1” sada se ne može zapisati: „%2” pokraj nje pokazuje da neki program piše u nju ili da je pisanje prekinuto. Najprije otvorite datoteku u tom programu ili odaberite drugu datoteku.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1” se ne može zapisati: njegova je mapa samo za čitanje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1” ne može se zapisati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>„%1” ne može se pročitati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>„%1” ne može se zapisati: gotova kopija nije mogla zauzeti njezino mjesto.</translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>skup bez čitljivog naziva</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>„%1” autora „%2”</translation>
     </message>
     <message numerus="yes">
@@ -896,15 +896,15 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Skupovi prikazani bez nekih svojih mjerenja: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Za skup „%1” autora „%2” nije pronađen slobodan identifikator; ništa nije spremljeno.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Ništa nije spremljeno: ono što je zapisano u „%1” nije se moglo pročitati natrag onako kako je zapisano, iako je datoteka ispravna.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>„%1” ne može se zapisati: to je poveznica, a poveznice od nje vode u krug.</translation>
     </message>
 </context>
@@ -1006,7 +1006,7 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
         <translation>Datoteka pločice %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n redak u njoj sadrži neispravne vrijednosti.</numerusform>
             <numerusform>„%1” ne sadrži nijedan skup koji se može uvesti: %n retka u njoj sadrže neispravne vrijednosti.</numerusform>
@@ -1044,16 +1044,24 @@ Preuzmite ga s Norvane &lt;a href=&quot;%1&quot;&gt;web-stranice&lt;/a&gt;.</tra
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Postavke se ne mogu spremiti u „%1”. Promjene napravljene sada izgubit će se kad se program zatvori.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Datoteka postavki „%1” ima %2 MB, daleko više nego što postavke mogu imati, pa se ne čita: koriste se zadane postavke, a promjene napravljene sada gube se kad se program zatvori. Datoteka ostaje kakva jest.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Datoteka postavki „%1” je neispravna i nije se mogla pročitati cijela; umjesto onoga što se nije moglo pročitati koriste se zadane postavke.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Datoteka postavki „%1” poveznica je na „%2”, koji nije obična datoteka, pa se ne čita niti zapisuje: koriste se zadane postavke, a promjene napravljene sada gube se kad se program zatvori.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Datoteka postavki „%1” nije obična datoteka, pa se ne čita niti zapisuje: koriste se zadane postavke, a promjene napravljene sada gube se kad se program zatvori.</translation>
     </message>
 </context>
 </TS>

@@ -74,7 +74,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>kimaradt %n alkatrész (%1 oldal), amelynek lábai az alaplap keretén kívül esnek (első: %2)</numerusform>
         </translation>
@@ -313,9 +313,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Frissítés érhető el!
-A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalára&lt;/a&gt;.</translation>
+A letöltéshez látogasson el a Norvane &lt;a href="%1"&gt;weboldalára&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -406,11 +406,11 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>B oldal</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Az alaplapfájl nem olvasható: „%1”.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Az alaplapfájl csak részben olvasható: „%1”. Az alaplap a beolvasott részt mutatja.</translation>
     </message>
     <message>
@@ -473,11 +473,11 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Beállítások</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>A SmartBox-adatbázis nem hozható létre itt: „%1”. A mappa csak olvasható.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>A SmartBox-adatbázis nem tárolható a(z) „%1” helyen: „%2” fájl, nem mappa.</translation>
     </message>
 </context>
@@ -507,8 +507,8 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Változásnapló</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A Norvane &lt;b&gt;ingyenes&lt;/b&gt; program. Hibát talált? &lt;a href=&quot;%1&quot;&gt;Jelentse&lt;/a&gt;, vagy &lt;a href=&quot;%2&quot;&gt;beszéljen a készítőkkel&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Munkájukat támogathatja &lt;a href=&quot;%3&quot;&gt;havonta&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;egyszeri adománnyal&lt;/a&gt; vagy &lt;a href=&quot;%5&quot;&gt;bitcoinban&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Köszönjük, hogy a Norvane-t használja!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A Norvane &lt;b&gt;ingyenes&lt;/b&gt; program. Hibát talált? &lt;a href="%1"&gt;Jelentse&lt;/a&gt;, vagy &lt;a href="%2"&gt;beszéljen a készítőkkel&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Munkájukat támogathatja &lt;a href="%3"&gt;havonta&lt;/a&gt;, &lt;a href="%4"&gt;egyszeri adománnyal&lt;/a&gt; vagy &lt;a href="%5"&gt;bitcoinban&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Köszönjük, hogy a Norvane-t használja!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -634,7 +634,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -667,39 +667,39 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>A(z) „%1” fájlt egy másik program zárolja. Várjon, amíg végez, vagy zárja be ott, majd próbálja újra.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>A(z) „%1” csak olvasható, ezért semmit sem lehet beleírni.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>A(z) „%1” sérült, nem olvasható: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>A(z) „%1” beolvasása %2 másodpercnél tovább tartott, ezért leállt; a fájl nem használható SmartBox-fájl.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>A(z) „%1” fájlt tároló lemez megtelt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>A(z) „%1” egy mappa, nem SmartBox-adatbázis.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>A(z) „%1” nem írható: a mappája csak olvasható.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>A(z) „%1” nem használható: %2</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Nincs programadat-mappa, ahol a SmartBox-adatbázis tárolható lenne.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>A SmartBox-adatbázis „%1” mappája nem hozható létre.</translation>
     </message>
     <message>
@@ -715,47 +715,47 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Nincs megadva fájlnév.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>A(z) „%1” fájl nem létezik.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: hiányzik a(z) %2 tábla.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: más adatokat tartalmaz, és hiányzik a(z) %2 tábla.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 nem egyszerű tábla.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 táblából hiányoznak ezek az oszlopok: %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>A(z) „%1” nem SmartBox-adatbázis: a(z) %2 számított oszlopokat tartalmaz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>„%1” nem írható: a fájl megtelt, itt nem nőhet tovább.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1” nem írható: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>„%1” nem olvasható: a mellette lévő napló egy megszakadt vagy folyamatban lévő írást tartalmaz, és nem sikerült elkészíteni a másolatot, amely ahhoz kell, hogy a legutóbb mentett állapotában olvasható legyen: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>„%1” nem importálható: a(z) %2 tábla olyan fajtájú (WITHOUT ROWID), amely nem importálható.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>A(z) „%1” nem használható: a(z) %2 tábla olyan fajtájú (WITHOUT ROWID), amilyen SmartBox-fájlokban soha nincs.</translation>
     </message>
 </context>
@@ -770,11 +770,11 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Csak a fő SmartBox-adatbázis mérési készletei kerülnek gyorsítótárba.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>A(z) „%1” fájl csak olvasásra lett megnyitva.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>A(z) „%1” készlet („%2” készítette) érvénytelen értékeket tartalmaz; semmi sem lett mentve.</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>A megadott készlet üres; semmi sem lett mentve.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Már van mentett „%1” nevű SmartBox-készlet („%2” készítette), ezért ez nem lett mentve. Válasszon másik nevet.</translation>
     </message>
     <message>
@@ -794,7 +794,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>A készlet még nem volt mentve, ezért nem frissíthető.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>A(z) „%1” készlet („%2” készítette) már nincs tárolva; semmi sem lett mentve.</translation>
     </message>
     <message>
@@ -802,11 +802,11 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Nincs megadva készlet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>A(z) „%1” olyan készletet tartalmaz, amelynek neve vagy szerzője hosszabb %2 karakternél; semmi sem lett beolvasva belőle.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>A(z) „%1” sérült, nem olvasható: %2</translation>
     </message>
     <message>
@@ -814,39 +814,39 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>A fájl változatlan marad, hogy helyreállítható legyen; semmi sem kerül bele mentésre, amíg meg nem javítják vagy el nem távolítják onnan.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>„%1” nem írható: a(z) „%2” mappa nem létezik.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>„%1” nem írható: „%2” nem mappa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>A(z) „%1” egy mappa, nem SmartBox-adatbázis.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>„%1” maga a SmartBox-adatbázis; válasszon másik fájlt az exportáláshoz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>„%1” most nem írható: a mellette lévő „%2” azt jelzi, hogy egy program éppen ír bele, vagy egy írás megszakadt. Előbb nyissa meg a fájlt abban a programban, vagy válasszon másik fájlt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>A(z) „%1” nem írható: a mappája csak olvasható.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1” nem írható: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>„%1” nem olvasható: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>„%1” nem írható: az elkészült másolat nem kerülhetett a helyére.</translation>
     </message>
     <message>
@@ -854,7 +854,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>olvasható név nélküli készlet</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>„%1” („%2” készítette)</translation>
     </message>
     <message numerus="yes">
@@ -878,15 +878,15 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Egyes méréseik nélkül megjelenített készletek: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Nem található szabad azonosító a(z) „%1” készlethez („%2” készítette); semmi sem lett mentve.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Semmi sem lett mentve: a(z) „%1” fájlba írtakat nem sikerült úgy visszaolvasni, ahogy írva lettek, bár a fájl ép.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>„%1” nem írható: ez egy hivatkozás, és a belőle induló hivatkozások körbe vezetnek.</translation>
     </message>
 </context>
@@ -986,7 +986,7 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
         <translation>Alaplapfájl %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>„%1” nem tartalmaz importálható készletet: %n sora érvénytelen értékeket tartalmaz.</numerusform>
         </translation>
@@ -1022,16 +1022,24 @@ A letöltéshez látogasson el a Norvane &lt;a href=&quot;%1&quot;&gt;weboldalá
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>A beállítások nem menthetők ide: „%1”. A most végzett módosítások a program bezárásakor elvesznek.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>A(z) „%1” beállításfájl %2 MB, jóval nagyobb, mint amekkora beállítás lehet, ezért nem kerül beolvasásra: az alapértelmezett beállítások érvényesek, és a most végzett módosítások a program bezárásakor elvesznek. A fájl változatlan marad.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>A(z) „%1” beállításfájl hibás, és nem olvasható be teljesen; ami nem olvasható, annak helyén az alapértelmezett beállítások érvényesek.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>A(z) „%1” beállításfájl egy hivatkozás erre: „%2”, amely nem közönséges fájl, ezért sem beolvasásra, sem írásra nem kerül: az alapértelmezett beállítások érvényesek, és a most végzett módosítások a program bezárásakor elvesznek.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>A(z) „%1” beállításfájl nem közönséges fájl, ezért sem beolvasásra, sem írásra nem kerül: az alapértelmezett beállítások érvényesek, és a most végzett módosítások a program bezárásakor elvesznek.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>escluso %n componente del lato %1 con pin fuori dal riquadro della scheda (primo: %2)</numerusform>
             <numerusform>esclusi %n componenti del lato %1 con pin fuori dal riquadro della scheda (primo: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>È disponibile un aggiornamento!
-Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo.</translation>
+Vai al &lt;a href="%1"&gt;sito web&lt;/a&gt; di Norvane per scaricarlo.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,12 +413,12 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Lato B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
-        <translation>Impossibile leggere il file della scheda &quot;%1&quot;.</translation>
+        <source>The board file "%1" could not be read.</source>
+        <translation>Impossibile leggere il file della scheda "%1".</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
-        <translation>Il file della scheda &quot;%1&quot; è stato letto solo in parte; la scheda mostra ciò che è stato letto.</translation>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
+        <translation>Il file della scheda "%1" è stato letto solo in parte; la scheda mostra ciò che è stato letto.</translation>
     </message>
     <message>
         <source>SmartBox</source>
@@ -480,12 +480,12 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
-        <translation>Impossibile creare il database SmartBox in &quot;%1&quot;: la cartella è di sola lettura.</translation>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
+        <translation>Impossibile creare il database SmartBox in "%1": la cartella è di sola lettura.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
-        <translation>Il database SmartBox non può stare in &quot;%1&quot;: &quot;%2&quot; è un file, non una cartella.</translation>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
+        <translation>Il database SmartBox non può stare in "%1": "%2" è un file, non una cartella.</translation>
     </message>
 </context>
 <context>
@@ -514,8 +514,8 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Registro modifiche</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane è un software &lt;b&gt;gratuito&lt;/b&gt;. Hai trovato un difetto? &lt;a href=&quot;%1&quot;&gt;Segnalalo&lt;/a&gt; oppure &lt;a href=&quot;%2&quot;&gt;parla con chi lo sviluppa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puoi sostenerne il lavoro &lt;a href=&quot;%3&quot;&gt;ogni mese&lt;/a&gt;, con &lt;a href=&quot;%4&quot;&gt;una donazione singola&lt;/a&gt; o &lt;a href=&quot;%5&quot;&gt;in bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Grazie per usare Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane è un software &lt;b&gt;gratuito&lt;/b&gt;. Hai trovato un difetto? &lt;a href="%1"&gt;Segnalalo&lt;/a&gt; oppure &lt;a href="%2"&gt;parla con chi lo sviluppa&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Puoi sostenerne il lavoro &lt;a href="%3"&gt;ogni mese&lt;/a&gt;, con &lt;a href="%4"&gt;una donazione singola&lt;/a&gt; o &lt;a href="%5"&gt;in bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Grazie per usare Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,96 +674,96 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
-        <translation>&quot;%1&quot; è bloccato da un altro programma. Attendi che finisca, oppure chiudilo lì, e riprova.</translation>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>"%1" è bloccato da un altro programma. Attendi che finisca, oppure chiudilo lì, e riprova.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
-        <translation>&quot;%1&quot; è di sola lettura, quindi non vi si può scrivere nulla.</translation>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
+        <translation>"%1" è di sola lettura, quindi non vi si può scrivere nulla.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox.</translation>
+        <source>"%1" is not a SmartBox database.</source>
+        <translation>"%1" non è un database SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; è danneggiato e non può essere letto: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" è danneggiato e non può essere letto: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
-        <translation>La lettura di &quot;%1&quot; ha richiesto più di %2 secondi ed è stata interrotta; il file non è un file SmartBox utilizzabile.</translation>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>La lettura di "%1" ha richiesto più di %2 secondi ed è stata interrotta; il file non è un file SmartBox utilizzabile.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
-        <translation>Il disco che contiene &quot;%1&quot; è pieno.</translation>
+        <source>The disk that holds "%1" is full.</source>
+        <translation>Il disco che contiene "%1" è pieno.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; è una cartella, non un database SmartBox.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" è una cartella, non un database SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: la sua cartella è di sola lettura.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>Impossibile scrivere "%1": la sua cartella è di sola lettura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
-        <translation>Impossibile usare &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be used: %2</source>
+        <translation>Impossibile usare "%1": %2</translation>
     </message>
     <message>
         <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Non esiste una cartella dati del programma in cui tenere il database SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
-        <translation>Impossibile creare la cartella &quot;%1&quot; per il database SmartBox.</translation>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
+        <translation>Impossibile creare la cartella "%1" per il database SmartBox.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
         <translation>Non è stato indicato alcun nome di file.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Il file &quot;%1&quot; non esiste.</translation>
+        <source>The file "%1" does not exist.</source>
+        <translation>Il file "%1" non esiste.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: manca la tabella %2.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
+        <translation>"%1" non è un database SmartBox: manca la tabella %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: contiene altri dati e manca la tabella %2.</translation>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>"%1" non è un database SmartBox: contiene altri dati e manca la tabella %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: %2 non è una tabella semplice.</translation>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>"%1" non è un database SmartBox: %2 non è una tabella semplice.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: alla tabella %2 mancano le colonne %3.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>"%1" non è un database SmartBox: alla tabella %2 mancano le colonne %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
-        <translation>&quot;%1&quot; non è un database SmartBox: %2 ha colonne calcolate.</translation>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
+        <translation>"%1" non è un database SmartBox: %2 ha colonne calcolate.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: il file è pieno, qui non può crescere oltre.</translation>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Impossibile scrivere "%1": il file è pieno, qui non può crescere oltre.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>Impossibile scrivere "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
-        <translation>Impossibile leggere &quot;%1&quot;: un journal accanto contiene una scrittura interrotta o in corso, e non è stato possibile fare la copia necessaria per leggerlo com&apos;era all&apos;ultimo salvataggio: %2</translation>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Impossibile leggere "%1": un journal accanto contiene una scrittura interrotta o in corso, e non è stato possibile fare la copia necessaria per leggerlo com'era all'ultimo salvataggio: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
-        <translation>Impossibile importare &quot;%1&quot;: la tabella %2 è di un tipo (WITHOUT ROWID) che non si può importare.</translation>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Impossibile importare "%1": la tabella %2 è di un tipo (WITHOUT ROWID) che non si può importare.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
-        <translation>Impossibile usare &quot;%1&quot;: la tabella %2 è di un tipo (WITHOUT ROWID) che i file SmartBox non hanno mai.</translation>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Impossibile usare "%1": la tabella %2 è di un tipo (WITHOUT ROWID) che i file SmartBox non hanno mai.</translation>
     </message>
 </context>
 <context>
@@ -777,20 +777,20 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Solo i set di misure del database SmartBox principale vengono tenuti in cache.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
-        <translation>Il file &quot;%1&quot; è stato aperto in sola lettura.</translation>
+        <source>The file "%1" was opened for reading only.</source>
+        <translation>Il file "%1" è stato aperto in sola lettura.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
-        <translation>Il set &quot;%1&quot; di &quot;%2&quot; contiene valori non validi; non è stato salvato nulla.</translation>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
+        <translation>Il set "%1" di "%2" contiene valori non validi; non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>An empty set was given; nothing was saved.</source>
         <translation>Il set passato è vuoto; non è stato salvato nulla.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
-        <translation>Un set SmartBox chiamato &quot;%1&quot; di &quot;%2&quot; è già salvato, quindi questo non è stato salvato. Scegli un altro nome.</translation>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Un set SmartBox chiamato "%1" di "%2" è già salvato, quindi questo non è stato salvato. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>%1 of %2 sets were already stored there and were not written again.</source>
@@ -801,68 +801,68 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Il set non è mai stato salvato, quindi non può essere aggiornato.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
-        <translation>Il set &quot;%1&quot; di &quot;%2&quot; non è più salvato; non è stato salvato nulla.</translation>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
+        <translation>Il set "%1" di "%2" non è più salvato; non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>No set was given.</source>
         <translation>Non è stato indicato alcun set.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
-        <translation>&quot;%1&quot; contiene un set il cui nome o autore supera i %2 caratteri; non è stato letto nulla.</translation>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>"%1" contiene un set il cui nome o autore supera i %2 caratteri; non è stato letto nulla.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; è danneggiato e non può essere letto: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" è danneggiato e non può essere letto: %2</translation>
     </message>
     <message>
         <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
         <translation>Il file viene lasciato com’è, così che si possa recuperare; non vi si salva nulla finché non viene riparato o spostato altrove.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: la cartella &quot;%2&quot; non esiste.</translation>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
+        <translation>Impossibile scrivere "%1": la cartella "%2" non esiste.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: &quot;%2&quot; non è una cartella.</translation>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
+        <translation>Impossibile scrivere "%1": "%2" non è una cartella.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; è una cartella, non un database SmartBox.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" è una cartella, non un database SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
-        <translation>&quot;%1&quot; è il database SmartBox stesso; scegliere un altro file in cui esportare.</translation>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
+        <translation>"%1" è il database SmartBox stesso; scegliere un altro file in cui esportare.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
-        <translation>Impossibile scrivere &quot;%1&quot; ora: &quot;%2&quot; accanto indica che un programma ci sta scrivendo o che una scrittura è stata interrotta. Aprire prima il file in quel programma, oppure scegliere un altro file.</translation>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Impossibile scrivere "%1" ora: "%2" accanto indica che un programma ci sta scrivendo o che una scrittura è stata interrotta. Aprire prima il file in quel programma, oppure scegliere un altro file.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: la sua cartella è di sola lettura.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>Impossibile scrivere "%1": la sua cartella è di sola lettura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>Impossibile scrivere "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be read: %2</source>
+        <translation>Impossibile leggere "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: la copia completata non ha potuto prenderne il posto.</translation>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
+        <translation>Impossibile scrivere "%1": la copia completata non ha potuto prenderne il posto.</translation>
     </message>
     <message>
         <source>a set without a readable name</source>
         <translation>un set senza un nome leggibile</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; di &quot;%2&quot;</translation>
+        <source>"%1" by "%2"</source>
+        <translation>"%1" di "%2"</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -887,16 +887,16 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>Set elencati senza alcune delle loro misure: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
-        <translation>Nessun identificativo libero trovato per il set &quot;%1&quot; di &quot;%2&quot;; non è stato salvato nulla.</translation>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
+        <translation>Nessun identificativo libero trovato per il set "%1" di "%2"; non è stato salvato nulla.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
-        <translation>Non è stato salvato nulla: quanto scritto in &quot;%1&quot; non si è potuto rileggere come era stato scritto, benché il file sia integro.</translation>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
+        <translation>Non è stato salvato nulla: quanto scritto in "%1" non si è potuto rileggere come era stato scritto, benché il file sia integro.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: è un collegamento, e i collegamenti che partono da esso girano in tondo.</translation>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Impossibile scrivere "%1": è un collegamento, e i collegamenti che partono da esso girano in tondo.</translation>
     </message>
 </context>
 <context>
@@ -996,10 +996,10 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
         <translation>File della scheda %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
-            <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n riga contiene valori non validi.</numerusform>
-            <numerusform>&quot;%1&quot; non contiene alcun set importabile: %n righe contengono valori non validi.</numerusform>
+            <numerusform>"%1" non contiene alcun set importabile: %n riga contiene valori non validi.</numerusform>
+            <numerusform>"%1" non contiene alcun set importabile: %n righe contengono valori non validi.</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,16 +1033,24 @@ Vai al &lt;a href=&quot;%1&quot;&gt;sito web&lt;/a&gt; di Norvane per scaricarlo
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
-        <translation>Impossibile salvare le impostazioni in &quot;%1&quot;. Le modifiche fatte ora andranno perse alla chiusura del programma.</translation>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
+        <translation>Impossibile salvare le impostazioni in "%1". Le modifiche fatte ora andranno perse alla chiusura del programma.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
-        <translation>Il file delle impostazioni &quot;%1&quot; è di %2 MB, molto più di quanto possano essere le impostazioni, quindi non viene letto: si usano le impostazioni predefinite, e le modifiche fatte ora vanno perse alla chiusura del programma. Il file viene lasciato com’è.</translation>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>Il file delle impostazioni "%1" è di %2 MB, molto più di quanto possano essere le impostazioni, quindi non viene letto: si usano le impostazioni predefinite, e le modifiche fatte ora vanno perse alla chiusura del programma. Il file viene lasciato com’è.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
-        <translation>Il file delle impostazioni &quot;%1&quot; non è valido e non è stato possibile leggerlo per intero; al posto di ciò che non si è potuto leggere si usano le impostazioni predefinite.</translation>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>Il file delle impostazioni "%1" non è valido e non è stato possibile leggerlo per intero; al posto di ciò che non si è potuto leggere si usano le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Il file delle impostazioni "%1" è un collegamento a "%2", che non è un file normale, quindi non viene né letto né scritto: si usano le impostazioni predefinite, e le modifiche fatte ora vanno perse alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Il file delle impostazioni "%1" non è un file normale, quindi non viene né letto né scritto: si usano le impostazioni predefinite, e le modifiche fatte ora vanno perse alla chiusura del programma.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>បានទុកចោលសមាសភាគ %n នៃផ្ទៃ %1 ដែលមានជើងនៅក្រៅស៊ុមបន្ទះសៀគ្វី (ទីមួយ៖ %2)</numerusform>
             <numerusform>បានទុកចោលសមាសភាគ %n នៃផ្ទៃ %1 ដែលមានជើងនៅក្រៅស៊ុមបន្ទះសៀគ្វី (ទីមួយ៖ %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>មានកំណែថ្មី!
-សូមចូលទៅកាន់&lt;a href=&quot;%1&quot;&gt;គេហទំព័រ&lt;/a&gt; Norvane ដើម្បីទាញយក។</translation>
+សូមចូលទៅកាន់&lt;a href="%1"&gt;គេហទំព័រ&lt;/a&gt; Norvane ដើម្បីទាញយក។</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,12 +413,12 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>ផ្ទៃ B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
-        <translation>មិនអាចអានឯកសារបន្ទះសៀគ្វី &quot;%1&quot; បានទេ។</translation>
+        <source>The board file "%1" could not be read.</source>
+        <translation>មិនអាចអានឯកសារបន្ទះសៀគ្វី "%1" បានទេ។</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
-        <translation>ឯកសារបន្ទះសៀគ្វី &quot;%1&quot; អាចអានបានតែមួយផ្នែកប៉ុណ្ណោះ បន្ទះសៀគ្វីបង្ហាញអ្វីដែលបានអាន។</translation>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
+        <translation>ឯកសារបន្ទះសៀគ្វី "%1" អាចអានបានតែមួយផ្នែកប៉ុណ្ណោះ បន្ទះសៀគ្វីបង្ហាញអ្វីដែលបានអាន។</translation>
     </message>
     <message>
         <source>SmartBox</source>
@@ -480,12 +480,12 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>ការកំណត់</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
-        <translation>មិនអាចបង្កើតមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង &quot;%1&quot; បានទេ៖ ថតនេះគឺសម្រាប់តែអាន។</translation>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
+        <translation>មិនអាចបង្កើតមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង "%1" បានទេ៖ ថតនេះគឺសម្រាប់តែអាន។</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
-        <translation>មិនអាចរក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង &quot;%1&quot; បានទេ៖ &quot;%2&quot; គឺជាឯកសារ មិនមែនជាថតទេ។</translation>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
+        <translation>មិនអាចរក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ក្នុង "%1" បានទេ៖ "%2" គឺជាឯកសារ មិនមែនជាថតទេ។</translation>
     </message>
 </context>
 <context>
@@ -514,8 +514,8 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>កំណត់ត្រាការផ្លាស់ប្តូរ</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane គឺជាកម្មវិធី&lt;b&gt;ឥតគិតថ្លៃ&lt;/b&gt;។ រកឃើញកំហុសមែនទេ? &lt;a href=&quot;%1&quot;&gt;រាយការណ៍មកយើង&lt;/a&gt; ឬ&lt;a href=&quot;%2&quot;&gt;និយាយជាមួយអ្នកបង្កើតវា&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;អ្នកអាចគាំទ្រការងាររបស់វា&lt;a href=&quot;%3&quot;&gt;ប្រចាំខែ&lt;/a&gt; ដោយ&lt;a href=&quot;%4&quot;&gt;ការបរិច្ចាគម្តង&lt;/a&gt; ឬ&lt;a href=&quot;%5&quot;&gt;ជា Bitcoin&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;សូមអរគុណដែលបានប្រើ Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane គឺជាកម្មវិធី&lt;b&gt;ឥតគិតថ្លៃ&lt;/b&gt;។ រកឃើញកំហុសមែនទេ? &lt;a href="%1"&gt;រាយការណ៍មកយើង&lt;/a&gt; ឬ&lt;a href="%2"&gt;និយាយជាមួយអ្នកបង្កើតវា&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;អ្នកអាចគាំទ្រការងាររបស់វា&lt;a href="%3"&gt;ប្រចាំខែ&lt;/a&gt; ដោយ&lt;a href="%4"&gt;ការបរិច្ចាគម្តង&lt;/a&gt; ឬ&lt;a href="%5"&gt;ជា Bitcoin&lt;/a&gt;។&lt;/p&gt;&lt;br&gt;&lt;p&gt;សូមអរគុណដែលបានប្រើ Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,96 +674,96 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
-        <translation>&quot;%1&quot; ត្រូវបានចាក់សោដោយកម្មវិធីផ្សេង។ សូមរង់ចាំរហូតដល់វារួចរាល់ ឬបិទវានៅទីនោះ រួចព្យាយាមម្តងទៀត។</translation>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>"%1" ត្រូវបានចាក់សោដោយកម្មវិធីផ្សេង។ សូមរង់ចាំរហូតដល់វារួចរាល់ ឬបិទវានៅទីនោះ រួចព្យាយាមម្តងទៀត។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
-        <translation>&quot;%1&quot; គឺសម្រាប់តែអាន ដូច្នេះមិនអាចសរសេរអ្វីចូលបានទេ។</translation>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
+        <translation>"%1" គឺសម្រាប់តែអាន ដូច្នេះមិនអាចសរសេរអ្វីចូលបានទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+        <source>"%1" is not a SmartBox database.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
-        <translation>ការអាន &quot;%1&quot; ចំណាយពេលលើសពី %2 វិនាទី ហើយត្រូវបានបញ្ឈប់។ ឯកសារនេះមិនមែនជាឯកសារ SmartBox ដែលអាចប្រើបានទេ។</translation>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>ការអាន "%1" ចំណាយពេលលើសពី %2 វិនាទី ហើយត្រូវបានបញ្ឈប់។ ឯកសារនេះមិនមែនជាឯកសារ SmartBox ដែលអាចប្រើបានទេ។</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
-        <translation>ថាសដែលផ្ទុក &quot;%1&quot; ពេញហើយ។</translation>
+        <source>The disk that holds "%1" is full.</source>
+        <translation>ថាសដែលផ្ទុក "%1" ពេញហើយ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
-        <translation>មិនអាចប្រើ &quot;%1&quot; បានទេ៖ %2</translation>
+        <source>"%1" cannot be used: %2</source>
+        <translation>មិនអាចប្រើ "%1" បានទេ៖ %2</translation>
     </message>
     <message>
         <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>គ្មានថតទិន្នន័យកម្មវិធីសម្រាប់រក្សាទុកមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
-        <translation>មិនអាចបង្កើតថត &quot;%1&quot; សម្រាប់មូលដ្ឋានទិន្នន័យ SmartBox បានទេ។</translation>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
+        <translation>មិនអាចបង្កើតថត "%1" សម្រាប់មូលដ្ឋានទិន្នន័យ SmartBox បានទេ។</translation>
     </message>
     <message>
         <source>No file name was given.</source>
         <translation>មិនបានផ្តល់ឈ្មោះឯកសារទេ។</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>ឯកសារ &quot;%1&quot; មិនមានទេ។</translation>
+        <source>The file "%1" does not exist.</source>
+        <translation>ឯកសារ "%1" មិនមានទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ ខ្វះតារាង %2។</translation>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ ខ្វះតារាង %2។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ វាមានទិន្នន័យផ្សេង ហើយខ្វះតារាង %2។</translation>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ វាមានទិន្នន័យផ្សេង ហើយខ្វះតារាង %2។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មិនមែនជាតារាងធម្មតាទេ។</translation>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មិនមែនជាតារាងធម្មតាទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ តារាង %2 ខ្វះជួរឈរ %3។</translation>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ តារាង %2 ខ្វះជួរឈរ %3។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
-        <translation>&quot;%1&quot; មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មានជួរឈរដែលគណនា។</translation>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
+        <translation>"%1" មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ៖ %2 មានជួរឈរដែលគណនា។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ឯកសារពេញហើយ វាមិនអាចធំជាងនេះនៅទីនេះទៀតទេ។</translation>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ ឯកសារពេញហើយ វាមិនអាចធំជាងនេះនៅទីនេះទៀតទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
-        <translation>មិនអាចអាន &quot;%1&quot; បានទេ៖ កំណត់ហេតុនៅក្បែរវាមានការសរសេរដែលត្រូវបានកាត់ផ្ដាច់ ឬកំពុងដំណើរការ ហើយមិនអាចធ្វើច្បាប់ចម្លងដែលត្រូវការដើម្បីអានវាដូចពេលរក្សាទុកចុងក្រោយបានទេ៖ %2</translation>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>មិនអាចអាន "%1" បានទេ៖ កំណត់ហេតុនៅក្បែរវាមានការសរសេរដែលត្រូវបានកាត់ផ្ដាច់ ឬកំពុងដំណើរការ ហើយមិនអាចធ្វើច្បាប់ចម្លងដែលត្រូវការដើម្បីអានវាដូចពេលរក្សាទុកចុងក្រោយបានទេ៖ %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
-        <translation>មិនអាចនាំចូល &quot;%1&quot; បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលមិនអាចនាំចូលបាន។</translation>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>មិនអាចនាំចូល "%1" បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលមិនអាចនាំចូលបាន។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
-        <translation>មិនអាចប្រើ &quot;%1&quot; បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលឯកសារ SmartBox មិនដែលមាន។</translation>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>មិនអាចប្រើ "%1" បានទេ៖ តារាង %2 ជាប្រភេទ (WITHOUT ROWID) ដែលឯកសារ SmartBox មិនដែលមាន។</translation>
     </message>
 </context>
 <context>
@@ -777,20 +777,20 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>មានតែសំណុំរង្វាស់នៃមូលដ្ឋានទិន្នន័យ SmartBox មេប៉ុណ្ណោះដែលត្រូវបានរក្សាទុកក្នុងឃ្លាំងបណ្ដោះអាសន្ន។</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
-        <translation>ឯកសារ &quot;%1&quot; ត្រូវបានបើកសម្រាប់តែអានប៉ុណ្ណោះ។</translation>
+        <source>The file "%1" was opened for reading only.</source>
+        <translation>ឯកសារ "%1" ត្រូវបានបើកសម្រាប់តែអានប៉ុណ្ណោះ។</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
-        <translation>សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; មានតម្លៃមិនត្រឹមត្រូវ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
+        <translation>សំណុំ "%1" ដោយ "%2" មានតម្លៃមិនត្រឹមត្រូវ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
         <source>An empty set was given; nothing was saved.</source>
         <translation>សំណុំដែលបានផ្តល់គឺទទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
-        <translation>សំណុំ SmartBox ឈ្មោះ &quot;%1&quot; ដោយ &quot;%2&quot; ត្រូវបានរក្សាទុករួចហើយ ដូច្នេះសំណុំនេះមិនត្រូវបានរក្សាទុកទេ។ សូមជ្រើសរើសឈ្មោះផ្សេង។</translation>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
+        <translation>សំណុំ SmartBox ឈ្មោះ "%1" ដោយ "%2" ត្រូវបានរក្សាទុករួចហើយ ដូច្នេះសំណុំនេះមិនត្រូវបានរក្សាទុកទេ។ សូមជ្រើសរើសឈ្មោះផ្សេង។</translation>
     </message>
     <message>
         <source>%1 of %2 sets were already stored there and were not written again.</source>
@@ -801,68 +801,68 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>សំណុំនេះមិនដែលត្រូវបានរក្សាទុកទេ ដូច្នេះមិនអាចធ្វើបច្ចុប្បន្នភាពបានទេ។</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
-        <translation>សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; លែងមានក្នុងការរក្សាទុកទៀតហើយ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
+        <translation>សំណុំ "%1" ដោយ "%2" លែងមានក្នុងការរក្សាទុកទៀតហើយ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
         <source>No set was given.</source>
         <translation>មិនបានផ្តល់សំណុំណាមួយទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
-        <translation>&quot;%1&quot; មានសំណុំដែលឈ្មោះ ឬអ្នកបង្កើតរបស់វាវែងជាង %2 តួអក្សរ។ គ្មានអ្វីត្រូវបានអានពីវាទេ។</translation>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>"%1" មានសំណុំដែលឈ្មោះ ឬអ្នកបង្កើតរបស់វាវែងជាង %2 តួអក្សរ។ គ្មានអ្វីត្រូវបានអានពីវាទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" ខូច ហើយមិនអាចអានបានទេ៖ %2</translation>
     </message>
     <message>
         <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
         <translation>ឯកសារនេះត្រូវបានទុកដដែល ដើម្បីឱ្យអាចសង្គ្រោះបាន។ គ្មានអ្វីត្រូវបានរក្សាទុកក្នុងវាទេ រហូតដល់វាត្រូវបានជួសជុល ឬផ្លាស់ទីចេញ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថត &quot;%2&quot; មិនមានទេ។</translation>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ ថត "%2" មិនមានទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ &quot;%2&quot; មិនមែនជាថតទេ។</translation>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ "%2" មិនមែនជាថតទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" គឺជាថត មិនមែនជាមូលដ្ឋានទិន្នន័យ SmartBox ទេ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
-        <translation>&quot;%1&quot; គឺជាមូលដ្ឋានទិន្នន័យ SmartBox ផ្ទាល់។ សូមជ្រើសរើសឯកសារផ្សេងទៀតដើម្បីនាំចេញទៅ។</translation>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
+        <translation>"%1" គឺជាមូលដ្ឋានទិន្នន័យ SmartBox ផ្ទាល់។ សូមជ្រើសរើសឯកសារផ្សេងទៀតដើម្បីនាំចេញទៅ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; ឥឡូវនេះបានទេ៖ &quot;%2&quot; ដែលនៅក្បែរវា បង្ហាញថាមានកម្មវិធីមួយកំពុងសរសេរទៅវា ឬការសរសេរត្រូវបានកាត់ផ្ដាច់។ សូមបើកឯកសារនោះក្នុងកម្មវិធីនោះជាមុនសិន ឬជ្រើសរើសឯកសារផ្សេងទៀត។</translation>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>មិនអាចសរសេរ "%1" ឥឡូវនេះបានទេ៖ "%2" ដែលនៅក្បែរវា បង្ហាញថាមានកម្មវិធីមួយកំពុងសរសេរទៅវា ឬការសរសេរត្រូវបានកាត់ផ្ដាច់។ សូមបើកឯកសារនោះក្នុងកម្មវិធីនោះជាមុនសិន ឬជ្រើសរើសឯកសារផ្សេងទៀត។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ ថតរបស់វាគឺសម្រាប់តែអាន។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation>មិនអាចអាន &quot;%1&quot; បានទេ៖ %2</translation>
+        <source>"%1" cannot be read: %2</source>
+        <translation>មិនអាចអាន "%1" បានទេ៖ %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ ច្បាប់ចម្លងដែលបានបញ្ចប់ មិនអាចជំនួសកន្លែងរបស់វាបានទេ។</translation>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ ច្បាប់ចម្លងដែលបានបញ្ចប់ មិនអាចជំនួសកន្លែងរបស់វាបានទេ។</translation>
     </message>
     <message>
         <source>a set without a readable name</source>
         <translation>សំណុំដែលគ្មានឈ្មោះអាចអានបាន</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; ដោយ &quot;%2&quot;</translation>
+        <source>"%1" by "%2"</source>
+        <translation>"%1" ដោយ "%2"</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -887,16 +887,16 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>សំណុំដែលបង្ហាញដោយខ្វះរង្វាស់មួយចំនួន៖ %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
-        <translation>រកមិនឃើញលេខសម្គាល់ទំនេរសម្រាប់សំណុំ &quot;%1&quot; ដោយ &quot;%2&quot; ទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
+        <translation>រកមិនឃើញលេខសម្គាល់ទំនេរសម្រាប់សំណុំ "%1" ដោយ "%2" ទេ។ គ្មានអ្វីត្រូវបានរក្សាទុកទេ។</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
-        <translation>គ្មានអ្វីត្រូវបានរក្សាទុកទេ៖ អ្វីដែលបានសរសេរទៅ &quot;%1&quot; មិនអាចអានត្រឡប់មកវិញដូចដែលបានសរសេរទេ ទោះបីឯកសារនៅល្អក៏ដោយ។</translation>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
+        <translation>គ្មានអ្វីត្រូវបានរក្សាទុកទេ៖ អ្វីដែលបានសរសេរទៅ "%1" មិនអាចអានត្រឡប់មកវិញដូចដែលបានសរសេរទេ ទោះបីឯកសារនៅល្អក៏ដោយ។</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
-        <translation>មិនអាចសរសេរ &quot;%1&quot; បានទេ៖ វាជាតំណ ហើយតំណពីវាវិលជារង្វង់។</translation>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>មិនអាចសរសេរ "%1" បានទេ៖ វាជាតំណ ហើយតំណពីវាវិលជារង្វង់។</translation>
     </message>
 </context>
 <context>
@@ -996,10 +996,10 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>ឯកសារបន្ទះសៀគ្វី %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
-            <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
-            <numerusform>&quot;%1&quot; គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
+            <numerusform>"%1" គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
+            <numerusform>"%1" គ្មានសំណុំដែលអាចនាំចូលបានទេ៖ ជួរដេក %n របស់វាមានតម្លៃមិនត្រឹមត្រូវ។</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,16 +1033,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
-        <translation>មិនអាចរក្សាទុកការកំណត់ទៅ &quot;%1&quot; បានទេ។ ការផ្លាស់ប្តូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
+        <translation>មិនអាចរក្សាទុកការកំណត់ទៅ "%1" បានទេ។ ការផ្លាស់ប្តូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
-        <translation>ឯកសារការកំណត់ &quot;%1&quot; មានទំហំ %2 MB ធំជាងការកំណត់អាចមានឆ្ងាយណាស់ ដូច្នេះវាមិនត្រូវបានអានទេ៖ ការកំណត់លំនាំដើមត្រូវបានប្រើ ហើយការផ្លាស់ប្ដូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។ ឯកសារនេះត្រូវបានទុកដដែល។</translation>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>ឯកសារការកំណត់ "%1" មានទំហំ %2 MB ធំជាងការកំណត់អាចមានឆ្ងាយណាស់ ដូច្នេះវាមិនត្រូវបានអានទេ៖ ការកំណត់លំនាំដើមត្រូវបានប្រើ ហើយការផ្លាស់ប្ដូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។ ឯកសារនេះត្រូវបានទុកដដែល។</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
-        <translation>ឯកសារការកំណត់ &quot;%1&quot; ខូចទម្រង់ ហើយមិនអាចអានទាំងស្រុងបានទេ។ ការកំណត់លំនាំដើមត្រូវបានប្រើជំនួសផ្នែកដែលមិនអាចអានបាន។</translation>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>ឯកសារការកំណត់ "%1" ខូចទម្រង់ ហើយមិនអាចអានទាំងស្រុងបានទេ។ ការកំណត់លំនាំដើមត្រូវបានប្រើជំនួសផ្នែកដែលមិនអាចអានបាន។</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>ឯកសារការកំណត់ "%1" ជាតំណទៅកាន់ "%2" ដែលមិនមែនជាឯកសារធម្មតាទេ ដូច្នេះវាមិនត្រូវបានអាន ឬសរសេរទេ៖ ការកំណត់លំនាំដើមត្រូវបានប្រើ ហើយការផ្លាស់ប្ដូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>ឯកសារការកំណត់ "%1" មិនមែនជាឯកសារធម្មតាទេ ដូច្នេះវាមិនត្រូវបានអាន ឬសរសេរទេ៖ ការកំណត់លំនាំដើមត្រូវបានប្រើ ហើយការផ្លាស់ប្ដូរដែលធ្វើឥឡូវនេះនឹងបាត់បង់នៅពេលកម្មវិធីបិទ។</translation>
     </message>
 </context>
 </TS>

@@ -84,7 +84,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>praleistas %n %1 pusės komponentas, kurio kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
             <numerusform>praleisti %n %1 pusės komponentai, kurių kojelės už plokštės rėmo (pirmasis: %2)</numerusform>
@@ -327,9 +327,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Yra atnaujinimas!
-Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.</translation>
+Jį atsisiųsite iš Norvane &lt;a href="%1"&gt;svetainės&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -420,11 +420,11 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>B pusė</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Plokštės failo „%1“ nepavyko perskaityti.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Plokštės failą „%1“ pavyko perskaityti tik iš dalies; plokštė rodo tai, kas perskaityta.</translation>
     </message>
     <message>
@@ -487,11 +487,11 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Nustatymai</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>SmartBox duomenų bazės negalima sukurti aplanke „%1“: aplankas skirtas tik skaityti.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>SmartBox duomenų bazės negalima laikyti aplanke „%1“: „%2“ yra failas, o ne aplankas.</translation>
     </message>
 </context>
@@ -521,8 +521,8 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Pakeitimų žurnalas</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane yra &lt;b&gt;nemokama&lt;/b&gt; programa. Radote klaidą? &lt;a href=&quot;%1&quot;&gt;Praneškite apie ją&lt;/a&gt; arba &lt;a href=&quot;%2&quot;&gt;pasikalbėkite su jos kūrėjais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Jų darbą galite paremti &lt;a href=&quot;%3&quot;&gt;kas mėnesį&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;vienkartine auka&lt;/a&gt; arba &lt;a href=&quot;%5&quot;&gt;bitkoinais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Ačiū, kad naudojate Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane yra &lt;b&gt;nemokama&lt;/b&gt; programa. Radote klaidą? &lt;a href="%1"&gt;Praneškite apie ją&lt;/a&gt; arba &lt;a href="%2"&gt;pasikalbėkite su jos kūrėjais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Jų darbą galite paremti &lt;a href="%3"&gt;kas mėnesį&lt;/a&gt;, &lt;a href="%4"&gt;vienkartine auka&lt;/a&gt; arba &lt;a href="%5"&gt;bitkoinais&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Ačiū, kad naudojate Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -648,7 +648,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -681,39 +681,39 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>„%1“ užrakinta kitos programos. Palaukite, kol ji baigs, arba uždarykite failą joje ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>„%1“ skirtas tik skaityti, todėl į jį nieko negalima įrašyti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1“ sugadintas ir negali būti nuskaitytas: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Failo „%1“ skaitymas užtruko ilgiau nei leidžiama (%2 s) ir buvo nutrauktas; failas nėra tinkamas SmartBox failas.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Diskas, kuriame yra „%1“, pilnas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1“ yra aplankas, o ne SmartBox duomenų bazė.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1“ negalima įrašyti: jo aplankas skirtas tik skaityti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>„%1“ negalima naudoti: %2</translation>
     </message>
     <message>
@@ -721,7 +721,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Nėra programos duomenų aplanko SmartBox duomenų bazei laikyti.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Nepavyksta sukurti aplanko „%1“ SmartBox duomenų bazei.</translation>
     </message>
     <message>
@@ -729,47 +729,47 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Nenurodytas failo pavadinimas.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Failo „%1“ nėra.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: trūksta lentelės %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: joje yra kitų duomenų ir trūksta lentelės %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: %2 nėra paprasta lentelė.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: lentelėje %2 trūksta stulpelių %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1“ nėra SmartBox duomenų bazė: %2 turi apskaičiuojamų stulpelių.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>„%1“ negalima įrašyti: failas pilnas, čia jis negali daugiau didėti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1“ negalima įrašyti: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>„%1“ negalima perskaityti: šalia esančiame žurnale yra nutrauktas arba vykstantis rašymas, o kopijos, reikalingos perskaityti failą taip, kaip jis buvo paskutinį kartą išsaugotas, padaryti nepavyko: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>„%1“ negalima importuoti: lentelė %2 yra tokios rūšies (WITHOUT ROWID), kurios negalima importuoti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>„%1“ negalima naudoti: lentelė %2 yra tokios rūšies (WITHOUT ROWID), kokios SmartBox failai niekada neturi.</translation>
     </message>
 </context>
@@ -784,11 +784,11 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Talpykloje laikomi tik pagrindinės SmartBox duomenų bazės matavimų rinkiniai.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Failas „%1“ atvertas tik skaityti.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Rinkinyje „%1“ (autorius „%2“) yra netinkamų verčių; nieko neišsaugota.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Pateiktas rinkinys tuščias; nieko neišsaugota.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>SmartBox rinkinys „%1“ (autorius „%2“) jau išsaugotas, todėl šis neišsaugotas. Pasirinkite kitą pavadinimą.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Rinkinys niekada nebuvo išsaugotas, todėl jo negalima atnaujinti.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Rinkinys „%1“ (autorius „%2“) nebesaugomas; nieko neišsaugota.</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Nenurodytas rinkinys.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1“ yra rinkinys, kurio pavadinimas arba autorius viršija ilgio ribą (%2); iš jo nieko nenuskaityta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1“ sugadintas ir negali būti nuskaitytas: %2</translation>
     </message>
     <message>
@@ -828,39 +828,39 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Failas paliekamas toks, koks yra, kad jį būtų galima atkurti; į jį nieko neįrašoma, kol jis nesutaisomas arba neperkeliamas kitur.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>„%1“ negalima įrašyti: aplanko „%2“ nėra.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>„%1“ negalima įrašyti: „%2“ nėra aplankas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1“ yra aplankas, o ne SmartBox duomenų bazė.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>„%1“ yra pati SmartBox duomenų bazė; pasirinkite kitą failą eksportui.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>„%1“ dabar negalima įrašyti: šalia esantis „%2“ rodo, kad kažkokia programa į jį rašo arba kad rašymas buvo nutrauktas. Pirma atverkite failą toje programoje arba pasirinkite kitą failą.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>„%1“ negalima įrašyti: jo aplankas skirtas tik skaityti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>„%1“ negalima įrašyti: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>„%1“ negalima perskaityti: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>„%1“ negalima įrašyti: baigta kopija negalėjo užimti jo vietos.</translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>rinkinys be perskaitomo pavadinimo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>„%1“ (autorius „%2“)</translation>
     </message>
     <message numerus="yes">
@@ -896,15 +896,15 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Rinkiniai, rodomi be kai kurių jų matavimų: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Rinkiniui „%1“ (autorius „%2“) nerastas laisvas identifikatorius; nieko neišsaugota.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Nieko neišsaugota: to, kas įrašyta į „%1“, nepavyko perskaityti taip, kaip buvo įrašyta, nors failas nepažeistas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>„%1“ negalima įrašyti: tai nuoroda, o iš jos einančios nuorodos sukasi ratu.</translation>
     </message>
 </context>
@@ -1006,7 +1006,7 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
         <translation>Plokštės failas %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilutėje yra netinkamų verčių.</numerusform>
             <numerusform>„%1“ nėra jokio rinkinio, kurį būtų galima importuoti: %n jo eilutėse yra netinkamų verčių.</numerusform>
@@ -1044,16 +1044,24 @@ Jį atsisiųsite iš Norvane &lt;a href=&quot;%1&quot;&gt;svetainės&lt;/a&gt;.<
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Nustatymų negalima įrašyti į „%1“. Dabar atlikti pakeitimai bus prarasti užvėrus programą.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Nustatymų failas „%1“ yra %2 MB – daug didesnis, nei gali būti nustatymai, todėl jis neskaitomas: naudojami numatytieji nustatymai, o dabar atlikti pakeitimai bus prarasti užvėrus programą. Failas paliekamas toks, koks yra.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Nustatymų failas „%1“ sugadintas ir jo nepavyko perskaityti viso; vietoj to, ko nepavyko perskaityti, naudojami numatytieji nustatymai.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Nustatymų failas „%1“ yra nuoroda į „%2“, kuris nėra įprastas failas, todėl jis neskaitomas ir į jį nerašoma: naudojami numatytieji nustatymai, o dabar atlikti pakeitimai bus prarasti užvėrus programą.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Nustatymų failas „%1“ nėra įprastas failas, todėl jis neskaitomas ir į jį nerašoma: naudojami numatytieji nustatymai, o dabar atlikti pakeitimai bus prarasti užvėrus programą.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>%n komponent på side %1 med pinner utenfor kretskortets ramme utelatt (første: %2)</numerusform>
             <numerusform>%n komponenter på side %1 med pinner utenfor kretskortets ramme utelatt (første: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>En oppdatering er tilgjengelig!
-Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste den ned.</translation>
+Gå til Norvanes &lt;a href="%1"&gt;nettsted&lt;/a&gt; for å laste den ned.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,11 +413,11 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Side B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Kretskortfilen «%1» kunne ikke leses.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Kretskortfilen «%1» kunne bare leses delvis; kretskortet viser det som ble lest.</translation>
     </message>
     <message>
@@ -480,11 +480,11 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Innstillinger</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>SmartBox-databasen kan ikke opprettes i «%1»: mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>SmartBox-databasen kan ikke ligge i «%1»: «%2» er en fil, ikke en mappe.</translation>
     </message>
 </context>
@@ -514,8 +514,8 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Endringslogg</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; programvare. Har du funnet en feil? &lt;a href=&quot;%1&quot;&gt;Meld fra&lt;/a&gt;, eller &lt;a href=&quot;%2&quot;&gt;snakk med dem som lager den&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbeidet &lt;a href=&quot;%3&quot;&gt;hver måned&lt;/a&gt;, med &lt;a href=&quot;%4&quot;&gt;en enkeltgave&lt;/a&gt; eller &lt;a href=&quot;%5&quot;&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Takk for at du bruker Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane er &lt;b&gt;gratis&lt;/b&gt; programvare. Har du funnet en feil? &lt;a href="%1"&gt;Meld fra&lt;/a&gt;, eller &lt;a href="%2"&gt;snakk med dem som lager den&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Du kan støtte arbeidet &lt;a href="%3"&gt;hver måned&lt;/a&gt;, med &lt;a href="%4"&gt;en enkeltgave&lt;/a&gt; eller &lt;a href="%5"&gt;i bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Takk for at du bruker Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,39 +674,39 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>«%1» er låst av et annet program. Vent til det er ferdig, eller lukk filen der, og prøv igjen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>«%1» er skrivebeskyttet, så ingenting kan skrives til den.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>«%1» er ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» er skadet og kan ikke leses: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Lesingen av «%1» tok mer enn %2 sekunder og ble stoppet; filen er ikke en brukbar SmartBox-fil.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Disken som inneholder «%1», er full.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» er en mappe, ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>«%1» kan ikke skrives: mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>«%1» kan ikke brukes: %2</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Det finnes ingen programdatamappe å lagre SmartBox-databasen i.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Mappen «%1» for SmartBox-databasen kan ikke opprettes.</translation>
     </message>
     <message>
@@ -722,47 +722,47 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Ingen filnavn ble oppgitt.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Filen «%1» finnes ikke.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» er ikke en SmartBox-database: tabellen %2 mangler.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>«%1» er ikke en SmartBox-database: den inneholder andre data, og tabellen %2 mangler.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>«%1» er ikke en SmartBox-database: %2 er ikke en vanlig tabell.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» er ikke en SmartBox-database: tabellen %2 mangler kolonnene %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» er ikke en SmartBox-database: %2 har beregnede kolonner.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>«%1» kan ikke skrives: filen er full, den kan ikke bli større her.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>«%1» kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>«%1» kan ikke leses: en journal ved siden av inneholder en skriving som ble avbrutt eller pågår, og kopien som trengs for å lese filen slik den sist ble lagret, kunne ikke lages: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>«%1» kan ikke importeres: tabellen %2 er av en type (WITHOUT ROWID) som ikke kan importeres.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>«%1» kan ikke brukes: tabellen %2 er av en type (WITHOUT ROWID) som SmartBox-filer aldri har.</translation>
     </message>
 </context>
@@ -777,11 +777,11 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Bare målesett fra SmartBox-hoveddatabasen mellomlagres.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Filen «%1» ble åpnet skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Settet «%1» av «%2» inneholder ugyldige verdier; ingenting ble lagret.</translation>
     </message>
     <message>
@@ -789,7 +789,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Settet var tomt; ingenting ble lagret.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Et SmartBox-sett med navnet «%1» av «%2» er allerede lagret, så dette ble ikke lagret. Velg et annet navn.</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Settet er aldri lagret, så det kan ikke oppdateres.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Settet «%1» av «%2» er ikke lenger lagret; ingenting ble lagret.</translation>
     </message>
     <message>
@@ -809,11 +809,11 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Ingen sett ble oppgitt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» inneholder et sett der navnet eller forfatteren er lengre enn %2 tegn; ingenting ble lest fra den.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» er skadet og kan ikke leses: %2</translation>
     </message>
     <message>
@@ -821,39 +821,39 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Filen blir latt være som den er, slik at den kan gjenopprettes; ingenting lagres i den før den er reparert eller flyttet bort.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>«%1» kan ikke skrives: mappen «%2» finnes ikke.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>«%1» kan ikke skrives: «%2» er ikke en mappe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» er en mappe, ikke en SmartBox-database.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>«%1» er selve SmartBox-databasen; velg en annen fil å eksportere til.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>«%1» kan ikke skrives nå: «%2» ved siden av viser at et program skriver til den, eller at en skriving ble avbrutt. Åpne filen i det programmet først, eller velg en annen fil.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>«%1» kan ikke skrives: mappen er skrivebeskyttet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>«%1» kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>«%1» kan ikke leses: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>«%1» kan ikke skrives: den ferdige kopien kunne ikke ta plassen dens.</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>et sett uten et lesbart navn</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>«%1» av «%2»</translation>
     </message>
     <message numerus="yes">
@@ -887,15 +887,15 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Sett som vises uten noen av målingene sine: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Fant ingen ledig ID for settet «%1» av «%2»; ingenting ble lagret.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Ingenting ble lagret: det som ble skrevet til «%1», kunne ikke leses tilbake slik det ble skrevet, selv om filen er i orden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>«%1» kan ikke skrives: den er en lenke, og lenkene fra den går i ring.</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
         <translation>Kretskortfil %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rad i den inneholder ugyldige verdier.</numerusform>
             <numerusform>«%1» inneholder ikke noe målesett som kan importeres: %n rader i den inneholder ugyldige verdier.</numerusform>
@@ -1033,16 +1033,24 @@ Gå til Norvanes &lt;a href=&quot;%1&quot;&gt;nettsted&lt;/a&gt; for å laste de
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Innstillingene kan ikke lagres i «%1». Endringer du gjør nå, går tapt når programmet avsluttes.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Innstillingsfilen «%1» er på %2 MB, langt større enn innstillinger kan være, så den leses ikke: standardinnstillingene brukes, og endringer som gjøres nå, går tapt når programmet avsluttes. Filen blir latt være som den er.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Innstillingsfilen «%1» er feilformet og kunne ikke leses helt; standardinnstillingene brukes i stedet for det som ikke kunne leses.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Innstillingsfilen «%1» er en lenke til «%2», som ikke er en vanlig fil, så den verken leses eller skrives: standardinnstillingene brukes, og endringer som gjøres nå, går tapt når programmet avsluttes.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Innstillingsfilen «%1» er ikke en vanlig fil, så den verken leses eller skrives: standardinnstillingene brukes, og endringer som gjøres nå, går tapt når programmet avsluttes.</translation>
     </message>
 </context>
 </TS>

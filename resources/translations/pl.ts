@@ -84,7 +84,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>pominięto %n element strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
             <numerusform>pominięto %n elementy strony %1 z pinami poza ramką płytki (pierwszy: %2)</numerusform>
@@ -327,9 +327,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Dostępna jest aktualizacja!
-Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translation>
+Pobierz ją ze &lt;a href="%1"&gt;strony&lt;/a&gt; Norvane.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -420,11 +420,11 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Strona B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Nie można odczytać pliku płytki „%1”.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Plik płytki „%1” udało się odczytać tylko częściowo; płytka pokazuje to, co odczytano.</translation>
     </message>
     <message>
@@ -487,11 +487,11 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>Nie można utworzyć bazy danych SmartBox w „%1”: folder jest tylko do odczytu.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>Baza danych SmartBox nie może być przechowywana w „%1”: „%2” to plik, a nie folder.</translation>
     </message>
 </context>
@@ -521,8 +521,8 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Lista zmian</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane to &lt;b&gt;darmowy&lt;/b&gt; program. Znalazłeś błąd? &lt;a href=&quot;%1&quot;&gt;Zgłoś go&lt;/a&gt; lub &lt;a href=&quot;%2&quot;&gt;porozmawiaj z jego twórcami&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Możesz wspierać ich pracę &lt;a href=&quot;%3&quot;&gt;co miesiąc&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;jednorazową wpłatą&lt;/a&gt; lub &lt;a href=&quot;%5&quot;&gt;w bitcoinach&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dziękujemy za korzystanie z Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane to &lt;b&gt;darmowy&lt;/b&gt; program. Znalazłeś błąd? &lt;a href="%1"&gt;Zgłoś go&lt;/a&gt; lub &lt;a href="%2"&gt;porozmawiaj z jego twórcami&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Możesz wspierać ich pracę &lt;a href="%3"&gt;co miesiąc&lt;/a&gt;, &lt;a href="%4"&gt;jednorazową wpłatą&lt;/a&gt; lub &lt;a href="%5"&gt;w bitcoinach&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dziękujemy za korzystanie z Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -648,7 +648,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -681,39 +681,39 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>„%1” jest zablokowany przez inny program. Poczekaj, aż skończy, albo zamknij go tam i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>„%1” jest tylko do odczytu, więc nie można nic do niego zapisać.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>„%1” nie jest bazą danych SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1” jest uszkodzony i nie można go odczytać: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Odczyt „%1” trwał dłużej niż limit (%2 s) i został przerwany; plik nie jest użytecznym plikiem SmartBox.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Dysk, na którym jest „%1”, jest pełny.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1” to folder, a nie baza danych SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Nie można zapisać „%1”: jego folder jest tylko do odczytu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>Nie można użyć „%1”: %2</translation>
     </message>
     <message>
@@ -721,7 +721,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Brak folderu danych programu, w którym można przechowywać bazę danych SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Nie można utworzyć folderu „%1” na bazę danych SmartBox.</translation>
     </message>
     <message>
@@ -729,47 +729,47 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Nie podano nazwy pliku.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Plik „%1” nie istnieje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>„%1” nie jest bazą danych SmartBox: brak tabeli %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>„%1” nie jest bazą danych SmartBox: zawiera inne dane i brak tabeli %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>„%1” nie jest bazą danych SmartBox: %2 nie jest zwykłą tabelą.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>„%1” nie jest bazą danych SmartBox: w tabeli %2 brakuje kolumn %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>„%1” nie jest bazą danych SmartBox: %2 ma kolumny obliczane.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>Nie można zapisać „%1”: plik jest pełny, nie może tu już urosnąć.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>Nie można odczytać „%1”: dziennik obok niego zawiera przerwany lub trwający zapis, a nie udało się wykonać kopii potrzebnej, by odczytać plik w ostatnio zapisanym stanie: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>Nie można zaimportować „%1”: tabela %2 jest rodzaju (WITHOUT ROWID), którego nie można importować.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>Nie można użyć „%1”: tabela %2 jest rodzaju (WITHOUT ROWID), jakiego pliki SmartBox nigdy nie mają.</translation>
     </message>
 </context>
@@ -784,11 +784,11 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>W pamięci podręcznej przechowywane są tylko zestawy pomiarów z głównej bazy danych SmartBox.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Plik „%1” otwarto tylko do odczytu.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Zestaw „%1” autorstwa „%2” zawiera nieprawidłowe wartości; niczego nie zapisano.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Przekazany zestaw jest pusty; niczego nie zapisano.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Zestaw SmartBox o nazwie „%1” autorstwa „%2” jest już zapisany, więc ten nie został zapisany. Wybierz inną nazwę.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Zestaw nigdy nie został zapisany, więc nie można go zaktualizować.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Zestaw „%1” autorstwa „%2” nie jest już zapisany; niczego nie zapisano.</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Nie podano zestawu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>„%1” zawiera zestaw, którego nazwa lub autor przekracza limit długości (%2); niczego z niego nie odczytano.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>„%1” jest uszkodzony i nie można go odczytać: %2</translation>
     </message>
     <message>
@@ -828,39 +828,39 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Plik pozostaje nienaruszony, aby można go było odzyskać; nic nie zostanie w nim zapisane, dopóki nie zostanie naprawiony lub przeniesiony.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>Nie można zapisać „%1”: folder „%2” nie istnieje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>Nie można zapisać „%1”: „%2” nie jest folderem.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>„%1” to folder, a nie baza danych SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>„%1” to sama baza danych SmartBox; wybierz inny plik do eksportu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>Nie można teraz zapisać „%1”: plik „%2” obok niego wskazuje, że jakiś program do niego zapisuje lub że zapis został przerwany. Najpierw otwórz plik w tym programie albo wybierz inny plik.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Nie można zapisać „%1”: jego folder jest tylko do odczytu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>Nie można odczytać „%1”: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>Nie można zapisać „%1”: gotowa kopia nie mogła zająć jego miejsca.</translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>zestaw bez czytelnej nazwy</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>„%1” autorstwa „%2”</translation>
     </message>
     <message numerus="yes">
@@ -896,15 +896,15 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Zestawy wyświetlone bez części pomiarów: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Nie znaleziono wolnego identyfikatora dla zestawu „%1” autorstwa „%2”; niczego nie zapisano.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Niczego nie zapisano: tego, co zapisano w „%1”, nie udało się odczytać z powrotem tak, jak zostało zapisane, choć plik jest nieuszkodzony.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>Nie można zapisać „%1”: to dowiązanie, a dowiązania od niego prowadzą w kółko.</translation>
     </message>
 </context>
@@ -1006,7 +1006,7 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
         <translation>Plik płytki %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wiersz zawiera nieprawidłowe wartości.</numerusform>
             <numerusform>„%1” nie zawiera żadnego zestawu, który można zaimportować: %n wiersze zawierają nieprawidłowe wartości.</numerusform>
@@ -1044,16 +1044,24 @@ Pobierz ją ze &lt;a href=&quot;%1&quot;&gt;strony&lt;/a&gt; Norvane.</translati
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Nie można zapisać ustawień w „%1”. Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Plik ustawień „%1” ma %2 MB, znacznie więcej, niż mogą zajmować ustawienia, więc nie jest wczytywany: używane są ustawienia domyślne, a zmiany wprowadzone teraz zostaną utracone po zamknięciu programu. Plik pozostaje nienaruszony.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Plik ustawień „%1” jest uszkodzony i nie udało się go wczytać w całości; zamiast tego, czego nie udało się wczytać, używane są ustawienia domyślne.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Plik ustawień „%1” jest dowiązaniem do „%2”, który nie jest zwykłym plikiem, więc nie jest ani wczytywany, ani zapisywany: używane są ustawienia domyślne, a zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Plik ustawień „%1” nie jest zwykłym plikiem, więc nie jest ani wczytywany, ani zapisywany: używane są ustawienia domyślne, a zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
     </message>
 </context>
 </TS>

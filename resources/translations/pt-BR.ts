@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>%n componente do lado %1 com pinos fora do quadro da placa foi deixado de fora (primeiro: %2)</numerusform>
             <numerusform>%n componentes do lado %1 com pinos fora do quadro da placa foram deixados de fora (primeiro: %2)</numerusform>
@@ -320,9 +320,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Há uma atualização disponível!
-Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.</translation>
+Acesse o &lt;a href="%1"&gt;site&lt;/a&gt; do Norvane para baixá-la.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -413,12 +413,12 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Lado B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
-        <translation>Não foi possível ler o arquivo de placa &quot;%1&quot;.</translation>
+        <source>The board file "%1" could not be read.</source>
+        <translation>Não foi possível ler o arquivo de placa "%1".</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
-        <translation>O arquivo de placa &quot;%1&quot; só pôde ser lido em parte; a placa mostra o que foi lido.</translation>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
+        <translation>O arquivo de placa "%1" só pôde ser lido em parte; a placa mostra o que foi lido.</translation>
     </message>
     <message>
         <source>SmartBox</source>
@@ -480,12 +480,12 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
-        <translation>Não é possível criar o banco de dados SmartBox em &quot;%1&quot;: a pasta é somente leitura.</translation>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
+        <translation>Não é possível criar o banco de dados SmartBox em "%1": a pasta é somente leitura.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
-        <translation>O banco de dados SmartBox não pode ficar em &quot;%1&quot;: &quot;%2&quot; é um arquivo, não uma pasta.</translation>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
+        <translation>O banco de dados SmartBox não pode ficar em "%1": "%2" é um arquivo, não uma pasta.</translation>
     </message>
 </context>
 <context>
@@ -514,8 +514,8 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Registro de alterações</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;O Norvane é um software &lt;b&gt;gratuito&lt;/b&gt;. Encontrou um defeito? &lt;a href=&quot;%1&quot;&gt;Relate-o&lt;/a&gt; ou &lt;a href=&quot;%2&quot;&gt;converse com quem o desenvolve&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Você pode apoiar esse trabalho &lt;a href=&quot;%3&quot;&gt;todo mês&lt;/a&gt;, com &lt;a href=&quot;%4&quot;&gt;uma doação única&lt;/a&gt; ou &lt;a href=&quot;%5&quot;&gt;em bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Obrigado por usar o Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O Norvane é um software &lt;b&gt;gratuito&lt;/b&gt;. Encontrou um defeito? &lt;a href="%1"&gt;Relate-o&lt;/a&gt; ou &lt;a href="%2"&gt;converse com quem o desenvolve&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Você pode apoiar esse trabalho &lt;a href="%3"&gt;todo mês&lt;/a&gt;, com &lt;a href="%4"&gt;uma doação única&lt;/a&gt; ou &lt;a href="%5"&gt;em bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Obrigado por usar o Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -641,7 +641,7 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -674,96 +674,96 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
-        <translation>&quot;%1&quot; está bloqueado por outro programa. Aguarde até que ele termine, ou feche-o lá, e tente novamente.</translation>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <translation>"%1" está bloqueado por outro programa. Aguarde até que ele termine, ou feche-o lá, e tente novamente.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
-        <translation>&quot;%1&quot; é somente leitura, por isso nada pode ser gravado nele.</translation>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
+        <translation>"%1" é somente leitura, por isso nada pode ser gravado nele.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox.</translation>
+        <source>"%1" is not a SmartBox database.</source>
+        <translation>"%1" não é um banco de dados SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; está danificado e não pode ser lido: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" está danificado e não pode ser lido: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
-        <translation>A leitura de &quot;%1&quot; levou mais de %2 segundos e foi interrompida; o arquivo não é um arquivo SmartBox utilizável.</translation>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <translation>A leitura de "%1" levou mais de %2 segundos e foi interrompida; o arquivo não é um arquivo SmartBox utilizável.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
-        <translation>O disco que contém &quot;%1&quot; está cheio.</translation>
+        <source>The disk that holds "%1" is full.</source>
+        <translation>O disco que contém "%1" está cheio.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; é uma pasta, não um banco de dados SmartBox.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" é uma pasta, não um banco de dados SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: a pasta dele é somente leitura.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>Não é possível gravar "%1": a pasta dele é somente leitura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
-        <translation>Não é possível usar &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be used: %2</source>
+        <translation>Não é possível usar "%1": %2</translation>
     </message>
     <message>
         <source>There is no application data folder to keep the SmartBox database in.</source>
         <translation>Não há pasta de dados do programa para guardar o banco de dados SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
-        <translation>Não é possível criar a pasta &quot;%1&quot; para o banco de dados SmartBox.</translation>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
+        <translation>Não é possível criar a pasta "%1" para o banco de dados SmartBox.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
         <translation>Nenhum nome de arquivo foi informado.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>O arquivo &quot;%1&quot; não existe.</translation>
+        <source>The file "%1" does not exist.</source>
+        <translation>O arquivo "%1" não existe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: falta a tabela %2.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
+        <translation>"%1" não é um banco de dados SmartBox: falta a tabela %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: contém outros dados e falta a tabela %2.</translation>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <translation>"%1" não é um banco de dados SmartBox: contém outros dados e falta a tabela %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2 não é uma tabela comum.</translation>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
+        <translation>"%1" não é um banco de dados SmartBox: %2 não é uma tabela comum.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: faltam na tabela %2 as colunas %3.</translation>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <translation>"%1" não é um banco de dados SmartBox: faltam na tabela %2 as colunas %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
-        <translation>&quot;%1&quot; não é um banco de dados SmartBox: %2 tem colunas calculadas.</translation>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
+        <translation>"%1" não é um banco de dados SmartBox: %2 tem colunas calculadas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: o arquivo está cheio, aqui não pode crescer mais.</translation>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
+        <translation>Não é possível gravar "%1": o arquivo está cheio, aqui não pode crescer mais.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
-        <translation>Não é possível ler &quot;%1&quot;: um diário ao lado dele contém uma gravação interrompida ou em andamento, e não foi possível fazer a cópia necessária para lê-lo como foi salvo pela última vez: %2</translation>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <translation>Não é possível ler "%1": um diário ao lado dele contém uma gravação interrompida ou em andamento, e não foi possível fazer a cópia necessária para lê-lo como foi salvo pela última vez: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
-        <translation>Não é possível importar &quot;%1&quot;: a tabela %2 é de um tipo (WITHOUT ROWID) que não pode ser importado.</translation>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <translation>Não é possível importar "%1": a tabela %2 é de um tipo (WITHOUT ROWID) que não pode ser importado.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
-        <translation>Não é possível usar &quot;%1&quot;: a tabela %2 é de um tipo (WITHOUT ROWID) que arquivos SmartBox nunca têm.</translation>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <translation>Não é possível usar "%1": a tabela %2 é de um tipo (WITHOUT ROWID) que arquivos SmartBox nunca têm.</translation>
     </message>
 </context>
 <context>
@@ -777,20 +777,20 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Apenas os conjuntos de medições do banco de dados SmartBox principal ficam em cache.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
-        <translation>O arquivo &quot;%1&quot; foi aberto somente para leitura.</translation>
+        <source>The file "%1" was opened for reading only.</source>
+        <translation>O arquivo "%1" foi aberto somente para leitura.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
-        <translation>O conjunto &quot;%1&quot; de &quot;%2&quot; contém valores inválidos; nada foi salvo.</translation>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
+        <translation>O conjunto "%1" de "%2" contém valores inválidos; nada foi salvo.</translation>
     </message>
     <message>
         <source>An empty set was given; nothing was saved.</source>
         <translation>O conjunto informado está vazio; nada foi salvo.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
-        <translation>Já existe um conjunto SmartBox chamado &quot;%1&quot; de &quot;%2&quot;, por isso este não foi salvo. Escolha outro nome.</translation>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
+        <translation>Já existe um conjunto SmartBox chamado "%1" de "%2", por isso este não foi salvo. Escolha outro nome.</translation>
     </message>
     <message>
         <source>%1 of %2 sets were already stored there and were not written again.</source>
@@ -801,68 +801,68 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>O conjunto nunca foi salvo, por isso não pode ser atualizado.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
-        <translation>O conjunto &quot;%1&quot; de &quot;%2&quot; não está mais salvo; nada foi salvo.</translation>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
+        <translation>O conjunto "%1" de "%2" não está mais salvo; nada foi salvo.</translation>
     </message>
     <message>
         <source>No set was given.</source>
         <translation>Nenhum conjunto foi informado.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
-        <translation>&quot;%1&quot; contém um conjunto cujo nome ou autor passa de %2 caracteres; nada foi lido dele.</translation>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <translation>"%1" contém um conjunto cujo nome ou autor passa de %2 caracteres; nada foi lido dele.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
-        <translation>&quot;%1&quot; está danificado e não pode ser lido: %2</translation>
+        <source>"%1" is damaged and cannot be read: %2</source>
+        <translation>"%1" está danificado e não pode ser lido: %2</translation>
     </message>
     <message>
         <source>The file is left as it is, so that it can be recovered; nothing is saved to it until it is repaired or moved away.</source>
         <translation>O arquivo é mantido como está para que possa ser recuperado; nada será salvo nele até que seja reparado ou movido para outro lugar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: a pasta &quot;%2&quot; não existe.</translation>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
+        <translation>Não é possível gravar "%1": a pasta "%2" não existe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: &quot;%2&quot; não é uma pasta.</translation>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
+        <translation>Não é possível gravar "%1": "%2" não é uma pasta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
-        <translation>&quot;%1&quot; é uma pasta, não um banco de dados SmartBox.</translation>
+        <source>"%1" is a folder, not a SmartBox database.</source>
+        <translation>"%1" é uma pasta, não um banco de dados SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
-        <translation>&quot;%1&quot; é o próprio banco de dados SmartBox; escolha outro arquivo para exportar.</translation>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
+        <translation>"%1" é o próprio banco de dados SmartBox; escolha outro arquivo para exportar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
-        <translation>Não é possível gravar &quot;%1&quot; agora: &quot;%2&quot;, ao lado dele, mostra que um programa está gravando nele ou que uma gravação foi interrompida. Abra primeiro o arquivo nesse programa ou escolha outro arquivo.</translation>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <translation>Não é possível gravar "%1" agora: "%2", ao lado dele, mostra que um programa está gravando nele ou que uma gravação foi interrompida. Abra primeiro o arquivo nesse programa ou escolha outro arquivo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: a pasta dele é somente leitura.</translation>
+        <source>"%1" cannot be written: its folder is read-only.</source>
+        <translation>Não é possível gravar "%1": a pasta dele é somente leitura.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be written: %2</source>
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+        <source>"%1" cannot be read: %2</source>
+        <translation>Não é possível ler "%1": %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: a cópia concluída não pôde tomar o lugar dele.</translation>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
+        <translation>Não é possível gravar "%1": a cópia concluída não pôde tomar o lugar dele.</translation>
     </message>
     <message>
         <source>a set without a readable name</source>
         <translation>um conjunto sem nome legível</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; de &quot;%2&quot;</translation>
+        <source>"%1" by "%2"</source>
+        <translation>"%1" de "%2"</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -887,16 +887,16 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Conjuntos listados sem algumas de suas medições: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
-        <translation>Nenhum identificador livre foi encontrado para o conjunto &quot;%1&quot; de &quot;%2&quot;; nada foi salvo.</translation>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
+        <translation>Nenhum identificador livre foi encontrado para o conjunto "%1" de "%2"; nada foi salvo.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
-        <translation>Nada foi salvo: o que foi gravado em &quot;%1&quot; não pôde ser lido de volta como foi gravado, embora o arquivo esteja íntegro.</translation>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
+        <translation>Nada foi salvo: o que foi gravado em "%1" não pôde ser lido de volta como foi gravado, embora o arquivo esteja íntegro.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
-        <translation>Não é possível gravar &quot;%1&quot;: é um link, e os links a partir dele andam em círculo.</translation>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <translation>Não é possível gravar "%1": é um link, e os links a partir dele andam em círculo.</translation>
     </message>
 </context>
 <context>
@@ -996,10 +996,10 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
         <translation>Arquivo de placa %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
-            <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linha dele contém valores inválidos.</numerusform>
-            <numerusform>&quot;%1&quot; não contém nenhum conjunto que possa ser importado: %n linhas dele contêm valores inválidos.</numerusform>
+            <numerusform>"%1" não contém nenhum conjunto que possa ser importado: %n linha dele contém valores inválidos.</numerusform>
+            <numerusform>"%1" não contém nenhum conjunto que possa ser importado: %n linhas dele contêm valores inválidos.</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,16 +1033,24 @@ Acesse o &lt;a href=&quot;%1&quot;&gt;site&lt;/a&gt; do Norvane para baixá-la.<
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
-        <translation>Não é possível salvar as configurações em &quot;%1&quot;. As alterações feitas agora serão perdidas quando o programa for fechado.</translation>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
+        <translation>Não é possível salvar as configurações em "%1". As alterações feitas agora serão perdidas quando o programa for fechado.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
-        <translation>O arquivo de configurações &quot;%1&quot; tem %2 MB, muito mais do que configurações podem ter, por isso não é lido: as configurações padrão são usadas, e as alterações feitas agora serão perdidas quando o programa for fechado. O arquivo é mantido como está.</translation>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <translation>O arquivo de configurações "%1" tem %2 MB, muito mais do que configurações podem ter, por isso não é lido: as configurações padrão são usadas, e as alterações feitas agora serão perdidas quando o programa for fechado. O arquivo é mantido como está.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
-        <translation>O arquivo de configurações &quot;%1&quot; está malformado e não pôde ser lido por inteiro; as configurações padrão são usadas no lugar do que não pôde ser lido.</translation>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <translation>O arquivo de configurações "%1" está malformado e não pôde ser lido por inteiro; as configurações padrão são usadas no lugar do que não pôde ser lido.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>O arquivo de configurações "%1" é um link para "%2", que não é um arquivo comum, por isso não é lido nem gravado: as configurações padrão são usadas, e as alterações feitas agora serão perdidas quando o programa for fechado.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>O arquivo de configurações "%1" não é um arquivo comum, por isso não é lido nem gravado: as configurações padrão são usadas, e as alterações feitas agora serão perdidas quando o programa for fechado.</translation>
     </message>
 </context>
 </TS>

@@ -84,7 +84,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>пропущен %n компонент стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
             <numerusform>пропущены %n компонента стороны %1 с выводами за рамкой платы (первый: %2)</numerusform>
@@ -327,9 +327,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Доступно обновление!
-Скачайте его на &lt;a href=&quot;%1&quot;&gt;сайте&lt;/a&gt; Norvane.</translation>
+Скачайте его на &lt;a href="%1"&gt;сайте&lt;/a&gt; Norvane.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -420,11 +420,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Сторона B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Не удалось прочитать файл платы «%1».</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Файл платы «%1» удалось прочитать лишь частично; на плате показано то, что прочитано.</translation>
     </message>
     <message>
@@ -487,11 +487,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>Невозможно создать базу данных SmartBox в «%1»: папка доступна только для чтения.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>Базу данных SmartBox нельзя хранить в «%1»: «%2» — это файл, а не папка.</translation>
     </message>
 </context>
@@ -521,8 +521,8 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Список изменений</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane — &lt;b&gt;бесплатная&lt;/b&gt; программа. Нашли ошибку? &lt;a href=&quot;%1&quot;&gt;Сообщите о ней&lt;/a&gt; или &lt;a href=&quot;%2&quot;&gt;поговорите с её создателями&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Вы можете поддержать работу &lt;a href=&quot;%3&quot;&gt;ежемесячно&lt;/a&gt;, &lt;a href=&quot;%4&quot;&gt;разовым пожертвованием&lt;/a&gt; или &lt;a href=&quot;%5&quot;&gt;в биткоинах&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Спасибо, что пользуетесь Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane — &lt;b&gt;бесплатная&lt;/b&gt; программа. Нашли ошибку? &lt;a href="%1"&gt;Сообщите о ней&lt;/a&gt; или &lt;a href="%2"&gt;поговорите с её создателями&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Вы можете поддержать работу &lt;a href="%3"&gt;ежемесячно&lt;/a&gt;, &lt;a href="%4"&gt;разовым пожертвованием&lt;/a&gt; или &lt;a href="%5"&gt;в биткоинах&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Спасибо, что пользуетесь Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -648,7 +648,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -681,39 +681,39 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>«%1» заблокирован другой программой. Дождитесь, пока она закончит, или закройте файл в ней и повторите попытку.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>«%1» доступен только для чтения, поэтому в него нельзя ничего записать.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>«%1» не является базой данных SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» повреждён и не может быть прочитан: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Чтение «%1» заняло больше допустимого (%2 с) и было прервано; файл не является пригодным файлом SmartBox.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Диск, на котором находится «%1», заполнен.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» — это папка, а не база данных SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Невозможно записать «%1»: его папка доступна только для чтения.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>Невозможно использовать «%1»: %2</translation>
     </message>
     <message>
@@ -721,7 +721,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Нет папки данных программы для хранения базы данных SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Не удаётся создать папку «%1» для базы данных SmartBox.</translation>
     </message>
     <message>
@@ -729,47 +729,47 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Не указано имя файла.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Файл «%1» не существует.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>«%1» не является базой данных SmartBox: отсутствует таблица %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>«%1» не является базой данных SmartBox: в нём другие данные и отсутствует таблица %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>«%1» не является базой данных SmartBox: %2 — не обычная таблица.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>«%1» не является базой данных SmartBox: в таблице %2 нет столбцов %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>«%1» не является базой данных SmartBox: в %2 есть вычисляемые столбцы.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>Невозможно записать «%1»: файл заполнен, здесь он больше расти не может.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Невозможно записать «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>Невозможно прочитать «%1»: журнал рядом с ним содержит прерванную или идущую запись, а копию, нужную, чтобы прочитать файл в последнем сохранённом виде, сделать не удалось: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>Невозможно импортировать «%1»: таблица %2 — такого вида (WITHOUT ROWID), который нельзя импортировать.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>Невозможно использовать «%1»: таблица %2 — такого вида (WITHOUT ROWID), какого в файлах SmartBox никогда не бывает.</translation>
     </message>
 </context>
@@ -784,11 +784,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Кэшируются только наборы измерений основной базы данных SmartBox.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Файл «%1» открыт только для чтения.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Набор «%1» от «%2» содержит недопустимые значения; ничего не сохранено.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Передан пустой набор; ничего не сохранено.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Набор SmartBox «%1» от «%2» уже сохранён, поэтому этот набор не сохранён. Выберите другое имя.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Набор ещё не сохранялся, поэтому его нельзя обновить.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Набор «%1» от «%2» больше не хранится; ничего не сохранено.</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Набор не указан.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>«%1» содержит набор, имя или автор которого превышает допустимую длину (%2); из него ничего не прочитано.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>«%1» повреждён и не может быть прочитан: %2</translation>
     </message>
     <message>
@@ -828,39 +828,39 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Файл оставлен как есть, чтобы его можно было восстановить; в него ничего не сохраняется, пока он не будет исправлен или перемещён.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>Невозможно записать «%1»: папка «%2» не существует.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>Невозможно записать «%1»: «%2» не является папкой.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>«%1» — это папка, а не база данных SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>«%1» — это сама база данных SmartBox; выберите другой файл для экспорта.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>Невозможно записать «%1» сейчас: «%2» рядом с ним показывает, что в него пишет какая-то программа или что запись была прервана. Сначала откройте файл в этой программе или выберите другой файл.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>Невозможно записать «%1»: его папка доступна только для чтения.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>Невозможно записать «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>Невозможно прочитать «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>Невозможно записать «%1»: готовая копия не смогла занять его место.</translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>набор без читаемого имени</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>«%1» от «%2»</translation>
     </message>
     <message numerus="yes">
@@ -896,15 +896,15 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Наборы, показанные без части своих измерений: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Для набора «%1» от «%2» не найден свободный идентификатор; ничего не сохранено.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Ничего не сохранено: записанное в «%1» не удалось прочитать обратно в том виде, в каком оно было записано, хотя файл исправен.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>Невозможно записать «%1»: это ссылка, и ссылки от неё ведут по кругу.</translation>
     </message>
 </context>
@@ -1006,7 +1006,7 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
         <translation>Файл платы %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строка в нём содержит недопустимые значения.</numerusform>
             <numerusform>В «%1» нет ни одного набора, который можно импортировать: %n строки в нём содержат недопустимые значения.</numerusform>
@@ -1044,16 +1044,24 @@ Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to downl
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Невозможно сохранить настройки в «%1». Изменения, сделанные сейчас, будут потеряны при закрытии программы.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Файл настроек «%1» имеет размер %2 МБ — гораздо больше, чем могут занимать настройки, поэтому он не читается: используются настройки по умолчанию, а изменения, сделанные сейчас, будут потеряны при закрытии программы. Файл оставлен как есть.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Файл настроек «%1» повреждён и не может быть прочитан целиком; вместо того, что не удалось прочитать, используются настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Файл настроек «%1» является ссылкой на «%2», который не является обычным файлом, поэтому он не читается и не записывается: используются настройки по умолчанию, а изменения, сделанные сейчас, будут потеряны при закрытии программы.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Файл настроек «%1» не является обычным файлом, поэтому он не читается и не записывается: используются настройки по умолчанию, а изменения, сделанные сейчас, будут потеряны при закрытии программы.</translation>
     </message>
 </context>
 </TS>

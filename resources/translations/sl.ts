@@ -89,7 +89,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>left out %n part(s) of side %1 with pins outside the board&apos;s frame (first: %2)</source>
+        <source>left out %n part(s) of side %1 with pins outside the board's frame (first: %2)</source>
         <translation>
             <numerusform>izpuščena %n komponenta strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
             <numerusform>izpuščeni %n komponenti strani %1 s priključki zunaj okvira tiskanine (prva: %2)</numerusform>
@@ -334,9 +334,9 @@
     </message>
     <message>
         <source>An update is available!
-Please go to the Norvane &lt;a href=&quot;%1&quot;&gt;website&lt;/a&gt; to download.</source>
+Please go to the Norvane &lt;a href="%1"&gt;website&lt;/a&gt; to download.</source>
         <translation>Na voljo je posodobitev!
-Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</translation>
+Prenesite jo s &lt;a href="%1"&gt;spletne strani&lt;/a&gt; Norvane.</translation>
     </message>
     <message>
         <source>Open Pdf File</source>
@@ -427,11 +427,11 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Stran B</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could not be read.</source>
+        <source>The board file "%1" could not be read.</source>
         <translation>Datoteke tiskanine »%1« ni bilo mogoče prebrati.</translation>
     </message>
     <message>
-        <source>The board file &quot;%1&quot; could be read only in part; the board shows what was read.</source>
+        <source>The board file "%1" could be read only in part; the board shows what was read.</source>
         <translation>Datoteko tiskanine »%1« je bilo mogoče prebrati le delno; tiskanina prikazuje, kar je bilo prebrano.</translation>
     </message>
     <message>
@@ -494,11 +494,11 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be created in &quot;%1&quot;: the folder is read-only.</source>
+        <source>The SmartBox database cannot be created in "%1": the folder is read-only.</source>
         <translation>Zbirke podatkov SmartBox ni mogoče ustvariti v »%1«: mapa je samo za branje.</translation>
     </message>
     <message>
-        <source>The SmartBox database cannot be kept in &quot;%1&quot;: &quot;%2&quot; is a file, not a folder.</source>
+        <source>The SmartBox database cannot be kept in "%1": "%2" is a file, not a folder.</source>
         <translation>Zbirke podatkov SmartBox ni mogoče hraniti v »%1«: »%2« je datoteka, ne mapa.</translation>
     </message>
 </context>
@@ -528,8 +528,8 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Dnevnik sprememb</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href=&quot;%1&quot;&gt;Report it&lt;/a&gt;, or &lt;a href=&quot;%2&quot;&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href=&quot;%3&quot;&gt;every month&lt;/a&gt;, with &lt;a href=&quot;%4&quot;&gt;a single gift&lt;/a&gt; or &lt;a href=&quot;%5&quot;&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Norvane je &lt;b&gt;brezplačen&lt;/b&gt; program. Ste našli napako? &lt;a href=&quot;%1&quot;&gt;Prijavite jo&lt;/a&gt; ali &lt;a href=&quot;%2&quot;&gt;se pogovorite z avtorji&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njihovo delo lahko podprete &lt;a href=&quot;%3&quot;&gt;vsak mesec&lt;/a&gt;, z &lt;a href=&quot;%4&quot;&gt;enkratnim darom&lt;/a&gt; ali &lt;a href=&quot;%5&quot;&gt;v bitcoinih&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala, ker uporabljate Norvane!&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Norvane is &lt;b&gt;free&lt;/b&gt; software. Found a fault? &lt;a href="%1"&gt;Report it&lt;/a&gt;, or &lt;a href="%2"&gt;talk to the people who make it&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;You can support its work &lt;a href="%3"&gt;every month&lt;/a&gt;, with &lt;a href="%4"&gt;a single gift&lt;/a&gt; or &lt;a href="%5"&gt;in Bitcoin&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Thank you for using Norvane!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Norvane je &lt;b&gt;brezplačen&lt;/b&gt; program. Ste našli napako? &lt;a href="%1"&gt;Prijavite jo&lt;/a&gt; ali &lt;a href="%2"&gt;se pogovorite z avtorji&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Njihovo delo lahko podprete &lt;a href="%3"&gt;vsak mesec&lt;/a&gt;, z &lt;a href="%4"&gt;enkratnim darom&lt;/a&gt; ali &lt;a href="%5"&gt;v bitcoinih&lt;/a&gt;.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Hvala, ker uporabljate Norvane!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Welcome to Norvane!</source>
@@ -655,7 +655,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for languages written right to left, &quot;LTR&quot; for all others.</extracomment>
+        <extracomment>"RTL" for languages written right to left, "LTR" for all others.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -688,39 +688,39 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
 <context>
     <name>SMBConnection</name>
     <message>
-        <source>&quot;%1&quot; is locked by another program. Wait until it is done, or close it there, and try again.</source>
+        <source>"%1" is locked by another program. Wait until it is done, or close it there, and try again.</source>
         <translation>»%1« je zaklenil drug program. Počakajte, da konča, ali ga tam zaprite in poskusite znova.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only, so nothing can be written to it.</source>
+        <source>"%1" is read-only, so nothing can be written to it.</source>
         <translation>»%1« je samo za branje, zato vanj ni mogoče ničesar zapisati.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database.</source>
+        <source>"%1" is not a SmartBox database.</source>
         <translation>»%1« ni zbirka podatkov SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>»%1« je poškodovan in ga ni mogoče prebrati: %2</translation>
     </message>
     <message>
-        <source>Reading &quot;%1&quot; took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
+        <source>Reading "%1" took longer than %2 seconds and was stopped; the file is not a usable SmartBox file.</source>
         <translation>Branje »%1« je trajalo dlje od omejitve (%2 s) in je bilo ustavljeno; datoteka ni uporabna datoteka SmartBox.</translation>
     </message>
     <message>
-        <source>The disk that holds &quot;%1&quot; is full.</source>
+        <source>The disk that holds "%1" is full.</source>
         <translation>Disk, na katerem je »%1«, je poln.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>»%1« je mapa, ne zbirka podatkov SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>»%1« ni mogoče zapisati: njegova mapa je samo za branje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: %2</source>
+        <source>"%1" cannot be used: %2</source>
         <translation>»%1« ni mogoče uporabiti: %2</translation>
     </message>
     <message>
@@ -728,7 +728,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Ni mape s podatki programa, v katero bi shranili zbirko podatkov SmartBox.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; for the SmartBox database cannot be created.</source>
+        <source>The folder "%1" for the SmartBox database cannot be created.</source>
         <translation>Mape »%1« za zbirko podatkov SmartBox ni mogoče ustvariti.</translation>
     </message>
     <message>
@@ -736,47 +736,47 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Ime datoteke ni bilo podano.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
+        <source>The file "%1" does not exist.</source>
         <translation>Datoteka »%1« ne obstaja.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: the table %2 is missing.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: manjka tabela %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: it holds other data and the table %2 is missing.</source>
+        <source>"%1" is not a SmartBox database: it holds other data and the table %2 is missing.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: vsebuje druge podatke in manjka tabela %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 is not a plain table.</source>
+        <source>"%1" is not a SmartBox database: %2 is not a plain table.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: %2 ni navadna tabela.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: the table %2 lacks the columns %3.</source>
+        <source>"%1" is not a SmartBox database: the table %2 lacks the columns %3.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: tabeli %2 manjkajo stolpci %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SmartBox database: %2 has computed columns.</source>
+        <source>"%1" is not a SmartBox database: %2 has computed columns.</source>
         <translation>»%1« ni zbirka podatkov SmartBox: %2 ima izračunane stolpce.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the file is full, it may grow no larger here.</source>
+        <source>"%1" cannot be written: the file is full, it may grow no larger here.</source>
         <translation>»%1« ni mogoče zapisati: datoteka je polna, tu ne more več rasti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>»%1« ni mogoče zapisati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
+        <source>"%1" cannot be read: a journal beside it holds a write that was cut off or is going on, and the copy needed to read it as it was last saved could not be made: %2</source>
         <translation>»%1« ni mogoče prebrati: dnevnik poleg nje vsebuje prekinjeno ali potekajoče pisanje, kopije, potrebne za branje v zadnjem shranjenem stanju, pa ni bilo mogoče narediti: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
+        <source>"%1" cannot be imported: the table %2 is of a kind (WITHOUT ROWID) that cannot be imported.</source>
         <translation>»%1« ni mogoče uvoziti: tabela %2 je vrste (WITHOUT ROWID), ki je ni mogoče uvoziti.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
+        <source>"%1" cannot be used: the table %2 is of a kind (WITHOUT ROWID) that SmartBox files never have.</source>
         <translation>»%1« ni mogoče uporabiti: tabela %2 je vrste (WITHOUT ROWID), ki je datoteke SmartBox nikoli nimajo.</translation>
     </message>
 </context>
@@ -791,11 +791,11 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>V predpomnilnik se shranjujejo le nabori meritev iz glavne zbirke podatkov SmartBox.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was opened for reading only.</source>
+        <source>The file "%1" was opened for reading only.</source>
         <translation>Datoteka »%1« je bila odprta samo za branje.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; holds invalid values; nothing was saved.</source>
+        <source>The set "%1" by "%2" holds invalid values; nothing was saved.</source>
         <translation>Nabor »%1« avtorja »%2« vsebuje neveljavne vrednosti; nič ni bilo shranjeno.</translation>
     </message>
     <message>
@@ -803,7 +803,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Podani nabor je prazen; nič ni bilo shranjeno.</translation>
     </message>
     <message>
-        <source>A SmartBox set named &quot;%1&quot; by &quot;%2&quot; is already stored, so this one was not saved. Choose another name.</source>
+        <source>A SmartBox set named "%1" by "%2" is already stored, so this one was not saved. Choose another name.</source>
         <translation>Nabor SmartBox z imenom »%1« avtorja »%2« je že shranjen, zato ta ni bil shranjen. Izberite drugo ime.</translation>
     </message>
     <message>
@@ -815,7 +815,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Nabor ni bil nikoli shranjen, zato ga ni mogoče posodobiti.</translation>
     </message>
     <message>
-        <source>The set &quot;%1&quot; by &quot;%2&quot; is no longer stored; nothing was saved.</source>
+        <source>The set "%1" by "%2" is no longer stored; nothing was saved.</source>
         <translation>Nabor »%1« avtorja »%2« ni več shranjen; nič ni bilo shranjeno.</translation>
     </message>
     <message>
@@ -823,11 +823,11 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Nabor ni bil podan.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
+        <source>"%1" holds a set whose name or author is longer than %2 characters; nothing was read from it.</source>
         <translation>»%1« vsebuje nabor, katerega ime ali avtor presega omejitev dolžine (%2); iz njega ni bilo nič prebrano.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged and cannot be read: %2</source>
+        <source>"%1" is damaged and cannot be read: %2</source>
         <translation>»%1« je poškodovan in ga ni mogoče prebrati: %2</translation>
     </message>
     <message>
@@ -835,39 +835,39 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Datoteka ostane takšna, kot je, da jo je mogoče obnoviti; vanjo se nič ne shrani, dokler ni popravljena ali premaknjena drugam.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the folder &quot;%2&quot; does not exist.</source>
+        <source>"%1" cannot be written: the folder "%2" does not exist.</source>
         <translation>»%1« ni mogoče zapisati: mapa »%2« ne obstaja.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: &quot;%2&quot; is not a folder.</source>
+        <source>"%1" cannot be written: "%2" is not a folder.</source>
         <translation>»%1« ni mogoče zapisati: »%2« ni mapa.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a SmartBox database.</source>
+        <source>"%1" is a folder, not a SmartBox database.</source>
         <translation>»%1« je mapa, ne zbirka podatkov SmartBox.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is the SmartBox database itself; choose another file to export to.</source>
+        <source>"%1" is the SmartBox database itself; choose another file to export to.</source>
         <translation>»%1« je sama zbirka podatkov SmartBox; izberite drugo datoteko za izvoz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written now: &quot;%2&quot; beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
+        <source>"%1" cannot be written now: "%2" beside it shows that a program is writing to it or that a write was cut off. Open the file in that program first, or choose another file.</source>
         <translation>»%1« zdaj ni mogoče zapisati: »%2« poleg nje kaže, da vanjo piše neki program ali da je bilo pisanje prekinjeno. Najprej odprite datoteko v tem programu ali izberite drugo datoteko.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: its folder is read-only.</source>
+        <source>"%1" cannot be written: its folder is read-only.</source>
         <translation>»%1« ni mogoče zapisati: njegova mapa je samo za branje.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: %2</source>
+        <source>"%1" cannot be written: %2</source>
         <translation>»%1« ni mogoče zapisati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
+        <source>"%1" cannot be read: %2</source>
         <translation>»%1« ni mogoče prebrati: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: the finished copy could not take its place.</source>
+        <source>"%1" cannot be written: the finished copy could not take its place.</source>
         <translation>»%1« ni mogoče zapisati: dokončana kopija ni mogla zasesti njenega mesta.</translation>
     </message>
     <message>
@@ -875,7 +875,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>nabor brez berljivega imena</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; by &quot;%2&quot;</source>
+        <source>"%1" by "%2"</source>
         <translation>»%1« avtorja »%2«</translation>
     </message>
     <message numerus="yes">
@@ -905,15 +905,15 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Nabori, prikazani brez nekaterih svojih meritev: %1</translation>
     </message>
     <message>
-        <source>No free id was found for the set &quot;%1&quot; by &quot;%2&quot;; nothing was saved.</source>
+        <source>No free id was found for the set "%1" by "%2"; nothing was saved.</source>
         <translation>Za nabor »%1« avtorja »%2« ni bilo najdenega prostega identifikatorja; nič ni bilo shranjeno.</translation>
     </message>
     <message>
-        <source>Nothing was saved: what was written to &quot;%1&quot; could not be read back as it was written, although the file is sound.</source>
+        <source>Nothing was saved: what was written to "%1" could not be read back as it was written, although the file is sound.</source>
         <translation>Nič ni bilo shranjeno: zapisanega v »%1« ni bilo mogoče prebrati nazaj tako, kot je bilo zapisano, čeprav je datoteka nepoškodovana.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written: it is a link, and the links from it lead round in a circle.</source>
+        <source>"%1" cannot be written: it is a link, and the links from it lead round in a circle.</source>
         <translation>»%1« ni mogoče zapisati: to je povezava, povezave od nje pa vodijo v krog.</translation>
     </message>
 </context>
@@ -1016,7 +1016,7 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
         <translation>Datoteka tiskanine %1</translation>
     </message>
     <message numerus="yes">
-        <source>&quot;%1&quot; holds no set that can be imported: %n row(s) of it hold invalid values.</source>
+        <source>"%1" holds no set that can be imported: %n row(s) of it hold invalid values.</source>
         <translation>
             <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstica vsebuje neveljavne vrednosti.</numerusform>
             <numerusform>»%1« ne vsebuje nobenega nabora, ki bi ga bilo mogoče uvoziti: %n vrstici vsebujeta neveljavne vrednosti.</numerusform>
@@ -1055,16 +1055,24 @@ Prenesite jo s &lt;a href=&quot;%1&quot;&gt;spletne strani&lt;/a&gt; Norvane.</t
 <context>
     <name>Util::Settings</name>
     <message>
-        <source>The settings cannot be saved to &quot;%1&quot;. Changes made now are lost when the program ends.</source>
+        <source>The settings cannot be saved to "%1". Changes made now are lost when the program ends.</source>
         <translation>Nastavitev ni mogoče shraniti v »%1«. Spremembe, narejene zdaj, se bodo ob zaprtju programa izgubile.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
+        <source>The settings file "%1" is %2 MB, far larger than settings can be, so it is not read: default settings are used, and changes made now are lost when the program ends. The file is left as it is.</source>
         <translation>Datoteka z nastavitvami »%1« ima %2 MB, veliko več, kot jih lahko imajo nastavitve, zato se ne prebere: uporabljajo se privzete nastavitve, spremembe, narejene zdaj, pa se ob zaprtju programa izgubijo. Datoteka ostane takšna, kot je.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
+        <source>The settings file "%1" is malformed and could not be read whole; default settings are used in place of what could not be read.</source>
         <translation>Datoteka z nastavitvami »%1« je napačno oblikovana in je ni bilo mogoče prebrati v celoti; namesto tistega, česar ni bilo mogoče prebrati, se uporabijo privzete nastavitve.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is a link to "%2", which is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Datoteka z nastavitvami »%1« je povezava na »%2«, ki ni navadna datoteka, zato se ne prebere in ne zapiše: uporabljajo se privzete nastavitve, spremembe, narejene zdaj, pa se ob zaprtju programa izgubijo.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is not a regular file, so it is neither read nor written: default settings are used, and changes made now are lost when the program ends.</source>
+        <translation>Datoteka z nastavitvami »%1« ni navadna datoteka, zato se ne prebere in ne zapiše: uporabljajo se privzete nastavitve, spremembe, narejene zdaj, pa se ob zaprtju programa izgubijo.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,22 @@ void Settings::checkWritten(const QSettings& settings)
             .arg(QDir::toNativeSeparators(settings.fileName())));
 }
 
+namespace {
+
+// For the rest of the run, settings live in a folder of their own, removed
+// when the program ends.
+void keepSettingsAside()
+{
+    static QTemporaryDir instead;
+    // Without a temporary folder, a path no one can create: changes are
+    // then told as not saved.
+    const QString path = instead.isValid() ? instead.path() : QStringLiteral("/dev/null/settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+}
+
+} // namespace
+
 QString Settings::checkFile()
 {
     // Real settings are a few kilobytes, a few hundred schematic paths
@@ -182,13 +198,30 @@ QString Settings::checkFile()
                                 + QCoreApplication::applicationName() + QStringLiteral(".conf"),
                             folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
     for (const QString& file : files) {
+        // Only looked at, never opened: opening a FIFO for reading waits for
+        // a writer.
         const QFileInfo info(file);
-        if (!info.isFile() || info.size() <= kMaxFileBytes)
+        if (!info.exists())
             continue;
-        // For the rest of the run, settings live in a folder of their own.
-        static QTemporaryDir* instead = new QTemporaryDir();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instead->path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instead->path());
+        // A link to a regular file is read, and written through to its
+        // target; anything else (FIFO, device, folder, or a link to one) is
+        // neither read nor replaced.
+        if (!info.isFile()) {
+            keepSettingsAside();
+            if (info.isSymLink())
+                return tr("The settings file \"%1\" is a link to \"%2\", which is not a "
+                          "regular file, so it is neither read nor written: default settings are "
+                          "used, and changes made now are lost when the program ends.")
+                    .arg(QDir::toNativeSeparators(file),
+                         QDir::toNativeSeparators(info.canonicalFilePath()));
+            return tr("The settings file \"%1\" is not a regular file, so it is neither read nor "
+                      "written: default settings are used, and changes made now are lost when "
+                      "the program ends.")
+                .arg(QDir::toNativeSeparators(file));
+        }
+        if (info.size() <= kMaxFileBytes)
+            continue;
+        keepSettingsAside();
         return tr("The settings file \"%1\" is %2 MB, far larger than settings can be, so it is "
                   "not read: default "
                   "settings are used, and changes made now are lost when the program ends. The "

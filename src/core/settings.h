@@ -54,11 +54,13 @@ public:
     void checkWritten(const QSettings& settings);
 
     // Called once at start, before anything reads the settings. A settings
-    // file far larger than settings ever are is not read (reading it could
-    // take minutes): this run uses the defaults and keeps its changes
-    // elsewhere, leaving the file as it is. A malformed file is read as far
-    // as Qt can. Gives what the user is to be told, empty when the file is
-    // fine.
+    // file that is no regular file (a FIFO, a device, a folder, or a link to
+    // one) or far larger than settings ever are is not read (reading could
+    // hang or take minutes): this run uses the defaults and keeps its
+    // changes in a temporary folder removed at exit, leaving the file as it
+    // is. A link to a regular file is read and written through to its
+    // target. A malformed file is read as far as Qt can. Gives what the user
+    // is to be told, empty when the file is fine.
     static QString checkFile();
 
 signals:

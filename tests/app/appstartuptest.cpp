@@ -23,6 +23,9 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,8 @@ namespace {
 QByteArray settingsFileFor(const QByteArray& storage)
 {
     QByteArray text = "[General]\nlanguage=de\ndark_mode=true\n";
+    if (storage == "settings-good")
+        return text;
     if (storage == "settings-huge") {
         for (int i = 0; text.size() < (3 << 19); ++i)
             text += "cfg_schematic_padding" + QByteArray::number(i)
@@ -47,6 +52,63 @@ bool writeSettingsFile(const QString& path, const QByteArray& text)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+// What stands at `path`, links followed one step: "file", "fifo", "device",
+// "folder", "missing", each after "link to " for a link. Looked at, never
+// opened.
+QString pathKind(const QString& path)
+{
+    struct stat st {};
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    QString prefix;
+    if (S_ISLNK(st.st_mode)) {
+        prefix = QStringLiteral("link to ");
+        if (stat(QFile::encodeName(path).constData(), &st) != 0)
+            return prefix + QStringLiteral("missing");
+    }
+    if (S_ISREG(st.st_mode))
+        return prefix + QStringLiteral("file");
+    if (S_ISFIFO(st.st_mode))
+        return prefix + QStringLiteral("fifo");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return prefix + QStringLiteral("device");
+    if (S_ISDIR(st.st_mode))
+        return prefix + QStringLiteral("folder");
+    return prefix + QStringLiteral("other");
+}
+
+// Puts what `storage` names ("special-...") in the settings file's place:
+// a FIFO, a folder, or a link to a FIFO, a device node or a regular file
+// kept beside the settings folder. False when it cannot be made.
+bool makeSpecialSettings(const QByteArray& storage, const QString& settingsPath)
+{
+    const QString folder = QFileInfo(settingsPath).absolutePath();
+    const QString elsewhere = QFileInfo(folder).absolutePath() + QStringLiteral("/elsewhere");
+    if (!QDir().mkpath(folder) || !QDir().mkpath(elsewhere))
+        return false;
+    const QByteArray own = QFile::encodeName(settingsPath);
+    const QByteArray target = QFile::encodeName(elsewhere + QStringLiteral("/target"));
+    if (storage == "special-fifo")
+        return mkfifo(own.constData(), 0600) == 0;
+    if (storage == "special-folder")
+        return QDir().mkpath(settingsPath);
+    if (storage == "special-link-to-fifo") {
+        if (mkfifo(target.constData(), 0600) != 0)
+            return false;
+    } else if (storage == "special-link-to-device") {
+        // A node like /dev/null's, made here so nothing of the system's is
+        // at stake; making it needs root.
+        if (mknod(target.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            return false;
+    } else if (storage == "special-link-to-file") {
+        if (!writeSettingsFile(QString::fromLocal8Bit(target), settingsFileFor("settings-good")))
+            return false;
+    } else {
+        return false;
+    }
+    return symlink(target.constData(), own.constData()) == 0;
 }
 
 // The child: what main does, then a report on stdout, one "key=value" a line.
@@ -83,8 +145,15 @@ int probe(int argc, char** argv, const QString& language)
         if (!f.open(QIODevice::WriteOnly) || f.write("a file\n") != 7)
             return 1;
     } else if (storage == "settings-unwritable") {
-        // A folder where the settings file should be: no write can succeed.
-        QDir().mkpath(QSettings().fileName());
+        // A file where the settings folder should be: no write can succeed,
+        // whoever runs.
+        const QString folder = QFileInfo(settingsPath).absolutePath();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        if (!writeSettingsFile(folder, "a file\n"))
+            return 1;
+    } else if (storage.startsWith("special-")) {
+        if (!makeSpecialSettings(storage, settingsPath))
+            return 1;
     } else if (storage.startsWith("settings-")) {
         if (!writeSettingsFile(settingsPath, settingsFileFor(storage)))
             return 1;
@@ -99,7 +168,7 @@ int probe(int argc, char** argv, const QString& language)
     auto put = [&out](const char* key, const QString& value) {
         out << QString::fromLatin1(key) + QLatin1Char('=') + value;
     };
-    if (storage == "settings-unwritable") {
+    if (storage == "settings-unwritable" || storage.startsWith("special-")) {
         Util::AppSettings()->setDarkMode(true);
         Util::AppSettings()->setGroundColor(QColor(1, 2, 3));
     }
@@ -119,6 +188,16 @@ int probe(int argc, char** argv, const QString& language)
                 : QStringLiteral("no"));
         put("darkMode",
             Util::AppSettings()->darkMode() ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    if (storage.startsWith("special-")) {
+        put("settingsKind", pathKind(settingsPath));
+        if (storage == "special-link-to-file") {
+            QFile target(QFileInfo(settingsPath).canonicalFilePath());
+            put("targetWritten",
+                target.open(QIODevice::ReadOnly) && target.readAll().contains("ground_color")
+                    ? QStringLiteral("yes")
+                    : QStringLiteral("no"));
+        }
     }
     if (storage == "garbage-smartbox" || storage == "damaged-smartbox") {
         QFile original(QString::fromLocal8Bit(qgetenv("NORVANE_PROBE_SMARTBOX_FILE")));
@@ -171,6 +250,8 @@ struct Probe {
     QMap<QString, QString> values;
     QString log;
     QString dataHome;
+    // What the child left in its temporary folder under its own name.
+    QStringList tempLeft;
 };
 
 } // namespace
@@ -197,6 +278,9 @@ private:
             env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), styleOverride);
         env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
         env.insert(QStringLiteral("NORVANE_PROBE_STORAGE"), storage);
+        const QString temp = base + QStringLiteral("/tmp");
+        QDir().mkpath(temp);
+        env.insert(QStringLiteral("TMPDIR"), temp);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(
@@ -207,6 +291,8 @@ private:
             process.waitForFinished();
         }
         result.log = QString::fromLocal8Bit(process.readAllStandardError());
+        result.tempLeft = QDir(temp).entryList({QStringLiteral("Norvane-*")},
+                                               QDir::AllEntries | QDir::NoDotAndDotDot);
         const QStringList lines =
             QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const QString& line : lines) {
@@ -350,6 +436,65 @@ private slots:
             QCOMPARE(p.values.value(QStringLiteral("darkMode")), QStringLiteral("no"));
             QCOMPARE(p.values.value(QStringLiteral("settingsUntouched")), QStringLiteral("yes"));
         }
+        // The settings kept aside for the run go with it.
+        QCOMPARE(p.tempLeft, QStringList());
+    }
+
+    // What stands in the settings file's place and is no regular file is
+    // named, neither read (a FIFO would hold the start) nor replaced by the
+    // run's changes, which last until the program ends.
+    void settingsFileThatIsNoFileIsNamedAndKept_data()
+    {
+        QTest::addColumn<QString>("storage");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("kind"); // what stands there after the run
+        QTest::newRow("FIFO") << QStringLiteral("special-fifo")
+                              << QStringLiteral("is not a regular file") << QStringLiteral("fifo");
+        QTest::newRow("folder") << QStringLiteral("special-folder")
+                                << QStringLiteral("is not a regular file")
+                                << QStringLiteral("folder");
+        QTest::newRow("link to a FIFO")
+            << QStringLiteral("special-link-to-fifo")
+            << QStringLiteral("which is not a regular file") << QStringLiteral("link to fifo");
+        QTest::newRow("link to a device node")
+            << QStringLiteral("special-link-to-device")
+            << QStringLiteral("which is not a regular file") << QStringLiteral("link to device");
+    }
+
+    void settingsFileThatIsNoFileIsNamedAndKept()
+    {
+        QFETCH(QString, storage);
+        QFETCH(QString, said);
+        QFETCH(QString, kind);
+        if (storage == QLatin1String("special-link-to-device") && geteuid() != 0)
+            QSKIP("making a device node needs root");
+        const Probe english = runProbe(QString());
+        const Probe p = runProbe(QString(), QString(), false, storage);
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("messages")), QStringLiteral("1"));
+        const QString message = p.values.value(QStringLiteral("message"));
+        QVERIFY2(message.startsWith(QLatin1String("Settings: ")), qPrintable(message));
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String(".conf\"")), qPrintable(message));
+        QCOMPARE(p.values.value(QStringLiteral("placeholder")),
+                 english.values.value(QStringLiteral("placeholder")));
+        QCOMPARE(p.values.value(QStringLiteral("settingsKind")), kind);
+        QCOMPARE(p.tempLeft, QStringList());
+    }
+
+    // A link to a regular file is read, and the run's changes reach the
+    // file it points to; the link stays a link.
+    void settingsLinkToAFileIsWrittenThrough()
+    {
+        const Probe english = runProbe(QString());
+        const Probe p =
+            runProbe(QString(), QString(), false, QStringLiteral("special-link-to-file"));
+        QVERIFY2(!p.values.isEmpty(), qPrintable(p.log));
+        QCOMPARE(p.values.value(QStringLiteral("messages")), QStringLiteral("0"));
+        QVERIFY(p.values.value(QStringLiteral("placeholder"))
+                != english.values.value(QStringLiteral("placeholder"))); // German, as the file says
+        QCOMPARE(p.values.value(QStringLiteral("settingsKind")), QStringLiteral("link to file"));
+        QCOMPARE(p.values.value(QStringLiteral("targetWritten")), QStringLiteral("yes"));
     }
 
     void smartBoxStorageProblemsAreNamedAtStart_data()
