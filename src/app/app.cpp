@@ -45,7 +45,6 @@ void setIconDefaults()
     awesome->setDefaultOption(QStringLiteral("color"), QColor(255, 255, 255));
     awesome->setDefaultOption(QStringLiteral("color-disabled"), QColor(170, 170, 170));
     awesome->setDefaultOption(QStringLiteral("color-active"), QColor(240, 240, 240));
-    awesome->setDefaultOption(QStringLiteral("color"), QColor(255, 255, 255));
 }
 
 void createDataDirectory()
@@ -54,10 +53,6 @@ void createDataDirectory()
     const QString location = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!location.isEmpty())
         QDir::root().mkpath(location);
-    const QString path = QDir::fromNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    if (!path.isEmpty() && !QDir(path).exists())
-        QDir::root().mkpath(path);
 }
 
 // A problem the user can fix is shown, not only logged. open() keeps

@@ -685,11 +685,8 @@ bool BRDFileParser::bothSides(BoardSide side, int32_t netNumber)
            && flags.ordinary[size_t(netNumber)];
 }
 
-int32_t BRDFileParser::calcPinSize(const QString& name, int64_t dx, int64_t dy, int64_t diagonal,
-                                   int pinCount)
+int32_t BRDFileParser::calcPinSize(const QString& name, int64_t diagonal, int pinCount)
 {
-    Q_UNUSED(dx)
-    Q_UNUSED(dy)
     if (name.startsWith(QLatin1Char('Q')) || name.startsWith(QLatin1Char('U')) || pinCount > 3)
         return 15;
     const int64_t d = diagonal;
@@ -828,7 +825,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         const int64_t dy = int64_t(max.y) - min.y;
         const int64_t diagonal =
             int64_t(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
-        const int32_t size = calcPinSize(part.name, dx, dy, diagonal, pinCount);
+        const int32_t size = calcPinSize(part.name, diagonal, pinCount);
         int64_t padWidth = size;
         int64_t padHeight = size;
 

@@ -119,10 +119,8 @@ public:
     static void decodeByteArray(QByteArray& data);
 
     // Pad size in file units from the part name, the pins' diagonal and their
-    // count; dx and dy do not change it. 64-bit: pins may lie anywhere in the
-    // 32-bit range.
-    static int32_t calcPinSize(const QString& name, int64_t dx, int64_t dy, int64_t diagonal,
-                               int pinCount);
+    // count. 64-bit: pins may lie anywhere in the 32-bit range.
+    static int32_t calcPinSize(const QString& name, int64_t diagonal, int pinCount);
 
     // Whether a part of the other side (or of both sides) has a pin on this
     // net.

@@ -51,11 +51,6 @@ void ClickableFrame::setActive()
     setStyleSheet(kActiveStyle);
 }
 
-void ClickableFrame::setIcon(const QPixmap& icon)
-{
-    m_iconLabel->setPixmap(icon);
-}
-
 void ClickableFrame::mousePressEvent(QMouseEvent* event)
 {
     if (m_trigger != SINGLECLICK) {

@@ -34,9 +34,6 @@ public:
 signals:
     void triggered(QPoint pos);
 
-public slots:
-    void setIcon(const QPixmap& icon);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -58,13 +58,6 @@ void ContentPane::setTrigger(ClickableFrame::TRIGGER trigger)
     m_header->setTrigger(trigger);
 }
 
-void ContentPane::setIcons(const QPixmap& open, const QPixmap& closed)
-{
-    m_openIcon = open;
-    m_closedIcon = closed;
-    m_header->setIcon(m_active ? m_openIcon : m_closedIcon);
-}
-
 void ContentPane::headerTriggered(QPoint)
 {
     emit clicked();
@@ -76,7 +69,6 @@ void ContentPane::openContentPane()
         return;
     m_openAnimation->start();
     m_header->setActive();
-    m_header->setIcon(m_openIcon);
     m_active = true;
 }
 
@@ -85,7 +77,6 @@ void ContentPane::closeContentPane()
     if (!m_active)
         return;
     m_closeAnimation->start();
-    m_header->setIcon(m_closedIcon);
     m_active = false;
 }
 

@@ -3,7 +3,6 @@
 
 #include "clickableframe.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QFrame;
@@ -24,10 +23,8 @@ public:
     QFrame* container() const { return m_container; }
 
     void setMaximumHeight(int maximumHeight);
-    int maximumPaneHeight() const { return m_maximumHeight; }
     bool getActive() const { return m_active; }
     void setTrigger(ClickableFrame::TRIGGER trigger);
-    void setIcons(const QPixmap& open, const QPixmap& closed);
 
     QPropertyAnimation* openAnimation() const { return m_openAnimation; }
     QPropertyAnimation* closeAnimation() const { return m_closeAnimation; }
@@ -51,8 +48,6 @@ private:
     int m_maximumHeight = 150;
     int m_headerFrameStyle = 0;
     int m_containerFrameStyle = 0;
-    QPixmap m_openIcon;
-    QPixmap m_closedIcon;
     QPropertyAnimation* m_openAnimation;
     QPropertyAnimation* m_closeAnimation;
 };

@@ -20,11 +20,6 @@ qreal StyleHelper::sidebarFontSize()
     return 7.5;
 }
 
-QColor StyleHelper::panelTextColor(bool lightColored)
-{
-    return lightColored ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter,
                                      QIcon::Mode iconMode, int radius, const QColor& color,
                                      const QPoint& offset)

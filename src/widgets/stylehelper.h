@@ -15,7 +15,6 @@ public:
     StyleHelper() = delete;
 
     static qreal sidebarFontSize();
-    static QColor panelTextColor(bool lightColored = false);
 
     // Draws the icon centred in rect with a shadow of the given radius,
     // colour and offset. The shadowed pixmap is kept in QPixmapCache per

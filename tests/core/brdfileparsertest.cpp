@@ -680,7 +680,7 @@ private slots:
         QFETCH(int, diagonal);
         QFETCH(int, pinCount);
         QFETCH(int, size);
-        QCOMPARE(BRDFileParser::calcPinSize(name, 999, -999, diagonal, pinCount), size);
+        QCOMPARE(BRDFileParser::calcPinSize(name, diagonal, pinCount), size);
     }
 
     void padSizeFromPins_data()
