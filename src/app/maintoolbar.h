@@ -1,17 +1,17 @@
 #ifndef NORVANE_APP_MAINTOOLBAR_H
 #define NORVANE_APP_MAINTOOLBAR_H
 
-#include "board/boardsearchentry.h"
+#include "app/componentitemmodel.h"
+#include "app/qarrowlessbutton.h"
+#include "app/qmenuex.h"
 #include "core/boarditem.h"
 
-#include <QAbstractListModel>
 #include <QList>
-#include <QMenu>
 #include <QMetaType>
 #include <QPointer>
-#include <QPushButton>
 #include <QString>
 #include <QToolBar>
+#include <QVariantMap>
 #include <QVector>
 
 #include <cstdint>
@@ -21,60 +21,6 @@ class QAction;
 class QCompleter;
 class QLineEdit;
 struct SMBValue;
-
-// The part and net names of the loaded board, behind the toolbar's search.
-class ComponentItemModel : public QAbstractListModel
-{
-    Q_OBJECT
-
-public:
-    // One search entry, as the board view lists them.
-    using Item = BoardSearchEntry;
-
-    explicit ComponentItemModel(QObject* parent = nullptr);
-    ~ComponentItemModel() override;
-
-    void clear();
-    void addEntries(const QList<Item>& entries);
-
-    // The first entry whose name equals text ignoring case, or null. The
-    // pointer is valid until the next clear() or addEntries().
-    const Item* getItem(const QString& text) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-private:
-    QList<Item> m_entries;
-};
-
-// A push button with a menu, drawn without the menu arrow.
-class QArrowlessButton : public QPushButton
-{
-    Q_OBJECT
-
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A menu that triggers an entry on mouse release without closing, so several
-// switches can be flipped in one visit.
-class QMenuEx : public QMenu
-{
-    Q_OBJECT
-
-public:
-    using QMenu::QMenu;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The row of controls above the board: search, schematic button, View and
 // SmartBox menus, side, zoom and rotation buttons. Clicks become signals.

@@ -1,4 +1,4 @@
-#include "app/maintoolbar.h"
+#include "app/componentitemmodel.h"
 #include "searchentries.h"
 #include "testmain.h"
 
