@@ -3,8 +3,10 @@
 // SmartBox menu when the store holds 200,000 sets of one board; prints the
 // milliseconds of each step beside its goal.
 
-#include "smartbox/smbdatabase.h"
+#include "smbdatabasetestaccess.h"
+
 #include "app/maintoolbar.h"
+#include "smartbox/smbdatabase.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,7 +75,7 @@ SMBValueList makeSets(int count, int entries, int salt,
 bool exportImport(const QTemporaryDir& dir, int count, int entries)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data-%1").arg(count))));
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     const SMBValueList sets = makeSets(count, entries, 7);
     if (!SMBDatabase().import(valuePointers(sets), true).ok)
         return false;
@@ -93,7 +95,7 @@ bool exportImport(const QTemporaryDir& dir, int count, int entries)
     }
     qputenv("XDG_DATA_HOME",
             QFile::encodeName(dir.filePath(QStringLiteral("other-%1").arg(count))));
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     {
         timer.start();
         SMBValueList read = SMBDatabase(file).readValues();
@@ -127,7 +129,7 @@ bool manySetsOfOneBoard(const QTemporaryDir& dir)
     const NorvaneFileId crowded = NorvaneFileId(5);
     const NorvaneFileId other = NorvaneFileId(9);
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("many"))));
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     QElapsedTimer timer;
     {
         const SMBValueList many = makeSets(kMany, 2, 13, crowded);
@@ -141,7 +143,7 @@ bool manySetsOfOneBoard(const QTemporaryDir& dir)
         report("import 200,000 sets of one board", timer, kMany + 3, 2 * kMany + 15, 20000);
     }
     // A new run: nothing cached; the file checked once, as at a start.
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     timer.start();
     const QString problem = SMBDatabase::checkMainDatabase();
     if (!problem.isEmpty()) {
@@ -187,7 +189,7 @@ bool manySetsOfOneBoard(const QTemporaryDir& dir)
         report("save a new set of another board", timer, 1, 20, 100);
     }
     bar.clearSmartBoxMenu();
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     return true;
 }
 
@@ -236,7 +238,7 @@ int main(int argc, char* argv[])
         report("values(), all sets cached", timer, cached.size(), entryCount(cached), 50);
     }
     {
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         timer.start();
         SMBDatabase db;
         const QList<const SMBValue*> cached = db.values();
@@ -250,6 +252,6 @@ int main(int argc, char* argv[])
     std::printf("\n200,000 sets of one board among a few of another:\n");
     if (!manySetsOfOneBoard(dir))
         return 1;
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     return 0;
 }

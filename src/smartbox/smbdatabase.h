@@ -172,15 +172,19 @@ public:
     // the user, why it cannot be used; empty when it can. The file is left
     // as it is.
     static QString checkMainDatabase();
-    // Frees every cached set and closes the main connection, as at exit.
-    // Only when no label shows an entry of a cached set.
-    static void closeMainDatabase();
     // The id a new set gets: SHA-1 of author followed by name, Latin-1.
     static QString createId(const SMBValue* set);
     // Another id of the same form for the set, when its own is taken.
     static QString distinctId(const SMBValue* set, int attempt);
 
 private:
+    // Tests start over with a fresh store (tests/common/smbdatabasetestaccess.h).
+    friend struct SMBDatabaseTestAccess;
+
+    // Frees every cached set and closes the main connection, as at exit.
+    // Only when no label shows an entry of a cached set.
+    static void closeMainDatabase();
+
     bool isMain() const { return m_connection.kind() == SMBConnection::Kind::Main; }
     bool fail(const QString& error);
     bool canWrite(SMBResult& result);

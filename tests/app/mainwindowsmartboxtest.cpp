@@ -7,6 +7,7 @@
 #include "modaldriver.h"
 #include "smartboxdialogsteps.h"
 #include "smartboxsets.h"
+#include "smbdatabasetestaccess.h"
 #include "testmain.h"
 
 #include "app/app.h"
@@ -200,7 +201,7 @@ class MainWindowSmartBoxTest : public QObject
     QStringList rowsAfterRestart(const QString& id, bool onlyPad11 = false)
     {
         view()->clearSmartBoxItems();
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         const SMBValue* stored = SMBDatabase().value(id);
         QStringList rows;
         for (const SMBEntry* e : stored ? stored->entries : QList<SMBEntry*>()) {
@@ -611,7 +612,7 @@ private slots:
             view()->clearSmartBoxItems();
         }
         // Read back from the file, not the cache.
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         const SMBValue* stored = SMBDatabase().value(id);
         if (yes) {
             QVERIFY(!stored);
@@ -642,7 +643,7 @@ private slots:
     {
         load();
         storeSet({1000011});
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         const QString path = SMBConnection::mainFilePath();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -661,7 +662,7 @@ private slots:
         const bool listed = !m_window->toolBar()->smartBoxMenu()->actions().isEmpty();
 
         // The next tests start with a sound database.
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         QVERIFY(writeBack(path, sound));
         NORVANE_VERIFY_ANSWERED(driver);
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
@@ -681,7 +682,7 @@ private slots:
                  .arg(bad)
                  .arg(kBoard),
              QStringLiteral("INSERT INTO smb_value VALUES ('%1', 5, 1, 1, 1, 100)").arg(id)}));
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         for (int listing = 0; listing < 2; ++listing) {
             ModalDriver driver;
             QString text;
@@ -700,7 +701,7 @@ private slots:
         // The next tests start without these rows.
         QVERIFY(execMain({QStringLiteral("DELETE FROM smb_list WHERE id = '%1'").arg(bad),
                           QStringLiteral("DELETE FROM smb_value WHERE pin_id = 5")}));
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         // A listing that meets none says nothing.
         m_window->updateSmartboxMenuItems();
         QVERIFY(TestSupport::runQueuedWork());
@@ -767,7 +768,7 @@ private slots:
         NORVANE_VERIFY_ANSWERED(driver);
         QCOMPARE(Norvane::app()->mode(), Mode::Normal);
         view()->clearSmartBoxItems();
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         const SMBValue* stored =
             SMBDatabase().value(editing ? id : SMBDatabase::createId(view()->getSmartBoxNew()));
         QVERIFY(stored);

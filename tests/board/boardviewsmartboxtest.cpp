@@ -7,6 +7,7 @@
 #include "boardviewwindow.h"
 #include "modaldriver.h"
 #include "smartboxsets.h"
+#include "smbdatabasetestaccess.h"
 #include "testmain.h"
 
 #include "board/boarddrawing.h"
@@ -560,7 +561,7 @@ private slots:
 
         // Another program holds the database while a set is read.
         const QString id = storeSet(QStringLiteral("locked"), {1000011});
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         // The view's own handles share the main connection as this one sets
         // it: the lock fails a read after 0.1 s, not after 5 s.
         SMBConnection::Options quick;
@@ -586,7 +587,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         // Opened again, the main connection waits as the program's does.
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         NORVANE_VERIFY_ANSWERED(driver);
         m_view->showSmartboxValues(id);
         QCOMPARE(m_view->smartBoxMarkers().items().size(), 1);

@@ -5,6 +5,7 @@
 #include "smartbox/smbgraphicsitem.h"
 #include "smartbox/smbgraphicsline.h"
 #include "smartboxsets.h"
+#include "smbdatabasetestaccess.h"
 #include "testmain.h"
 
 #include <QGraphicsScene>
@@ -234,7 +235,7 @@ void SmartBoxMarkersTest::measurementInEditModeJoinsTheShownSet()
     const SMBResult r = SMBDatabase().update(set);
     QVERIFY2(r.ok, qPrintable(r.error));
     // Read back as after a restart.
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     markers.forget();
     const SMBValue* again = SMBDatabase().value(id);
     QVERIFY(again);
@@ -310,7 +311,7 @@ void SmartBoxMarkersTest::measuringAPadAgainReplacesItsMeasurement()
     if (!editing)
         id = r.storedIds.front();
     markers.clear();
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     const SMBValue* again = SMBDatabase().value(id);
     QVERIFY(again);
     QStringList rows;

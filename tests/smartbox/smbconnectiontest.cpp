@@ -1,6 +1,7 @@
 #include "smartbox/smbconnection.h"
 #include "smartbox/smbdatabase.h"
 
+#include "smbdatabasetestaccess.h"
 #include "smbtestfiles.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ int runWriter(const QString& tag, int count)
             fprintf(stderr, "%s\n", qPrintable(r.error));
         }
         // As after every save: the menu is filled again from the database.
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         if (SMBDatabase(patient).values().size() <= i) {
             ++failed;
             fprintf(stderr, "a saved set is not listed\n");
@@ -259,12 +260,12 @@ void SMBConnectionTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data"))));
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
 }
 
 void SMBConnectionTest::cleanup()
 {
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     m_dir.reset();
 }
 
@@ -588,7 +589,7 @@ void SMBConnectionTest::lockHeldBySecondConnection()
 void SMBConnectionTest::readOnlyDatabase()
 {
     QVERIFY(SMBDatabase().isOpen());
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     // As any user whose file permissions hold; root's would not otherwise.
     const PermissionsHold asUser;
     QVERIFY(QFile::setPermissions(mainPath(), QFile::ReadOwner));
@@ -704,7 +705,7 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         const QList<QByteArray> parts = writer.split(':');
         const int failed = runWriter(QString::fromLatin1(parts.value(0)), parts.value(1).toInt());
-        SMBDatabase::closeMainDatabase();
+        SMBDatabaseTestAccess::closeMainDatabase();
         return failed;
     }
     QCoreApplication app(argc, argv);

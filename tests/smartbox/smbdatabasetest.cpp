@@ -2,6 +2,7 @@
 #include "smartbox/smbrows.h"
 
 #include "filesizelimit.h"
+#include "smbdatabasetestaccess.h"
 #include "smbtestfiles.h"
 #include "testmain.h"
 
@@ -160,7 +161,7 @@ void SMBDatabaseTest::cleanup()
 
 void SMBDatabaseTest::restart()
 {
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     QVERIFY(!QSqlDatabase::contains(kMainConnection));
 }
 

@@ -7,6 +7,7 @@
 #include "filesizelimit.h"
 #include "modaldriver.h"
 #include "smartboxdialogsteps.h"
+#include "smbdatabasetestaccess.h"
 #include "smbtestfiles.h"
 #include "testmain.h"
 
@@ -355,7 +356,7 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(other.path()));
     // As at a new start: the main connection and its cache go.
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
     const QString freshMain = mainPath();
     QVERIFY(freshMain.startsWith(other.path()));
     const QByteArray exportBytes = fileBytes(file);
@@ -381,7 +382,7 @@ void SMBImportDialogTest::exportThenImportRoundTrip()
     QCOMPARE(set->entries.back()->voltage, 99.99);
     QCOMPARE(set->entries.back()->current, 99999);
     qputenv("XDG_DATA_HOME", previous);
-    SMBDatabase::closeMainDatabase();
+    SMBDatabaseTestAccess::closeMainDatabase();
 }
 
 void SMBImportDialogTest::exportTwiceAddsOnce()
