@@ -122,7 +122,7 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     std::printf(
         "%s: %d records, %d board items; load and first paint of both sides: first %.1f ms, "
         "then median %.1f ms of 5 (%s)\n",
-        label, int(view.records().size()), int(view.graphicsItems.size()), framed.front(),
+        label, int(view.records().size()), int(view.graphicsItems().size()), framed.front(),
         BenchKit::median(warm), qPrintable(goal(goals.loadAndPaintMs, "ms")));
     const double loadMs = medianMs(5, load);
     std::printf("%s: load to scene ready %.1f ms (median of 5; no goal of its own)\n", label,
@@ -147,7 +147,7 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     // The largest net that a click highlights: ground and unconnected pads
     // are switched off by the settings of a .brd load, so take any net.
     QHash<int, int> netSizes;
-    for (BoardGraphicsItem* item : view.graphicsItems) {
+    for (BoardGraphicsItem* item : view.graphicsItems()) {
         if (item->isClickable() && item->isAccess())
             ++netSizes[item->boardItem()->netNumber];
     }
@@ -159,7 +159,7 @@ void figures(BoardView& view, const char* label, const std::function<void()>& lo
     std::sort(bySize.begin(), bySize.end(), std::greater<>());
     BoardGraphicsItem* targets[2] = {};
     for (int n = 0; n < 2 && n < bySize.size(); ++n) {
-        for (BoardGraphicsItem* item : view.graphicsItems) {
+        for (BoardGraphicsItem* item : view.graphicsItems()) {
             if (item->isClickable() && item->isAccess()
                 && item->boardItem()->netNumber == bySize[n].second) {
                 targets[n] = item;

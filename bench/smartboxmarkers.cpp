@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
 
     // Pads spread over both sides.
     std::vector<BoardGraphicsItem*> pads;
-    for (BoardGraphicsItem* item : qAsConst(view.graphicsItems)) {
+    for (BoardGraphicsItem* item : qAsConst(view.graphicsItems())) {
         if (item->isClickable())
             pads.push_back(item);
     }
@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
     const QByteArray load =
         loadAverage.open(QIODevice::ReadOnly) ? loadAverage.readLine().trimmed() : "?";
     std::printf("board %s: %d items, %d markers shown; load average %s\n", qPrintable(board->title),
-                int(view.graphicsItems.size()), int(markers.items().size()), load.constData());
+                int(view.graphicsItems().size()), int(markers.items().size()), load.constData());
     std::printf("%-52s %9.2f ms  goal < 100 ms (first show, nothing to take off: %.2f ms)\n",
                 "show a set of 500 in place of another 500", median(shows), shows.front());
     std::printf("%-52s %9.2f ms  (one pad's repaint to screen: %.2f ms)\n",

@@ -196,7 +196,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_boardView->refresh();
     });
     connect(settings, &Util::Settings::onShowImpedanceChanged, this, [this](bool value) {
-        for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
+        for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems())) {
             if (item->boardItem()->attr == BoardItem::ValueMarker) {
                 if (value)
                     item->show();
@@ -514,7 +514,7 @@ void MainWindow::boardLoaded(const NorvaneFile& file)
     m_actionSmartBoxCreate->setEnabled(true);
 
     bool hasValueMarkers = false;
-    for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems)) {
+    for (BoardGraphicsItem* item : qAsConst(m_boardView->graphicsItems())) {
         if (item->boardItem()->attr == BoardItem::ValueMarker) {
             hasValueMarkers = true;
             break;

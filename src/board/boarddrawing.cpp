@@ -6,6 +6,7 @@
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
 #include "core/settings.h"
+#include "smartbox/smbgraphicsitem.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -25,10 +26,6 @@
 #include <unordered_set>
 
 namespace {
-
-// The SmartBox label item; a press on it belongs to the label, not to a
-// rubber line.
-constexpr int SmartBoxLabelType = QGraphicsItem::UserType + 15;
 
 // What OpenGL this platform offers: none where no context can be made (the
 // offscreen platform without an X server, where a QOpenGLWidget leaves the
@@ -751,7 +748,8 @@ void BoardDrawing::mousePressEvent(QMouseEvent* event)
 
     const QPointF sp = mapToScene(m_pressPosition);
     const QList<QGraphicsItem*> found = sceneItemsAt(sp);
-    if (found.isEmpty() || found.first()->type() == SmartBoxLabelType)
+    // A press on a SmartBox label belongs to the label, not to a rubber line.
+    if (found.isEmpty() || found.first()->type() == SMBGraphicsItem::Type)
         return;
     if (!smartBoxStartItem(found))
         return;

@@ -55,7 +55,6 @@ public:
     // What fitting shows on a board without an outline (scene coordinates,
     // the bounds of what is drawn); the frame item wins when there is one.
     void setFitRect(const QRectF& rect) { m_fitRect = rect; }
-    QRectF fitRect() const { return m_fitRect; }
 
     void zoom(double factor);
     void zoomIn();

@@ -31,9 +31,8 @@ static_assert(alignof(ArenaItemPrivate) <= SceneArena::Alignment, "arena alignme
 
 // The transform block of every mirrored board item, never freed. Qt's
 // setTransform, setRotation, setScale and setTransformOriginPoint write into
-// the block they find, so calling any of them on a mirrored item would move
-// all of them: nothing in the program does (the letters of labels and texts
-// are children with transforms of their own).
+// the block they find, so on a mirrored item they would move all of them:
+// itemChange() gives such an item a block of its own first.
 QGraphicsItemPrivate::TransformData* sharedMirror()
 {
     static QGraphicsItemPrivate::TransformData mirror = [] {
@@ -42,6 +41,15 @@ QGraphicsItemPrivate::TransformData* sharedMirror()
         return data;
     }();
     return &mirror;
+}
+
+// Whether the shared block still holds the mirror and nothing else.
+bool sharedMirrorIntact()
+{
+    const QGraphicsItemPrivate::TransformData* mirror = sharedMirror();
+    return mirror->transform == BoardGraphicsItem::mirrorTransform() && mirror->scale == 1.0
+           && mirror->rotation == 0.0 && mirror->xOrigin == 0.0 && mirror->yOrigin == 0.0
+           && mirror->graphicsTransforms.isEmpty() && mirror->onlyTransform;
 }
 
 } // namespace
@@ -128,8 +136,30 @@ BoardGraphicsItem::~BoardGraphicsItem()
     // ~QGraphicsItem, which runs next, deletes the item's transform block:
     // not the shared one.
     QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(this);
-    if (d->transformData == sharedMirror())
+    if (d->transformData == sharedMirror()) {
+        Q_ASSERT_X(sharedMirrorIntact(), "~BoardGraphicsItem", "the shared mirror was changed");
         d->transformData = nullptr;
+    }
+}
+
+QVariant BoardGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemTransformChange:
+    case ItemRotationChange:
+    case ItemScaleChange:
+    case ItemTransformOriginPointChange: {
+        // Qt writes the change into the block the item has next: a mirrored
+        // item changes a block of its own, not every other one's.
+        QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(this);
+        if (d->transformData == sharedMirror())
+            d->transformData = new QGraphicsItemPrivate::TransformData(*sharedMirror());
+        break;
+    }
+    default:
+        break;
+    }
+    return QGraphicsItem::itemChange(change, value);
 }
 
 QTransform BoardGraphicsItem::mirrorTransform()
@@ -156,8 +186,12 @@ void BoardGraphicsItem::setMirrored()
         setTransform(mirrorTransform());
         return;
     }
+    Q_ASSERT_X(sharedMirrorIntact(), "BoardGraphicsItem::setMirrored",
+               "the shared mirror was changed");
     d->transformData = sharedMirror();
     d->dirtySceneTransform = 1;
+    // Qt asks itemChange() before a transform changes only with this flag.
+    setFlag(ItemSendsGeometryChanges);
 }
 
 bool BoardGraphicsItem::isCastableType(int type)

@@ -29,6 +29,7 @@ public:
     template <class T, class... Args>
     static T* make(SceneArena* arena, Args&&... args)
     {
+        static_assert(alignof(T) <= SceneArena::Alignment, "the arena cannot align this class");
         return new (arena) T(std::forward<Args>(args)..., arena);
     }
 
@@ -55,8 +56,8 @@ public:
     // Gives the item mirrorTransform(). Called before the item joins a
     // scene, it shares one transform block with every other mirrored item
     // instead of Qt allocating one per item (a million on a big panel);
-    // otherwise it is setTransform(). The transform of a mirrored item must
-    // not change afterwards.
+    // otherwise it is setTransform(). A later setTransform, setRotation,
+    // setScale or setTransformOriginPoint gives the item a block of its own.
     void setMirrored();
 
     BoardGraphicsItem(const BoardGraphicsItem&) = delete;
@@ -108,6 +109,8 @@ public:
 
 protected:
     explicit BoardGraphicsItem(BoardItem* item, SceneArena* arena = nullptr);
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     // Below this many pixels across, a shape is drawn as a plain fill of
     // its box.

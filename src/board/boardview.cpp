@@ -17,6 +17,7 @@
 #include "core/catalog.h"
 #include "core/heapmemory.h"
 #include "core/hugepagegrowth.h"
+#include "core/sceneitemid.h"
 #include "core/settings.h"
 #include "smartbox/smbeditdialog.h"
 #include "smartbox/smbgraphicsitem.h"
@@ -53,12 +54,8 @@ constexpr int kProgressMaximum = 20000;
 constexpr double kReadShare = 0.25;
 constexpr double kRecordsShare = 0.3;
 constexpr double kBuiltShare = 0.97;
-constexpr int32_t kSideAOffset = 1000000;
-constexpr int32_t kSideBOffset = 2000000;
 // Deepest scene index: 2^17 cells.
 constexpr int MaxIndexDepth = 17;
-// SmartBox labels sit over pads and take their clicks.
-constexpr int kSmartBoxLabelType = QGraphicsItem::UserType + 15;
 
 // The item under a click when it is a pad, pin, path or ring.
 BoardGraphicsItem* boarditem_cast(QGraphicsItem* item)
@@ -147,9 +144,6 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
         connect(d, &BoardDrawing::onMouseLeftClick, this, [this, s](QPoint pos) {
             QTimer::singleShot(0, this, [this, s, pos] { onDrawingLeftClick(s, pos); });
         });
-        connect(d, &BoardDrawing::onMouseRightClick, this, [this, s](QPoint pos) {
-            QTimer::singleShot(0, this, [this, s, pos] { onDrawingRightClick(s, pos); });
-        });
     }
 
     Util::Settings* settings = Util::AppSettings();
@@ -176,7 +170,7 @@ BoardView::BoardView(QWidget* parent, bool horizontal)
     connect(m_returnMemoryTimer, &QTimer::timeout, this, &BoardView::returnFreedMemory);
     m_smartBoxMarkers = std::make_unique<SmartBoxMarkers>(m_markerMenu);
     m_smartBoxMarkers->setBoard(m_drawings[SideA]->scene(), m_drawings[SideB]->scene(),
-                                &graphicsItems);
+                                &m_graphicsItems);
     for (int side = 0; side < 2; ++side) {
         const BoardSide s = BoardSide(side);
         connect(m_drawings[side], &BoardDrawing::onSmartBoxItemCreate, this,
@@ -195,6 +189,7 @@ BoardView::~BoardView()
 {
     // The scenes delete the marker items with everything else.
     m_smartBoxMarkers->forget();
+    forgetBoardItems();
     // The scenes hold items that point into the records: scenes go first.
     for (BoardDrawing* d : m_drawings) {
         QGraphicsScene* scene = d->scene();
@@ -202,18 +197,28 @@ BoardView::~BoardView()
         d->setScene(nullptr);
         delete scene;
     }
-    graphicsItems.clear();
-    forgetHighlights();
-    m_netLineItems.clear();
     m_boardItems.clear();
 }
 
 // --- loading ----------------------------------------------------------------
 
+void BoardView::forgetBoardItems()
+{
+    m_lastPad = nullptr;
+    m_stackTop = nullptr;
+    m_graphicsItems.clear();
+    forgetHighlights();
+    m_netLineItems.clear();
+    m_netLineIndex = 0;
+}
+
 void BoardView::replaceScenes()
 {
     // Clearing the scenes deletes the markers; their sets stay.
     m_smartBoxMarkers->forget();
+    // Nothing may point at the items once the scenes and the arena let
+    // them go, not even while a signal below runs.
+    forgetBoardItems();
     ++m_boardGeneration;
     for (BoardDrawing* d : m_drawings) {
         QGraphicsScene* old = d->scene();
@@ -227,7 +232,7 @@ void BoardView::replaceScenes()
     for (BoardDrawing* d : m_drawings)
         d->init();
     m_smartBoxMarkers->setBoard(m_drawings[SideA]->scene(), m_drawings[SideB]->scene(),
-                                &graphicsItems);
+                                &m_graphicsItems);
     // The label menu acts on the selected label: a label selected on one
     // side leaves none selected on the other, or the menu opened on one
     // label would edit or delete another.
@@ -245,16 +250,10 @@ void BoardView::replaceScenes()
 
 void BoardView::clearBoard()
 {
-    m_lastPad = nullptr;
-    m_stackTop = nullptr;
     replaceScenes();
-    emit smartBoxCleared();
-    graphicsItems.clear();
-    forgetHighlights();
     m_boardItems.clear();
-    m_netLineItems.clear();
-    m_netLineIndex = 0;
     showBothSides();
+    emit smartBoxCleared();
 }
 
 void BoardView::Load(const NorvaneFile& file)
@@ -317,7 +316,7 @@ void BoardView::LoadFromBuffer(QByteArray data)
 
 void BoardView::placeRecord(std::unique_ptr<BoardItem> record, BoardSide side)
 {
-    record->id += side == SideB ? kSideBOffset : kSideAOffset;
+    record->id += side == SideB ? SceneItemId::SideBOffset : SceneItemId::SideAOffset;
     BoardItem* item = record.get();
     m_boardItems.push_back(std::move(record));
     if (QGraphicsItem* frame = setItem(item, drawing(side)->scene()))
@@ -615,7 +614,7 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
             static_cast<BoardGraphicsOutline*>(made)->counterMirrorNameLabel();
     }
     scene->addItem(made);
-    graphicsItems.append(made);
+    m_graphicsItems.append(made);
     m_netItems[item->netNumber].append(made);
     if (QVector<BoardGraphicsItem*>* marked = markedClass(item->attr))
         marked->append(made);
@@ -826,7 +825,7 @@ void BoardView::toggleNoConnectionContacts(bool on)
 
 void BoardView::recolour()
 {
-    for (BoardGraphicsItem* item : qAsConst(graphicsItems)) {
+    for (BoardGraphicsItem* item : qAsConst(m_graphicsItems)) {
         if (!item->isOutline())
             item->updateColor();
     }
@@ -931,7 +930,7 @@ void BoardView::onDrawingLeftClick(BoardSide side, QPoint position)
 {
     BoardDrawing* view = drawing(side);
     const QList<QGraphicsItem*> under = view->items(position);
-    if (under.isEmpty() || under.first()->type() == kSmartBoxLabelType)
+    if (under.isEmpty() || under.first()->type() == SMBGraphicsItem::Type)
         return;
     BoardGraphicsItem* clicked = nullptr;
     for (QGraphicsItem* candidate : under) {
@@ -958,8 +957,6 @@ void BoardView::onDrawingLeftClick(BoardSide side, QPoint position)
     }
     emit onActivePinChanged(side, record->name, record->netName, bothSides);
 }
-
-void BoardView::onDrawingRightClick(BoardSide, QPoint) {}
 
 void BoardView::setSmartBoxMode(SmartBoxMode mode)
 {
@@ -1157,7 +1154,7 @@ void BoardView::netLineShowPrevious()
 QList<BoardSearchEntry> BoardView::getComponentItemModelList(BoardSide side) const
 {
     QMap<QString, BoardSearchEntry> entries;
-    for (BoardGraphicsItem* item : graphicsItems) {
+    for (BoardGraphicsItem* item : m_graphicsItems) {
         const BoardItem* record = item->boardItem();
         if (item->isOutline()) {
             if ((side == SideBoth || side == record->side) && !record->name.isEmpty())

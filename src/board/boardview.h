@@ -54,9 +54,6 @@ public:
     // False when nothing of the file could be read: the board shown before
     // stays, and boardFileProblems tells why.
     bool LoadFileBRD(const QString& path);
-    // Makes the scene items of one record; returns the board outline item
-    // for a shape-1 record, else null.
-    QGraphicsItem* setItem(BoardItem* item, QGraphicsScene* scene);
 
     // Sides.
     void showBoardSide(BoardSide side);
@@ -86,7 +83,6 @@ public:
     void highlightNetName(BoardGraphicsItem* item);
     void highlightItem(BoardGraphicsItem* item);
     void onDrawingLeftClick(BoardSide side, QPoint position);
-    void onDrawingRightClick(BoardSide side, QPoint position);
     void netLineBrowserShow(BoardGraphicsItem* item);
     void netLineShowNext();
     void netLineShowPrevious();
@@ -125,8 +121,6 @@ public:
     // choice under, which other boards may share; new ones never go there.
     const QVector<NorvaneFileId>& olderBoardKeys() const { return m_olderBoardKeys; }
     const std::vector<std::unique_ptr<BoardItem>>& records() const { return m_boardItems; }
-    // Where the board's scene items live; emptied when the board goes.
-    const SceneArena& sceneArena() const { return m_sceneArena; }
     // The net browser's item shown last; -1 after a net search, before the
     // first step.
     int netLineCurrentIndex() const { return m_netLineIndex; }
@@ -139,7 +133,7 @@ public:
 
     // Every scene item made from a BoardGraphicsItem class, both sides, in
     // making order; the items belong to their scenes.
-    QList<BoardGraphicsItem*> graphicsItems;
+    const QList<BoardGraphicsItem*>& graphicsItems() const { return m_graphicsItems; }
 
 signals:
     void boardLoadRequested();
@@ -162,10 +156,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Empties every list of the board's scene items.
+    void forgetBoardItems();
     void replaceScenes();
     void retranslateMarkerMenu();
     void clearBoard();
     void placeRecord(std::unique_ptr<BoardItem> record, BoardSide side);
+    // Makes the scene items of one record in the board's arena; returns the
+    // board outline item for a shape-1 record, else null.
+    QGraphicsItem* setItem(BoardItem* item, QGraphicsScene* scene);
     void recolour();
     void fitToBoard();
     void showSmartBoxMarkersInView();
@@ -189,6 +188,7 @@ private:
     // The records of the loaded board, in reading order; the scene items
     // point into them, so they are freed only after the scenes are cleared.
     std::vector<std::unique_ptr<BoardItem>> m_boardItems;
+    QList<BoardGraphicsItem*> m_graphicsItems;
     QList<BoardGraphicsItem*> m_netLineItems;
     int m_netLineIndex = 0;
     bool m_alternateOutline = false;

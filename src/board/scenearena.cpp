@@ -20,8 +20,6 @@ constexpr size_t HugePage = size_t(2) << 20;
 constexpr size_t FirstBlock = HugePage;
 constexpr size_t LargestBlock = size_t(64) << 20;
 
-std::atomic<size_t> allArenasBytes{0};
-
 // Each allocation is preceded by the arena it came from (null: the heap), so
 // that free() tells the two apart without knowing the object.
 struct Tag {
@@ -53,6 +51,8 @@ char* mapAligned(size_t bytes)
 
 } // namespace
 
+std::atomic<size_t> SceneArena::s_allArenasBytes{0};
+
 SceneArena::SceneArena() = default;
 
 SceneArena::~SceneArena()
@@ -65,22 +65,9 @@ void SceneArena::release()
     for (const Block& block : m_blocks)
         munmap(block.start, block.size);
     m_blocks.clear();
-    allArenasBytes -= m_bytesHeld;
+    s_allArenasBytes -= m_bytesHeld;
     m_bytesHeld = 0;
     m_next = m_end = nullptr;
-}
-
-size_t SceneArena::totalBytesHeld()
-{
-    return allArenasBytes;
-}
-
-bool SceneArena::contains(const void* p) const
-{
-    const char* c = static_cast<const char*>(p);
-    return std::any_of(m_blocks.begin(), m_blocks.end(), [c](const Block& block) {
-        return c >= block.start && c < block.start + block.size;
-    });
 }
 
 void* SceneArena::take(size_t bytes)
@@ -94,7 +81,7 @@ void* SceneArena::take(size_t bytes)
         Util::adviseHugePages(start, size);
         m_blocks.push_back({start, size});
         m_bytesHeld += size;
-        allArenasBytes += size;
+        s_allArenasBytes += size;
         m_next = start;
         m_end = start + size;
     }

@@ -1,6 +1,7 @@
 #ifndef NORVANE_BOARD_SCENEARENA_H
 #define NORVANE_BOARD_SCENEARENA_H
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -26,13 +27,6 @@ public:
     // Returns every block to the system.
     void release();
 
-    // Bytes of the blocks this arena holds (what it took, not what it gave).
-    size_t bytesHeld() const { return m_bytesHeld; }
-    // Bytes of the blocks all arenas of the process hold.
-    static size_t totalBytesHeld();
-    // Whether p lies inside one of the blocks.
-    bool contains(const void* p) const;
-
     // Memory for an object of the given size, aligned for anything up to
     // Alignment, from the arena, or from the heap when arena is null. Either
     // way free() takes it back; the arena's is kept until release().
@@ -54,6 +48,9 @@ public:
     };
 
 private:
+    // Tests look at the blocks (tests/board/support/scenearenatestaccess.h).
+    friend struct SceneArenaTestAccess;
+
     void* take(size_t bytes);
 
     struct Block {
@@ -63,7 +60,10 @@ private:
     std::vector<Block> m_blocks;
     char* m_next = nullptr;
     char* m_end = nullptr;
+    // Bytes of the blocks (what the arena took, not what it gave).
     size_t m_bytesHeld = 0;
+    // Bytes of the blocks all arenas of the process hold.
+    static std::atomic<size_t> s_allArenasBytes;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define NORVANE_BOARD_SMARTBOXMARKERS_H
 
 #include "core/norvanefile.h"
+#include "core/sceneitemid.h"
 
 #include <QList>
 #include <QPointF>
@@ -39,7 +40,7 @@ class SmartBoxMarkers
 public:
     // Pin ids of 2000001 and more are side B, where pads of both sides
     // carry the id.
-    static constexpr int32_t FirstSideBPinId = 2000001;
+    static constexpr int32_t FirstSideBPinId = SceneItemId::SideBOffset + 1;
 
     explicit SmartBoxMarkers(QMenu* menu);
     ~SmartBoxMarkers();

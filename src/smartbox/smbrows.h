@@ -1,6 +1,8 @@
 #ifndef NORVANE_SMARTBOX_SMBROWS_H
 #define NORVANE_SMARTBOX_SMBROWS_H
 
+#include "core/sceneitemid.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,7 +20,7 @@ constexpr int kMaxTextLength = 32;
 // text (the 40-character id) shows that a text was too long.
 constexpr int kReadTextLimit = 41;
 // Scene item ids start at the side A offset.
-constexpr qint64 kMinPinId = 1000000;
+constexpr qint64 kMinPinId = SceneItemId::SideAOffset;
 // -1 is the id that boards without one of their own share.
 constexpr qint64 kMinBoardId = -1;
 

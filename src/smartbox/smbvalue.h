@@ -14,8 +14,7 @@
 // One measured pad of a SmartBox set. Owned by the set that lists it; label
 // items only point at it.
 struct SMBEntry {
-    int32_t pinId =
-        0; // scene item id of the pad: element id + 1000000 (side A) or + 2000000 (side B)
+    int32_t pinId = 0; // the pad's scene item id (core/sceneitemid.h)
     double x = 0; // label position in scene coordinates
     double y = 0;
     double voltage = 0; // volts

@@ -35,7 +35,7 @@ constexpr int32_t kPadB = 2000012; // side B, net PP_B
 
 BoardGraphicsItem* padWithId(const BoardView& view, int32_t id)
 {
-    for (BoardGraphicsItem* item : view.graphicsItems) {
+    for (BoardGraphicsItem* item : view.graphicsItems()) {
         if (item->boardItem()->id == id)
             return item;
     }

@@ -164,7 +164,7 @@ class MainWindowMenusTest : public QObject
             return false;
         QSignalSpy loaded(m_window->boardView(), &BoardView::boardLoaded);
         m_window->boardView()->LoadFileBRD(path);
-        return loaded.size() == 1 && m_window->boardView()->graphicsItems.size() > 7;
+        return loaded.size() == 1 && m_window->boardView()->graphicsItems().size() > 7;
     }
 
     QString sideLabel() const { return m_window->tabWidget()->sideLabel()->text(); }

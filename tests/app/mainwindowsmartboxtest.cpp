@@ -146,7 +146,7 @@ class MainWindowSmartBoxTest : public QObject
 
     BoardGraphicsItem* firstPad() const
     {
-        for (BoardGraphicsItem* item : view()->graphicsItems) {
+        for (BoardGraphicsItem* item : view()->graphicsItems()) {
             const BoardShape shape = item->boardItem()->shape;
             if (shape == ShapeRectPad || shape == ShapeRoundPad)
                 return item;
@@ -156,7 +156,7 @@ class MainWindowSmartBoxTest : public QObject
 
     BoardGraphicsItem* pad(int id) const
     {
-        for (BoardGraphicsItem* item : view()->graphicsItems) {
+        for (BoardGraphicsItem* item : view()->graphicsItems()) {
             if (item->boardItem()->id == id)
                 return item;
         }

@@ -178,7 +178,7 @@ private slots:
         m_window->loadBoardFile(good);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | good.brd"));
         BoardView* view = m_window->boardView();
-        const QList<BoardGraphicsItem*> items = view->graphicsItems;
+        const QList<BoardGraphicsItem*> items = view->graphicsItems();
         QVERIFY(!items.isEmpty());
         QGraphicsScene* scene = view->drawing(SideA)->scene();
         // The user turned the marking on for this board.
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(loaded.size(), 0);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | good.brd"));
         QCOMPARE(view->drawing(SideA)->scene(), scene);
-        QCOMPARE(view->graphicsItems, items);
+        QCOMPARE(view->graphicsItems(), items);
         QVERIFY(Util::AppSettings()->showGround());
         // The search still lists the board on screen.
         QCOMPARE(m_window->toolBar()->searchModel()->rowCount(),

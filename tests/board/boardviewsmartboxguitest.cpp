@@ -119,7 +119,7 @@ private slots:
 
         const int pin = side ? 2000012 : 1000011;
         BoardGraphicsItem* measured = nullptr;
-        for (BoardGraphicsItem* item : view->graphicsItems) {
+        for (BoardGraphicsItem* item : view->graphicsItems()) {
             if (item->boardItem()->id == pin)
                 measured = item;
         }

@@ -58,7 +58,7 @@ void loadBoard(BoardView& view, const QJsonArray& elements)
 
 BoardGraphicsItem* padWithId(const BoardView& view, int id)
 {
-    for (BoardGraphicsItem* item : view.graphicsItems) {
+    for (BoardGraphicsItem* item : view.graphicsItems()) {
         if (item->boardItem()->id == id)
             return item;
     }

@@ -49,7 +49,7 @@ QList<int> idsOf(const BoardView& view)
 
 BoardGraphicsItem* itemWithId(const BoardView& view, int id)
 {
-    for (BoardGraphicsItem* item : view.graphicsItems) {
+    for (BoardGraphicsItem* item : view.graphicsItems()) {
         if (item->boardItem()->id == id)
             return item;
     }
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(idsOf(*m_view), (QList<int>{2000001, 1000002, 2000002, 2000003, 1000004, 2000004,
                                              1000005, 1000006, 1000007, 2000007}));
         // Type 13 (via) draws nothing; the pads are the only items.
-        QCOMPARE(m_view->graphicsItems.size(), 3);
+        QCOMPARE(m_view->graphicsItems().size(), 3);
         QCOMPARE(int(itemWithId(*m_view, 2000003)->boardItem()->side), 1);
         QCOMPARE(int(itemWithId(*m_view, 1000006)->boardItem()->side), 0);
         QVERIFY(itemWithId(*m_view, 2000003)->scene() == m_view->drawing(SideB)->scene());
@@ -165,8 +165,8 @@ private slots:
         QFETCH(QJsonObject, element);
         QFETCH(bool, mirrored);
         loadAs(*m_view, boardId, QJsonArray{element});
-        QCOMPARE(m_view->graphicsItems.size(), 1);
-        BoardGraphicsItem* item = m_view->graphicsItems.first();
+        QCOMPARE(m_view->graphicsItems().size(), 1);
+        BoardGraphicsItem* item = m_view->graphicsItems().first();
         QCOMPARE(item->transform().isIdentity(), !mirrored);
         if (mirrored) {
             QCOMPARE(item->mapToScene(QPointF(0, 0)), QPointF(1, 99000));
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(a->transform().isIdentity());
         // Side B's outline is always turned, like its pads.
         QCOMPARE(b->mapToScene(QPointF(0, 0)), QPointF(1, 99000));
-        QVERIFY(m_view->graphicsItems.isEmpty());
+        QVERIFY(m_view->graphicsItems().isEmpty());
 
         loadAs(*m_view, 2, QJsonArray{outline(0, 0, 100, 50)}, 1);
         QCOMPARE(boardOutline(*m_view, 0)->brush().color(), QColor("#12465a"));
@@ -199,7 +199,6 @@ private slots:
         loadAs(*m_view, 2,
                QJsonArray{QJsonObject{{"Type", 0}, {"Value", "[move,0,0][line,10,0]"}}});
         QVERIFY(!boardOutline(*m_view, 0));
-        QVERIFY(m_view->setItem(nullptr, nullptr) == nullptr);
     }
 
     void pathTexts()
@@ -227,7 +226,7 @@ private slots:
         loadAs(*m_view, 2,
                QJsonArray{
                    QJsonObject{{"Id", 1}, {"Type", 2}, {"Layer", "TopLayer"}, {"Value", "[1,2]"}}});
-        QCOMPARE(m_view->graphicsItems.size(), 1);
+        QCOMPARE(m_view->graphicsItems().size(), 1);
     }
 
     void commandPaths()
@@ -259,7 +258,7 @@ private slots:
             colours.insert(p->pen().color().rgb());
         }
         QCOMPARE(colours, (QSet<QRgb>{QColor(1, 2, 3).rgb(), QColor(Qt::red).rgb()}));
-        QVERIFY(m_view->graphicsItems.isEmpty());
+        QVERIFY(m_view->graphicsItems().isEmpty());
         Util::AppSettings()->setActiveColor(Util::Settings::DefaultActiveColor());
     }
 
@@ -441,6 +440,51 @@ private slots:
         }
     }
 
+    // By the time anyone hears that the board went, nothing of the view still
+    // names its items: they and their arena are gone. A listener that asks
+    // the view, highlights or marks finds an empty board.
+    void boardIsForgottenBeforeItIsReportedGone_data()
+    {
+        QTest::addColumn<bool>("brd");
+        QTest::newRow("built-in board next") << false;
+        QTest::newRow(".brd board next") << true;
+    }
+    void boardIsForgottenBeforeItIsReportedGone()
+    {
+        QFETCH(bool, brd);
+        QJsonArray e{outline(0, 0, 400, 300)};
+        for (int i = 0; i < 3; ++i)
+            e.append(pad(10 + i, "TopLayer", 20 + 40 * i, 20, 42, "PP_VBATT"));
+        e.append(pad(20, "BottomLayer", 20, 200, 1, "GND", 1));
+        loadAs(*m_view, 2, e);
+        m_view->onDrawingLeftClick(SideA,
+                                   m_view->drawing(SideA)->mapFromScene(
+                                       itemWithId(*m_view, 1000011)->sceneBoundingRect().center()));
+        QCOMPARE(m_view->netLine().size(), 4);
+
+        int heard = 0;
+        bool empty = false;
+        connect(m_view, &BoardView::smartBoxCleared, this, [&] {
+            ++heard;
+            empty = m_view->graphicsItems().isEmpty() && m_view->netLine().isEmpty()
+                    && m_view->records().empty()
+                    && m_view->getComponentItemModelList(SideBoth).isEmpty();
+            // These walk the lit, per-net and marked lists.
+            m_view->highlightNetNumber(42);
+            m_view->toggleGroundContacts(true);
+            m_view->toggleNoConnectionContacts(true);
+            empty = empty && m_view->netLine().isEmpty();
+        });
+        QTemporaryDir dir;
+        if (brd)
+            QVERIFY(loadSyntheticBrd(*m_view, dir.path(), 50));
+        else
+            loadAs(*m_view, 2, e);
+        QCOMPARE(heard, 1);
+        QVERIFY(empty);
+        QVERIFY(!m_view->graphicsItems().isEmpty());
+    }
+
     // Each step of a table row, in order: "net N" highlights net N as a net
     // search does, "part" picks the part U1 in the search, "ground on" and
     // "ground off" switch the ground marking. After every step each item is
@@ -479,7 +523,7 @@ private slots:
                 net = step.mid(4).toInt();
                 part = false;
                 BoardGraphicsItem* any = nullptr;
-                for (BoardGraphicsItem* item : m_view->graphicsItems) {
+                for (BoardGraphicsItem* item : m_view->graphicsItems()) {
                     if (item->boardItem()->netNumber == net)
                         any = item;
                 }
@@ -496,7 +540,7 @@ private slots:
             }
         }
         const bool ground = Util::AppSettings()->showGround();
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             const BoardItem* r = item->boardItem();
             bool lit;
             if (part) {
@@ -615,7 +659,7 @@ private slots:
         m_view->LoadFileBRD(path);
         const QTransform toScreen = m_view->drawing(SideB)->viewportTransform();
         int names = 0;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             if (item->type() != BoardGraphicsItem::OutlineType || item->boardItem()->side != SideB)
                 continue;
             BoardGraphicsText* name = static_cast<BoardGraphicsOutline*>(item)->makeNameLabel();
@@ -760,7 +804,7 @@ private slots:
         };
         // Every pad holds its number, none is an item yet.
         QList<BoardGraphicsRect*> pads;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
             const BoardItem* record = item->boardItem();
             if (!pad || record->side != side
@@ -886,7 +930,7 @@ private slots:
         QCOMPARE(t.partNames, 1);
         // Only the top pad of the stack is painted; the others lie under it.
         int covered = 0, shown = 0;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             if (item->type() != BoardGraphicsItem::EllipseType)
                 continue;
             ++shown;
@@ -1298,17 +1342,17 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, warning);
         loadAs(*m_view, 2, QJsonArray{outline(0, 0, 10, 10), pad(10, "TopLayer", 1, 1, 1, "A")});
-        QCOMPARE(m_view->graphicsItems.size(), 1);
+        QCOMPARE(m_view->graphicsItems().size(), 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not in the program's resources"));
         m_view->Load(fakeEntry(2));
-        QVERIFY(m_view->graphicsItems.isEmpty());
+        QVERIFY(m_view->graphicsItems().isEmpty());
         QVERIFY(m_view->records().empty());
         QVERIFY(m_view->progressOverlay()->isHidden());
         if (warning == QLatin1String("decompress"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("qUncompress"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         m_view->LoadFromBuffer(bytes);
-        QVERIFY(m_view->graphicsItems.isEmpty());
+        QVERIFY(m_view->graphicsItems().isEmpty());
     }
 
     void missingResourceStillFinishes()
@@ -1342,13 +1386,13 @@ private slots:
         // Side B lines up: each part rectangle holds its pads where they are drawn,
         // and pads and parts carry tool tips like a built-in board's.
         int partsOnB = 0;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             const BoardItem* r = item->boardItem();
             if (!item->isOutline() || r->side != 1)
                 continue;
             ++partsOnB;
             QVERIFY2(r->tooltip.contains(QLatin1String("<h1")), qPrintable(r->tooltip));
-            for (BoardGraphicsItem* padItem : m_view->graphicsItems) {
+            for (BoardGraphicsItem* padItem : m_view->graphicsItems()) {
                 const BoardItem* p = padItem->boardItem();
                 if (p->side == 1 && padItem->isClickable()
                     && p->name.startsWith(r->name + QLatin1Char('-'))) {
@@ -1361,11 +1405,11 @@ private slots:
         QVERIFY(partsOnB > 0);
 
         // A file that cannot be read leaves the board as it was, not a crash.
-        const QList<BoardGraphicsItem*> items = m_view->graphicsItems;
+        const QList<BoardGraphicsItem*> items = m_view->graphicsItems();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
         QVERIFY(!m_view->LoadFileBRD(dir.filePath(QStringLiteral("missing.brd"))));
         QCOMPARE(loaded.size(), 1);
-        QCOMPARE(m_view->graphicsItems, items);
+        QCOMPARE(m_view->graphicsItems(), items);
         QVERIFY(m_view->progressOverlay()->isHidden());
     }
 
@@ -1378,7 +1422,7 @@ private slots:
         QVERIFY(m_view->LoadFileBRD(path));
         m_view->highlightNetNumber(0);
         int pads = 0;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             if (item->isOutline())
                 QVERIFY2(!item->isHighlighted(), qPrintable(item->boardItem()->name));
             else if (item->isHighlighted() && item->isClickable())
@@ -1426,7 +1470,7 @@ private slots:
                  qPrintable(reported.at(0).at(1).toString()));
         QCOMPARE(reported.at(0).at(2).toBool(), nothingRead);
         // What was read is on the board all the same.
-        QCOMPARE(m_view->graphicsItems.isEmpty(), nothingRead);
+        QCOMPARE(m_view->graphicsItems().isEmpty(), nothingRead);
     }
 
     // A .brd board whose part and net names were cut (a name of a megabyte
@@ -1528,7 +1572,7 @@ private slots:
 
         const BoardGraphicsItem* lastA = nullptr;
         const BoardGraphicsItem* padB = nullptr;
-        for (const BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (const BoardGraphicsItem* item : m_view->graphicsItems()) {
             const BoardItem* record = item->boardItem();
             if (record->shape != ShapeRectPad && record->shape != ShapeRoundPad)
                 continue;
@@ -1612,7 +1656,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             load();
         const size_t afterTen = heapInUse();
-        QCOMPARE(m_view->graphicsItems.size(), 3000);
+        QCOMPARE(m_view->graphicsItems().size(), 3000);
         // A leak of the records or items of one load would be about a megabyte.
         QVERIFY2(afterTen < afterTwo + afterTwo / 50,
                  qPrintable(QStringLiteral("%1 -> %2 bytes").arg(afterTwo).arg(afterTen)));

@@ -205,7 +205,7 @@ private slots:
     void brdSideBSharesOneMirror()
     {
         QVERIFY(loadBrd(3000));
-        const std::set<int> types = checkMirroring(m_view->graphicsItems, true);
+        const std::set<int> types = checkMirroring(m_view->graphicsItems(), true);
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(types.count(BoardGraphicsItem::OutlineType));
         QVERIFY(types.count(BoardGraphicsItem::RectType)
@@ -214,14 +214,14 @@ private slots:
         // Pin numbers made when they can be read are mirrored with their
         // pads and share the pads' block.
         QList<BoardGraphicsItem*> numbers;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
             if (pad && pad->deferredNumberLabel()) {
                 if (BoardGraphicsText* number = pad->makeNumberLabel())
                     numbers.append(number);
             }
         }
-        QList<BoardGraphicsItem*> all = m_view->graphicsItems;
+        QList<BoardGraphicsItem*> all = m_view->graphicsItems();
         all.append(numbers);
         QVERIFY(checkMirroring(all, true).count(BoardGraphicsItem::TextType));
         QVERIFY(!QTest::currentTestFailed());
@@ -244,7 +244,7 @@ private slots:
         QFETCH(int, boardId);
         QFETCH(bool, mirrorBoard);
         loadAs(*m_view, boardId, everyKind());
-        const std::set<int> types = checkMirroring(m_view->graphicsItems, mirrorBoard);
+        const std::set<int> types = checkMirroring(m_view->graphicsItems(), mirrorBoard);
         QVERIFY(!QTest::currentTestFailed());
         std::set<int> expected{BoardGraphicsItem::RectType, BoardGraphicsItem::EllipseType};
         if (mirrorBoard) {
@@ -277,8 +277,8 @@ private slots:
     {
         QFETCH(QJsonObject, element);
         loadAs(*m_view, 21, QJsonArray{outline(0, 0, 400, 300), element});
-        QCOMPARE(m_view->graphicsItems.size(), 1);
-        BoardGraphicsItem* item = m_view->graphicsItems.first();
+        QCOMPARE(m_view->graphicsItems().size(), 1);
+        BoardGraphicsItem* item = m_view->graphicsItems().first();
         QVERIFY(transformDataOf(item));
         QGraphicsScene byHand;
         const std::unique_ptr<BoardGraphicsItem> reference =
@@ -321,19 +321,23 @@ private slots:
         QVERIFY(loadBrd(500));
         TransformData* shared = sharedBlock();
         QVERIFY(shared);
-        BoardGraphicsItem* single = nullptr;
         BoardGraphicsItem* other = nullptr;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
-            if (transformDataOf(item) != shared)
-                continue;
-            if (!single)
-                single = item;
-            else if (!other)
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
+            if (transformDataOf(item) == shared) {
                 other = item;
+                break;
+            }
         }
-        QVERIFY(single && other);
-        m_view->graphicsItems.removeOne(single);
-        delete single;
+        QVERIFY(other);
+        // One of the test's own, mirrored as the view mirrors: the view's
+        // items go only with their board.
+        BoardItem record;
+        record.side = SideB;
+        record.w = record.h = 10;
+        auto single = std::make_unique<BoardGraphicsRect>(&record, false);
+        single->setMirrored();
+        QCOMPARE(transformDataOf(single.get()), shared);
+        single.reset();
         QCOMPARE(transformDataOf(other), shared);
         QCOMPARE(shared->transform, Mirror);
         QCOMPARE(other->sceneTransform(), Mirror);
@@ -343,7 +347,71 @@ private slots:
         QCOMPARE(shared->transform, Mirror);
         QVERIFY(loadBrd(50));
         QCOMPARE(sharedBlock(), shared);
-        QVERIFY(!checkMirroring(m_view->graphicsItems, true).empty());
+        QVERIFY(!checkMirroring(m_view->graphicsItems(), true).empty());
+    }
+
+    // Turning, scaling or moving the transform of one mirrored item changes
+    // that item alone: it takes a block of its own, the shared one and the
+    // other items stay mirrored.
+    void changedMirroredItemTakesItsOwnBlock_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("setTransform") << "setTransform";
+        QTest::newRow("resetTransform") << "resetTransform";
+        QTest::newRow("setRotation") << "setRotation";
+        QTest::newRow("setScale") << "setScale";
+        QTest::newRow("setTransformOriginPoint then rotation") << "origin";
+    }
+    void changedMirroredItemTakesItsOwnBlock()
+    {
+        QFETCH(QString, change);
+        loadAs(*m_view, 21, everyKind());
+        TransformData* shared = sharedBlock();
+        QVERIFY(shared);
+        QList<BoardGraphicsItem*> mirrored;
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
+            if (transformDataOf(item) == shared)
+                mirrored.append(item);
+        }
+        QVERIFY(mirrored.size() > 2);
+        BoardGraphicsItem* changed = mirrored.takeFirst();
+        const QPointF at(30, 40);
+        QTransform expected;
+        if (change == QLatin1String("setTransform")) {
+            changed->setTransform(QTransform::fromTranslate(5, 7));
+            expected = QTransform::fromTranslate(5, 7);
+        } else if (change == QLatin1String("resetTransform")) {
+            changed->resetTransform();
+        } else if (change == QLatin1String("setRotation")) {
+            changed->setRotation(90);
+            expected = QTransform().rotate(90) * Mirror;
+        } else if (change == QLatin1String("setScale")) {
+            changed->setScale(2);
+            expected = QTransform::fromScale(2, 2) * Mirror;
+        } else {
+            changed->setTransformOriginPoint(10, 10);
+            changed->setRotation(180);
+            expected = QTransform::fromTranslate(-10, -10) * QTransform().rotate(180)
+                       * QTransform::fromTranslate(10, 10) * Mirror;
+        }
+        QVERIFY(transformDataOf(changed));
+        QVERIFY(transformDataOf(changed) != shared);
+        QCOMPARE(changed->sceneTransform().map(at), expected.map(at));
+
+        QCOMPARE(shared->transform, Mirror);
+        QCOMPARE(shared->rotation, 0.0);
+        QCOMPARE(shared->scale, 1.0);
+        QCOMPARE(shared->xOrigin, 0.0);
+        QCOMPARE(shared->yOrigin, 0.0);
+        for (BoardGraphicsItem* other : qAsConst(mirrored)) {
+            QCOMPARE(transformDataOf(other), shared);
+            QCOMPARE(other->sceneTransform(), Mirror);
+        }
+        // The next board still shares the intact block; the changed item's
+        // own block went with its board.
+        loadAs(*m_view, 21, everyKind());
+        QCOMPARE(sharedBlock(), shared);
+        QVERIFY(!checkMirroring(m_view->graphicsItems(), true).empty());
     }
 
     // Where the item already is in a scene, has a parent or a transform of
@@ -390,7 +458,7 @@ private:
     TransformData* sharedBlock() const
     {
         std::set<TransformData*> blocks;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             if (TransformData* data = transformDataOf(item))
                 blocks.insert(data);
         }

@@ -8,6 +8,7 @@
 #include "board/boardview.h"
 #include "board/scenearena.h"
 #include "core/boarditem.h"
+#include "scenearenatestaccess.h"
 
 #include <QGraphicsScene>
 #include <QTemporaryDir>
@@ -23,9 +24,12 @@ namespace {
 
 constexpr size_t HugePage = size_t(2) << 20;
 
+using Access = SceneArenaTestAccess;
+
 bool fromArena(const SceneArena& arena, QGraphicsItem* item)
 {
-    return arena.contains(item) && arena.contains(QGraphicsItemPrivate::get(item));
+    return Access::contains(arena, item)
+           && Access::contains(arena, QGraphicsItemPrivate::get(item));
 }
 
 } // namespace
@@ -40,11 +44,18 @@ class SceneArenaTest : public QObject
 
     bool loadPins(int pins) { return loadSyntheticBrd(*m_view, m_dir.path(), pins); }
 
+    // The arena of the loaded board, as its items and their labels know it.
+    const SceneArena* boardArena() const
+    {
+        return m_view->graphicsItems().isEmpty() ? nullptr
+                                                 : m_view->graphicsItems().first()->arena();
+    }
+
 private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        QCOMPARE(SceneArena::totalBytesHeld(), size_t(0));
+        QCOMPARE(Access::totalBytesHeld(), size_t(0));
         m_view = showBoardViewWindow(m_window);
     }
 
@@ -54,7 +65,7 @@ private slots:
         m_window = nullptr;
         m_view = nullptr;
         // Nothing survives its board view.
-        QCOMPARE(SceneArena::totalBytesHeld(), size_t(0));
+        QCOMPARE(Access::totalBytesHeld(), size_t(0));
     }
 
     void allocationsLieInWholeHugePagesUntilRelease_data()
@@ -71,12 +82,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, size);
         SceneArena arena;
-        QCOMPARE(arena.bytesHeld(), size_t(0));
+        QCOMPARE(Access::bytesHeld(arena), size_t(0));
         std::vector<unsigned char*> made;
         for (int i = 0; i < count; ++i) {
             auto* p = static_cast<unsigned char*>(SceneArena::allocate(size_t(size), &arena));
-            QVERIFY(arena.contains(p));
-            QVERIFY(arena.contains(p + size - 1));
+            QVERIFY(Access::contains(arena, p));
+            QVERIFY(Access::contains(arena, p + size - 1));
             QCOMPARE(reinterpret_cast<uintptr_t>(p) % SceneArena::Alignment, uintptr_t(0));
             // Every byte is the caller's own: no allocation overlaps another.
             std::memset(p, i & 0xff, size_t(size));
@@ -86,19 +97,19 @@ private slots:
             QCOMPARE(int(made[size_t(i)][0]), i & 0xff);
             QCOMPARE(int(made[size_t(i)][size - 1]), i & 0xff);
         }
-        const size_t held = arena.bytesHeld();
+        const size_t held = Access::bytesHeld(arena);
         QVERIFY(held >= size_t(count) * size_t(size));
         QCOMPARE(held % HugePage, size_t(0));
-        QCOMPARE(SceneArena::totalBytesHeld(), held);
+        QCOMPARE(Access::totalBytesHeld(), held);
         // Freeing an arena allocation keeps its bytes (and must not crash).
         SceneArena::free(made.front());
-        QCOMPARE(arena.bytesHeld(), held);
+        QCOMPARE(Access::bytesHeld(arena), held);
 
         arena.release();
-        QCOMPARE(arena.bytesHeld(), size_t(0));
-        QCOMPARE(SceneArena::totalBytesHeld(), size_t(0));
-        QVERIFY(!arena.contains(made.front()));
-        QVERIFY(!arena.contains(made.back()));
+        QCOMPARE(Access::bytesHeld(arena), size_t(0));
+        QCOMPARE(Access::totalBytesHeld(), size_t(0));
+        QVERIFY(!Access::contains(arena, made.front()));
+        QVERIFY(!Access::contains(arena, made.back()));
     }
 
     // Without an arena the heap serves, and free() gives it back.
@@ -106,20 +117,28 @@ private slots:
     {
         SceneArena arena;
         SceneArena::free(SceneArena::allocate(64, &arena));
-        const size_t held = arena.bytesHeld();
+        const size_t held = Access::bytesHeld(arena);
         void* p = SceneArena::allocate(64, nullptr);
         QVERIFY(p);
-        QVERIFY(!arena.contains(p));
-        QCOMPARE(arena.bytesHeld(), held);
+        QVERIFY(!Access::contains(arena, p));
+        QCOMPARE(Access::bytesHeld(arena), held);
         SceneArena::free(p);
         SceneArena::free(nullptr);
+
+        // An item deleted before its arena goes keeps its bytes till then.
+        BoardItem kept;
+        kept.w = kept.h = 10;
+        BoardGraphicsRect* made = BoardGraphicsItem::make<BoardGraphicsRect>(&arena, &kept, false);
+        QVERIFY(fromArena(arena, made));
+        delete made;
+        QCOMPARE(Access::bytesHeld(arena), held);
 
         BoardItem record;
         record.w = record.h = 10;
         auto* pad = new BoardGraphicsRect(&record, false);
         QVERIFY(!pad->arena());
-        QVERIFY(!arena.contains(pad));
-        QCOMPARE(SceneArena::totalBytesHeld(), held);
+        QVERIFY(!Access::contains(arena, pad));
+        QCOMPARE(Access::totalBytesHeld(), held);
         delete pad;
     }
 
@@ -128,12 +147,12 @@ private slots:
     void boardItemsComeFromTheBoardsArena()
     {
         QVERIFY(loadPins(2000));
-        const SceneArena& arena = m_view->sceneArena();
-        QVERIFY(!m_view->graphicsItems.isEmpty());
-        QVERIFY(arena.bytesHeld() > 0);
-        QCOMPARE(SceneArena::totalBytesHeld(), arena.bytesHeld());
+        QVERIFY(boardArena());
+        const SceneArena& arena = *boardArena();
+        QVERIFY(Access::bytesHeld(arena) > 0);
+        QCOMPARE(Access::totalBytesHeld(), Access::bytesHeld(arena));
         int labels = 0;
-        for (BoardGraphicsItem* item : m_view->graphicsItems) {
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
             QVERIFY2(fromArena(arena, item), qPrintable(item->boardItem()->name));
             QCOMPARE(item->arena(), &arena);
             QList<BoardGraphicsText*> made;
@@ -158,26 +177,26 @@ private slots:
     void blocksGoWithTheirBoard()
     {
         QVERIFY(loadPins(20000));
-        const size_t big = m_view->sceneArena().bytesHeld();
+        const SceneArena* arena = boardArena();
+        QVERIFY(arena);
+        const size_t big = Access::bytesHeld(*arena);
         QVERIFY(big > HugePage);
-        // An item deleted while its board stays keeps its bytes till then.
-        BoardGraphicsItem* single = m_view->graphicsItems.takeLast();
-        delete single;
-        QCOMPARE(m_view->sceneArena().bytesHeld(), big);
 
         QVERIFY(!m_view->LoadFileBRD(m_dir.filePath(QStringLiteral("missing.brd"))));
-        QCOMPARE(m_view->sceneArena().bytesHeld(), big);
+        QCOMPARE(boardArena(), arena);
+        QCOMPARE(Access::bytesHeld(*arena), big);
 
         QVERIFY(loadPins(50));
-        const size_t small = m_view->sceneArena().bytesHeld();
+        QCOMPARE(boardArena(), arena);
+        const size_t small = Access::bytesHeld(*arena);
         QVERIFY(small > 0);
         QVERIFY(small < big);
-        QCOMPARE(SceneArena::totalBytesHeld(), small);
-        for (BoardGraphicsItem* item : m_view->graphicsItems)
-            QVERIFY(fromArena(m_view->sceneArena(), item));
+        QCOMPARE(Access::totalBytesHeld(), small);
+        for (BoardGraphicsItem* item : m_view->graphicsItems())
+            QVERIFY(fromArena(*arena, item));
         // The same board again: the old one's blocks went, not piled up.
         QVERIFY(loadPins(50));
-        QCOMPARE(SceneArena::totalBytesHeld(), small);
+        QCOMPARE(Access::totalBytesHeld(), small);
     }
 };
 

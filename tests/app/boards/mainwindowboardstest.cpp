@@ -45,7 +45,7 @@ QPushButton* boardButton(MainWindow& window, const QString& title)
 int valueMarkers(const BoardView& view, bool visibleOnly)
 {
     int n = 0;
-    for (BoardGraphicsItem* item : view.graphicsItems) {
+    for (BoardGraphicsItem* item : view.graphicsItems()) {
         if (item->boardItem()->attr == BoardItem::ValueMarker
             && (!visibleOnly || item->isVisible()))
             ++n;
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(requested.size(), 1);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | ") + title);
         QCOMPARE(int(m_window->currentBoardId()), 0);
-        QVERIFY(m_window->boardView()->graphicsItems.size() > 1000);
+        QVERIFY(m_window->boardView()->graphicsItems().size() > 1000);
         QVERIFY(m_window->toolBar()->searchField()->isEnabled());
         QVERIFY(m_window->toolBar()->searchModel()->rowCount() > 100);
 
@@ -259,7 +259,7 @@ private slots:
         for (const char* title : {"IPhone 4 [820-2548-B]", "IPhone 5 [820-3141-B]"}) {
             QVERIFY(pick(QLatin1String(title)));
             int marked[3] = {};
-            for (BoardGraphicsItem* item : m_window->boardView()->graphicsItems) {
+            for (BoardGraphicsItem* item : m_window->boardView()->graphicsItems()) {
                 const int attr = item->boardItem()->attr;
                 if (attr == BoardItem::Ground || attr == BoardItem::NotConnected) {
                     QVERIFY2(item->isHighlighted(), qPrintable(item->boardItem()->name));
@@ -294,7 +294,7 @@ private slots:
         // The file name, markup included, is shown as it is written.
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvane | logic <b>board.brd"));
         QVERIFY(isBrdBoardKey(m_window->currentBoardId()));
-        QVERIFY(!m_window->boardView()->graphicsItems.isEmpty());
+        QVERIFY(!m_window->boardView()->graphicsItems().isEmpty());
     }
 
     void searchFindsPartsAndNets()
@@ -383,7 +383,7 @@ private slots:
         BoardView* view = m_window->boardView();
         Util::AppSettings()->setShowGround(false);
         BoardGraphicsItem* target = nullptr;
-        for (BoardGraphicsItem* item : view->graphicsItems) {
+        for (BoardGraphicsItem* item : view->graphicsItems()) {
             if (item->isClickable() && item->isAccess() && item->boardItem()->side == 0
                 && !item->boardItem()->name.isEmpty()) {
                 target = item;

@@ -103,7 +103,7 @@ QList<BoardGraphicsItem*> grabbablePads(BoardView* view, int wanted)
     const QRect area = drawing->viewport()->rect().adjusted(40, 40, -160, -160);
     QList<BoardGraphicsItem*> pads;
     QSet<QString> nets;
-    for (BoardGraphicsItem* item : view->graphicsItems) {
+    for (BoardGraphicsItem* item : view->graphicsItems()) {
         if (item->boardItem()->side != SideA || !item->isClickable() || item->boardItem()->attr == 4
             || item->opacity() < 0.5 || item->boardItem()->netName.isEmpty()
             || nets.contains(item->boardItem()->netName))

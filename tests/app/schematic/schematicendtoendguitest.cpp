@@ -78,7 +78,7 @@ void SchematicEndToEndGuiTest::clickAPinAndSeeItInTheSchematic()
     BoardDrawing* drawing = boardView->drawing(BoardSide(0));
     BoardGraphicsItem* pad = nullptr;
     QPoint padPos;
-    for (BoardGraphicsItem* item : qAsConst(boardView->graphicsItems)) {
+    for (BoardGraphicsItem* item : qAsConst(boardView->graphicsItems())) {
         const BoardItem* record = item->boardItem();
         if (!item->isClickable() || item->isGround() || item->isNoContact() || record->side != 0
             || !record->name.contains(QLatin1Char('-')))

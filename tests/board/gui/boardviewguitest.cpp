@@ -35,7 +35,7 @@ PadCheck checkPads(const BoardView& boardView, int side, const QImage& image)
 {
     PadCheck check;
     BoardDrawing* view = boardView.drawing(BoardSide(side));
-    for (BoardGraphicsItem* item : boardView.graphicsItems) {
+    for (BoardGraphicsItem* item : boardView.graphicsItems()) {
         if (item->boardItem()->side != side || !item->isClickable() || item->opacity() < 0.5
             || (item->type() != BoardGraphicsItem::RectType
                 && item->type() != BoardGraphicsItem::EllipseType))
@@ -74,7 +74,7 @@ private slots:
         const NorvaneFile* file = boardFile(NorvaneFileId(0));
         QVERIFY(isKnownBoard(file));
         boardView->Load(*file);
-        QVERIFY(boardView->graphicsItems.size() > 1000);
+        QVERIFY(boardView->graphicsItems().size() > 1000);
         QVERIFY(TestSupport::runQueuedWork());
         for (int side = 0; side < 2; ++side)
             QVERIFY(ScreenGrab::waitForPaint(boardView->drawing(BoardSide(side))->viewport()));
