@@ -348,8 +348,8 @@ void BoardDrawing::gatherTexts()
     for (QGraphicsItem* item : all) {
         // Recognise texts by number first: most of a board's items are pads.
         if (item->type() == BoardGraphicsItem::OutlineType) {
-            auto* outline = dynamic_cast<BoardGraphicsOutline*>(item);
-            if (outline && !outline->nameLabelMade())
+            auto* outline = static_cast<BoardGraphicsOutline*>(item);
+            if (!outline->nameLabelMade())
                 m_unnamedOutlines.append(outline);
             continue;
         }
@@ -365,7 +365,7 @@ void BoardDrawing::gatherTexts()
     for (int group = 0; group < TextGroupCount; ++group)
         m_texts[group].reserve(counts[group]);
     for (int i = 0; i < texts; ++i) {
-        const TextEntry entry = textEntry(BoardGraphicsItem::cast(all.at(i)));
+        const TextEntry entry = textEntry(static_cast<BoardGraphicsText*>(all.at(i)));
         m_texts[textGroup(entry.attr, entry.pointSize)].append(entry);
     }
 }
@@ -379,13 +379,11 @@ BoardDrawing::TextGroup BoardDrawing::textGroup(int attr, double pointSize)
     return PinTexts;
 }
 
-BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsItem* text) const
+BoardDrawing::TextEntry BoardDrawing::textEntry(BoardGraphicsText* text) const
 {
     const BoardItem* record = text->boardItem();
-    TextEntry entry{text, int(record->attr), record->w, nullptr, QRectF()};
-    // Other classes may carry the text type number (stand-ins).
-    entry.lazy = dynamic_cast<BoardGraphicsText*>(text);
-    if (entry.lazy && !entry.lazy->hasLetters())
+    TextEntry entry{text, int(record->attr), record->w, QRectF()};
+    if (!text->hasLetters())
         entry.reach = letterReach(*record, text->mapToScene(QPointF(record->x, record->y)));
     return entry;
 }
@@ -437,16 +435,16 @@ void BoardDrawing::noteDeferredText(const BoardItem& record)
 void BoardDrawing::writeLettersInView(TextGroup group, const QRectF& visible, qreal lod)
 {
     for (const TextEntry& text : qAsConst(m_texts[group])) {
-        if (!text.lazy || text.lazy->hasLetters() || !text.item->isVisible())
+        if (text.item->hasLetters() || !text.item->isVisible())
             continue;
         if (!lettersReadable(text.pointSize, lod))
             continue;
         if (text.reach.intersects(visible))
-            text.lazy->writeLetters();
+            text.item->writeLetters();
     }
 }
 
-void BoardDrawing::addMadeText(BoardGraphicsItem* text, bool shown)
+void BoardDrawing::addMadeText(BoardGraphicsText* text, bool shown)
 {
     const TextEntry entry = textEntry(text);
     // Pad and part labels, never value markers.
@@ -528,10 +526,8 @@ void BoardDrawing::labelItemsInView()
             if (type != BoardGraphicsItem::RectType && type != BoardGraphicsItem::EllipseType
                 && type != BoardGraphicsItem::OutlineType)
                 continue;
-            // Other classes may carry these type numbers (stand-ins).
-            auto* pad = dynamic_cast<BoardGraphicsRect*>(item);
-            if (!pad)
-                continue;
+            // Outlines are rectangles too.
+            auto* pad = static_cast<BoardGraphicsRect*>(item);
             if (pad->labelled())
                 taken.insert(labelCell(pad->sceneBoundingRect(), toView, PadCell));
             if (pad->deferredNumberLabel() || !pad->labelsMade())
@@ -572,7 +568,7 @@ void BoardDrawing::labelItemsInView()
 
 void BoardDrawing::setTextShown(const TextEntry& entry, bool shown)
 {
-    BoardGraphicsItem* text = entry.item;
+    BoardGraphicsText* text = entry.item;
     // Most zoom steps change no text at all; skip the calls that would not
     // change anything. Texts show and hide through their visibility, and
     // isVisibleTo(parent) is exactly "not hidden itself", whatever the
@@ -580,10 +576,8 @@ void BoardDrawing::setTextShown(const TextEntry& entry, bool shown)
     // nothing on one that is not.
     if (text->isVisibleTo(text->parentItem()) == shown)
         return;
-    if (shown && entry.lazy)
-        entry.lazy->showWithoutLetters(); // letters are written once in view
-    else if (shown)
-        text->show();
+    if (shown)
+        text->showWithoutLetters(); // letters are written once in view
     else
         text->hide();
 }

@@ -153,15 +153,13 @@ private:
     // Their records' class and point size ride along: the walk then
     // touches one object per text instead of three.
     struct TextEntry {
-        BoardGraphicsItem* item;
+        BoardGraphicsText* item;
         int attr;
         double pointSize;
-        // The item as a text whose letters may still be unwritten (null for
-        // other classes of the type), and where its letters could lie.
-        BoardGraphicsText* lazy = nullptr;
+        // Where the letters could lie, while they are unwritten.
         QRectF reach;
     };
-    TextEntry textEntry(BoardGraphicsItem* text) const;
+    TextEntry textEntry(BoardGraphicsText* text) const;
     // How far from where a text of this record starts its letters could
     // reach, in any direction its rotation gives; and the square they could
     // reach from `start` (scene coordinates).
@@ -194,7 +192,7 @@ private:
     // component names on) in view that are big enough on screen for
     // readable letters get theirs.
     void labelItemsInView();
-    void addMadeText(BoardGraphicsItem* text, bool shown);
+    void addMadeText(BoardGraphicsText* text, bool shown);
     QRectF m_labelledRect;
     double m_labelledLevel = 0.0;
     int m_labelledRules = 0; // 1 pin texts, 2 names

@@ -107,7 +107,7 @@ void BoardDrawingGuiTest::drawsTheBoardThroughOpenGL()
         outline, QPen(QBrush(FrameColour), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
         QBrush(FrameColour));
     frameItem->setZValue(0.0);
-    TestBoardItem* pad =
+    BoardGraphicsItem* pad =
         board.add(scene, BoardGraphicsItem::RectType, QRectF(200, 200, 100, 100), 3);
     QCOMPARE(pad->brush().color(), PadColour);
 

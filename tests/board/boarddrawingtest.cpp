@@ -1,5 +1,6 @@
 #include "board/boarddrawing.h"
 #include "core/settings.h"
+#include "smartbox/smbgraphicsitem.h"
 
 #include "boarddrawingtestitems.h"
 #include "testmain.h"
@@ -28,7 +29,7 @@ class FakeSmartBoxLabel : public QGraphicsRectItem
 {
 public:
     using QGraphicsRectItem::QGraphicsRectItem;
-    int type() const override { return UserType + 15; }
+    int type() const override { return SMBGraphicsItem::Type; }
 };
 
 // A side view over its own scene, shown at a fixed size, with the records
@@ -510,19 +511,19 @@ void BoardDrawingTest::textsFollowZoomAndSettings()
     Fixture f;
     QGraphicsScene* scene = f.scene();
     const QRectF r(10, 10, 5, 5);
-    QList<TestBoardItem*> texts;
+    QList<BoardGraphicsItem*> texts;
     texts << f.board.add(scene, Text, r, 3, QString(), 0.0, 5.0); // pin number
     texts << f.board.add(scene, Text, r, 5, QString(), 0.0, 5.0); // net name
     texts << f.board.add(scene, Text, r, 2, QString(), 25.0, 5.0); // big name
     texts << f.board.add(scene, Text, r, 2, QString(), 10.0, 5.0); // small name
-    for (TestBoardItem* text : qAsConst(texts))
+    for (BoardGraphicsItem* text : qAsConst(texts))
         text->setVisible(false);
     // Value markers are the main window's to show and hide.
-    TestBoardItem* shownMarker = f.board.add(scene, Text, r, 4, QString(), 10.0, 13.0);
-    TestBoardItem* hiddenMarker = f.board.add(scene, Text, r, 4, QString(), 10.0, 13.0);
+    BoardGraphicsItem* shownMarker = f.board.add(scene, Text, r, 4, QString(), 10.0, 13.0);
+    BoardGraphicsItem* hiddenMarker = f.board.add(scene, Text, r, 4, QString(), 10.0, 13.0);
     hiddenMarker->setVisible(false);
     // Pads are not texts, whatever their record says.
-    TestBoardItem* pad = f.board.add(scene, Rect, QRectF(0, 0, 5, 5), 3);
+    BoardGraphicsItem* pad = f.board.add(scene, Rect, QRectF(0, 0, 5, 5), 3);
     f.addFrame(QRectF(0, 0, 1000, 800));
 
     const QStringList list = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -555,7 +556,7 @@ void BoardDrawingTest::componentLabelOfTwentyPointsDependsOnTheTrigger()
 {
     setTextSettings(false, true);
     Fixture f;
-    TestBoardItem* label = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 2, QString(), 20.0);
+    BoardGraphicsItem* label = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 2, QString(), 20.0);
     f.addFrame(QRectF(0, 0, 1000, 800));
     f.wheel(QPoint(0, 694)); // level 2
     QVERIFY(!label->isVisible());
@@ -579,8 +580,8 @@ void BoardDrawingTest::textsOfTheNextBoardFollowTheRules()
     f.view.setScene(new QGraphicsScene());
     delete old;
     f.view.init();
-    TestBoardItem* pin = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 3);
-    TestBoardItem* name = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 2, QString(), 10.0);
+    BoardGraphicsItem* pin = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 3);
+    BoardGraphicsItem* name = f.board.add(f.scene(), Text, QRectF(0, 0, 5, 5), 2, QString(), 10.0);
     pin->setVisible(false);
     name->setVisible(false);
     f.addFrame(QRectF(0, 0, 1000, 800));
@@ -726,7 +727,7 @@ void BoardDrawingTest::hoverReportsOutlineChanges()
 void BoardDrawingTest::hoverIgnoresOutlinesHiddenByOpacity()
 {
     Fixture f;
-    TestBoardItem* outline =
+    BoardGraphicsItem* outline =
         f.board.add(f.scene(), Outline, QRectF(0, 0, 100, 100), 3, QStringLiteral("U7"), 0.0, 7.0);
     outline->hide();
     QVERIFY(outline->isVisible());
@@ -748,15 +749,15 @@ void BoardDrawingTest::toolTipsComeFromTheRecords()
 {
     Fixture f;
     QGraphicsScene* scene = f.scene();
-    TestBoardItem* outline =
+    BoardGraphicsItem* outline =
         f.board.add(scene, Outline, QRectF(0, 0, 200, 200), 3, QStringLiteral("U1"), 0.0, 7.0);
     outline->setToolTip(QStringLiteral("U1"));
-    TestBoardItem* pad =
+    BoardGraphicsItem* pad =
         f.board.add(scene, Rect, QRectF(40, 40, 20, 20), 3, QStringLiteral("U1-7"), 0.0, 8.0);
     pad->boardItem()->netName = QStringLiteral("PP_1V8");
     pad->boardItem()->setTooltipFromName();
     // A pad without a tip of its own lets the outline below show through.
-    TestBoardItem* bare =
+    BoardGraphicsItem* bare =
         f.board.add(scene, Rect, QRectF(120, 120, 20, 20), 3, QStringLiteral("TP1"), 0.0, 8.0);
     QVERIFY(bare->toolTip().isEmpty());
     // Any other item keeps the tip Qt stores for it.
@@ -791,11 +792,11 @@ void BoardDrawingTest::findOutlineItemTakesTheFirstOutline()
     TestBoard board;
     QGraphicsScene scene;
     auto* plain = scene.addRect(0, 0, 1, 1);
-    TestBoardItem* text = board.add(&scene, Text, QRectF(0, 0, 1, 1));
-    TestBoardItem* pad = board.add(&scene, Rect, QRectF(0, 0, 1, 1));
-    TestBoardItem* first =
+    BoardGraphicsItem* text = board.add(&scene, Text, QRectF(0, 0, 1, 1));
+    BoardGraphicsItem* pad = board.add(&scene, Rect, QRectF(0, 0, 1, 1));
+    BoardGraphicsItem* first =
         board.add(&scene, BoardGraphicsItem::PolygonalOutlineType, QRectF(0, 0, 1, 1));
-    TestBoardItem* second = board.add(&scene, Outline, QRectF(0, 0, 1, 1));
+    BoardGraphicsItem* second = board.add(&scene, Outline, QRectF(0, 0, 1, 1));
     QCOMPARE(BoardDrawing::findOutlineItem({}), nullptr);
     QCOMPARE(BoardDrawing::findOutlineItem({plain, text, pad}), nullptr);
     QCOMPARE(BoardDrawing::findOutlineItem({plain, text, first, second}), first);
@@ -829,8 +830,9 @@ void BoardDrawingTest::rightDragDependsOnModeAndTarget()
     QCOMPARE(f.view.smartBoxMode(), SmartBoxMode::Off);
     f.view.setSmartBoxMode(SmartBoxMode(mode));
     QGraphicsScene* scene = f.scene();
-    TestBoardItem* pad = f.board.add(scene, Rect, QRectF(100, 100, 50, 50));
-    TestBoardItem* ring = f.board.add(scene, BoardGraphicsItem::RingType, QRectF(20, 20, 20, 20));
+    BoardGraphicsItem* pad = f.board.add(scene, Rect, QRectF(100, 100, 50, 50));
+    BoardGraphicsItem* ring =
+        f.board.add(scene, BoardGraphicsItem::RingType, QRectF(20, 20, 20, 20));
     f.board.add(scene, Rect, QRectF(100, 200, 50, 50), 4); // value marker
     f.board.add(scene, Rect, QRectF(300, 200, 50, 50)); // pad under a label
     auto* label = new FakeSmartBoxLabel(QRectF(290, 190, 70, 70));
@@ -875,7 +877,7 @@ void BoardDrawingTest::pendingRubberLineUntilNextDragOrNewBoard()
 {
     Fixture f;
     f.view.setSmartBoxMode(SmartBoxMode::Create);
-    TestBoardItem* first = f.board.add(f.scene(), Rect, QRectF(100, 100, 50, 50));
+    BoardGraphicsItem* first = f.board.add(f.scene(), Rect, QRectF(100, 100, 50, 50));
     f.board.add(f.scene(), Rect, QRectF(250, 100, 50, 50));
     f.addFrame(QRectF(0, 0, 400, 300));
     QSignalSpy create(&f.view, &BoardDrawing::onSmartBoxItemCreate);
@@ -913,7 +915,7 @@ void BoardDrawingTest::pendingRubberLineUntilNextDragOrNewBoard()
     f.view.setScene(new QGraphicsScene());
     delete old;
     f.view.init();
-    TestBoardItem* pad = f.board.add(f.scene(), Rect, QRectF(100, 100, 50, 50));
+    BoardGraphicsItem* pad = f.board.add(f.scene(), Rect, QRectF(100, 100, 50, 50));
     f.addFrame(QRectF(0, 0, 400, 300));
     f.move(f.at({10, 10}));
     const QPoint onPad = f.at({125, 125});

@@ -8,6 +8,8 @@
 #include "board/boardgraphicstext.h"
 #include "core/boarditem.h"
 #include "core/settings.h"
+#include "smartbox/smbgraphicsitem.h"
+#include "smartbox/smbgraphicsline.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -204,10 +206,10 @@ void BoardGraphicsItemTest::castRejectsForeignItems()
     QGraphicsItem* item = nullptr;
     switch (which) {
     case 0:
-        owned.reset(new ForeignItem(QGraphicsItem::UserType + 14));
+        owned.reset(new ForeignItem(SMBGraphicsLine::Type));
         break;
     case 1:
-        owned.reset(new ForeignItem(QGraphicsItem::UserType + 15));
+        owned.reset(new ForeignItem(SMBGraphicsItem::Type));
         break;
     case 2:
         owned.reset(new QGraphicsPathItem);
