@@ -1113,7 +1113,7 @@ void BoardView::netLineBrowserShow(BoardGraphicsItem* item)
     QToolTip::showText(global, item->toolTip());
 }
 
-int BoardView::netLineStep(int direction) const
+void BoardView::netLineStep(int direction)
 {
     // Only items of a side shown: one on a hidden side would zoom a view
     // nobody sees. Before the first step (-1) a step back goes to the last.
@@ -1121,32 +1121,22 @@ int BoardView::netLineStep(int direction) const
     const int from = m_netLineIndex < 0 && direction < 0 ? n : m_netLineIndex;
     for (int k = 1; k <= n; ++k) {
         const int i = ((from + direction * k) % n + n) % n;
-        if (!drawing(m_netLineItems.at(i)->boardItem()->side)->isHidden())
-            return i;
+        if (!drawing(m_netLineItems.at(i)->boardItem()->side)->isHidden()) {
+            m_netLineIndex = i;
+            netLineBrowserShow(m_netLineItems.at(i));
+            return;
+        }
     }
-    return -1;
 }
 
 void BoardView::netLineShowNext()
 {
-    if (m_netLineItems.isEmpty())
-        return;
-    const int i = netLineStep(1);
-    if (i < 0)
-        return;
-    m_netLineIndex = i;
-    netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
+    netLineStep(1);
 }
 
 void BoardView::netLineShowPrevious()
 {
-    if (m_netLineItems.isEmpty())
-        return;
-    const int i = netLineStep(-1);
-    if (i < 0)
-        return;
-    m_netLineIndex = i;
-    netLineBrowserShow(m_netLineItems.at(m_netLineIndex));
+    netLineStep(-1);
 }
 
 // --- search list ----------------------------------------------------------------

@@ -178,9 +178,9 @@ private:
     void forgetHighlights();
     void setHighlight(BoardGraphicsItem* item, bool on);
     void setHighlightIfChanged(BoardGraphicsItem* item, bool on);
-    // The net browser's next index by `direction` (1 or -1); -1 when no
-    // item of the net is on a side shown.
-    int netLineStep(int direction) const;
+    // Steps the net browser by `direction` (1 or -1) to the next item on a
+    // side shown and shows it; nothing when none is.
+    void netLineStep(int direction);
 
     // The board items of both scenes and Qt's parts of them; released only
     // after the scenes deleted their items.
