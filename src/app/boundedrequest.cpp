@@ -58,9 +58,22 @@ void BoundedRequest::send()
     // A failed certificate check is an error like any other: never ignored.
     connect(m_socket, &QAbstractSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) {
-                if (error == QAbstractSocket::RemoteHostClosedError)
-                    return; // the end of an HTTP/1.0 answer, handled at disconnection
-                finish(false);
+                if (error != QAbstractSocket::RemoteHostClosedError) {
+                    finish(false);
+                    return;
+                }
+                // The end of an HTTP/1.0 answer: either the connection closed,
+                // or the server's TLS said it is done (close_notify) and waits
+                // for us to close. Closing from the event loop ends both the
+                // same way, through `disconnected`, after Qt has handed over
+                // every byte that came before.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this]() {
+                        if (!m_done)
+                            m_socket->disconnectFromHost();
+                    },
+                    Qt::QueuedConnection);
             });
     connect(m_socket, &QAbstractSocket::disconnected, this, [this]() {
         readAnswer();

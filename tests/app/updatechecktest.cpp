@@ -17,12 +17,15 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -357,6 +360,70 @@ private slots:
         } else {
             QCOMPARE(server.requests.size(), 0); // the handshake failed before any request
         }
+    }
+
+    // OpenSSL's own web server ends an HTTP/1.0 answer with TLS's
+    // close_notify and then waits for the client to close the connection,
+    // as TLS allows. That notice is the end of the document, whatever its
+    // size: a client waiting for the connection to drop instead waits out
+    // its whole deadline and reads nothing.
+    void answerEndedByTlsCloseNotifyIsRead_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("1 KiB") << 1024;
+        QTest::newRow("33 KiB") << 33 * 1024;
+        QTest::newRow("at the size bound") << int(Norvane::kMaxVersionDocumentBytes) - 64;
+    }
+
+    void answerEndedByTlsCloseNotifyIsRead()
+    {
+        QFETCH(int, size);
+
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        {
+            QFile file(root.filePath(QStringLiteral("version.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(paddedNewerDocument(size)) == size);
+        }
+        QProcess server;
+        server.setWorkingDirectory(root.path());
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(QStringLiteral(NORVANE_OPENSSL_PROGRAM),
+                     {QStringLiteral("s_server"), QStringLiteral("-WWW"), QStringLiteral("-accept"),
+                      QStringLiteral("127.0.0.1:0"), QStringLiteral("-naccept"),
+                      QStringLiteral("1"), QStringLiteral("-cert"),
+                      QStringLiteral(NORVANE_TEST_CERT_DIR "/trusted.pem"), QStringLiteral("-key"),
+                      QStringLiteral(NORVANE_TEST_CERT_DIR "/trusted.key")});
+        QVERIFY(server.waitForStarted(10000));
+        auto stopServer = qScopeGuard([&server]() {
+            server.kill();
+            server.waitForFinished(10000);
+        });
+        // It names the port it took on a line "ACCEPT 127.0.0.1:<port>".
+        QByteArray said;
+        const QRegularExpression accepted(QStringLiteral("ACCEPT 127\\.0\\.0\\.1:(\\d+)"));
+        QRegularExpressionMatch match;
+        while (!(match = accepted.match(QString::fromLatin1(said))).hasMatch()) {
+            QVERIFY2(server.waitForReadyRead(10000), said.constData());
+            said += server.readAll();
+        }
+
+        QWidget window;
+        QPointer<Norvane::BoundedRequest> reply =
+            Norvane::startUpdateCheck(&window,
+                                      QUrl(QStringLiteral("https://127.0.0.1:") + match.captured(1)
+                                           + QStringLiteral("/version.json")),
+                                      kTestTimeoutMs);
+        QVERIFY(reply);
+        QSignalSpy finished(reply.data(), &Norvane::BoundedRequest::finished);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(finished.at(0).at(1).toInt(), 200);
+        QCOMPARE(finished.at(0).at(2).toByteArray().size(), size);
+        const QList<QMessageBox*> shown = window.findChildren<QMessageBox*>();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->informativeText(), QStringLiteral("Newest version: 2.0.0"));
     }
 
     void answersAreReadWithinBounds_data()
