@@ -499,6 +499,11 @@ void BoardDrawing::labelItemsInView()
         // than asking the scene.
         for (int i = 0; i < m_unnamedOutlines.size();) {
             BoardGraphicsOutline* outline = m_unnamedOutlines.at(i);
+            // A part under another just like it leaves the name to that one.
+            if (!outline->isVisible()) {
+                ++i;
+                continue;
+            }
             const QRectF box = outline->sceneBoundingRect();
             if (!bigEnough(outline->boundingRect()) || !box.intersects(visible)
                 || !taken.insert(labelCell(box, toView, NameCell)).second) {

@@ -98,6 +98,7 @@ void BoardGraphicsItem::setPen(const QPen& pen)
     prepareGeometryChange();
     m_pen = pen;
     update();
+    appearanceChanged();
 }
 
 void BoardGraphicsItem::setBrush(const QBrush& brush)
@@ -106,6 +107,7 @@ void BoardGraphicsItem::setBrush(const QBrush& brush)
         return;
     m_brush = brush;
     update();
+    appearanceChanged();
 }
 
 QPainterPath BoardGraphicsItem::opaqueArea() const
@@ -156,6 +158,9 @@ QVariant BoardGraphicsItem::itemChange(GraphicsItemChange change, const QVariant
             d->transformData = new QGraphicsItemPrivate::TransformData(*sharedMirror());
         break;
     }
+    case ItemOpacityHasChanged:
+        appearanceChanged();
+        break;
     default:
         break;
     }

@@ -111,6 +111,8 @@ protected:
     explicit BoardGraphicsItem(BoardItem* item, SceneArena* arena = nullptr);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // After the pen, the brush or the opacity changed.
+    virtual void appearanceChanged() {}
 
     // Below this many pixels across, a shape is drawn as a plain fill of
     // its box.

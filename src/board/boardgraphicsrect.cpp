@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSize>
 #include <QTransform>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,29 @@ std::unique_ptr<BoardItem> labelRecord(BoardItem::LayerType attr, float size, co
     record->value = text;
     return record;
 }
+
+// The scene property naming a scene's covered layer.
+constexpr char kCoveredLayer[] = "norvaneCoveredLayer";
+
+// Holds the covered items of a scene. Hidden, so are they; and as it
+// declares its children inside its own (empty) shape, Qt's index never files
+// them: no repaint or look-up walks them, however many lie at one point.
+class CoveredLayer : public QGraphicsItem
+{
+public:
+    CoveredLayer()
+    {
+        setFlags(ItemHasNoContents | ItemContainsChildrenInShape);
+        setVisible(false);
+    }
+    ~CoveredLayer() override
+    {
+        if (QGraphicsScene* own = scene())
+            own->setProperty(kCoveredLayer, QVariant());
+    }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
 
 } // namespace
 
@@ -85,19 +109,66 @@ QRectF BoardGraphicsRect::boundingRect() const
     return m_rect;
 }
 
+void BoardGraphicsRect::setCoveredBy(BoardGraphicsRect* above, QGraphicsScene* scene)
+{
+    m_coveredBy = above;
+    if (above)
+        above->m_covers = this;
+    placeInStack(scene);
+}
+
+QGraphicsItem* BoardGraphicsRect::coveredLayer(QGraphicsScene* scene)
+{
+    if (!scene)
+        return nullptr;
+    const QVariant held = scene->property(kCoveredLayer);
+    if (held.isValid())
+        return static_cast<QGraphicsItem*>(held.value<void*>());
+    auto* layer = new CoveredLayer;
+    scene->addItem(layer);
+    scene->setProperty(kCoveredLayer, QVariant::fromValue(static_cast<void*>(layer)));
+    return layer;
+}
+
+void BoardGraphicsRect::placeInStack(QGraphicsScene* scene)
+{
+    QGraphicsItem* layer = coveredLayer(scene);
+    const bool covered = isCovered();
+    if (!layer || covered == (parentItem() == layer))
+        return;
+    setParentItem(covered ? layer : nullptr);
+}
+
 bool BoardGraphicsRect::isCovered() const
 {
     const BoardGraphicsRect* above = m_coveredBy;
-    if (!above || !above->isVisible() || above->opacity() < 1.0 || !above->brush().isOpaque())
+    if (!above)
         return false;
+    // Its border adds nothing when it draws none or draws the one above's.
     const QPen own = pen();
-    return own.style() == Qt::NoPen || own.color().alpha() == 0 || own == above->pen();
+    if (!(own.style() == Qt::NoPen || own.color().alpha() == 0 || own == above->pen()))
+        return false;
+    // Its inside: under an opaque fill, or filled again as it is. Whether
+    // the one above is itself covered does not matter: what covers it
+    // covers this one the same way.
+    const bool hidden = above->opacity() >= 1.0 && above->brush().isOpaque();
+    const bool repeated = above->brush() == brush() && above->opacity() == opacity();
+    return hidden || repeated;
+}
+
+void BoardGraphicsRect::appearanceChanged()
+{
+    // Its look decides whether it is covered and whether the one below is;
+    // further down nothing changes. Items still waiting to join their scene
+    // are placed when they join.
+    if (m_coveredBy && scene())
+        placeInStack(scene());
+    if (m_covers && m_covers->scene())
+        m_covers->placeInStack(m_covers->scene());
 }
 
 void BoardGraphicsRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (isCovered())
-        return;
     if (paintSpeck(painter, m_rect, brush()))
         return;
     drawRectangle(painter);

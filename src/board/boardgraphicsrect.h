@@ -7,6 +7,7 @@
 #include <QRectF>
 
 class BoardGraphicsText;
+class QGraphicsScene;
 class QSize;
 
 // A rectangular pad (shape 4). Writes its net name and pin number as child
@@ -38,12 +39,18 @@ public:
     // Whether the pad wrote any label, its pin number included.
     bool labelled() const { return m_labelsMade || m_numberMade; }
 
-    // The pad made next at exactly this place, size, shape and transform,
-    // painted over this one. While it shows opaque this pad adds nothing to
-    // a picture and is not painted: a stack of thousands of pads at one
-    // point paints as one.
-    void setCoveredBy(const BoardGraphicsRect* above) { m_coveredBy = above; }
+    // The item of this class made next at exactly this place, size and
+    // transform, painted over this one. While that one hides this one
+    // (opaque) or draws the same, this one adds nothing to a picture: it is
+    // kept in the covered layer of `scene` (the scene it is in or is to
+    // join), hidden and out of the scene's index, so that a stack of
+    // thousands of pads or parts at one point is one item to every repaint
+    // and every look-up. It comes out again when a change of look uncovers
+    // it.
+    void setCoveredBy(BoardGraphicsRect* above, QGraphicsScene* scene);
     bool isCovered() const;
+    // The item of `scene` that holds its covered items, made on first use.
+    static QGraphicsItem* coveredLayer(QGraphicsScene* scene);
 
     // Used while constructing only: the scene is not told.
     void setRect(const QRectF& rect);
@@ -54,6 +61,8 @@ public:
     int type() const override { return RectType; }
 
 protected:
+    void appearanceChanged() override;
+
     // The rectangle in the item's pen and brush, whatever its size.
     void drawRectangle(QPainter* painter);
 
@@ -64,12 +73,16 @@ protected:
     static float fittedPointSize(const QSize& measured, double widthRoom, double heightRoom);
 
 private:
+    // Into the covered layer of `scene` or out of it, as isCovered() says.
+    void placeInStack(QGraphicsScene* scene);
+
     BoardGraphicsText* makeNetNameLabel();
     BoardGraphicsText* makePinNumberLabel();
 
     QRectF m_rect;
     BoardItem* m_numberRecord = nullptr;
-    const BoardGraphicsRect* m_coveredBy = nullptr;
+    BoardGraphicsRect* m_coveredBy = nullptr;
+    BoardGraphicsRect* m_covers = nullptr; // the one this covers
     bool m_isEllipse = false;
     bool m_labelsMade = false;
     bool m_numberMade = false;

@@ -204,8 +204,9 @@ BoardView::~BoardView()
 
 void BoardView::forgetBoardItems()
 {
+    // In their scenes, so that they go with them.
+    placeStackTops();
     m_lastPad = nullptr;
-    m_stackTop = nullptr;
     m_graphicsItems.clear();
     forgetHighlights();
     m_netLineItems.clear();
@@ -401,8 +402,30 @@ bool BoardView::LoadFileBRD(const QString& path)
     return true;
 }
 
+void BoardView::stackOn(StackTop& top, BoardGraphicsRect* next, QGraphicsScene* scene)
+{
+    BoardGraphicsRect* below = std::exchange(top.item, next);
+    QGraphicsScene* belowScene = std::exchange(top.scene, scene);
+    if (!below)
+        return;
+    if (next && belowScene == scene && below->type() == next->type()
+        && below->boundingRect() == next->boundingRect()
+        && below->boardItem()->side == next->boardItem()->side)
+        below->setCoveredBy(next, belowScene);
+    if (!below->scene())
+        belowScene->addItem(below);
+}
+
+void BoardView::placeStackTops()
+{
+    stackOn(m_padStack, nullptr, nullptr);
+    stackOn(m_outlineStack, nullptr, nullptr);
+}
+
 void BoardView::fitToBoard()
 {
+    // Every item in its scene before the scenes are measured.
+    placeStackTops();
     for (int side = 0; side < 2; ++side) {
         BoardDrawing* d = m_drawings[side];
         // Everything drawn can be scrolled to, parts beyond the outline too,
@@ -463,7 +486,6 @@ int BoardView::indexDepth(BoardSide side, const QRectF& sceneRect) const
 void BoardView::finishLoad()
 {
     m_lastPad = nullptr;
-    m_stackTop = nullptr;
     // The overlay covers the views until the scenes are settled: settling
     // runs queued calls of Qt's that flush the window's pending updates, and
     // views uncovered by then would be painted inside the load, a whole
@@ -565,7 +587,7 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         // A .brd pin number right after its pad, where the pad is and
         // mirrored alike: its item waits until the number can be read.
         if (m_brdBoard && item->netNumber == BoardNet::PinNumberLabel && pad
-            && pad->scene() == scene && !pad->deferredNumberLabel()
+            && m_padStack.item == pad && m_padStack.scene == scene && !pad->deferredNumberLabel()
             && pad->boardItem()->x == item->x && pad->boardItem()->y == item->y
             && isMirrored(pad->boardItem(), false) == isMirrored(item, true)) {
             pad->deferNumberLabel(item);
@@ -597,15 +619,6 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         return nullptr;
     }
 
-    if (item->shape == ShapeRectPad || item->shape == ShapeRoundPad) {
-        auto* madePad = static_cast<BoardGraphicsRect*>(made);
-        m_lastPad = madePad;
-        BoardGraphicsRect* below = std::exchange(m_stackTop, madePad);
-        if (below && below->scene() == scene && below->type() == made->type()
-            && below->boundingRect() == madePad->boundingRect()
-            && isMirrored(below->boardItem(), false) == mirror)
-            below->setCoveredBy(madePad);
-    }
     // Mirrored before it joins the scene: the item then shares the one
     // mirror transform block.
     if (mirror) {
@@ -613,7 +626,15 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
         if (made->type() == BoardGraphicsItem::OutlineType)
             static_cast<BoardGraphicsOutline*>(made)->counterMirrorNameLabel();
     }
-    scene->addItem(made);
+    const bool isPad = item->shape == ShapeRectPad || item->shape == ShapeRoundPad;
+    if (isPad || made->type() == BoardGraphicsItem::OutlineType) {
+        auto* box = static_cast<BoardGraphicsRect*>(made);
+        if (isPad)
+            m_lastPad = box;
+        stackOn(isPad ? m_padStack : m_outlineStack, box, scene);
+    } else {
+        scene->addItem(made);
+    }
     m_graphicsItems.append(made);
     m_netItems[item->netNumber].append(made);
     if (QVector<BoardGraphicsItem*>* marked = markedClass(item->attr))

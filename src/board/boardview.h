@@ -165,6 +165,15 @@ private:
     // Makes the scene items of one record in the board's arena; returns the
     // board outline item for a shape-1 record, else null.
     QGraphicsItem* setItem(BoardItem* item, QGraphicsScene* scene);
+    struct StackTop {
+        BoardGraphicsRect* item = nullptr;
+        QGraphicsScene* scene = nullptr;
+    };
+    // Makes `next` (joining `scene`) the waiting top of a stack and places
+    // the one before it: covered by `next`, or in its scene as it is. Null
+    // places the last one.
+    static void stackOn(StackTop& top, BoardGraphicsRect* next, QGraphicsScene* scene);
+    void placeStackTops();
     void recolour();
     void fitToBoard();
     void showSmartBoxMarkersInView();
@@ -199,9 +208,12 @@ private:
     // The pad made from the record before, while a board is built: the pin
     // number a .brd file writes after each pad is left to it.
     BoardGraphicsRect* m_lastPad = nullptr;
-    // The pad made last while a board is built, labels in between: a pad
-    // made exactly over it covers it.
-    BoardGraphicsRect* m_stackTop = nullptr;
+    // The pad and the part outline made last while a board is built, other
+    // items in between, and the scene each is to join: it waits for the next
+    // of its kind, which may cover it (BoardGraphicsRect::setCoveredBy), and
+    // a covered item joins its scene apart from the rest.
+    StackTop m_padStack;
+    StackTop m_outlineStack;
     // The key the loaded board's SmartBox sets are stored under (boardKey).
     NorvaneFileId m_boardKey = NorvaneFileId(-1);
     QVector<NorvaneFileId> m_olderBoardKeys;

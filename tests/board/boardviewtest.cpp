@@ -940,6 +940,84 @@ private slots:
         QCOMPARE(covered, pads - 1);
     }
 
+    // A stack of pads and parts at one point is one pad and one part to the
+    // scene's look-ups, which every repaint, hover and label pass makes; the
+    // rest stay in the scene and the board's lists. A part searched in the
+    // middle of the stack comes out and is drawn; a pad whose cover is
+    // hidden is drawn in its place, and goes back under when the cover
+    // shows again.
+    void stackIsOneItemToEveryLookUp()
+    {
+        const int pads = 1000;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stacked.brd"));
+        QVERIFY(BrdWriter::writeFile(path, BrdWriter::stackedPads(pads)));
+        QVERIFY(m_view->LoadFileBRD(path));
+        BoardDrawing* d = m_view->drawing(SideA);
+        const QPointF stack(200, 200);
+        const auto found = [d, stack](int type) {
+            QList<BoardGraphicsItem*> items;
+            for (QGraphicsItem* item : d->scene()->items(stack)) {
+                if (item->type() == type)
+                    items.append(BoardGraphicsItem::cast(item));
+            }
+            return items;
+        };
+        QCOMPARE(found(BoardGraphicsItem::EllipseType).size(), 1);
+        // Parts not searched are transparent, which look-ups pass over:
+        // counted by whether Qt would draw or file them at all.
+        int inScene = 0, outlines = 0, drawnOutlines = 0;
+        BoardGraphicsItem* middlePart = nullptr;
+        for (BoardGraphicsItem* item : m_view->graphicsItems()) {
+            inScene += item->scene() == d->scene();
+            if (item->type() == BoardGraphicsItem::OutlineType) {
+                ++outlines;
+                drawnOutlines += item->isVisible();
+                if (item->boardItem()->name == QLatin1String("U100"))
+                    middlePart = item;
+            }
+        }
+        QCOMPARE(inScene, m_view->graphicsItems().size());
+        QCOMPARE(outlines, pads / 4);
+        QCOMPARE(drawnOutlines, 1);
+        QVERIFY(middlePart);
+        QVERIFY(!middlePart->isVisible());
+
+        // Close up, the stack fills the middle of the view.
+        d->zoomLevel(30);
+        d->centerOn(stack);
+        const QPoint centre = d->mapFromScene(stack);
+        const auto colourAtStack = [d, centre] {
+            return d->viewport()->grab().toImage().pixelColor(centre);
+        };
+        const QColor padColour = colourAtStack();
+        QVERIFY(padColour != d->backgroundBrush().color());
+
+        BoardGraphicsItem* top = found(BoardGraphicsItem::EllipseType).first();
+        top->hide();
+        const QList<BoardGraphicsItem*> uncovered = found(BoardGraphicsItem::EllipseType);
+        // The hidden one is transparent to look-ups; the one under it shows.
+        QCOMPARE(uncovered.size(), 1);
+        QVERIFY(uncovered.first() != top);
+        QCOMPARE(colourAtStack(), padColour);
+        top->show();
+        QCOMPARE(found(BoardGraphicsItem::EllipseType), (QList<BoardGraphicsItem*>{top}));
+
+        m_view->highlightItem(middlePart);
+        QVERIFY(middlePart->isVisible());
+        QVERIFY(found(BoardGraphicsItem::OutlineType).contains(middlePart));
+        // Its border is drawn: the part's yellow shows around the stack.
+        const QImage picture = d->viewport()->grab().toImage();
+        int yellow = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                yellow += c.red() > 0xe0 && c.green() > 0xb0 && c.green() < 0xe0 && c.blue() < 0x80;
+            }
+        }
+        QVERIFY2(yellow > 20, qPrintable(QString::number(yellow)));
+    }
+
     // A load does not return to the event loop until it is done: the
     // overlay's bar paints as it goes, from the reading of the file to the
     // last items, and stays up to the end.
