@@ -18,6 +18,12 @@
 //                              (224,000 and 895,200 pins), and how long a
 //                              switch to another window or to one side and
 //                              back takes with them loaded
+//   bench_brdload --progress PINS [PINS...]
+//                              boards of that many pins loaded in this
+//                              process: how often the load's progress bar
+//                              was painted and the longest wait between two
+//                              paints, to the end of the load or to its
+//                              refusal by the memory budget
 //
 // Run under QT_QPA_PLATFORM=offscreen (the default here).
 
@@ -27,6 +33,9 @@
 #include "board/boarddrawing.h"
 #include "board/boardview.h"
 #include "core/brdfileparser.h"
+#include "core/memorybudget.h"
+#include "widgets/miniprogressbar.h"
+#include "widgets/overlayprogress.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -173,10 +182,115 @@ Result runChild(const QString& path)
 
 } // namespace
 
+// Times of the paints of one widget.
+class PaintTimes : public QObject
+{
+public:
+    PaintTimes(QWidget* widget, const QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            times.push_back(m_clock.nsecsElapsed());
+            values.push_back(static_cast<QProgressBar*>(watched)->value());
+        }
+        return false;
+    }
+    std::vector<qint64> times;
+    std::vector<int> values; // what the bar showed
+
+private:
+    const QElapsedTimer& m_clock;
+};
+
+// A board of `pins` tiny pins on a grid, a thousand to a part, all on one
+// net, in as few bytes as the format allows: millions of pins within the
+// reader's file size.
+QByteArray tinyPins(int pins)
+{
+    QByteArray parts;
+    QByteArray lines;
+    lines.reserve(qsizetype(pins) * 18);
+    for (int pin = 0; pin < pins; ++pin) {
+        const int part = pin / 1000 + 1;
+        if (pin % 1000 == 0)
+            parts += "U" + QByteArray::number(part) + " 5 0\n";
+        lines += QByteArray::number(pin % 10000) + ' ' + QByteArray::number(pin / 10000) + " 1 "
+                 + QByteArray::number(part) + " N\n";
+    }
+    return "Format:\n0 0\n10000 0\n10000 1000\n0 1000\n\nParts:\n" + parts + "\nPins:\n" + lines;
+}
+
+int progressFigures(int argc, char* argv[], const QStringList& pinCounts)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir dir;
+    QWidget window;
+    window.resize(1400, 800);
+    auto* view = new BoardView(&window, true);
+    view->setGeometry(window.rect());
+    window.show();
+    QCoreApplication::processEvents();
+    QString refusal;
+    QObject::connect(view, &BoardView::boardFileProblems, view,
+                     [&refusal](const QString&, const QString& problems, bool nothingRead) {
+                         if (nothingRead)
+                             refusal = problems;
+                     });
+    std::printf("memory budget of this machine: %lld MiB\n",
+                static_cast<long long>(Util::memoryBudget() >> 20));
+    for (const QString& count : pinCounts) {
+        const int pins = count.toInt();
+        const QString path = dir.filePath(QStringLiteral("big.brd"));
+        const QByteArray text = tinyPins(pins);
+        BrdWriter::writeFile(path, text);
+        refusal.clear();
+        QElapsedTimer clock;
+        PaintTimes paints(view->progressOverlay()->progressBar, clock);
+        clock.start();
+        const bool loaded = view->LoadFileBRD(path);
+        const qint64 endNs = clock.nsecsElapsed();
+        // The longest wait, and the bar's value (of its maximum) before it
+        // and after it (-1: the start or the end of the load).
+        qint64 longest = 0, last = 0;
+        int from = -1, to = -1;
+        for (size_t i = 0; i <= paints.times.size(); ++i) {
+            const qint64 at = i < paints.times.size() ? paints.times[i] : endNs;
+            if (at - last > longest) {
+                longest = at - last;
+                from = i > 0 ? paints.values[i - 1] : -1;
+                to = i < paints.values.size() ? paints.values[i] : -1;
+            }
+            last = at;
+        }
+        std::printf("%d pins (%.1f MB file): %s after %.1f s; the progress bar painted %d times, "
+                    "longest wait between paints %.0f ms, from %d to %d of %d (goal < 1000 ms)\n",
+                    pins, text.size() / 1e6,
+                    loaded ? "loaded" : qPrintable(QStringLiteral("refused (%1)").arg(refusal)),
+                    endNs / 1e9, int(paints.times.size()), longest / 1e6, from, to,
+                    view->progressOverlay()->progressBar->maximum());
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--one") == 0)
         return loadOne(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], "--progress") == 0) {
+        QStringList counts;
+        for (int i = 2; i < argc; ++i)
+            counts << QString::fromLocal8Bit(argv[i]);
+        return progressFigures(argc, argv, counts);
+    }
 
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -50,9 +50,10 @@ namespace {
 constexpr int kProgressMaximum = 20000;
 // Where the bar stands, as a share of a load, once a .brd file is read, once
 // its records are made, and once the scenes hold every item; the fit and the
-// first paint take the rest.
-constexpr double kReadShare = 0.25;
-constexpr double kRecordsShare = 0.3;
+// first paint take the rest. Shares as the time goes on a board of millions
+// of pins: about a tenth reading, a third making records, half making items.
+constexpr double kReadShare = 0.1;
+constexpr double kRecordsShare = 0.45;
 constexpr double kBuiltShare = 0.97;
 // Deepest scene index: 2^17 cells.
 constexpr int MaxIndexDepth = 17;
@@ -332,6 +333,9 @@ bool BoardView::LoadFileBRD(const QString& path)
     m_progress->setProgressValue(0);
     m_progress->show();
     m_progress->raise();
+    // The load keeps the event loop until it is done: the overlay is shown
+    // now, not with the bar's first visible step.
+    m_progress->repaint();
 
     Util::HugePageGrowth growth;
     parser.setProgress([this](qint64 done, qint64 total) {
@@ -358,6 +362,11 @@ bool BoardView::LoadFileBRD(const QString& path)
     // Both sides' records first: the bar then knows how many follow.
     std::vector<std::unique_ptr<BoardItem>> sides[2];
     for (const BoardSide side : {SideA, SideB}) {
+        parser.setProgress([this, side](qint64 done, qint64 total) {
+            const double sideDone = double(done) / double(std::max<qint64>(total, 1));
+            m_progress->setProgressFraction(kReadShare
+                                            + (kRecordsShare - kReadShare) * (side + sideDone) / 2);
+        });
         sides[side] = parser.toBoardItems(side);
         growth.advise();
         m_progress->setProgressFraction(kReadShare + (kRecordsShare - kReadShare) * (side + 1) / 2);

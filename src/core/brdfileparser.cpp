@@ -235,7 +235,25 @@ bool BRDFileParser::loadFromFile(const QString& path)
                true);
         return false;
     }
-    QByteArray data = file.read(size);
+    // Read and digested a piece at a time, the bar moving as it goes: on a
+    // file of a hundred megabytes reading and digesting take a second. They
+    // count as the first half of the reading, the parse as the second.
+    QByteArray data;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (size > 0) {
+        data.resize(int(size));
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = file.read(data.data() + got, std::min(ReadPiece, size - got));
+            if (n <= 0)
+                break;
+            digest.addData(data.constData() + got, int(n));
+            got += n;
+            if (m_progress)
+                m_progress(got, 2 * size);
+        }
+        data.resize(int(got));
+    }
     if (data.isEmpty()) {
         report({file.error() == QFileDevice::NoError
                     ? tr("the file is empty")
@@ -247,7 +265,7 @@ bool BRDFileParser::loadFromFile(const QString& path)
     // as they are on disk, so a copy of the file keeps them. The hash older
     // versions keyed by stays, so what they stored is still found.
     m_contentHash = contentHashOf(data);
-    m_contentDigest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    m_contentDigest = digest.result();
     decodeByteArray(data);
 
     Issues issues;
@@ -394,7 +412,7 @@ void BRDFileParser::parse(const QByteArray& data, Issues& issues)
     const char* nextProgress = p + ProgressBytes;
     while (p < end) {
         if (m_progress && p >= nextProgress) {
-            m_progress(p - begin, end - begin);
+            m_progress((end - begin) + (p - begin), 2 * (end - begin));
             nextProgress = p + ProgressBytes;
         }
         // Lines end at LF, CR LF or a lone CR.
@@ -784,6 +802,7 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
     }
 
     int32_t partNumber = 0;
+    size_t nextProgress = ProgressItems;
     for (const BoardPart& part : qAsConst(parts)) {
         ++partNumber;
         if (part.name == QLatin1String("...") || (part.side != 0 && part.side != code))
@@ -905,6 +924,10 @@ std::vector<std::unique_ptr<BoardItem>> BRDFileParser::toBoardItems(BoardSide si
         rect->w = double(dx) + double(padWidth) + 8;
         rect->h = double(dy) + double(padHeight) + 8;
         items.push_back(std::move(rect));
+        if (m_progress && items.size() >= nextProgress) {
+            m_progress(qint64(items.size()), qint64(count));
+            nextProgress = items.size() + ProgressItems;
+        }
     }
     static const char* const crossed[FrameSideCount] = {
         "] pin.position.x < frame_min.x", "] pin.position.x > frame_max.x",

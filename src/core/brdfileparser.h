@@ -80,14 +80,19 @@ public:
     // False when the file cannot be opened for reading (or is no regular
     // file, or is too large to be a board); the lists then stay empty.
     bool loadFromFile(const QString& path);
-    // Called while loadFromFile reads, with the bytes read so far and the
-    // file's size, every ProgressBytes and once at the end: a big file takes
-    // seconds, and the window shows how far it got.
+    // Called while loadFromFile reads, with the work done so far and the
+    // whole (two passes over the file's bytes: reading and digesting, then
+    // parsing), every ReadPiece or ProgressBytes and once at the end; and while
+    // toBoardItems makes a side's records, with the records made and the
+    // most it may make, about every ProgressItems. A big file takes seconds
+    // at each, and the window shows how far it got.
     void setProgress(std::function<void(qint64 done, qint64 total)> progress)
     {
         m_progress = std::move(progress);
     }
     static constexpr qint64 ProgressBytes = 256 * 1024;
+    static constexpr qint64 ReadPiece = 4 * 1024 * 1024;
+    static constexpr size_t ProgressItems = 64 * 1024;
 
     // Why the board was read only in part or not at all, in words for the
     // user, one problem a line; empty when the whole file was read.

@@ -1517,6 +1517,46 @@ private slots:
         QVERIFY(parser.contentDigest().isEmpty());
     }
 
+    // A big file takes seconds to read and more to turn into records: the
+    // reader says how far it got all along, never going back, and reading
+    // in pieces digests the same bytes as at once.
+    void progressIsToldWhileReadingAndMakingRecords()
+    {
+        const QByteArray board = BrdWriter::encode(BrdWriter::syntheticBoard(300000));
+        QVERIFY(board.size() > 2 * BRDFileParser::ReadPiece);
+        QVERIFY(BrdWriter::writeRawFile(path(), board));
+        struct Told {
+            qint64 done, total;
+        };
+        std::vector<Told> told;
+        BRDFileParser parser;
+        parser.setProgress([&told](qint64 done, qint64 total) { told.push_back({done, total}); });
+        QVERIFY(parser.loadFromFile(path()));
+        QVERIFY(!parser.nothingRead());
+        QCOMPARE(parser.contentDigest(),
+                 QCryptographicHash::hash(board, QCryptographicHash::Sha256));
+        const auto checkRising = [&told](size_t from, int atLeast) {
+            QVERIFY2(told.size() >= from + size_t(atLeast),
+                     qPrintable(QString::number(told.size())));
+            for (size_t i = from; i < told.size(); ++i) {
+                QVERIFY(told[i].total > 0 && told[i].done <= told[i].total);
+                if (i > from) {
+                    QVERIFY(double(told[i].done) / double(told[i].total)
+                            >= double(told[i - 1].done) / double(told[i - 1].total));
+                }
+            }
+        };
+        // Told while the pieces are read, before any parsing.
+        checkRising(0, 20);
+        QVERIFY(told.front().done * 2 <= told.front().total);
+        QCOMPARE(told.back().done, told.back().total);
+        for (const BoardSide side : {SideA, SideB}) {
+            told.clear();
+            QVERIFY(!parser.toBoardItems(side).empty());
+            checkRising(0, 2);
+        }
+    }
+
     void toBoardItemsWithoutLoadIsEmpty()
     {
         BRDFileParser parser;
