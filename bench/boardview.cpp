@@ -242,8 +242,8 @@ void zoomFigures(BoardView& view, const char* label)
     std::printf(
         "%s: zoom step without paint: median %.2f ms, p99 %.2f ms of %d (goal p99 < 20 ms)\n",
         label, BenchKit::median(steps), percentile(steps, 0.99), int(steps.size()));
-    std::printf("%s: zoom step with its paint of one side: median %.1f ms, p99 %.1f ms (no goal of "
-                "its own)\n",
+    std::printf("%s: zoom step with its paint of one side: median %.1f ms, p99 %.1f ms (goal p99 < "
+                "100 ms)\n",
                 label, BenchKit::median(painted), percentile(painted, 0.99));
 }
 
@@ -442,6 +442,7 @@ int main(int argc, char* argv[])
     panel.rssMiB = 600;
     figures(
         *view, "224,000-pin .brd panel", [&] { view->LoadFileBRD(path); }, panel);
+    zoomFigures(*view, "224,000-pin .brd panel");
     outlineFigures(*view, dir.path());
     stackedFigures(*view, dir.path());
     return 0;
