@@ -71,21 +71,35 @@ qint64 statusKiB(const char* key)
     return -1;
 }
 
-int loadOne(int argc, char* argv[], const QString& path)
+// Before the application: offscreen unless asked otherwise, and settings of
+// the benchmark's own.
+void nameApplication()
 {
-    const rlimit limit{ChildMemoryLimit, ChildMemoryLimit};
-    setrlimit(RLIMIT_AS, &limit);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    QApplication app(argc, argv);
-    QWidget window;
+}
+
+// A board view filling `window`, shown.
+BoardView* showBoardView(QWidget& window)
+{
     window.resize(1400, 800);
     auto* view = new BoardView(&window, true);
     view->setGeometry(window.rect());
     window.show();
     QCoreApplication::processEvents();
+    return view;
+}
+
+int loadOne(int argc, char* argv[], const QString& path)
+{
+    const rlimit limit{ChildMemoryLimit, ChildMemoryLimit};
+    setrlimit(RLIMIT_AS, &limit);
+    nameApplication();
+    QApplication app(argc, argv);
+    QWidget window;
+    BoardView* view = showBoardView(window);
 
     const qint64 before = statusKiB("VmRSS");
     QElapsedTimer timer;
@@ -226,19 +240,12 @@ QByteArray tinyPins(int pins)
 
 int progressFigures(int argc, char* argv[], const QStringList& pinCounts)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setOrganizationName(QStringLiteral("NorvaneBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    nameApplication();
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     QWidget window;
-    window.resize(1400, 800);
-    auto* view = new BoardView(&window, true);
-    view->setGeometry(window.rect());
-    window.show();
-    QCoreApplication::processEvents();
+    BoardView* view = showBoardView(window);
     QString refusal;
     QObject::connect(view, &BoardView::boardFileProblems, view,
                      [&refusal](const QString&, const QString& problems, bool nothingRead) {
