@@ -1618,7 +1618,8 @@ private slots:
         constexpr int kSideAParts = 1002;
         QByteArray parts;
         QByteArray pins;
-        pins.reserve(kSideAParts * kPinsPerPart * 26);
+        // Room for the longest line: each append within it copies nothing.
+        pins.reserve(kSideAParts * kPinsPerPart * 40);
         int pin = 0;
         for (int p = 0; p <= kSideAParts; ++p) {
             const bool sideB = p == kSideAParts;
