@@ -231,9 +231,9 @@ QByteArray tinyPins(int pins)
     for (int pin = 0; pin < pins; ++pin) {
         const int part = pin / 1000 + 1;
         if (pin % 1000 == 0)
-            parts += "U" + QByteArray::number(part) + " 5 0\n";
-        lines += QByteArray::number(pin % 10000) + ' ' + QByteArray::number(pin / 10000) + " 1 "
-                 + QByteArray::number(part) + " N\n";
+            parts.append("U" + QByteArray::number(part) + " 5 0\n");
+        lines.append(QByteArray::number(pin % 10000) + ' ' + QByteArray::number(pin / 10000) + " 1 "
+                     + QByteArray::number(part) + " N\n");
     }
     return "Format:\n0 0\n10000 0\n10000 1000\n0 1000\n\nParts:\n" + parts + "\nPins:\n" + lines;
 }

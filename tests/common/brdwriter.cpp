@@ -8,6 +8,10 @@
 
 namespace BrdWriter {
 
+// Lines are added with append(): `text += a + b` reserves exactly the new
+// length, so a text of many lines is copied whole at each one (hours for a
+// big board under the sanitizers, which never grow a block in place).
+
 QByteArray encode(const QByteArray& text)
 {
     QByteArray out(text);
@@ -60,8 +64,8 @@ QByteArray syntheticBoard(int pinCount)
     while (pin < pinCount) {
         const Kind& kind = kinds[part % kindCount];
         ++part;
-        parts += QByteArray(kind.prefix) + QByteArray::number(part) + ' '
-                 + QByteArray::number(kind.layer) + " 0\n";
+        parts.append(QByteArray(kind.prefix) + QByteArray::number(part) + ' '
+                     + QByteArray::number(kind.layer) + " 0\n");
         const int baseX = 1000 + (part % 1000) * 1900;
         const int baseY = 1000 + (part / 1000) * 1900 % 1990000;
         for (int i = 0; i < kind.pins && pin < pinCount; ++i, ++pin) {
@@ -72,12 +76,12 @@ QByteArray syntheticBoard(int pinCount)
                 net = "NC_" + QByteArray::number(pin);
             else
                 net = "NET_" + QByteArray::number(pin / 3);
-            pins += QByteArray::number(baseX + i * 30) + ' ' + QByteArray::number(baseY) + ' '
-                    + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + ' ' + net
-                    + '\n';
+            pins.append(QByteArray::number(baseX + i * 30) + ' ' + QByteArray::number(baseY) + ' '
+                        + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + ' ' + net
+                        + '\n');
             if (pin % 50 == 0)
-                nails += QByteArray::number(pin + 1) + ' ' + QByteArray::number(baseX + i * 30)
-                         + ' ' + QByteArray::number(baseY) + " 1 " + net + '\n';
+                nails.append(QByteArray::number(pin + 1) + ' ' + QByteArray::number(baseX + i * 30)
+                             + ' ' + QByteArray::number(baseY) + " 1 " + net + '\n');
         }
     }
 
@@ -111,12 +115,12 @@ QByteArray spreadOutParts(int pinCount)
         ++part;
         const int count = 2 + part % 3;
         static const char* const prefixes[] = {"R", "C", "L", "D"};
-        parts += QByteArray(prefixes[part % 4]) + QByteArray::number(part) + ' '
-                 + QByteArray::number(part % 2 ? 5 : 10) + " 0\n";
+        parts.append(QByteArray(prefixes[part % 4]) + QByteArray::number(part) + ' '
+                     + QByteArray::number(part % 2 ? 5 : 10) + " 0\n");
         for (int i = 0; i < count && pin < pinCount; ++i, ++pin) {
-            pins += QByteArray::number(next(span)) + ' ' + QByteArray::number(next(span)) + ' '
-                    + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
-                    + QByteArray::number(pin / 4) + '\n';
+            pins.append(QByteArray::number(next(span)) + ' ' + QByteArray::number(next(span)) + ' '
+                        + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
+                        + QByteArray::number(pin / 4) + '\n');
         }
     }
     QByteArray text;
@@ -139,14 +143,15 @@ QByteArray manyNets(int pinCount)
     for (int pin = 0; pin < pinCount; ++pin) {
         const int part = pin / perPart + 1;
         if (pin % perPart == 0)
-            parts += "U" + QByteArray::number(part) + ' ' + QByteArray::number(part % 2 ? 5 : 10)
-                     + " 0\n";
+            parts.append("U" + QByteArray::number(part) + ' '
+                         + QByteArray::number(part % 2 ? 5 : 10) + " 0\n");
         const int x = 1000 + ((part - 1) % columns) * 400 + (pin % perPart) * 40;
         const int y = 1000 + ((part - 1) / columns) * 400;
         // Names of 4 to about 30 characters.
         const QByteArray net = "SIG_" + QByteArray::number(pin) + QByteArray(pin % 23, 'X');
-        pins += QByteArray::number(x) + ' ' + QByteArray::number(y) + ' '
-                + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + ' ' + net + '\n';
+        pins.append(QByteArray::number(x) + ' ' + QByteArray::number(y) + ' '
+                    + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + ' ' + net
+                    + '\n');
     }
     const int size = 1000 + columns * 400 + 1000;
     QByteArray text;
@@ -167,9 +172,9 @@ QByteArray stackedPads(int padCount)
     for (int pin = 0; pin < padCount; ++pin) {
         const int part = pin / 4 + 1;
         if (pin % 4 == 0)
-            parts += "U" + QByteArray::number(part) + " 5 0\n";
-        pins += at + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
-                + QByteArray::number(pin / 2) + '\n';
+            parts.append("U" + QByteArray::number(part) + " 5 0\n");
+        pins.append(at + QByteArray::number(pin + 1) + ' ' + QByteArray::number(part) + " NET_"
+                    + QByteArray::number(pin / 2) + '\n');
     }
     QByteArray text;
     text.reserve(parts.size() + pins.size() + 100);
@@ -211,15 +216,15 @@ QByteArray tiledBoard(int tilePins, int nx, int ny)
             const int partBase = tile * tileParts.size();
             for (const QByteArray& part : tileParts) {
                 const int space = part.indexOf(' ');
-                parts += part.left(space) + suffix + part.mid(space) + '\n';
+                parts.append(part.left(space) + suffix + part.mid(space) + '\n');
             }
             for (const QList<QByteArray>& f : tileLines) {
                 const QByteArray net =
                     f.at(4) == "GND" || f.at(4).startsWith("NC_") ? f.at(4) : f.at(4) + suffix;
-                pins += QByteArray::number(f.at(0).toInt() + tx * tileSize) + ' '
-                        + QByteArray::number(f.at(1).toInt() + ty * tileSize) + ' '
-                        + QByteArray::number(++pinNumber) + ' '
-                        + QByteArray::number(f.at(3).toInt() + partBase) + ' ' + net + '\n';
+                pins.append(QByteArray::number(f.at(0).toInt() + tx * tileSize) + ' '
+                            + QByteArray::number(f.at(1).toInt() + ty * tileSize) + ' '
+                            + QByteArray::number(++pinNumber) + ' '
+                            + QByteArray::number(f.at(3).toInt() + partBase) + ' ' + net + '\n');
             }
         }
     }
