@@ -15,8 +15,6 @@ BoardGraphicsEllipse::~BoardGraphicsEllipse() = default;
 
 void BoardGraphicsEllipse::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (isCovered())
-        return;
     if (paintSpeck(painter, boundingRect(), brush()))
         return;
     painter->setPen(pen());

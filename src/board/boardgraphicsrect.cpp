@@ -51,6 +51,20 @@ public:
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
+// The item of `scene` that holds its covered items, made on first use.
+QGraphicsItem* coveredLayer(QGraphicsScene* scene)
+{
+    if (!scene)
+        return nullptr;
+    const QVariant held = scene->property(kCoveredLayer);
+    if (held.isValid())
+        return static_cast<QGraphicsItem*>(held.value<void*>());
+    auto* layer = new CoveredLayer;
+    scene->addItem(layer);
+    scene->setProperty(kCoveredLayer, QVariant::fromValue(static_cast<void*>(layer)));
+    return layer;
+}
+
 } // namespace
 
 BoardGraphicsRect::BoardGraphicsRect(BoardItem* item, bool isEllipse, SceneArena* arena)
@@ -117,26 +131,13 @@ void BoardGraphicsRect::setCoveredBy(BoardGraphicsRect* above, QGraphicsScene* s
     placeInStack(scene);
 }
 
-QGraphicsItem* BoardGraphicsRect::coveredLayer(QGraphicsScene* scene)
-{
-    if (!scene)
-        return nullptr;
-    const QVariant held = scene->property(kCoveredLayer);
-    if (held.isValid())
-        return static_cast<QGraphicsItem*>(held.value<void*>());
-    auto* layer = new CoveredLayer;
-    scene->addItem(layer);
-    scene->setProperty(kCoveredLayer, QVariant::fromValue(static_cast<void*>(layer)));
-    return layer;
-}
-
 void BoardGraphicsRect::placeInStack(QGraphicsScene* scene)
 {
-    QGraphicsItem* layer = coveredLayer(scene);
+    // Pads and parts have no parent but the covered layer.
     const bool covered = isCovered();
-    if (!layer || covered == (parentItem() == layer))
+    if (covered == (parentItem() != nullptr))
         return;
-    setParentItem(covered ? layer : nullptr);
+    setParentItem(covered ? coveredLayer(scene) : nullptr);
 }
 
 bool BoardGraphicsRect::isCovered() const

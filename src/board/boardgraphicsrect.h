@@ -49,8 +49,6 @@ public:
     // it.
     void setCoveredBy(BoardGraphicsRect* above, QGraphicsScene* scene);
     bool isCovered() const;
-    // The item of `scene` that holds its covered items, made on first use.
-    static QGraphicsItem* coveredLayer(QGraphicsScene* scene);
 
     // Used while constructing only: the scene is not told.
     void setRect(const QRectF& rect);

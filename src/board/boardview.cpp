@@ -361,15 +361,16 @@ bool BoardView::LoadFileBRD(const QString& path)
 
     // Both sides' records first: the bar then knows how many follow.
     std::vector<std::unique_ptr<BoardItem>> sides[2];
+    const auto sidesMade = [this](double sides) {
+        m_progress->setProgressFraction(kReadShare + (kRecordsShare - kReadShare) * sides / 2);
+    };
     for (const BoardSide side : {SideA, SideB}) {
-        parser.setProgress([this, side](qint64 done, qint64 total) {
-            const double sideDone = double(done) / double(std::max<qint64>(total, 1));
-            m_progress->setProgressFraction(kReadShare
-                                            + (kRecordsShare - kReadShare) * (side + sideDone) / 2);
+        parser.setProgress([&sidesMade, side](qint64 done, qint64 total) {
+            sidesMade(side + double(done) / double(std::max<qint64>(total, 1)));
         });
         sides[side] = parser.toBoardItems(side);
         growth.advise();
-        m_progress->setProgressFraction(kReadShare + (kRecordsShare - kReadShare) * (side + 1) / 2);
+        sidesMade(side + 1);
     }
     const double count = double(sides[SideA].size() + sides[SideB].size());
     size_t placed = 0;
@@ -593,10 +594,11 @@ QGraphicsItem* BoardView::setItem(BoardItem* item, QGraphicsScene* scene)
                                                           pathFromText(item->value, true, false));
         break;
     case ShapeText: {
-        // A .brd pin number right after its pad, where the pad is and
-        // mirrored alike: its item waits until the number can be read.
+        // A .brd pin number right after its pad (still waiting to join
+        // this scene), where the pad is and mirrored alike: its item waits
+        // until the number can be read.
         if (m_brdBoard && item->netNumber == BoardNet::PinNumberLabel && pad
-            && m_padStack.item == pad && m_padStack.scene == scene && !pad->deferredNumberLabel()
+            && m_padStack.scene == scene && !pad->deferredNumberLabel()
             && pad->boardItem()->x == item->x && pad->boardItem()->y == item->y
             && isMirrored(pad->boardItem(), false) == isMirrored(item, true)) {
             pad->deferNumberLabel(item);

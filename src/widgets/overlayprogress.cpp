@@ -57,31 +57,17 @@ void OverlayProgress::setTitle(const QString& title)
 void OverlayProgress::setProgressValue(int value)
 {
     progressBar->setValue(value);
-    m_value = progressBar->value(); // Qt ignores values out of range
 }
 
 void OverlayProgress::setProgressMaximum(int maximum)
 {
     progressBar->setMaximum(maximum);
-    m_value = progressBar->value();
 }
 
 int OverlayProgress::state(int value) const
 {
     const qint64 range = qint64(progressBar->maximum()) - progressBar->minimum();
     return range > 0 ? int((qint64(value) - progressBar->minimum()) * BarStates / range) : 0;
-}
-
-void OverlayProgress::Step()
-{
-    // Like the bar itself: no step beyond the maximum.
-    if (m_value >= progressBar->maximum())
-        return;
-    ++m_value;
-    // The overlay's own content does not change with a step: only the bar
-    // repaints, and only when it shows a different state.
-    if (m_value >= progressBar->maximum() || state(m_value) != state(progressBar->value()))
-        progressBar->setValue(m_value);
 }
 
 void OverlayProgress::setProgressFraction(double done)
@@ -92,8 +78,8 @@ void OverlayProgress::setProgressFraction(double done)
         return;
     const int value =
         int(minimum + std::min<qint64>(range - 1, qint64(std::min(done, 1.0) * range)));
-    if (state(value) == state(progressBar->value()))
-        return;
-    m_value = value;
-    progressBar->setValue(value);
+    // The overlay's own content does not change: only the bar repaints, and
+    // only when it shows a different state.
+    if (state(value) != state(progressBar->value()))
+        progressBar->setValue(value);
 }

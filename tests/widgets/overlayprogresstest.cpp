@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 class OverlayProgressTest : public QObject
 {
     Q_OBJECT
@@ -13,9 +15,9 @@ class OverlayProgressTest : public QObject
 private slots:
     void hidesOnlyAtItsMaximum_data();
     void hidesOnlyAtItsMaximum();
-    void stepsHideAtTheLastStep();
-    void stepsPastTheMaximumChangeNothing();
-    void stepsCostNothingBeneath();
+    void fractionsStopShortOfTheMaximum();
+    void fractionsPastTheWholeStopShort();
+    void fractionsCostNothingBeneath();
     void showsTheLoadingTitle();
     void coversItsParent();
     void miniBarIsThinAndTextless();
@@ -49,7 +51,7 @@ void OverlayProgressTest::hidesOnlyAtItsMaximum()
     QCOMPARE(overlay->isHidden(), hidden);
 }
 
-void OverlayProgressTest::stepsHideAtTheLastStep()
+void OverlayProgressTest::fractionsStopShortOfTheMaximum()
 {
     QWidget parent;
     auto* overlay = new OverlayProgress(&parent);
@@ -58,28 +60,31 @@ void OverlayProgressTest::stepsHideAtTheLastStep()
     for (int load = 0; load < 2; ++load) {
         overlay->setProgressValue(0);
         overlay->show();
-        for (int i = 0; i < 19999; ++i)
-            overlay->Step();
+        for (int i = 1; i <= 20000; ++i)
+            overlay->setProgressFraction(i / 20000.0);
+        // The whole of a load leaves the bar one short: the load ends it.
         QVERIFY(overlay->isVisible());
-        QCOMPARE(overlay->progressValue(), 19999);
-        // The bar shows the steps it can show; it lags by less than one state.
+        // The bar shows the states it can show; it lags by less than one.
         QVERIFY(19999 - overlay->progressBar->value() < 20000 / OverlayProgress::BarStates);
-        overlay->Step();
+        overlay->setProgressValue(20000);
         QVERIFY(overlay->isHidden());
     }
 }
 
-void OverlayProgressTest::stepsPastTheMaximumChangeNothing()
+void OverlayProgressTest::fractionsPastTheWholeStopShort()
 {
     QWidget parent;
     auto* overlay = new OverlayProgress(&parent);
     parent.show();
-    overlay->setProgressMaximum(3);
-    overlay->setProgressValue(3);
-    QVERIFY(overlay->isHidden());
+    overlay->setProgressMaximum(20000);
+    overlay->setProgressValue(0);
     overlay->show();
-    overlay->Step();
-    QCOMPARE(overlay->progressBar->value(), 3);
+    // Nothing that is no share of a load moves the bar.
+    overlay->setProgressFraction(-0.5);
+    overlay->setProgressFraction(std::nan(""));
+    QCOMPARE(overlay->progressBar->value(), 0);
+    overlay->setProgressFraction(2.0);
+    QCOMPARE(overlay->progressBar->value(), 19999);
     QVERIFY(overlay->isVisible());
 }
 
@@ -95,7 +100,7 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-void OverlayProgressTest::stepsCostNothingBeneath()
+void OverlayProgressTest::fractionsCostNothingBeneath()
 {
     QWidget parent;
     parent.resize(400, 300);
@@ -111,8 +116,8 @@ void OverlayProgressTest::stepsCostNothingBeneath()
 
     QSignalSpy changes(overlay->progressBar, &QProgressBar::valueChanged);
     const int before = beneath->paints;
-    for (int i = 0; i < 19999; ++i) {
-        overlay->Step();
+    for (int i = 1; i <= 19999; ++i) {
+        overlay->setProgressFraction(i / 20000.0);
         if (i % 1000 == 0)
             overlay->progressBar->repaint(); // what a visible change does
     }
@@ -122,7 +127,7 @@ void OverlayProgressTest::stepsCostNothingBeneath()
     QVERIFY2(changes.size() <= OverlayProgress::BarStates,
              qPrintable(QString::number(changes.size())));
     QVERIFY(changes.size() >= OverlayProgress::BarStates - 2);
-    overlay->Step();
+    overlay->setProgressValue(20000);
     QVERIFY(overlay->isHidden());
 }
 
